@@ -1,0 +1,37 @@
+#include "core/TextCompare.h"
+
+#include "core/AppLocale.h"
+
+#include <QCollator>
+
+namespace tallowmere {
+
+namespace {
+
+const QCollator& collator(Qt::CaseSensitivity sensitivity) {
+    static thread_local QCollator sensitive = [] {
+        QCollator c(appLocale());
+        c.setCaseSensitivity(Qt::CaseSensitive);
+        return c;
+    }();
+    static thread_local QCollator insensitive = [] {
+        QCollator c(appLocale());
+        c.setCaseSensitivity(Qt::CaseInsensitive);
+        return c;
+    }();
+    return sensitivity == Qt::CaseSensitive ? sensitive : insensitive;
+}
+
+} // namespace
+
+bool localizedCaseInsensitiveContains(const QString& text, const QString& needle) {
+    return text.contains(needle, Qt::CaseInsensitive);
+}
+
+int localizedCompare(const QString& a, const QString& b) { return collator(Qt::CaseSensitive).compare(a, b); }
+
+int localizedCaseInsensitiveCompare(const QString& a, const QString& b) {
+    return collator(Qt::CaseInsensitive).compare(a, b);
+}
+
+} // namespace tallowmere

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+namespace tallowmere {
+
+// Case-insensitive, locale-aware containment; an empty needle is contained in everything.
+bool localizedCaseInsensitiveContains(const QString& text, const QString& needle);
+
+// Locale-aware comparisons for sorting: negative, zero or positive.
+int localizedCompare(const QString& a, const QString& b);
+int localizedCaseInsensitiveCompare(const QString& a, const QString& b);
+
+} // namespace tallowmere

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+#include <stdexcept>
+
+namespace tallowmere {
+
+// A failure the owner sees; its message is shown as it stands.
+class UserFacingError : public std::runtime_error {
+public:
+    explicit UserFacingError(const QString& message)
+        : std::runtime_error(message.toStdString()), m_message(message) {}
+    const QString& message() const { return m_message; }
+
+private:
+    QString m_message;
+};
+
+} // namespace tallowmere

@@ -1,0 +1,45 @@
+#include "core/MoneyText.h"
+
+#include <gtest/gtest.h>
+
+#include <QLocale>
+
+using namespace tallowmere;
+
+namespace {
+
+struct TextCase {
+    const char* value;
+    const char* expected;
+};
+
+Decimal d(const char* text) { return Decimal::fromString(text).value(); }
+
+TEST(MoneyTextTest, SvgNumberKeepsFourPlacesWithoutTrailingZeros) {
+    const TextCase cases[] = {
+        {"12", "12"},         {"100", "100"},         {"2.50", "2.5"},       {"0.125", "0.125"},
+        {"1.23456", "1.2346"}, {"1.23455", "1.2346"}, {"-1.23455", "-1.2346"}, {"0.00004", "0"},
+        {"-0.00004", "0"},    {"4.99996", "5"},       {"1728", "1728"},      {"-3.5", "-3.5"},
+    };
+    for (const TextCase& c : cases)
+        EXPECT_EQ(svgNumber(d(c.value)), QString::fromLatin1(c.expected)) << c.value;
+}
+
+TEST(MoneyTextTest, CurrencyStringInUnitedStatesEnglish) {
+    const TextCase cases[] = {
+        {"0", "$0.00"},        {"1234.5", "$1,234.50"},      {"0.125", "$0.12"},
+        {"0.135", "$0.14"},    {"-5", "-$5.00"},             {"-0.001", "$0.00"},
+        {"999.995", "$1,000.00"}, {"1234567.891", "$1,234,567.89"}, {"-1234.5", "-$1,234.50"},
+    };
+    for (const TextCase& c : cases)
+        EXPECT_EQ(currencyString(d(c.value)), QString::fromUtf8(c.expected)) << c.value;
+}
+
+TEST(MoneyTextTest, CLocaleCountsAsUnitedStatesEnglish) {
+    QLocale previous;
+    QLocale::setDefault(QLocale::c());
+    EXPECT_EQ(currencyString(d("1234.5")), QStringLiteral("$1,234.50"));
+    QLocale::setDefault(previous);
+}
+
+} // namespace
