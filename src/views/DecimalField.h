@@ -1,0 +1,44 @@
+#pragma once
+
+#include "core/Decimal.h"
+
+#include <QLineEdit>
+
+#include <optional>
+
+namespace tallowmere {
+
+// A one-line field holding an exact decimal. Typed text counts once it is committed: on Return,
+// on leaving the field, or when a sheet calls commit() before it acts. Text that is not a number
+// gives way to the last committed value. The value never passes through a double.
+class DecimalField : public QLineEdit {
+    Q_OBJECT
+public:
+    enum class Style {
+        number, // plain decimal number in the user's locale
+        money,  // US-dollar currency text in the user's locale
+    };
+
+    explicit DecimalField(Style style, QWidget* parent = nullptr);
+
+    const Decimal& value() const { return m_value; }
+    void setValue(const Decimal& value);
+
+    // Takes the typed text as the value when it was edited and reads as a number.
+    void commit();
+
+    // The decimal a typed text stands for in the user's locale; a currency sign, group separators
+    // and surrounding spaces are allowed.
+    static std::optional<Decimal> parse(const QString& text);
+
+signals:
+    void valueCommitted(const Decimal& value);
+
+private:
+    QString displayText(const Decimal& value) const;
+
+    Style m_style;
+    Decimal m_value;
+};
+
+} // namespace tallowmere

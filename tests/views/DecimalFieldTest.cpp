@@ -1,0 +1,74 @@
+#include "views/DecimalField.h"
+
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+namespace tallowmere {
+namespace {
+
+struct ParseCase {
+    const char* typed;
+    const char* expected; // nullptr: not a number
+};
+
+TEST(DecimalFieldTest, ParsesTypedTextExactly) {
+    const ParseCase cases[] = {
+        {"12.5", "12.5"},
+        {"$1,234.50", "1234.5"},
+        {"  $0.10 ", "0.1"},
+        {"-$5.00", "-5"},
+        {"($5.00)", "-5"},
+        {"0.1234567890123456789", "0.1234567890123456789"},
+        {"99999999999999999999.99", "99999999999999999999.99"},
+        {"", nullptr},
+        {"abc", nullptr},
+        {"1-2", nullptr},
+        {"$", nullptr},
+    };
+    for (const ParseCase& c : cases) {
+        SCOPED_TRACE(c.typed);
+        std::optional<Decimal> parsed = DecimalField::parse(QString::fromUtf8(c.typed));
+        if (c.expected) {
+            ASSERT_TRUE(parsed.has_value());
+            EXPECT_EQ(parsed->toString(), QString::fromUtf8(c.expected));
+        } else {
+            EXPECT_FALSE(parsed.has_value());
+        }
+    }
+}
+
+TEST(DecimalFieldTest, ShowsValuesInTheirStyle) {
+    DecimalField number(DecimalField::Style::number);
+    number.setValue(*Decimal::fromString("1234.5"));
+    EXPECT_EQ(number.text(), "1,234.5");
+    DecimalField money(DecimalField::Style::money);
+    money.setValue(*Decimal::fromString("-5"));
+    EXPECT_EQ(money.text(), "-$5.00");
+}
+
+TEST(DecimalFieldTest, CommitTakesTypedTextAndRejectsNonsense) {
+    DecimalField field(DecimalField::Style::money);
+    field.setValue(3);
+    field.selectAll();
+    QTest::keyClicks(&field, "4.125");
+    field.commit();
+    EXPECT_EQ(field.value().toString(), "4.125");
+    EXPECT_EQ(field.text(), "$4.12");
+
+    field.selectAll();
+    QTest::keyClicks(&field, "four");
+    field.commit();
+    EXPECT_EQ(field.value().toString(), "4.125");
+    EXPECT_EQ(field.text(), "$4.12");
+}
+
+TEST(DecimalFieldTest, UntouchedTextKeepsTheExactValue) {
+    DecimalField field(DecimalField::Style::money);
+    field.setValue(*Decimal::fromString("2.3456"));
+    field.commit();
+    EXPECT_EQ(field.value().toString(), "2.3456");
+}
+
+} // namespace
+} // namespace tallowmere
