@@ -60,8 +60,8 @@ QString dateStamp(const QDateTime& date, const Calendar& calendar) {
 std::optional<std::int64_t> readSequence(QStringView text) {
     const bool hasSign = text.startsWith(u'+') || text.startsWith(u'-');
     const QStringView digits = hasSign ? text.sliced(1) : text;
-    const bool allDigits = std::all_of(digits.begin(), digits.end(),
-                                       [](QChar c) { return c >= u'0' && c <= u'9'; });
+    const bool allDigits =
+        std::all_of(digits.begin(), digits.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
     if (digits.isEmpty() || !allDigits) {
         return std::nullopt;
     }

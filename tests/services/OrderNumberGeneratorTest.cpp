@@ -21,9 +21,7 @@ struct NumberCase {
 TEST(OrderNumberGeneratorTest, CleansThePrefixAndCountsThatDaysNumbers) {
     const NumberCase cases[] = {
         {"  fhw \n", {}, "FHW-20250307-001"},
-        {"ab-c 9",
-         {"ABC9-20250307-001", "ABC9-20250307-002", "ABC9-20250306-009"},
-         "ABC9-20250307-003"},
+        {"ab-c 9", {"ABC9-20250307-001", "ABC9-20250307-002", "ABC9-20250306-009"}, "ABC9-20250307-003"},
         {"", {}, "FHW-20250307-001"},
         {" - -- ", {}, "FHW-20250307-001"},
         {"€$!", {}, "FHW-20250307-001"},
@@ -42,7 +40,9 @@ TEST(OrderNumberGeneratorTest, CleansThePrefixAndCountsThatDaysNumbers) {
         {"FHW", {"fhw-20250307-005"}, "FHW-20250307-001"},
         {"FHW", {"FHW-20250307-12A"}, "FHW-20250307-001"},
         {"FHW", {"FHW-20250307-"}, "FHW-20250307-001"},
-        {"FHW", {"FHW-20250307- 7", "FHW-20250307-7 ", "FHW-20250307-+-7", "FHW-20250307-٣"}, "FHW-20250307-001"},
+        {"FHW",
+         {"FHW-20250307- 7", "FHW-20250307-7 ", "FHW-20250307-+-7", "FHW-20250307-٣"},
+         "FHW-20250307-001"},
         {"FHW", {"FHW-20250307-99999999999999999999"}, "FHW-20250307-001"},
         // The sign is read; every occurrence of the base is removed.
         {"FHW", {"FHW-20250307-+7"}, "FHW-20250307-008"},
@@ -53,8 +53,9 @@ TEST(OrderNumberGeneratorTest, CleansThePrefixAndCountsThatDaysNumbers) {
         {"NEW", {"FHW-20250307-003"}, "NEW-20250307-001"},
     };
     for (const NumberCase& c : cases) {
-        EXPECT_EQ(OrderNumberGenerator::nextOrderNumber(c.prefix, utcMoment(2025, 3, 7), c.existing, utcCalendar),
-                  c.expected)
+        EXPECT_EQ(
+            OrderNumberGenerator::nextOrderNumber(c.prefix, utcMoment(2025, 3, 7), c.existing, utcCalendar),
+            c.expected)
             << qPrintable(c.prefix) << " " << qPrintable(c.existing.join(u' '));
     }
 }
