@@ -1,11 +1,14 @@
+#include "app/TallowmereApp.h"
+
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Tallowmere Workshop"));
-    window.resize(1100, 720);
-    window.show();
-    return app.exec();
+    QApplication application(argc, argv);
+    QApplication::setOrganizationName(QStringLiteral("Tallowmere"));
+    QApplication::setApplicationName(QStringLiteral("Tallowmere"));
+
+    tallowmere::TallowmereApp tallowmere;
+    if (!tallowmere.start())
+        return 1;
+    return application.exec();
 }

@@ -1,0 +1,34 @@
+#include "app/MainWindow.h"
+
+#include "views/RootView.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenuBar>
+
+namespace tallowmere {
+
+MainWindow::MainWindow(ScreenEnvironment& environment, QWidget* parent) : QMainWindow(parent) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    m_rootView = new RootView(environment, this);
+    setCentralWidget(m_rootView);
+    setWindowTitle(m_rootView->title());
+    connect(m_rootView, &RootView::titleChanged, this, &QMainWindow::setWindowTitle);
+
+    QMenu* fileMenu = menuBar()->addMenu(QStringLiteral("&File"));
+    QAction* newWindow = fileMenu->addAction(QStringLiteral("New Window"));
+    newWindow->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N));
+    connect(newWindow, &QAction::triggered, this, &MainWindow::newWindowRequested);
+    QAction* closeWindow = fileMenu->addAction(QStringLiteral("Close Window"));
+    closeWindow->setShortcut(QKeySequence::Close);
+    connect(closeWindow, &QAction::triggered, this, &QWidget::close);
+    fileMenu->addSeparator();
+    QAction* quit = fileMenu->addAction(QStringLiteral("Quit"));
+    quit->setShortcut(QKeySequence::Quit);
+    quit->setMenuRole(QAction::QuitRole);
+    connect(quit, &QAction::triggered, qApp, &QApplication::closeAllWindows);
+
+    resize(RootView::sidebarDefaultWidth + RootView::detailMinimumWidth + 60, RootView::detailMinimumHeight + 140);
+}
+
+} // namespace tallowmere

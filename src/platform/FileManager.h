@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <stdexcept>
+
+namespace tallowmere {
+
+// A file-system operation that failed; what() holds a readable description
+// naming the path and the reason.
+class FileSystemError : public std::runtime_error {
+public:
+    explicit FileSystemError(const QString& description);
+    QString description() const { return QString::fromUtf8(what()); }
+};
+
+// The file-system access the start-up migration goes through. The real one works on
+// the disk; tests derive from it to make a chosen operation fail.
+class FileManager {
+public:
+    virtual ~FileManager() = default;
+
+    // The current user's home folder.
+    virtual QString homeDirectory() const;
+    // The folder that holds the application's own data (the object store); empty
+    // when the platform reports none.
+    virtual QString applicationSupportDirectory() const;
+
+    // The names of the folder's direct entries, hidden ones (".name") left out,
+    // links included. Empty when the folder cannot be listed.
+    virtual QStringList visibleEntryNames(const QString& folder) const;
+    // True when anything is at the path, a dangling link included.
+    virtual bool itemExists(const QString& path) const;
+    // Creates the folder and every missing parent.
+    virtual void createDirectory(const QString& path);
+    // Copies a file, or a folder with its contents, to a destination where nothing
+    // exists yet. A link to a file is copied as that file, and only when the file lies
+    // inside `confinedTo`; other links are left out. Returns the paths left out.
+    virtual QStringList copyItem(const QString& source, const QString& destination,
+                                 const QString& confinedTo);
+    // True when both paths are regular files with the same bytes.
+    virtual bool filesAreEqual(const QString& first, const QString& second) const;
+};
+
+} // namespace tallowmere

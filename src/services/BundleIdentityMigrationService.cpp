@@ -1,0 +1,285 @@
+#include "services/BundleIdentityMigrationService.h"
+
+#include "app/BundleIdentifiers.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <array>
+#include <exception>
+#include <utility>
+
+namespace tallowmere {
+
+namespace {
+
+const QString alreadyCompletedMessage = QStringLiteral("Bundle identity migration already completed.");
+const QString failedMessagePrefix = QStringLiteral("Bundle identity migration failed: ");
+const QString currentStoreExistsNote = QStringLiteral(" skipped because a current store already exists");
+const QString linkLeftOutNote = QStringLiteral(" not copied because it links outside its folder");
+const QString formerProductFolderName = QStringLiteral("Fernhollow");
+
+constexpr std::array allStatuses{
+    BundleIdentityMigrationStatus::alreadyCompleted,
+    BundleIdentityMigrationStatus::completedCopiedLegacyData,
+    BundleIdentityMigrationStatus::completedNoLegacyData,
+    BundleIdentityMigrationStatus::completedWithExistingCurrentData,
+    BundleIdentityMigrationStatus::failed,
+};
+
+QString key(const char* suffix) {
+    return BundleIdentityMigrationService::keyPrefix() + QLatin1String(suffix);
+}
+
+bool isStoreFileName(const QString& name) {
+    static const std::array suffixes{".sqlite", ".sqlite-shm", ".sqlite-wal", ".store", ".store-shm", ".store-wal"};
+    if (name == QStringLiteral("default.store") || name.startsWith(QStringLiteral("default.store-")) || name.startsWith(QStringLiteral("default.store.")))
+        return true;
+    return std::any_of(suffixes.begin(), suffixes.end(),
+                       [&](const char* suffix) { return name.endsWith(QLatin1String(suffix)); });
+}
+
+QString joined(const QString& folder, const QString& relative) {
+    return QDir::cleanPath(folder + u'/' + relative);
+}
+
+// A list stored under the key, or an empty list where nothing or no list of texts is
+// stored. The INI format reads a one-item list back as a single text.
+QStringList storedList(const QSettings& settings, const QString& listKey) {
+    const QVariant value = settings.value(listKey);
+    if (value.typeId() == QMetaType::QStringList)
+        return value.toStringList();
+    if (value.typeId() == QMetaType::QString)
+        return {value.toString()};
+    return {};
+}
+
+} // namespace
+
+QString rawValue(BundleIdentityMigrationStatus status) {
+    switch (status) {
+    case BundleIdentityMigrationStatus::alreadyCompleted:
+        return QStringLiteral("alreadyCompleted");
+    case BundleIdentityMigrationStatus::completedCopiedLegacyData:
+        return QStringLiteral("completedCopiedLegacyData");
+    case BundleIdentityMigrationStatus::completedNoLegacyData:
+        return QStringLiteral("completedNoLegacyData");
+    case BundleIdentityMigrationStatus::completedWithExistingCurrentData:
+        return QStringLiteral("completedWithExistingCurrentData");
+    case BundleIdentityMigrationStatus::failed:
+        return QStringLiteral("failed");
+    }
+    return {};
+}
+
+std::optional<BundleIdentityMigrationStatus> bundleIdentityMigrationStatusFromRawValue(const QString& text) {
+    for (const auto status : allStatuses) {
+        if (rawValue(status) == text)
+            return status;
+    }
+    return std::nullopt;
+}
+
+BundleIdentityMigrationService::BundleIdentityMigrationService(
+    FileManager& fileManager, QSettings& userDefaults, std::optional<QString> homeDirectory,
+    std::optional<QString> currentSupportURL, std::optional<QStringList> legacySupportURLs,
+    std::optional<QList<BundleIdentityMigrationFilePair>> preferenceMigrationPairs)
+    : m_fileManager(fileManager),
+      m_userDefaults(userDefaults),
+      m_logger(QString::fromLatin1(BundleIdentifiers::current), QStringLiteral("BundleIdentityMigration")) {
+    const QString home = homeDirectory.value_or(fileManager.homeDirectory());
+    m_currentSupportURL = currentSupportURL ? std::move(*currentSupportURL)
+                                           : defaultCurrentApplicationSupportURL(fileManager, home);
+    m_legacySupportURLs = legacySupportURLs ? std::move(*legacySupportURLs) : defaultLegacyApplicationSupportURLs(home);
+    m_preferenceMigrationPairs = preferenceMigrationPairs ? std::move(*preferenceMigrationPairs)
+                                                         : defaultPreferenceMigrationPairs(home);
+}
+
+QStringList BundleIdentityMigrationService::legacyBundleIdentifiers() {
+    return {QString::fromLatin1(BundleIdentifiers::legacy)};
+}
+
+QString BundleIdentityMigrationService::keyPrefix() {
+    return QStringLiteral("Tallowmere.bundleIdentityMigration.v1.");
+}
+
+QString BundleIdentityMigrationService::defaultCurrentApplicationSupportURL(const FileManager& fileManager,
+                                                                         const QString& homeDirectory) {
+    const QString reported = fileManager.applicationSupportDirectory();
+    return reported.isEmpty() ? joined(homeDirectory, QStringLiteral("Library/Application Support")) : reported;
+}
+
+QStringList BundleIdentityMigrationService::defaultLegacyApplicationSupportURLs(const QString& homeDirectory) {
+    QStringList folders;
+    for (const QString& legacy : legacyBundleIdentifiers()) {
+        folders << joined(homeDirectory, QStringLiteral("Library/Containers/") + legacy + QStringLiteral("/Data/Library/Application Support"))
+                << joined(homeDirectory, QStringLiteral("Library/Application Support/") + legacy)
+                << joined(homeDirectory, QStringLiteral("Library/Application Support/") + formerProductFolderName);
+    }
+    return folders;
+}
+
+QList<BundleIdentityMigrationFilePair>
+BundleIdentityMigrationService::defaultPreferenceMigrationPairs(const QString& homeDirectory) {
+    const QString current = QString::fromLatin1(BundleIdentifiers::current);
+    QList<BundleIdentityMigrationFilePair> pairs;
+    for (const QString& legacy : legacyBundleIdentifiers()) {
+        pairs.append({joined(homeDirectory, QStringLiteral("Library/Preferences/") + legacy + QStringLiteral(".plist")),
+                      joined(homeDirectory, QStringLiteral("Library/Preferences/") + current + QStringLiteral(".plist"))});
+        pairs.append({joined(homeDirectory,
+                             QStringLiteral("Library/Containers/") + legacy + QStringLiteral("/Data/Library/Preferences/") + legacy + QStringLiteral(".plist")),
+                      joined(homeDirectory,
+                             QStringLiteral("Library/Containers/") + current + QStringLiteral("/Data/Library/Preferences/") + current + QStringLiteral(".plist"))});
+    }
+    return pairs;
+}
+
+BundleIdentityMigrationReport BundleIdentityMigrationService::prepareMigrationIfNeeded() {
+    const bool hasStatus = m_userDefaults.contains(key("status"));
+    const bool previousRunFailed = hasStatus && m_userDefaults.value(key("status")).toString() == QStringLiteral("failed");
+    if (hasStatus && !previousRunFailed) {
+        BundleIdentityMigrationReport report{
+            BundleIdentityMigrationStatus::alreadyCompleted,
+            storedList(m_userDefaults, key("copiedItems")),
+            storedList(m_userDefaults, key("skippedItems")),
+            m_userDefaults.contains(key("message")) ? m_userDefaults.value(key("message")).toString()
+                                                   : alreadyCompletedMessage,
+        };
+        m_logger.log(LogLevel::info, alreadyCompletedMessage);
+        return report;
+    }
+
+    try {
+        BundleIdentityMigrationReport report = runMigration(previousRunFailed);
+        store(report);
+        log(report);
+        return report;
+    } catch (const std::exception& error) {
+        const QString description = QString::fromUtf8(error.what());
+        BundleIdentityMigrationReport report{BundleIdentityMigrationStatus::failed, {}, {},
+                                             failedMessagePrefix + description};
+        store(report);
+        m_logger.log(LogLevel::error, failedMessagePrefix + description);
+        return report;
+    }
+}
+
+BundleIdentityMigrationReport BundleIdentityMigrationService::runMigration(bool resumingFailedRun) {
+    ItemLists items;
+    bool legacyDataFound = false;
+    const qsizetype currentStoreFileCount = storeFiles(m_currentSupportURL).size();
+    // A failed run may have copied only part of a legacy store. Its remaining files are
+    // completed once, from the folder the copied files are identical to; a current store
+    // that differs from every legacy folder is never mixed with legacy files.
+    bool mayCompletePartialCopy = resumingFailedRun;
+
+    for (const QString& legacyFolder : m_legacySupportURLs) {
+        const QStringList legacyFiles = storeFiles(legacyFolder);
+        if (legacyFiles.isEmpty())
+            continue;
+        legacyDataFound = true;
+
+        const bool currentIsEmpty = storeFiles(m_currentSupportURL).isEmpty();
+        if (currentIsEmpty || (mayCompletePartialCopy && currentStoreFilesCameFrom(legacyFolder))) {
+            mayCompletePartialCopy = false;
+            m_fileManager.createDirectory(m_currentSupportURL);
+            for (const QString& file : legacyFiles)
+                copyItemIfDestinationIsEmpty(file, joined(m_currentSupportURL, QFileInfo(file).fileName()),
+                                             legacyFolder, items);
+        } else {
+            for (const QString& file : legacyFiles)
+                items.skipped.append(file + currentStoreExistsNote);
+        }
+    }
+
+    for (const auto& pair : m_preferenceMigrationPairs) {
+        if (!m_fileManager.itemExists(pair.source))
+            continue;
+        legacyDataFound = true;
+        copyItemIfDestinationIsEmpty(pair.source, pair.destination, QFileInfo(pair.source).path(), items);
+    }
+
+    if (!items.copied.isEmpty()) {
+        const QString message = QStringLiteral("Bundle identity migration copied %1 legacy item(s) and skipped %2 "
+                                               "existing item(s).")
+                                     .arg(items.copied.size())
+                                     .arg(items.skipped.size());
+        return {BundleIdentityMigrationStatus::completedCopiedLegacyData, items.copied, items.skipped, message};
+    }
+    if (legacyDataFound) {
+        return {BundleIdentityMigrationStatus::completedWithExistingCurrentData, items.copied, items.skipped,
+                QStringLiteral("Bundle identity migration found legacy data, but current Tallowmere data already "
+                               "exists. Nothing was overwritten.")};
+    }
+    if (currentStoreFileCount != 0) {
+        return {BundleIdentityMigrationStatus::completedWithExistingCurrentData, items.copied, items.skipped,
+                QStringLiteral("Bundle identity migration found current Tallowmere data already in place. Nothing "
+                               "was copied.")};
+    }
+    return {BundleIdentityMigrationStatus::completedNoLegacyData, items.copied, items.skipped,
+            QStringLiteral("Bundle identity migration found no legacy data for ") + legacyBundleIdentifiers().join(QStringLiteral(", ")) + u'.'};
+}
+
+QStringList BundleIdentityMigrationService::storeFiles(const QString& folder) const {
+    QStringList names = m_fileManager.visibleEntryNames(folder);
+    names.erase(std::remove_if(names.begin(), names.end(),
+                               [](const QString& name) { return name.startsWith(u'.') || !isStoreFileName(name); }),
+                names.end());
+    std::stable_sort(names.begin(), names.end());  // by UTF-16 code units
+    QStringList files;
+    for (const QString& name : names)
+        files.append(joined(folder, name));
+    return files;
+}
+
+bool BundleIdentityMigrationService::currentStoreFilesCameFrom(const QString& legacyFolder) const {
+    const QStringList currentFiles = storeFiles(m_currentSupportURL);
+    return std::all_of(currentFiles.begin(), currentFiles.end(), [&](const QString& file) {
+        return m_fileManager.filesAreEqual(file, joined(legacyFolder, QFileInfo(file).fileName()));
+    });
+}
+
+void BundleIdentityMigrationService::copyItemIfDestinationIsEmpty(const QString& source, const QString& destination,
+                                                                  const QString& confinedTo, ItemLists& items) {
+    const QString pairText = source + QStringLiteral(" -> ") + destination;
+    if (m_fileManager.itemExists(destination)) {
+        items.skipped.append(pairText + QStringLiteral(" already exists"));
+        return;
+    }
+    m_fileManager.createDirectory(QFileInfo(destination).path());
+    const QStringList leftOut = m_fileManager.copyItem(source, destination, confinedTo);
+    for (const QString& path : leftOut)
+        items.skipped.append(path + linkLeftOutNote);
+    if (!leftOut.contains(source))
+        items.copied.append(pairText);
+}
+
+void BundleIdentityMigrationService::store(const BundleIdentityMigrationReport& report) {
+    m_userDefaults.setValue(key("status"), rawValue(report.status));
+    m_userDefaults.setValue(key("message"), report.message);
+    m_userDefaults.setValue(key("completedAt"), QDateTime::currentDateTimeUtc());
+    m_userDefaults.setValue(key("copiedItems"), report.copiedItems);
+    m_userDefaults.setValue(key("skippedItems"), report.skippedItems);
+    m_userDefaults.sync();
+}
+
+void BundleIdentityMigrationService::log(const BundleIdentityMigrationReport& report) const {
+    switch (report.status) {
+    case BundleIdentityMigrationStatus::completedCopiedLegacyData:
+        m_logger.log(LogLevel::notice, report.message);
+        break;
+    case BundleIdentityMigrationStatus::completedWithExistingCurrentData:
+        m_logger.log(LogLevel::error, report.message);
+        break;
+    case BundleIdentityMigrationStatus::completedNoLegacyData:
+        m_logger.log(LogLevel::info, report.message);
+        break;
+    case BundleIdentityMigrationStatus::alreadyCompleted:
+    case BundleIdentityMigrationStatus::failed:
+        break;
+    }
+}
+
+} // namespace tallowmere

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/Printer.h"
+
+class QPrinter;
+
+namespace tallowmere {
+
+// Prints a text as a plain listing: the system's monospaced font at 11 points, black on white,
+// 36-point margins, laid out at least 400 points wide and scaled to the page width.
+class AppPrintService : public Printer {
+public:
+    void printText(QWidget* parent, const QString& text, const QString& jobTitle) override;
+
+    // Sets the job title and margins on a printer the caller made.
+    static void prepare(QPrinter& printer, const QString& jobTitle);
+    // Lays the text out and draws it, page by page, on a prepared printer.
+    static void drawListing(QPrinter& printer, const QString& text);
+};
+
+} // namespace tallowmere

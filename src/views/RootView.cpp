@@ -1,0 +1,104 @@
+#include "views/RootView.h"
+
+#include "views/SectionScreens.h"
+#include "views/SharedViews.h"
+#include "views/Symbols.h"
+
+#include <QHBoxLayout>
+#include <QListWidget>
+#include <QSplitter>
+#include <QVBoxLayout>
+
+namespace tallowmere {
+
+namespace {
+
+const QString editionTitle = QStringLiteral("Tallowmere Workshop");
+
+int rowOf(AppSection section) {
+    return static_cast<int>(section);
+}
+
+} // namespace
+
+RootView::RootView(ScreenEnvironment& environment, QWidget* parent)
+    : QWidget(parent), m_environment(environment) {
+    m_sidebar = new QListWidget;
+    m_sidebar->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_sidebar->setIconSize(QSize(18, 18));
+    m_sidebar->setMinimumWidth(sidebarMinimumWidth);
+    m_sidebar->setFrameShape(QFrame::NoFrame);
+    m_sidebar->setSpacing(1);
+    m_sidebar->setAccessibleName(QStringLiteral("Sections"));
+    for (const AppSection section : allAppSections()) {
+        auto* item = new QListWidgetItem(Symbols::icon(systemImage(section), namedColor(NamedColor::blue)),
+                                         rawValue(section), m_sidebar);
+        item->setData(Qt::AccessibleTextRole, rawValue(section));
+        item->setSizeHint(QSize(0, 28));
+    }
+
+    m_detail = new QWidget;
+    m_detail->setMinimumSize(detailMinimumWidth, detailMinimumHeight);
+    m_detail->setBackgroundRole(QPalette::Window);
+    m_detail->setAutoFillBackground(true);
+    m_detailLayout = new QVBoxLayout(m_detail);
+    m_detailLayout->setContentsMargins(0, 0, 0, 0);
+
+    auto* splitter = new QSplitter(Qt::Horizontal);
+    splitter->addWidget(m_sidebar);
+    splitter->addWidget(m_detail);
+    splitter->setCollapsible(0, false);
+    splitter->setCollapsible(1, false);
+    splitter->setStretchFactor(0, 0);
+    splitter->setStretchFactor(1, 1);
+    splitter->setSizes({sidebarDefaultWidth, detailMinimumWidth});
+
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(splitter);
+
+    m_sidebar->setCurrentRow(rowOf(AppSection::dashboard));
+    showScreenFor(AppSection::dashboard);
+    connect(m_sidebar, &QListWidget::itemSelectionChanged, this, &RootView::takeSelectionFromSidebar);
+}
+
+void RootView::setSelectedSection(std::optional<AppSection> section) {
+    if (section)
+        m_sidebar->setCurrentRow(rowOf(*section), QItemSelectionModel::ClearAndSelect);
+    else
+        m_sidebar->clearSelection();
+    takeSelectionFromSidebar();
+}
+
+QString RootView::title() const {
+    return m_selectedSection ? rawValue(*m_selectedSection) : editionTitle;
+}
+
+void RootView::takeSelectionFromSidebar() {
+    const QList<QListWidgetItem*> selected = m_sidebar->selectedItems();
+    std::optional<AppSection> section;
+    if (!selected.isEmpty())
+        section = allAppSections()[static_cast<std::size_t>(m_sidebar->row(selected.first()))];
+    if (section == m_selectedSection)
+        return;
+    m_selectedSection = section;
+    showScreenFor(section.value_or(AppSection::dashboard));
+    emit titleChanged(title());
+}
+
+void RootView::showScreenFor(AppSection section) {
+    if (m_shownSection == section)
+        return;
+    if (m_screen != nullptr) {
+        // The old screen may be the sender of the change (a screen can switch sections), so
+        // it goes at the next turn of the event loop.
+        m_detailLayout->removeWidget(m_screen);
+        m_screen->hide();
+        m_screen->deleteLater();
+    }
+    m_shownSection = section;
+    m_screen = makeSectionScreen(section, m_environment);
+    m_detailLayout->addWidget(m_screen);
+}
+
+} // namespace tallowmere

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "views/AppSection.h"
+#include "views/ScreenEnvironment.h"
+
+#include <QWidget>
+
+#include <optional>
+
+class QListWidget;
+class QSplitter;
+class QVBoxLayout;
+
+namespace tallowmere {
+
+// The content of every main window: the sidebar of sections on the left and, on the right, the
+// screen of the selected section (the dashboard when nothing is selected). Each change of
+// section drops the shown screen and creates the new one afresh.
+class RootView : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int sidebarMinimumWidth = 210;
+    static constexpr int sidebarDefaultWidth = 230;
+    static constexpr int detailMinimumWidth = 840;
+    static constexpr int detailMinimumHeight = 620;
+
+    explicit RootView(ScreenEnvironment& environment, QWidget* parent = nullptr);
+
+    std::optional<AppSection> selectedSection() const { return m_selectedSection; }
+    void setSelectedSection(std::optional<AppSection> section);
+    // The selected section's title, or "Tallowmere Workshop" when nothing is selected.
+    QString title() const;
+
+    QListWidget* sidebar() const { return m_sidebar; }
+    // The screen the detail area shows now.
+    QWidget* selectedContent() const { return m_screen; }
+
+signals:
+    void titleChanged(const QString& title);
+
+private:
+    void takeSelectionFromSidebar();
+    void showScreenFor(AppSection section);
+
+    ScreenEnvironment& m_environment;
+    std::optional<AppSection> m_selectedSection = AppSection::dashboard;
+    std::optional<AppSection> m_shownSection;
+    QListWidget* m_sidebar;
+    QWidget* m_detail;
+    QVBoxLayout* m_detailLayout;
+    QWidget* m_screen = nullptr;
+};
+
+} // namespace tallowmere

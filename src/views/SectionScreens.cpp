@@ -1,0 +1,40 @@
+#include "views/SectionScreens.h"
+
+#include "views/PlaceholderScreen.h"
+
+namespace tallowmere {
+
+QWidget* makeSectionScreen(AppSection section, ScreenEnvironment& environment) {
+    (void)environment;
+    // Each section's screen replaces its placeholder here as it is built.
+    switch (section) {
+    case AppSection::dashboard:
+    case AppSection::businessLaunchCenter:
+    case AppSection::ideas:
+    case AppSection::aiProjectBuilder:
+    case AppSection::productOpportunityFinder:
+    case AppSection::customers:
+    case AppSection::orders:
+    case AppSection::productionBoard:
+    case AppSection::designer:
+    case AppSection::svgExportCenter:
+    case AppSection::customerProofs:
+    case AppSection::products:
+    case AppSection::productBundles:
+    case AppSection::templates:
+    case AppSection::templateLibrary:
+    case AppSection::promptLibrary:
+    case AppSection::pricingProfit:
+    case AppSection::inventory:
+    case AppSection::suppliers:
+    case AppSection::marketingStudio:
+    case AppSection::reports:
+    case AppSection::settings:
+    case AppSection::helpTraining:
+    case AppSection::studioTools:
+        break;
+    }
+    return new PlaceholderScreen(section);
+}
+
+} // namespace tallowmere

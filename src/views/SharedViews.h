@@ -1,0 +1,125 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QFrame>
+#include <QString>
+#include <QWidget>
+
+class QLabel;
+
+namespace tallowmere {
+
+// The named text styles every screen uses; sizes follow the application font.
+enum class TextStyle { largeTitle, title2, headline, body, callout, caption };
+QFont textStyleFont(TextStyle style);
+
+// The dimmer text colour of the current palette, for secondary texts.
+QColor secondaryTextColor();
+void applySecondaryStyle(QWidget* widget);
+
+// The standard named colours screens tint symbols, badges and charts with.
+enum class NamedColor { red, orange, yellow, green, mint, teal, cyan, blue, indigo, purple, pink, brown, gray };
+QColor namedColor(NamedColor color);
+
+// A label that shows its text exactly as given (never as rich text).
+QLabel* plainLabel(const QString& text, TextStyle style, QWidget* parent = nullptr);
+
+// The title block at the top of a screen: a bold large title over a secondary subtitle on the
+// leading side, the caller's trailing content (buttons, a picker, a badge) on the trailing side.
+class PageHeader : public QWidget {
+    Q_OBJECT
+public:
+    PageHeader(const QString& title, const QString& subtitle, QWidget* trailing = nullptr, QWidget* parent = nullptr);
+    QString title() const;
+    QString subtitle() const;
+
+private:
+    QLabel* m_title;
+    QLabel* m_subtitle;
+};
+
+// A one-line text that shrinks to no less than 75 percent of its font size to fit its width,
+// then is cut off with an ellipsis.
+class FittingLabel : public QWidget {
+    Q_OBJECT
+public:
+    FittingLabel(const QString& text, const QFont& font, QWidget* parent = nullptr);
+    QString text() const { return m_text; }
+    // The font size the text is drawn at for the current width.
+    qreal fittedPointSize() const;
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString m_text;
+    QFont m_font;
+};
+
+// One figure in a card: the symbol in the tint, the value, and the title under it.
+class MetricCard : public QFrame {
+    Q_OBJECT
+public:
+    MetricCard(const QString& title, const QString& value, const QString& systemImage, const QColor& tint,
+               QWidget* parent = nullptr);
+    QString title() const { return m_title; }
+    QString value() const { return m_value->text(); }
+    const FittingLabel* valueLabel() const { return m_value; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString m_title;
+    FittingLabel* m_value;
+};
+
+// A short label on a capsule of its colour at 16 percent opacity.
+class StatusBadge : public QWidget {
+    Q_OBJECT
+public:
+    StatusBadge(const QString& text, const QColor& color, QWidget* parent = nullptr);
+    QString text() const { return m_text; }
+    QColor color() const { return m_color; }
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString m_text;
+    QColor m_color;
+};
+
+// The placeholder where a list or panel has nothing to show.
+class EmptyStateView : public QWidget {
+    Q_OBJECT
+public:
+    EmptyStateView(const QString& title, const QString& message, const QString& systemImage,
+                   QWidget* parent = nullptr);
+    QString title() const;
+    QString message() const;
+
+private:
+    QLabel* m_title;
+    QLabel* m_message;
+};
+
+// A secondary label on the leading side and its value on the trailing side of one row.
+class InfoRow : public QWidget {
+    Q_OBJECT
+public:
+    InfoRow(const QString& label, const QString& value, QWidget* parent = nullptr);
+    QString label() const;
+    QString value() const;
+
+private:
+    QLabel* m_label;
+    QLabel* m_value;
+};
+
+} // namespace tallowmere

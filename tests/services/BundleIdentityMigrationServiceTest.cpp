@@ -1,0 +1,354 @@
+#include "services/BundleIdentityMigrationService.h"
+
+#include "platform/QtTestPrinters.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <vector>
+
+namespace tallowmere {
+namespace {
+
+// Folders of the default layout, relative to the temporary home folder.
+const QString current = QStringLiteral(".local/share/Tallowmere/Tallowmere");
+const QString container =
+    QStringLiteral("Library/Containers/com.fernhollow.workshop/Data/Library/Application Support");
+const QString legacyFolder = QStringLiteral("Library/Application Support/com.fernhollow.workshop");
+const QString fernhollow = QStringLiteral("Library/Application Support/Fernhollow");
+const QString legacyPreferences = QStringLiteral("Library/Preferences/com.fernhollow.workshop.plist");
+const QString currentPreferences = QStringLiteral("Library/Preferences/com.tallowmere.workshop.plist");
+
+const QString noLegacyMessage =
+    QStringLiteral("Bundle identity migration found no legacy data for com.fernhollow.workshop.");
+const QString legacyButExistingMessage = QStringLiteral(
+    "Bundle identity migration found legacy data, but current Tallowmere data already exists. Nothing was overwritten.");
+const QString existingOnlyMessage = QStringLiteral(
+    "Bundle identity migration found current Tallowmere data already in place. Nothing was copied.");
+const QString storeNote = QStringLiteral(" skipped because a current store already exists");
+
+// The real file manager in a temporary home; it can be told to fail the n-th copy.
+class TestFileManager : public FileManager {
+public:
+    explicit TestFileManager(QString home) : m_home(std::move(home)) {}
+
+    QString homeDirectory() const override { return m_home; }
+    QString applicationSupportDirectory() const override { return m_home + u'/' + current; }
+    QStringList copyItem(const QString& source, const QString& destination, const QString& confinedTo) override {
+        if (++copies == failOnCopy)
+            throw FileSystemError(QStringLiteral("Could not copy \"%1\": the disk is full").arg(source));
+        return FileManager::copyItem(source, destination, confinedTo);
+    }
+
+    int failOnCopy = 0;
+    int copies = 0;
+
+private:
+    QString m_home;
+};
+
+struct LogLine {
+    QtMsgType type;
+    QString category;
+    QString message;
+};
+
+std::vector<LogLine>* capturedLines = nullptr;
+
+void captureLog(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (capturedLines != nullptr)
+        capturedLines->push_back({type, QString::fromUtf8(context.category), message});
+}
+
+class MigrationTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(home.isValid());
+        settings = std::make_unique<QSettings>(home.filePath(QStringLiteral("defaults.ini")), QSettings::IniFormat);
+        capturedLines = &logLines;
+        previousHandler = qInstallMessageHandler(captureLog);
+    }
+    void TearDown() override {
+        qInstallMessageHandler(previousHandler);
+        capturedLines = nullptr;
+    }
+
+    QString path(const QString& relative) const { return home.path() + u'/' + relative; }
+    QString path(const QString& folder, const QString& name) const { return path(folder + u'/' + name); }
+
+    void makeFile(const QString& relative, const QByteArray& contents = "data") {
+        QDir().mkpath(QFileInfo(path(relative)).path());
+        QFile file(path(relative));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(contents);
+    }
+    QByteArray contents(const QString& relative) const {
+        QFile file(path(relative));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    QString copied(const QString& from, const QString& to) const { return path(from) + " -> " + path(to); }
+
+    BundleIdentityMigrationReport migrate() {
+        BundleIdentityMigrationService service(fileManager, *settings, home.path());
+        return service.prepareMigrationIfNeeded();
+    }
+    QString stored(const char* suffix) const {
+        return settings->value(BundleIdentityMigrationService::keyPrefix() + QLatin1String(suffix)).toString();
+    }
+
+    QTemporaryDir home;
+    TestFileManager fileManager{home.path()};
+    std::unique_ptr<QSettings> settings;
+    std::vector<LogLine> logLines;
+    QtMessageHandler previousHandler = nullptr;
+};
+
+TEST_F(MigrationTest, DefaultLocationsFollowTheHomeFolder) {
+    BundleIdentityMigrationService service(fileManager, *settings, home.path());
+    EXPECT_EQ(service.currentSupportURL(), path(current));
+    EXPECT_EQ(service.legacySupportURLs(), QStringList({path(container), path(legacyFolder), path(fernhollow)}));
+    const QList<BundleIdentityMigrationFilePair> pairs{
+        {path(legacyPreferences), path(currentPreferences)},
+        {path("Library/Containers/com.fernhollow.workshop/Data/Library/Preferences/com.fernhollow.workshop.plist"),
+         path("Library/Containers/com.tallowmere.workshop/Data/Library/Preferences/com.tallowmere.workshop.plist")},
+    };
+    EXPECT_EQ(service.preferenceMigrationPairs(), pairs);
+
+    struct NoSupportFolder : FileManager {
+        QString applicationSupportDirectory() const override { return {}; }
+    } noSupportFolder;
+    EXPECT_EQ(BundleIdentityMigrationService::defaultCurrentApplicationSupportURL(noSupportFolder, "/home/owner"),
+              "/home/owner/Library/Application Support");
+}
+
+TEST_F(MigrationTest, FirstRunWithoutLegacyDataIsRecordedAndNotRepeated) {
+    const auto first = migrate();
+    EXPECT_EQ(first.status, BundleIdentityMigrationStatus::completedNoLegacyData);
+    EXPECT_EQ(first.message, noLegacyMessage);
+    EXPECT_EQ(stored("status"), "completedNoLegacyData");
+    EXPECT_EQ(stored("message"), noLegacyMessage);
+    EXPECT_EQ(settings->value(BundleIdentityMigrationService::keyPrefix() + "completedAt").typeId(),
+              QMetaType::QDateTime);
+    ASSERT_EQ(logLines.size(), 1u);
+    EXPECT_EQ(logLines[0].type, QtInfoMsg);
+    EXPECT_EQ(logLines[0].category, "com.tallowmere.workshop.BundleIdentityMigration");
+
+    makeFile(container + "/default.store");  // appears later: never looked at again
+    const auto second = migrate();
+    EXPECT_EQ(second, (BundleIdentityMigrationReport{BundleIdentityMigrationStatus::alreadyCompleted, {}, {},
+                                                     noLegacyMessage}));
+    EXPECT_FALSE(QFileInfo::exists(path(current, "default.store")));
+    ASSERT_EQ(logLines.size(), 2u);
+    EXPECT_EQ(logLines[1].type, QtInfoMsg);
+    EXPECT_EQ(logLines[1].message, "Bundle identity migration already completed.");
+}
+
+struct Scenario {
+    const char* name;
+    QStringList files;  // relative paths created before the run
+    BundleIdentityMigrationStatus status;
+    QStringList copied;   // "from|to" relative pairs
+    QStringList skipped;  // texts with {H} for the home folder
+    const char* message;
+    QtMsgType logType;
+};
+
+class MigrationScenarioTest : public MigrationTest, public ::testing::WithParamInterface<Scenario> {};
+
+TEST_P(MigrationScenarioTest, CopiesOnlyWhereNothingIsAndReports) {
+    const Scenario& scenario = GetParam();
+    for (const QString& file : scenario.files)
+        makeFile(file, file.toUtf8());
+
+    const auto report = migrate();
+
+    QStringList expectedCopied;
+    for (const QString& pair : scenario.copied) {
+        const QStringList ends = pair.split(u'|');
+        expectedCopied << copied(ends[0], ends[1]);
+        EXPECT_EQ(contents(ends[1]), ends[0].toUtf8()) << ends[1].toStdString();
+    }
+    QStringList expectedSkipped;
+    for (const QString& text : scenario.skipped)
+        expectedSkipped << QString(text).replace("{H}", home.path());
+    EXPECT_EQ(report.status, scenario.status);
+    EXPECT_EQ(report.copiedItems, expectedCopied);
+    EXPECT_EQ(report.skippedItems, expectedSkipped);
+    EXPECT_EQ(report.message, QString::fromUtf8(scenario.message));
+    EXPECT_EQ(settings->value(BundleIdentityMigrationService::keyPrefix() + "copiedItems").toStringList(),
+              expectedCopied);
+    ASSERT_EQ(logLines.size(), 1u);
+    EXPECT_EQ(logLines[0].type, scenario.logType);
+    EXPECT_EQ(logLines[0].message, report.message);
+}
+
+const QString C = current;
+const QString L = container;
+
+INSTANTIATE_TEST_SUITE_P(
+    Scenarios, MigrationScenarioTest,
+    ::testing::Values(
+        Scenario{"LegacyContainerStore",
+                 {L + "/default.store-wal", L + "/default.store", L + "/default.store-shm"},
+                 BundleIdentityMigrationStatus::completedCopiedLegacyData,
+                 {L + "/default.store|" + C + "/default.store", L + "/default.store-shm|" + C + "/default.store-shm",
+                  L + "/default.store-wal|" + C + "/default.store-wal"},
+                 {},
+                 "Bundle identity migration copied 3 legacy item(s) and skipped 0 existing item(s).",
+                 QtWarningMsg},
+        Scenario{"ContainerAndFernhollowStores",
+                 {L + "/default.store", fernhollow + "/default.store", fernhollow + "/Notes.sqlite"},
+                 BundleIdentityMigrationStatus::completedCopiedLegacyData,
+                 {L + "/default.store|" + C + "/default.store"},
+                 {"{H}/" + fernhollow + "/Notes.sqlite" + storeNote, "{H}/" + fernhollow + "/default.store" + storeNote},
+                 "Bundle identity migration copied 1 legacy item(s) and skipped 2 existing item(s).",
+                 QtWarningMsg},
+        Scenario{"CurrentAndLegacyStores",
+                 {C + "/default.store", legacyFolder + "/default.store"},
+                 BundleIdentityMigrationStatus::completedWithExistingCurrentData,
+                 {},
+                 {"{H}/" + legacyFolder + "/default.store" + storeNote},
+                 "Bundle identity migration found legacy data, but current Tallowmere data already exists. Nothing "
+                 "was overwritten.",
+                 QtCriticalMsg},
+        Scenario{"CurrentStoreOnly",
+                 {C + "/default.store"},
+                 BundleIdentityMigrationStatus::completedWithExistingCurrentData,
+                 {},
+                 {},
+                 "Bundle identity migration found current Tallowmere data already in place. Nothing was copied.",
+                 QtCriticalMsg},
+        Scenario{"PreferencesWhoseDestinationExists",
+                 {legacyPreferences, currentPreferences},
+                 BundleIdentityMigrationStatus::completedWithExistingCurrentData,
+                 {},
+                 {"{H}/" + legacyPreferences + " -> {H}/" + currentPreferences + " already exists"},
+                 "Bundle identity migration found legacy data, but current Tallowmere data already exists. Nothing "
+                 "was overwritten.",
+                 QtCriticalMsg},
+        Scenario{"PreferencesCopied",
+                 {legacyPreferences},
+                 BundleIdentityMigrationStatus::completedCopiedLegacyData,
+                 {legacyPreferences + "|" + currentPreferences},
+                 {},
+                 "Bundle identity migration copied 1 legacy item(s) and skipped 0 existing item(s).",
+                 QtWarningMsg},
+        // Hidden entries and other suffixes are not store files; the name order puts capitals first.
+        Scenario{"StoreFileNames",
+                 {L + "/.default.store", L + "/notes.sqlite-journal", L + "/default.store.bak", L + "/archive.sqlite",
+                  L + "/Default.store"},
+                 BundleIdentityMigrationStatus::completedCopiedLegacyData,
+                 {L + "/Default.store|" + C + "/Default.store", L + "/archive.sqlite|" + C + "/archive.sqlite",
+                  L + "/default.store.bak|" + C + "/default.store.bak"},
+                 {},
+                 "Bundle identity migration copied 3 legacy item(s) and skipped 0 existing item(s).",
+                 QtWarningMsg}),
+    [](const ::testing::TestParamInfo<Scenario>& info) { return std::string(info.param.name); });
+
+TEST_F(MigrationTest, OnlyTheExactTextFailedRunsAgain) {
+    makeFile(container + "/default.store");
+    for (const char* status : {"Failed", "completedNoLegacyData", "no such status", ""}) {
+        settings->setValue(BundleIdentityMigrationService::keyPrefix() + "status", status);
+        settings->setValue(BundleIdentityMigrationService::keyPrefix() + "copiedItems", 42);
+        settings->remove(BundleIdentityMigrationService::keyPrefix() + "message");
+        const auto report = migrate();
+        EXPECT_EQ(report.status, BundleIdentityMigrationStatus::alreadyCompleted) << status;
+        EXPECT_EQ(report.message, "Bundle identity migration already completed.");
+        EXPECT_FALSE(QFileInfo::exists(path(current, "default.store")));
+    }
+    settings->setValue(BundleIdentityMigrationService::keyPrefix() + "status", "failed");
+    EXPECT_EQ(migrate().status, BundleIdentityMigrationStatus::completedCopiedLegacyData);
+}
+
+TEST_F(MigrationTest, AFailedCopyIsCompletedByTheNextRunWithoutOverwriting) {
+    makeFile(container + "/default.store", "pages");
+    makeFile(container + "/default.store-shm", "index");
+    makeFile(container + "/default.store-wal", "journal");
+    fileManager.failOnCopy = 2;
+
+    const auto failed = migrate();
+    EXPECT_EQ(failed.status, BundleIdentityMigrationStatus::failed);
+    EXPECT_TRUE(failed.copiedItems.isEmpty());
+    EXPECT_EQ(failed.message, "Bundle identity migration failed: Could not copy \"" + path(container, "default.store-shm") +
+                                  "\": the disk is full");
+    EXPECT_EQ(stored("status"), "failed");
+    ASSERT_EQ(logLines.size(), 1u);
+    EXPECT_EQ(logLines[0].type, QtCriticalMsg);
+    EXPECT_EQ(logLines[0].message, failed.message);
+    EXPECT_EQ(contents(current + "/default.store"), "pages");
+    EXPECT_FALSE(QFileInfo::exists(path(current, "default.store-wal")));
+
+    fileManager.failOnCopy = 0;
+    const auto resumed = migrate();
+    EXPECT_EQ(resumed.status, BundleIdentityMigrationStatus::completedCopiedLegacyData);
+    EXPECT_EQ(resumed.copiedItems,
+              QStringList({copied(container + "/default.store-shm", current + "/default.store-shm"),
+                           copied(container + "/default.store-wal", current + "/default.store-wal")}));
+    EXPECT_EQ(resumed.skippedItems,
+              QStringList({copied(container + "/default.store", current + "/default.store") + " already exists"}));
+    EXPECT_EQ(contents(current + "/default.store-wal"), "journal");
+}
+
+TEST_F(MigrationTest, AFailedRunNeverMixesLegacyFilesIntoADifferentStore) {
+    makeFile(current + "/default.store", "the owner's own store");
+    makeFile(container + "/default.store", "pages");
+    makeFile(container + "/default.store-wal", "journal");
+    makeFile(legacyPreferences);
+    settings->setValue(BundleIdentityMigrationService::keyPrefix() + "status", "failed");
+
+    const auto report = migrate();
+    EXPECT_EQ(report.status, BundleIdentityMigrationStatus::completedCopiedLegacyData);  // the preferences
+    EXPECT_FALSE(QFileInfo::exists(path(current, "default.store-wal")));
+    EXPECT_EQ(contents(current + "/default.store"), "the owner's own store");
+}
+
+TEST_F(MigrationTest, LinksOutOfTheLegacyFolderAreNeverFollowed) {
+    QTemporaryDir outside;
+    QFile secret(outside.filePath("secret.store"));
+    ASSERT_TRUE(secret.open(QIODevice::WriteOnly));
+    secret.write("not ours");
+    secret.close();
+    makeFile(container + "/default.store", "pages");
+    ASSERT_TRUE(QFile::link(secret.fileName(), path(container, "default.store-wal")));
+    ASSERT_TRUE(QFile::link(path(container, "default.store"), path(container, "inner.store")));
+
+    const auto report = migrate();
+    EXPECT_EQ(report.status, BundleIdentityMigrationStatus::completedCopiedLegacyData);
+    EXPECT_EQ(report.copiedItems, QStringList({copied(container + "/default.store", current + "/default.store"),
+                                               copied(container + "/inner.store", current + "/inner.store")}));
+    EXPECT_EQ(report.skippedItems, QStringList({path(container, "default.store-wal") +
+                                                " not copied because it links outside its folder"}));
+    EXPECT_FALSE(QFileInfo::exists(path(current, "default.store-wal")));
+    EXPECT_EQ(contents(current + "/inner.store"), "pages");
+}
+
+TEST_F(MigrationTest, AFileWhereAFolderBelongsIsReportedAndStartUpGoesOn) {
+    makeFile(fernhollow);  // a file named like the legacy folder: holds no store files
+    EXPECT_EQ(migrate().status, BundleIdentityMigrationStatus::completedNoLegacyData);
+
+    settings->clear();
+    makeFile(container + "/default.store");
+    QDir(path(current)).removeRecursively();
+    makeFile(current);  // a file where the current support folder belongs
+    const auto report = migrate();
+    EXPECT_EQ(report.status, BundleIdentityMigrationStatus::failed);
+    EXPECT_TRUE(report.message.startsWith("Bundle identity migration failed: Could not create the folder"));
+}
+
+TEST(MigrationStatusTest, RawValuesRoundTrip) {
+    for (const char* text : {"alreadyCompleted", "completedCopiedLegacyData", "completedNoLegacyData",
+                             "completedWithExistingCurrentData", "failed"}) {
+        const auto status = bundleIdentityMigrationStatusFromRawValue(text);
+        ASSERT_TRUE(status.has_value()) << text;
+        EXPECT_EQ(rawValue(*status), text);
+    }
+    EXPECT_FALSE(bundleIdentityMigrationStatusFromRawValue("Failed").has_value());
+}
+
+} // namespace
+} // namespace tallowmere
