@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
 #include <QString>
@@ -14,8 +15,8 @@ namespace tallowmere {
 class NextMessageBox {
 public:
     explicit NextMessageBox(QMessageBox::StandardButton button = QMessageBox::Ok)
-        : m_state(std::make_shared<State>()) {
-        auto state = m_state;
+        : m_state(std::make_unique<State>()) {
+        State* state = m_state.get();  // the timer goes with the state, so the pointer stays valid
         m_state->timer.setInterval(10);
         QObject::connect(&m_state->timer, &QTimer::timeout, [state, button] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -44,7 +45,7 @@ private:
         QString text;
         QString title;
     };
-    std::shared_ptr<State> m_state;
+    std::unique_ptr<State> m_state;
 };
 
 } // namespace tallowmere

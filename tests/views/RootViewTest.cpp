@@ -1,0 +1,146 @@
+#include "views/RootView.h"
+
+#include "platform/FakeDesktop.h"
+#include "platform/QtTestPrinters.h"
+#include "views/PlaceholderScreen.h"
+#include "views/SharedViews.h"
+#include "views/Symbols.h"
+
+#include <gtest/gtest.h>
+
+#include <QListWidget>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QSplitter>
+#include <QTest>
+
+namespace tallowmere {
+namespace {
+
+struct SectionRow {
+    const char* title;
+    const char* symbol;
+};
+
+constexpr SectionRow expectedRows[] = {
+    {"Business Dashboard", "chart.bar.xaxis"},
+    {"Business Launch Center", "flag.checkered"},
+    {"Ideas", "lightbulb"},
+    {"AI Project Builder", "sparkles"},
+    {"Product Opportunity Finder", "scope"},
+    {"Customers", "person.2"},
+    {"Orders", "tray.full"},
+    {"Production Board", "rectangle.3.group"},
+    {"Designer", "paintbrush.pointed"},
+    {"SVG Export Center", "square.and.arrow.up"},
+    {"Customer Proofs", "checkmark.seal"},
+    {"Products", "shippingbox"},
+    {"Product Bundles", "shippingbox.circle"},
+    {"Templates", "square.on.square"},
+    {"Template Library", "books.vertical"},
+    {"Prompt Library", "text.book.closed"},
+    {"Pricing and Profit", "dollarsign.circle"},
+    {"Inventory", "cabinet"},
+    {"Suppliers", "truck.box"},
+    {"Marketing Studio", "megaphone"},
+    {"Reports", "chart.pie"},
+    {"Business Settings", "gearshape"},
+    {"Help and Training", "questionmark.circle"},
+    {"Studio Tools", "wrench.and.screwdriver"},
+};
+
+class RootViewTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root.resize(1200, 760);
+        root.show();
+    }
+
+    void clickRow(int row) {
+        QListWidget* list = root.sidebar();
+        const QRect area = list->visualItemRect(list->item(row));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, area.center());
+    }
+
+    FakeDesktop fake;
+    ScreenEnvironment environment{fake.desktop};
+    RootView root{environment};
+};
+
+TEST_F(RootViewTest, SidebarListsEverySectionInOrderWithItsSymbol) {
+    ASSERT_EQ(allAppSections().size(), std::size(expectedRows));
+    QListWidget* list = root.sidebar();
+    ASSERT_EQ(list->count(), 24);
+    for (int row = 0; row < 24; ++row) {
+        const AppSection section = allAppSections()[static_cast<std::size_t>(row)];
+        EXPECT_EQ(list->item(row)->text(), expectedRows[row].title);
+        EXPECT_EQ(list->item(row)->data(Qt::AccessibleTextRole).toString(), expectedRows[row].title);
+        EXPECT_EQ(rawValue(section), expectedRows[row].title);
+        EXPECT_EQ(systemImage(section), expectedRows[row].symbol);
+        EXPECT_EQ(appSectionFromRawValue(expectedRows[row].title), section);
+        EXPECT_TRUE(Symbols::isBuiltIn(expectedRows[row].symbol)) << expectedRows[row].symbol;
+        EXPECT_FALSE(list->item(row)->icon().isNull());
+    }
+    EXPECT_FALSE(appSectionFromRawValue("business dashboard").has_value());
+}
+
+TEST_F(RootViewTest, OpensOnTheDashboardAndTitlesTheWindowAfterTheSelection) {
+    EXPECT_EQ(root.selectedSection(), AppSection::dashboard);
+    EXPECT_EQ(root.sidebar()->currentRow(), 0);
+    EXPECT_TRUE(root.sidebar()->item(0)->isSelected());
+    EXPECT_EQ(root.title(), "Business Dashboard");
+
+    QSignalSpy titles(&root, &RootView::titleChanged);
+    clickRow(5);
+    EXPECT_EQ(root.selectedSection(), AppSection::customers);
+    ASSERT_EQ(titles.size(), 1);
+    EXPECT_EQ(titles[0][0].toString(), "Customers");
+
+    // Control-click on the selected row clears the selection: the title falls back to the
+    // edition title and the detail area shows the dashboard.
+    const QRect area = root.sidebar()->visualItemRect(root.sidebar()->item(5));
+    QTest::mouseClick(root.sidebar()->viewport(), Qt::LeftButton, Qt::ControlModifier, area.center());
+    EXPECT_FALSE(root.selectedSection().has_value());
+    EXPECT_TRUE(root.sidebar()->selectedItems().isEmpty());
+    EXPECT_EQ(root.title(), "Tallowmere Workshop");
+    auto* screen = qobject_cast<PlaceholderScreen*>(root.selectedContent());
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->section(), AppSection::dashboard);
+}
+
+TEST_F(RootViewTest, EveryChangeOfSectionCreatesAFreshScreen) {
+    clickRow(6);  // Orders
+    QPointer<QWidget> orders = root.selectedContent();
+    clickRow(7);  // Production Board
+    QPointer<QWidget> board = root.selectedContent();
+    EXPECT_NE(orders.data(), board.data());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(orders.isNull());  // the left screen and its state are gone
+
+    clickRow(6);
+    EXPECT_NE(root.selectedContent(), board.data());
+    clickRow(6);  // choosing the shown section again keeps its screen
+    QPointer<QWidget> again = root.selectedContent();
+    root.setSelectedSection(AppSection::orders);
+    EXPECT_EQ(root.selectedContent(), again.data());
+}
+
+TEST_F(RootViewTest, SectionsWithoutAScreenShowAPlaceholderPage) {
+    root.setSelectedSection(AppSection::studioTools);
+    auto* empty = root.selectedContent()->findChild<EmptyStateView*>();
+    ASSERT_NE(empty, nullptr);
+    EXPECT_EQ(empty->title(), "Studio Tools");
+    EXPECT_EQ(empty->message(), "This section is not available yet.");
+}
+
+TEST_F(RootViewTest, DetailAreaKeepsItsLeastSize) {
+    auto* splitter = root.findChild<QSplitter*>();
+    ASSERT_NE(splitter, nullptr);
+    EXPECT_EQ(root.sidebar()->minimumWidth(), 210);
+    EXPECT_GE(splitter->widget(1)->minimumWidth(), 840);
+    EXPECT_GE(splitter->widget(1)->minimumHeight(), 620);
+    EXPECT_GE(root.minimumSizeHint().width(), 210 + 840);
+}
+
+} // namespace
+} // namespace tallowmere

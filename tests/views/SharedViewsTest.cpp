@@ -1,0 +1,69 @@
+#include "views/SharedViews.h"
+
+#include "platform/QtTestPrinters.h"
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace tallowmere {
+namespace {
+
+TEST(SharedViewsTest, TextsAreShownExactlyAsGivenNeverAsRichText) {
+    const QString markup = QStringLiteral("<b>Rose & Co</b>");
+    PageHeader header(markup, QStringLiteral("Keep <i>everything</i>"), new QPushButton("Add"));
+    InfoRow row(QStringLiteral("Email"), markup);
+    EmptyStateView empty(markup, QStringLiteral("<img src=x>"), QStringLiteral("tray"));
+    for (const QWidget* widget : std::initializer_list<const QWidget*>{&header, &row, &empty}) {
+        for (const QLabel* label : widget->findChildren<QLabel*>()) {
+            if (!label->text().isEmpty()) {
+                EXPECT_EQ(label->textFormat(), Qt::PlainText) << label->text().toStdString();
+            }
+        }
+    }
+    EXPECT_EQ(header.title(), markup);
+    EXPECT_EQ(row.value(), markup);
+    EXPECT_EQ(empty.message(), "<img src=x>");
+}
+
+TEST(SharedViewsTest, MetricCardValueShrinksToThreeQuartersThenIsCut) {
+    MetricCard card(QStringLiteral("Sales Today"), QStringLiteral("$1,234,567,890.00"), QStringLiteral("chart.bar"),
+                    namedColor(NamedColor::teal));
+    EXPECT_EQ(card.accessibleName(), "$1,234,567,890.00, Sales Today");
+    const FittingLabel* value = card.valueLabel();
+    const qreal fullSize = textStyleFont(TextStyle::title2).pointSizeF();
+
+    card.resize(1000, 200);
+    card.show();
+    EXPECT_DOUBLE_EQ(value->fittedPointSize(), fullSize);
+
+    card.resize(value->sizeHint().width() * 0.9 + 32, 200);
+    EXPECT_LT(value->fittedPointSize(), fullSize);
+    EXPECT_GT(value->fittedPointSize(), fullSize * 0.75);
+
+    card.resize(80, 200);
+    EXPECT_DOUBLE_EQ(value->fittedPointSize(), fullSize * 0.75);
+}
+
+TEST(SharedViewsTest, BadgeAndEmptyStateKeepTheirShape) {
+    StatusBadge badge(QStringLiteral("Awaiting Customer Approval"), namedColor(NamedColor::orange));
+    EXPECT_EQ(badge.accessibleName(), "Awaiting Customer Approval");
+    const QFontMetrics metrics(badge.font());
+    EXPECT_EQ(badge.sizeHint(), QSize(metrics.horizontalAdvance(badge.text()) + 16, metrics.height() + 8));
+
+    EmptyStateView empty(QStringLiteral("No customers yet"), QString(300, u'w'), QStringLiteral("person.2"));
+    EXPECT_GE(empty.minimumHeight(), 220);
+    const QLabel* message = nullptr;
+    for (const QLabel* label : empty.findChildren<QLabel*>()) {
+        if (label->text() == empty.message())
+            message = label;
+    }
+    ASSERT_NE(message, nullptr);
+    EXPECT_EQ(message->maximumWidth(), 420);
+    EXPECT_TRUE(message->wordWrap());
+    EXPECT_EQ(empty.accessibleName(), "No customers yet, " + QString(300, u'w'));
+}
+
+} // namespace
+} // namespace tallowmere
