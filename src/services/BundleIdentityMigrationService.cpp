@@ -21,13 +21,6 @@ const QString currentStoreExistsNote = QStringLiteral(" skipped because a curren
 const QString linkLeftOutNote = QStringLiteral(" not copied because it links outside its folder");
 const QString formerProductFolderName = QStringLiteral("Fernhollow");
 
-constexpr std::array allStatuses{
-    BundleIdentityMigrationStatus::alreadyCompleted,
-    BundleIdentityMigrationStatus::completedCopiedLegacyData,
-    BundleIdentityMigrationStatus::completedNoLegacyData,
-    BundleIdentityMigrationStatus::completedWithExistingCurrentData,
-    BundleIdentityMigrationStatus::failed,
-};
 
 QString key(const char* suffix) {
     return BundleIdentityMigrationService::keyPrefix() + QLatin1String(suffix);
@@ -57,30 +50,6 @@ QStringList storedList(const QSettings& settings, const QString& listKey) {
 }
 
 } // namespace
-
-QString rawValue(BundleIdentityMigrationStatus status) {
-    switch (status) {
-    case BundleIdentityMigrationStatus::alreadyCompleted:
-        return QStringLiteral("alreadyCompleted");
-    case BundleIdentityMigrationStatus::completedCopiedLegacyData:
-        return QStringLiteral("completedCopiedLegacyData");
-    case BundleIdentityMigrationStatus::completedNoLegacyData:
-        return QStringLiteral("completedNoLegacyData");
-    case BundleIdentityMigrationStatus::completedWithExistingCurrentData:
-        return QStringLiteral("completedWithExistingCurrentData");
-    case BundleIdentityMigrationStatus::failed:
-        return QStringLiteral("failed");
-    }
-    return {};
-}
-
-std::optional<BundleIdentityMigrationStatus> bundleIdentityMigrationStatusFromRawValue(const QString& text) {
-    for (const auto status : allStatuses) {
-        if (rawValue(status) == text)
-            return status;
-    }
-    return std::nullopt;
-}
 
 BundleIdentityMigrationService::BundleIdentityMigrationService(
     FileManager& fileManager, QSettings& userDefaults, std::optional<QString> homeDirectory,

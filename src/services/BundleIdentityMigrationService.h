@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Enumeration.h"
 #include "platform/FileManager.h"
 #include "platform/Logger.h"
 
@@ -20,8 +21,14 @@ enum class BundleIdentityMigrationStatus {
     failed,
 };
 
-QString rawValue(BundleIdentityMigrationStatus status);
-std::optional<BundleIdentityMigrationStatus> bundleIdentityMigrationStatusFromRawValue(const QString& text);
+template <>
+inline constexpr EnumCase<BundleIdentityMigrationStatus> enumCases<BundleIdentityMigrationStatus>[] = {
+    {BundleIdentityMigrationStatus::alreadyCompleted, "alreadyCompleted"},
+    {BundleIdentityMigrationStatus::completedCopiedLegacyData, "completedCopiedLegacyData"},
+    {BundleIdentityMigrationStatus::completedNoLegacyData, "completedNoLegacyData"},
+    {BundleIdentityMigrationStatus::completedWithExistingCurrentData, "completedWithExistingCurrentData"},
+    {BundleIdentityMigrationStatus::failed, "failed"},
+};
 
 struct BundleIdentityMigrationReport {
     BundleIdentityMigrationStatus status = BundleIdentityMigrationStatus::failed;

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <QString>
+#include "core/Enumeration.h"
 
-#include <array>
-#include <optional>
+#include <QString>
 
 namespace tallowmere {
 
@@ -36,9 +35,34 @@ enum class AppSection {
     studioTools,
 };
 
-const std::array<AppSection, 24>& allAppSections();
-QString rawValue(AppSection section);
-std::optional<AppSection> appSectionFromRawValue(const QString& text);
+template <>
+inline constexpr EnumCase<AppSection> enumCases<AppSection>[] = {
+    {AppSection::dashboard, "Business Dashboard"},
+    {AppSection::businessLaunchCenter, "Business Launch Center"},
+    {AppSection::ideas, "Ideas"},
+    {AppSection::aiProjectBuilder, "AI Project Builder"},
+    {AppSection::productOpportunityFinder, "Product Opportunity Finder"},
+    {AppSection::customers, "Customers"},
+    {AppSection::orders, "Orders"},
+    {AppSection::productionBoard, "Production Board"},
+    {AppSection::designer, "Designer"},
+    {AppSection::svgExportCenter, "SVG Export Center"},
+    {AppSection::customerProofs, "Customer Proofs"},
+    {AppSection::products, "Products"},
+    {AppSection::productBundles, "Product Bundles"},
+    {AppSection::templates, "Templates"},
+    {AppSection::templateLibrary, "Template Library"},
+    {AppSection::promptLibrary, "Prompt Library"},
+    {AppSection::pricingProfit, "Pricing and Profit"},
+    {AppSection::inventory, "Inventory"},
+    {AppSection::suppliers, "Suppliers"},
+    {AppSection::marketingStudio, "Marketing Studio"},
+    {AppSection::reports, "Reports"},
+    {AppSection::settings, "Business Settings"},
+    {AppSection::helpTraining, "Help and Training"},
+    {AppSection::studioTools, "Studio Tools"},
+};
+
 // The symbol name shown beside the title (see Symbols).
 QString systemImage(AppSection section);
 

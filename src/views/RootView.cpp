@@ -30,7 +30,7 @@ RootView::RootView(ScreenEnvironment& environment, QWidget* parent)
     m_sidebar->setFrameShape(QFrame::NoFrame);
     m_sidebar->setSpacing(1);
     m_sidebar->setAccessibleName(QStringLiteral("Sections"));
-    for (const AppSection section : allAppSections()) {
+    for (const AppSection section : allCases<AppSection>()) {
         auto* item = new QListWidgetItem(Symbols::icon(systemImage(section), namedColor(NamedColor::blue)),
                                          rawValue(section), m_sidebar);
         item->setData(Qt::AccessibleTextRole, rawValue(section));
@@ -78,7 +78,7 @@ void RootView::takeSelectionFromSidebar() {
     const QList<QListWidgetItem*> selected = m_sidebar->selectedItems();
     std::optional<AppSection> section;
     if (!selected.isEmpty())
-        section = allAppSections()[static_cast<std::size_t>(m_sidebar->row(selected.first()))];
+        section = allCases<AppSection>()[static_cast<std::size_t>(m_sidebar->row(selected.first()))];
     if (section == m_selectedSection)
         return;
     m_selectedSection = section;

@@ -158,6 +158,10 @@ struct Scenario {
     QtMsgType logType;
 };
 
+void PrintTo(const Scenario& scenario, std::ostream* out) {
+    *out << scenario.name;
+}
+
 class MigrationScenarioTest : public MigrationTest, public ::testing::WithParamInterface<Scenario> {};
 
 TEST_P(MigrationScenarioTest, CopiesOnlyWhereNothingIsAndReports) {
@@ -343,11 +347,11 @@ TEST_F(MigrationTest, AFileWhereAFolderBelongsIsReportedAndStartUpGoesOn) {
 TEST(MigrationStatusTest, RawValuesRoundTrip) {
     for (const char* text : {"alreadyCompleted", "completedCopiedLegacyData", "completedNoLegacyData",
                              "completedWithExistingCurrentData", "failed"}) {
-        const auto status = bundleIdentityMigrationStatusFromRawValue(text);
+        const auto status = parseRawValue<BundleIdentityMigrationStatus>(text);
         ASSERT_TRUE(status.has_value()) << text;
         EXPECT_EQ(rawValue(*status), text);
     }
-    EXPECT_FALSE(bundleIdentityMigrationStatusFromRawValue("Failed").has_value());
+    EXPECT_FALSE(parseRawValue<BundleIdentityMigrationStatus>("Failed").has_value());
 }
 
 } // namespace

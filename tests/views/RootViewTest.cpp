@@ -68,20 +68,20 @@ protected:
 };
 
 TEST_F(RootViewTest, SidebarListsEverySectionInOrderWithItsSymbol) {
-    ASSERT_EQ(allAppSections().size(), std::size(expectedRows));
+    ASSERT_EQ(allCases<AppSection>().size(), std::size(expectedRows));
     QListWidget* list = root.sidebar();
     ASSERT_EQ(list->count(), 24);
     for (int row = 0; row < 24; ++row) {
-        const AppSection section = allAppSections()[static_cast<std::size_t>(row)];
+        const AppSection section = allCases<AppSection>()[static_cast<std::size_t>(row)];
         EXPECT_EQ(list->item(row)->text(), expectedRows[row].title);
         EXPECT_EQ(list->item(row)->data(Qt::AccessibleTextRole).toString(), expectedRows[row].title);
         EXPECT_EQ(rawValue(section), expectedRows[row].title);
         EXPECT_EQ(systemImage(section), expectedRows[row].symbol);
-        EXPECT_EQ(appSectionFromRawValue(expectedRows[row].title), section);
+        EXPECT_EQ(parseRawValue<AppSection>(expectedRows[row].title), section);
         EXPECT_TRUE(Symbols::isBuiltIn(expectedRows[row].symbol)) << expectedRows[row].symbol;
         EXPECT_FALSE(list->item(row)->icon().isNull());
     }
-    EXPECT_FALSE(appSectionFromRawValue("business dashboard").has_value());
+    EXPECT_FALSE(parseRawValue<AppSection>("business dashboard").has_value());
 }
 
 TEST_F(RootViewTest, OpensOnTheDashboardAndTitlesTheWindowAfterTheSelection) {
