@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QUuid>
+
+#include <cstdint>
+
+namespace tallowmere {
+
+// Base of every stored record. A record belongs to at most one ModelContext, which owns it from
+// insertion on; two records are equal only when they are the same object.
+class Record {
+public:
+    virtual ~Record() = default;
+
+    QUuid id;
+
+    // The record's place in the order of insertion among records of its type (set by the store).
+    std::int64_t insertionSequence() const { return m_sequence; }
+    // True once the record was removed from its context; it is freed after the change is announced.
+    bool isRemoved() const { return m_removed; }
+    bool isInserted() const { return m_sequence != 0; }
+
+protected:
+    Record() = default;
+    explicit Record(QUuid id) : id(id) {}
+    Record(const Record&) = default;
+    Record& operator=(const Record&) = default;
+
+private:
+    friend class RecordBookkeeping;
+    std::int64_t m_sequence = 0;
+    bool m_removed = false;
+};
+
+// The store's access to a record's bookkeeping.
+class RecordBookkeeping {
+public:
+    static void setSequence(Record& record, std::int64_t sequence) { record.m_sequence = sequence; }
+    static void markRemoved(Record& record) { record.m_removed = true; }
+};
+
+} // namespace tallowmere

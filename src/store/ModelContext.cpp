@@ -1,0 +1,170 @@
+#include "store/ModelContext.h"
+
+#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Exception.h>
+#include <SQLiteCpp/Transaction.h>
+
+#include <QTimer>
+
+namespace tallowmere {
+
+StoreBatch::StoreBatch(ModelContext& context) : m_context(context) {
+    m_context.beginUnit();
+}
+
+StoreBatch::~StoreBatch() {
+    m_context.endUnit();
+}
+
+ModelContext::ModelContext(SQLite::Database& database, QString storePath,
+                           const std::vector<RecordType>& models)
+    : m_database(database), m_storePath(std::move(storePath)) {
+    for (const RecordType& model : models) {
+        if (m_tableByType.contains(model.type)) {
+            throw std::logic_error("record type listed twice");
+        }
+        m_tables.push_back(model.makeTable(*this));
+        m_tableByType.emplace(model.type, m_tables.back().get());
+    }
+}
+
+ModelContext::~ModelContext() = default;
+
+TableBase& ModelContext::tableOf(std::type_index type) const {
+    const auto found = m_tableByType.find(type);
+    if (found == m_tableByType.end()) {
+        throw std::logic_error("record type is not in the store's schema");
+    }
+    return *found->second;
+}
+
+void ModelContext::load() {
+    for (auto& table : m_tables) {
+        table->load(m_database);
+    }
+    for (auto& table : m_tables) {
+        table->restoreRelationships();
+    }
+}
+
+void ModelContext::createOrExtendTables() {
+    for (auto& table : m_tables) {
+        table->createOrExtend(m_database);
+    }
+}
+
+bool ModelContext::hasUnsavedChanges() const {
+    return std::any_of(m_tables.begin(), m_tables.end(),
+                       [](const auto& table) { return table->hasUnsavedChanges(); });
+}
+
+bool ModelContext::save() {
+    if (!hasUnsavedChanges()) {
+        return true;
+    }
+    try {
+        SQLite::Transaction transaction(m_database);
+        for (auto& table : m_tables) {
+            table->writeChanges(m_database);
+        }
+        transaction.commit();
+    } catch (const SQLite::Exception& exception) {
+        const StoreError error(StoreError::kindOfSqliteCode(exception.getErrorCode()), m_storePath,
+                               QString::fromUtf8(exception.what()));
+        emit saveFailed(error.message());
+        scheduleSave(m_retryInterval);
+        return false;
+    }
+    for (auto& table : m_tables) {
+        table->changesWritten();
+    }
+    emit saved();
+    return true;
+}
+
+void ModelContext::scheduleSave(int delay) {
+    if (m_saveScheduled || !m_autosave) {
+        return;
+    }
+    m_saveScheduled = true;
+    QTimer::singleShot(delay, this, [this] {
+        m_saveScheduled = false;
+        if (m_autosave) {
+            save();
+        }
+    });
+}
+
+void ModelContext::beginUnit() {
+    ++m_unitDepth;
+}
+
+void ModelContext::endUnit() {
+    if (--m_unitDepth > 0) {
+        return;
+    }
+    if (!m_removedTypes.empty()) {
+        const std::set<std::type_index> removedTypes = std::move(m_removedTypes);
+        m_removedTypes.clear();
+        for (auto& table : m_tables) {
+            table->dropReferencesToRemoved(removedTypes);
+        }
+    }
+    ChangeSet changes = std::move(m_pending);
+    m_pending = ChangeSet();
+    m_pendingIndex.clear();
+    if (changes.isEmpty()) {
+        return;
+    }
+    // Receivers may change records; each of their units is announced on its own. Removed records
+    // are freed once no announcement is being delivered.
+    ++m_delivering;
+    emit changed(changes);
+    --m_delivering;
+    if (m_delivering == 0) {
+        for (auto& table : m_tables) {
+            table->freeRemoved();
+        }
+    }
+    if (hasUnsavedChanges()) {
+        scheduleSave(0);
+    }
+}
+
+void ModelContext::noteChange(const QString& recordType, Record& record, ChangeKind kind) {
+    auto& changes = m_pending.changes();
+    const auto found = m_pendingIndex.constFind(&record);
+    if (found == m_pendingIndex.cend()) {
+        m_pendingIndex.insert(&record, changes.size());
+        changes.push_back({recordType, record.id, kind});
+        return;
+    }
+    RecordChange& existing = changes[*found];
+    if (kind == ChangeKind::removed || existing.kind == ChangeKind::updated) {
+        existing.kind = kind;
+    }
+}
+
+void ModelContext::noteRemovalOf(std::type_index type) {
+    m_removedTypes.insert(type);
+}
+
+void ModelContext::storedFieldChanged(Record& record) {
+    tableOf(typeid(record)).markUpdated(record);
+}
+
+void ModelContext::derivedListChanged(Record& record) {
+    if (!record.isRemoved()) {
+        noteChange(tableOf(typeid(record)).typeName(), record, ChangeKind::updated);
+    }
+}
+
+void ModelContext::cascadeRemove(std::type_index type, Record& record) {
+    tableOf(type).removeRecord(record);
+}
+
+Record* ModelContext::find(std::type_index type, const QUuid& id) const {
+    return tableOf(type).findRecord(id);
+}
+
+} // namespace tallowmere

@@ -1,0 +1,67 @@
+#include "store/StoreError.h"
+
+#include <sqlite3.h>
+
+namespace tallowmere {
+
+namespace {
+
+QString describe(StoreError::Kind kind) {
+    switch (kind) {
+    case StoreError::Kind::locked:
+        return QStringLiteral("it is in use by another copy of the application");
+    case StoreError::Kind::notADatabase:
+        return QStringLiteral("it is not a Tallowmere store");
+    case StoreError::Kind::corrupt:
+        return QStringLiteral("the file is damaged");
+    case StoreError::Kind::readOnly:
+        return QStringLiteral("the file or its folder cannot be written");
+    case StoreError::Kind::diskFull:
+        return QStringLiteral("the disk is full");
+    case StoreError::Kind::newerSchema:
+        return QStringLiteral("it was written by a newer version of the application");
+    case StoreError::Kind::other:
+        break;
+    }
+    return QStringLiteral("an unexpected error occurred");
+}
+
+QString messageFor(StoreError::Kind kind, const QString& path, const QString& detail) {
+    QString message = QStringLiteral("The store “%1” cannot be used: %2.").arg(path, describe(kind));
+    if (!detail.isEmpty()) {
+        message += QStringLiteral(" (%1)").arg(detail);
+    }
+    return message;
+}
+
+} // namespace
+
+StoreError::StoreError(Kind kind, const QString& path, const QString& detail)
+    : UserFacingError(messageFor(kind, path, detail)), m_kind(kind), m_path(path) {}
+
+StoreError::Kind StoreError::kindOfSqliteCode(int code) {
+    switch (code & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return Kind::locked;
+    case SQLITE_NOTADB:
+        return Kind::notADatabase;
+    case SQLITE_CORRUPT:
+        return Kind::corrupt;
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+    case SQLITE_CANTOPEN:
+        return Kind::readOnly;
+    case SQLITE_FULL:
+        return Kind::diskFull;
+    default:
+        return Kind::other;
+    }
+}
+
+DuplicateValueError::DuplicateValueError(const QString& recordType, const QString& field,
+                                         const QString& value)
+    : UserFacingError(QStringLiteral("Another %1 already has the %2 “%3”.").arg(recordType, field, value)),
+      m_recordType(recordType), m_field(field) {}
+
+} // namespace tallowmere

@@ -1,0 +1,15 @@
+#include "store/Table.h"
+
+namespace tallowmere {
+
+QSet<QString> existingColumns(SQLite::Database& database, const QString& table) {
+    SQLite::Statement query(database, "SELECT name FROM pragma_table_info(?)");
+    query.bind(1, table.toStdString());
+    QSet<QString> columns;
+    while (query.executeStep()) {
+        columns.insert(QString::fromUtf8(query.getColumn(0).getText()));
+    }
+    return columns;
+}
+
+} // namespace tallowmere

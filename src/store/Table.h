@@ -1,0 +1,437 @@
+#pragma once
+
+#include "models/StoredFields.h"
+#include "store/ChangeSet.h"
+#include "store/SqlColumns.h"
+#include "store/StoreError.h"
+
+#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Statement.h>
+
+#include <QHash>
+#include <QSet>
+#include <QStringList>
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+namespace tallowmere {
+
+class TableBase;
+
+// What a table needs of the context that owns it.
+class TableOwner : public RelationshipUpkeep {
+public:
+    virtual void noteChange(const QString& recordType, Record& record, ChangeKind kind) = 0;
+    virtual void noteRemovalOf(std::type_index type) = 0;
+
+protected:
+    ~TableOwner() = default;
+};
+
+// The records of one type in memory and their table on disk.
+class TableBase {
+public:
+    virtual ~TableBase() = default;
+    virtual const QString& typeName() const = 0;
+    virtual std::type_index type() const = 0;
+
+    // Reads every row (only the columns the table has); relationships are resolved afterwards.
+    virtual void load(SQLite::Database& database) = 0;
+    virtual void restoreRelationships() = 0;
+    // Creates the table or adds the columns it lacks; never drops anything.
+    virtual void createOrExtend(SQLite::Database& database) = 0;
+
+    virtual Record* findRecord(const QUuid& id) const = 0;
+    virtual void removeRecord(Record& record) = 0;
+    virtual void markUpdated(Record& record) = 0;
+    // Clears references to removed records of the given types; marks the records that changed.
+    virtual void dropReferencesToRemoved(const std::set<std::type_index>& removedTypes) = 0;
+    virtual void freeRemoved() = 0;
+
+    virtual bool hasUnsavedChanges() const = 0;
+    virtual void writeChanges(SQLite::Database& database) = 0;
+    virtual void changesWritten() = 0;
+    virtual std::size_t recordCount() const = 0;
+};
+
+// Column names of an existing table, empty when it does not exist.
+QSet<QString> existingColumns(SQLite::Database& database, const QString& table);
+
+template <class R> class Table final : public TableBase {
+public:
+    explicit Table(TableOwner& owner) : m_owner(owner), m_declaration(R::declaration()) {
+        for (const auto& field : m_declaration.fields()) {
+            if (field->isStored()) {
+                m_stored.push_back(field.get());
+            }
+        }
+        for (const auto* attribute : m_declaration.attributes()) {
+            if (attribute->isUnique() && attribute->name() != QLatin1String("id")) {
+                m_uniqueFields.push_back({attribute, {}});
+            }
+        }
+    }
+
+    const QString& typeName() const override { return m_declaration.typeName(); }
+    std::type_index type() const override { return typeid(R); }
+
+    // The live records in insertion order.
+    std::vector<R*> records() const {
+        std::vector<R*> live;
+        live.reserve(m_records.size());
+        for (const auto& record : m_records) {
+            if (!record->isRemoved()) {
+                live.push_back(record.get());
+            }
+        }
+        return live;
+    }
+    R* find(const QUuid& id) const { return m_byId.value(id, nullptr); }
+    Record* findRecord(const QUuid& id) const override { return find(id); }
+    std::size_t recordCount() const override { return std::size_t(m_byId.size()); }
+
+    R* insert(std::unique_ptr<R> record) {
+        if (record->isInserted()) {
+            throw std::logic_error("record is already in a store");
+        }
+        if (record->id.isNull()) {
+            record->id = QUuid::createUuid();
+        }
+        if (m_byId.contains(record->id)) {
+            throw DuplicateValueError(typeName(), QStringLiteral("id"),
+                                      record->id.toString(QUuid::WithoutBraces));
+        }
+        checkRelated(*record);
+        checkUnique(*record, nullptr);
+
+        R* inserted = record.get();
+        RecordBookkeeping::setSequence(*inserted, ++m_lastSequence);
+        m_records.push_back(std::move(record));
+        m_byId.insert(inserted->id, inserted);
+        for (auto& unique : m_uniqueFields) {
+            unique.index.insert(uniqueKey(*unique.field, *inserted), inserted);
+        }
+        m_pendingInserts.emplace(inserted->insertionSequence(), inserted);
+        m_owner.noteChange(typeName(), *inserted, ChangeKind::inserted);
+        for (auto* relationship : m_declaration.relationships()) {
+            relationship->relinked(nullptr, *inserted, m_owner);
+        }
+        return inserted;
+    }
+
+    template <class Change> void modify(R& record, Change&& change) {
+        checkOwned(record);
+        const R before = record;
+        try {
+            change(record);
+            if (record.id != before.id) {
+                throw std::logic_error("a record's id cannot change");
+            }
+            checkRelated(record);
+            checkUnique(record, &before);
+        } catch (...) {
+            record = before;
+            throw;
+        }
+        for (auto& unique : m_uniqueFields) {
+            if (!unique.field->sameValue(before, record)) {
+                unique.index.remove(uniqueKey(*unique.field, before));
+                unique.index.insert(uniqueKey(*unique.field, record), &record);
+            }
+        }
+        bool storedChange = false;
+        for (const auto& field : m_declaration.fields()) {
+            if (field->sameValue(before, record)) {
+                continue;
+            }
+            storedChange = storedChange || field->isStored();
+            if (field->isRelationship()) {
+                static_cast<const RelationshipDeclaration<R>&>(*field).relinked(&before, record, m_owner);
+            }
+        }
+        if (storedChange) {
+            markUpdated(record);
+        } else if (!sameDerivedLists(before, record)) {
+            m_owner.noteChange(typeName(), record, ChangeKind::updated);
+        }
+    }
+
+    void removeRecord(Record& base) override {
+        R& record = static_cast<R&>(base);
+        if (record.isRemoved()) {
+            return;
+        }
+        checkOwned(record);
+        RecordBookkeeping::markRemoved(record);
+        m_byId.remove(record.id);
+        for (auto& unique : m_uniqueFields) {
+            unique.index.remove(uniqueKey(*unique.field, record));
+        }
+        if (m_pendingInserts.erase(record.insertionSequence()) == 0) {
+            m_pendingDeletes.push_back(record.id);
+        }
+        m_pendingUpdates.remove(&record);
+        m_owner.noteChange(typeName(), record, ChangeKind::removed);
+        m_owner.noteRemovalOf(typeid(R));
+        for (auto* relationship : m_declaration.relationships()) {
+            relationship->removing(record, m_owner);
+        }
+    }
+
+    void markUpdated(Record& base) override {
+        R& record = static_cast<R&>(base);
+        if (record.isRemoved()) {
+            return;
+        }
+        if (!m_pendingInserts.contains(record.insertionSequence())) {
+            m_pendingUpdates.insert(&record);
+        }
+        m_owner.noteChange(typeName(), record, ChangeKind::updated);
+    }
+
+    void dropReferencesToRemoved(const std::set<std::type_index>& removedTypes) override {
+        for (auto* relationship : m_declaration.relationships()) {
+            if (!removedTypes.contains(relationship->targetType())) {
+                continue;
+            }
+            for (const auto& record : m_records) {
+                if (record->isRemoved() || !relationship->dropRemoved(*record)) {
+                    continue;
+                }
+                if (relationship->isStored()) {
+                    markUpdated(*record);
+                } else {
+                    m_owner.noteChange(typeName(), *record, ChangeKind::updated);
+                }
+            }
+        }
+    }
+
+    void freeRemoved() override {
+        std::erase_if(m_records, [](const std::unique_ptr<R>& record) { return record->isRemoved(); });
+    }
+
+    void load(SQLite::Database& database) override {
+        const QSet<QString> columns = existingColumns(database, typeName());
+        if (columns.isEmpty()) {
+            return;
+        }
+        std::vector<const FieldDeclaration<R>*> read;
+        QStringList names;
+        for (const auto* field : m_stored) {
+            if (columns.contains(field->name())) {
+                read.push_back(field);
+                names << quotedName(field->name());
+            }
+        }
+        SQLite::Statement select(database, QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid")
+                                               .arg(names.join(u','), quotedName(typeName()))
+                                               .toStdString());
+        std::vector<StoredLink> links;
+        while (select.executeStep()) {
+            auto record = std::make_unique<R>();
+            links.clear();
+            for (int i = 0; i < int(read.size()); ++i) {
+                const FieldDeclaration<R>& field = *read[i];
+                const SQLite::Column column = select.getColumn(i);
+                if (field.isRelationship()) {
+                    if (!column.isNull()) {
+                        links.push_back({record.get(), static_cast<const RelationshipDeclaration<R>*>(&field),
+                                         QString::fromUtf8(column.getText())});
+                    }
+                } else {
+                    static_cast<const AttributeDeclaration<R>&>(field).setValue(
+                        *record, readStoredValue(column, field.kind()));
+                }
+            }
+            if (record->id.isNull() || m_byId.contains(record->id)) {
+                continue;
+            }
+            R* loaded = record.get();
+            RecordBookkeeping::setSequence(*loaded, ++m_lastSequence);
+            m_byId.insert(loaded->id, loaded);
+            for (auto& unique : m_uniqueFields) {
+                unique.index.insert(uniqueKey(*unique.field, *loaded), loaded);
+            }
+            m_storedLinks.insert(m_storedLinks.end(), links.begin(), links.end());
+            m_records.push_back(std::move(record));
+        }
+    }
+
+    void restoreRelationships() override {
+        for (const auto& link : m_storedLinks) {
+            link.field->restore(*link.record, link.ids, m_owner);
+        }
+        m_storedLinks.clear();
+        m_storedLinks.shrink_to_fit();
+    }
+
+    void createOrExtend(SQLite::Database& database) override {
+        const QSet<QString> columns = existingColumns(database, typeName());
+        if (columns.isEmpty()) {
+            QStringList definitions;
+            for (const auto* field : m_stored) {
+                QString definition = columnDefinition(field->name(), field->kind(), field->isOptional());
+                if (field->name() == QLatin1String("id")) {
+                    definition += QStringLiteral(" PRIMARY KEY");
+                }
+                definitions << definition;
+            }
+            database.exec(QStringLiteral("CREATE TABLE %1 (%2) STRICT")
+                              .arg(quotedName(typeName()), definitions.join(QStringLiteral(", ")))
+                              .toStdString());
+            return;
+        }
+        for (const auto* field : m_stored) {
+            if (!columns.contains(field->name())) {
+                database.exec(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2")
+                                  .arg(quotedName(typeName()),
+                                       columnDefinition(field->name(), field->kind(), field->isOptional()))
+                                  .toStdString());
+            }
+        }
+    }
+
+    bool hasUnsavedChanges() const override {
+        return !m_pendingInserts.empty() || !m_pendingUpdates.isEmpty() || !m_pendingDeletes.empty();
+    }
+
+    void writeChanges(SQLite::Database& database) override {
+        prepareStatements(database);
+        for (const QUuid& id : m_pendingDeletes) {
+            m_delete->reset();
+            m_delete->bind(1, id.toString(QUuid::WithoutBraces).toStdString());
+            m_delete->exec();
+        }
+        for (const auto& [sequence, record] : m_pendingInserts) {
+            m_insert->reset();
+            bindRow(*m_insert, *record);
+            m_insert->exec();
+        }
+        for (R* record : m_pendingUpdates) {
+            m_update->reset();
+            bindRow(*m_update, *record);
+            m_update->exec();
+        }
+    }
+
+    void changesWritten() override {
+        m_pendingInserts.clear();
+        m_pendingUpdates.clear();
+        m_pendingDeletes.clear();
+    }
+
+private:
+    struct UniqueIndex {
+        const AttributeDeclaration<R>* field;
+        QHash<QString, R*> index;
+    };
+    struct StoredLink {
+        R* record;
+        const RelationshipDeclaration<R>* field;
+        QString ids;
+    };
+
+    static QString uniqueKey(const AttributeDeclaration<R>& field, const R& record) {
+        const StoredValue value = field.value(record);
+        const QString* text = std::get_if<QString>(&value);
+        return text ? *text : QString();
+    }
+
+    void checkOwned(const R& record) const {
+        if (record.isRemoved() || find(record.id) != &record) {
+            throw std::logic_error("record is not in this store");
+        }
+    }
+
+    // Every related record must be a live record of this store.
+    void checkRelated(const R& record) const {
+        for (auto* relationship : m_declaration.relationships()) {
+            for (Record* target : relationship->related(record)) {
+                if (!target || target->isRemoved() ||
+                    m_owner.find(relationship->targetType(), target->id) != target) {
+                    throw std::logic_error("related record is not in this store");
+                }
+            }
+        }
+    }
+
+    void checkUnique(const R& record, const R* before) const {
+        for (const auto& unique : m_uniqueFields) {
+            if (before && unique.field->sameValue(*before, record)) {
+                continue;
+            }
+            const QString key = uniqueKey(*unique.field, record);
+            const R* holder = unique.index.value(key, nullptr);
+            if (holder && holder != &record) {
+                throw DuplicateValueError(typeName(), unique.field->name(), key);
+            }
+        }
+    }
+
+    bool sameDerivedLists(const R& before, const R& record) const {
+        for (const auto& field : m_declaration.fields()) {
+            if (!field->isStored() && !field->sameValue(before, record)) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    void prepareStatements(SQLite::Database& database) {
+        if (m_insert) {
+            return;
+        }
+        QStringList names;
+        QStringList placeholders;
+        QStringList assignments;
+        for (const auto* field : m_stored) {
+            names << quotedName(field->name());
+            placeholders << QStringLiteral("?");
+            if (field->name() != QLatin1String("id")) {
+                assignments << QStringLiteral("%1=?%2").arg(quotedName(field->name())).arg(names.size());
+            }
+        }
+        const QString table = quotedName(typeName());
+        m_insert.emplace(database, QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                       .arg(table, names.join(u','), placeholders.join(u','))
+                                       .toStdString());
+        // Rows are bound in field order and the id is the first field.
+        m_update.emplace(database, QStringLiteral("UPDATE %1 SET %2 WHERE \"id\"=?1")
+                                       .arg(table, assignments.join(u','))
+                                       .toStdString());
+        m_delete.emplace(database, QStringLiteral("DELETE FROM %1 WHERE \"id\"=?").arg(table).toStdString());
+    }
+
+    void bindRow(SQLite::Statement& statement, const R& record) const {
+        int index = 1;
+        for (const auto* field : m_stored) {
+            bindStoredValue(statement, index++, field->value(record));
+        }
+    }
+
+    TableOwner& m_owner;
+    const RecordDeclaration<R>& m_declaration;
+    std::vector<const FieldDeclaration<R>*> m_stored;
+    std::vector<UniqueIndex> m_uniqueFields;
+
+    std::vector<std::unique_ptr<R>> m_records;
+    QHash<QUuid, R*> m_byId;
+    std::int64_t m_lastSequence = 0;
+    std::vector<StoredLink> m_storedLinks;
+
+    std::map<std::int64_t, R*> m_pendingInserts;
+    QSet<R*> m_pendingUpdates;
+    std::vector<QUuid> m_pendingDeletes;
+    std::optional<SQLite::Statement> m_insert;
+    std::optional<SQLite::Statement> m_update;
+    std::optional<SQLite::Statement> m_delete;
+};
+
+} // namespace tallowmere

@@ -1,0 +1,124 @@
+#include "store/StoreTestSupport.h"
+
+#include <gtest/gtest.h>
+
+using namespace tallowmere;
+using namespace tallowmere::testing;
+
+namespace {
+
+template <class R> std::vector<StoredValue> storedValues(const R& record) {
+    std::vector<StoredValue> values;
+    for (const auto& field : R::declaration().fields()) {
+        if (field->isStored()) {
+            values.push_back(field->value(record));
+        }
+    }
+    return values;
+}
+
+// Compares every stored field by name, so a newly declared field is covered without a new check.
+template <class R> void expectStoredValues(const std::vector<StoredValue>& expected, const R* actual) {
+    ASSERT_NE(actual, nullptr) << R::declaration().typeName().toStdString();
+    std::size_t index = 0;
+    for (const auto& field : R::declaration().fields()) {
+        if (field->isStored()) {
+            EXPECT_TRUE(expected[index] == field->value(*actual))
+                << R::declaration().typeName().toStdString() << "." << field->name().toStdString();
+            ++index;
+        }
+    }
+}
+
+TEST(StorePersistence, EveryDeclaredFieldOfEveryRecordSurvivesReopening) {
+    TemporaryStore store;
+    ShopFixture shop(store.context());
+    store.context().modify(shop.order,
+                           [](CustomerOrder& order) { order.statusRawValue = QStringLiteral("completed"); });
+    store.context().modify(shop.reservation,
+                           [](InventoryReservation& r) { r.deductedAt = utc("2025-03-07T09:10:11.012Z"); });
+    const auto customer = storedValues(*shop.customer);
+    const auto product = storedValues(*shop.product);
+    const auto material = storedValues(*shop.material);
+    const auto order = storedValues(*shop.order);
+    const auto firstLine = storedValues(*shop.firstLine);
+    const auto secondLine = storedValues(*shop.secondLine);
+    const auto reservation = storedValues(*shop.reservation);
+    const auto settings = storedValues(*shop.settings);
+    const QUuid customerId = shop.customer->id, productId = shop.product->id, materialId = shop.material->id,
+                orderId = shop.order->id, firstLineId = shop.firstLine->id,
+                secondLineId = shop.secondLine->id, reservationId = shop.reservation->id,
+                settingsId = shop.settings->id;
+    ASSERT_TRUE(store.context().save());
+
+    store.reopen();
+    ModelContext& context = store.context();
+    expectStoredValues(customer, context.find<Customer>(customerId));
+    expectStoredValues(product, context.find<Product>(productId));
+    expectStoredValues(material, context.find<InventoryMaterial>(materialId));
+    expectStoredValues(order, context.find<CustomerOrder>(orderId));
+    expectStoredValues(firstLine, context.find<OrderLineItem>(firstLineId));
+    expectStoredValues(secondLine, context.find<OrderLineItem>(secondLineId));
+    expectStoredValues(reservation, context.find<InventoryReservation>(reservationId));
+    expectStoredValues(settings, context.find<BusinessSettings>(settingsId));
+
+    // The typed reads of what came back, including the ones that only the declaration walk compares.
+    const CustomerOrder* reopened = context.find<CustomerOrder>(orderId);
+    EXPECT_EQ(reopened->statusRawValue, QStringLiteral("completed"));
+    EXPECT_EQ(reopened->status(), OrderStatus::newOrder);
+    EXPECT_EQ(reopened->customer, context.find<Customer>(customerId));
+    EXPECT_EQ(reopened->lineItems, (std::vector<OrderLineItem*>{context.find<OrderLineItem>(secondLineId),
+                                                                context.find<OrderLineItem>(firstLineId)}));
+    EXPECT_EQ(context.find<Customer>(customerId)->orders,
+              std::vector<CustomerOrder*>{const_cast<CustomerOrder*>(reopened)});
+    const Product* product2 = context.find<Product>(productId);
+    EXPECT_EQ(product2->blankProductCost.toString(),
+              QStringLiteral("12345678901234567890.123456789012345678"));
+    EXPECT_EQ(product2->productPhotoBookmark, QByteArray("\x00\x01\xff\x7f", 4));
+    EXPECT_EQ(context.find<Customer>(customerId)->notes.size(), 10000);
+    EXPECT_EQ(context.find<Customer>(customerId)->name, QStringLiteral("Ann \"Annie\" O'Neil 🎉"));
+    EXPECT_EQ(context.find<InventoryReservation>(reservationId)->deductedAt->toMSecsSinceEpoch() % 1000, 12);
+    EXPECT_FALSE(context.find<BusinessSettings>(settingsId)->businessLogoBookmark.has_value());
+}
+
+TEST(StorePersistence, UnsortedFetchesAndTiesKeepInsertionOrderAcrossReopening) {
+    TemporaryStore store;
+    const QStringList names{QStringLiteral("b"), QStringLiteral("a"), QStringLiteral("B"),
+                            QStringLiteral("A")};
+    for (const QString& name : names) {
+        store.context().insert(Customer(QUuid(), name, {}, {}, {}, {}, {}, PreferredContactMethod::email,
+                                        CustomerType::other, {}, utc("2025-01-01T00:00:00.000Z")));
+    }
+    const auto caseInsensitive = [](const Customer* a, const Customer* b) {
+        return a->name.compare(b->name, Qt::CaseInsensitive) < 0;
+    };
+    const auto namesOf = [](const std::vector<Customer*>& customers) {
+        QStringList result;
+        for (const Customer* customer : customers) {
+            result << customer->name;
+        }
+        return result;
+    };
+    ASSERT_TRUE(store.context().save());
+    for (int pass = 0; pass < 2; ++pass) {
+        EXPECT_EQ(namesOf(store.context().fetch<Customer>()), names);
+        EXPECT_EQ(namesOf(store.context().fetch<Customer>(caseInsensitive)),
+                  (QStringList{QStringLiteral("a"), QStringLiteral("A"), QStringLiteral("b"),
+                               QStringLiteral("B")}));
+        store.reopen();
+    }
+}
+
+TEST(StorePersistence, OnlyChangedRecordsAreMarkedForSaving) {
+    TemporaryStore store;
+    ShopFixture shop(store.context());
+    ASSERT_TRUE(store.context().save());
+    EXPECT_FALSE(store.context().hasUnsavedChanges());
+    store.context().modify(shop.customer, [](Customer& customer) { customer.name = customer.name; });
+    EXPECT_FALSE(store.context().hasUnsavedChanges());
+    store.context().modify(shop.customer,
+                           [](Customer& customer) { customer.email = QStringLiteral("new@x.org"); });
+    EXPECT_TRUE(store.context().hasUnsavedChanges());
+}
+
+} // namespace
