@@ -1,17 +1,26 @@
 #include "app/MainWindow.h"
 
+#include "app/SaveFailureBanner.h"
 #include "views/RootView.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QMenuBar>
+#include <QVBoxLayout>
 
 namespace tallowmere {
 
 MainWindow::MainWindow(ScreenEnvironment& environment, QWidget* parent) : QMainWindow(parent) {
     setAttribute(Qt::WA_DeleteOnClose);
-    m_rootView = new RootView(environment, this);
-    setCentralWidget(m_rootView);
+    auto* content = new QWidget(this);
+    auto* layout = new QVBoxLayout(content);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    m_saveFailureBanner = new SaveFailureBanner(environment.modelContext, content);
+    m_rootView = new RootView(environment, content);
+    layout->addWidget(m_saveFailureBanner);
+    layout->addWidget(m_rootView, 1);
+    setCentralWidget(content);
     setWindowTitle(m_rootView->title());
     connect(m_rootView, &RootView::titleChanged, this, &QMainWindow::setWindowTitle);
 

@@ -7,20 +7,23 @@
 namespace tallowmere {
 
 class RootView;
+class SaveFailureBanner;
 
-// One window of the application: the root view, titled after the selected section, with the
-// File menu's New Window command.
+// One window of the application: the root view, titled after the selected section, under a
+// banner that appears when changes cannot be saved; the File menu offers New Window.
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
     explicit MainWindow(ScreenEnvironment& environment, QWidget* parent = nullptr);
     RootView* rootView() const { return m_rootView; }
+    SaveFailureBanner* saveFailureBanner() const { return m_saveFailureBanner; }
 
 signals:
     void newWindowRequested();
 
 private:
     RootView* m_rootView;
+    SaveFailureBanner* m_saveFailureBanner;
 };
 
 } // namespace tallowmere

@@ -1,6 +1,6 @@
 #include "app/TallowmereApp.h"
 
-#include "app/MainWindow.h"
+#include "app/StoreOpening.h"
 #include "services/BundleIdentityMigrationService.h"
 
 #include <QSettings>
@@ -9,24 +9,21 @@ namespace tallowmere {
 
 TallowmereApp::TallowmereApp() = default;
 
+// The windows go before the environment and the store they use.
 TallowmereApp::~TallowmereApp() {
-    for (const QPointer<MainWindow>& window : m_windows)
-        delete window.data();
+    m_windows.reset();
 }
 
 bool TallowmereApp::start() {
+    // Legacy store files must be in place before the store opens.
     runStartupMigration();
-    openWindow();
+    m_container = openStoreOrExplain(m_fileManager.applicationSupportDirectory());
+    if (!m_container)
+        return false;
+    m_environment = std::make_unique<ScreenEnvironment>(ScreenEnvironment{m_container->mainContext(), m_desktop.desktop()});
+    m_windows = std::make_unique<WindowGroup>(*m_environment);
+    m_windows->openWindow();
     return true;
-}
-
-MainWindow* TallowmereApp::openWindow() {
-    auto* window = new MainWindow(m_environment);
-    QObject::connect(window, &MainWindow::newWindowRequested, window, [this] { openWindow(); });
-    m_windows.removeAll(nullptr);
-    m_windows.append(window);
-    window->show();
-    return window;
 }
 
 void TallowmereApp::runStartupMigration() {

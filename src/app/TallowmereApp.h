@@ -1,18 +1,17 @@
 #pragma once
 
 #include "app/SystemDesktop.h"
+#include "app/WindowGroup.h"
 #include "platform/FileManager.h"
+#include "store/ModelContainer.h"
 #include "views/ScreenEnvironment.h"
 
-#include <QList>
-#include <QPointer>
+#include <memory>
 
 namespace tallowmere {
 
-class MainWindow;
-
-// The application: carries legacy data over, then opens the main window. Every window shares
-// the same environment.
+// The application: carries legacy data over, opens the store in the data folder, then opens the
+// first main window.
 class TallowmereApp {
 public:
     TallowmereApp();
@@ -20,19 +19,18 @@ public:
     TallowmereApp(const TallowmereApp&) = delete;
     TallowmereApp& operator=(const TallowmereApp&) = delete;
 
-    // Runs the start-up migration and opens the first window. False when the application cannot
-    // start; the owner has then been told why.
+    // False when the store cannot be opened; the owner has then been told why and the
+    // application should quit.
     bool start();
-    // Opens another window on the same data, starting on the dashboard.
-    MainWindow* openWindow();
 
 private:
     void runStartupMigration();
 
     FileManager m_fileManager;
     SystemDesktop m_desktop;
-    ScreenEnvironment m_environment{m_desktop.desktop()};
-    QList<QPointer<MainWindow>> m_windows;
+    std::unique_ptr<ModelContainer> m_container;
+    std::unique_ptr<ScreenEnvironment> m_environment;
+    std::unique_ptr<WindowGroup> m_windows;
 };
 
 } // namespace tallowmere

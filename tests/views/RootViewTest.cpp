@@ -1,10 +1,10 @@
 #include "views/RootView.h"
 
-#include "platform/FakeDesktop.h"
 #include "platform/QtTestPrinters.h"
 #include "views/PlaceholderScreen.h"
 #include "views/SharedViews.h"
 #include "views/Symbols.h"
+#include "views/TestScreenEnvironment.h"
 
 #include <gtest/gtest.h>
 
@@ -62,9 +62,8 @@ protected:
         QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, area.center());
     }
 
-    FakeDesktop fake;
-    ScreenEnvironment environment{fake.desktop};
-    RootView root{environment};
+    TestScreenEnvironment env;
+    RootView root{env.environment()};
 };
 
 TEST_F(RootViewTest, SidebarListsEverySectionInOrderWithItsSymbol) {
