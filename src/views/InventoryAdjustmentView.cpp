@@ -1,0 +1,119 @@
+#include "views/InventoryAdjustmentView.h"
+
+#include "core/MoneyText.h"
+#include "models/InventoryMaterial.h"
+#include "services/InventoryService.h"
+#include "store/ModelContext.h"
+#include "views/DecimalField.h"
+#include "views/SharedViews.h"
+
+#include <QDateTime>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace tallowmere {
+
+InventoryAdjustmentView::InventoryAdjustmentView(ModelContext& context, InventoryMaterial* material,
+                                                 InventoryAdjustmentMode mode,
+                                                 std::function<void(const QString&)> onComplete, QWidget* parent)
+    : QDialog(parent), m_context(context), m_material(material), m_mode(mode), m_onComplete(std::move(onComplete)) {
+    setWindowTitle(rawValue(mode));
+    setFixedSize(460, 360);
+
+    auto* section = new QGroupBox(rawValue(mode));
+    auto* form = new QFormLayout(section);
+    form->addRow(new InfoRow(tr("Material"), material->name));
+    form->addRow(new InfoRow(tr("On hand"), svgNumber(material->quantityOnHand)));
+    form->addRow(new InfoRow(tr("Reserved"), svgNumber(material->quantityReserved)));
+    form->addRow(new InfoRow(tr("Available"), svgNumber(material->quantityAvailable())));
+    m_quantity = new DecimalField(DecimalField::Style::number);
+    m_quantity->setObjectName(QStringLiteral("quantity"));
+    m_quantity->setValue(1);
+    form->addRow(tr("Quantity"), m_quantity);
+    if (mode == InventoryAdjustmentMode::restock) {
+        // Starts at the present cost, so a restock left untouched keeps it.
+        m_replacementUnitCost = new DecimalField(DecimalField::Style::money);
+        m_replacementUnitCost->setObjectName(QStringLiteral("replacementUnitCost"));
+        m_replacementUnitCost->setValue(material->averageUnitCost);
+        form->addRow(tr("New average unit cost"), m_replacementUnitCost);
+    }
+
+    m_validationMessage = new QLabel;
+    m_validationMessage->setTextFormat(Qt::PlainText);
+    m_validationMessage->setWordWrap(true);
+    m_validationMessage->setStyleSheet(QStringLiteral("color: red;"));
+    m_validationMessage->setVisible(false);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel | QDialogButtonBox::Apply);
+    QPushButton* applyButton = buttons->button(QDialogButtonBox::Apply);
+    applyButton->setDefault(true);
+    connect(applyButton, &QPushButton::clicked, this, &InventoryAdjustmentView::apply);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(section);
+    layout->addWidget(m_validationMessage);
+    layout->addStretch(1);
+    layout->addWidget(buttons);
+}
+
+void InventoryAdjustmentView::refuse(const QString& message) {
+    m_validationMessage->setText(message);
+    m_validationMessage->setVisible(true);
+}
+
+void InventoryAdjustmentView::apply() {
+    m_quantity->commit();
+    if (m_replacementUnitCost) {
+        m_replacementUnitCost->commit();
+    }
+    const Decimal quantity = m_quantity->value();
+    if (!(quantity > 0)) {
+        refuse(InventoryServiceError::quantityMustBePositive().message());
+        return;
+    }
+
+    try {
+        switch (m_mode) {
+        case InventoryAdjustmentMode::restock: {
+            const Decimal cost = m_replacementUnitCost->value();
+            m_context.modify(m_material, [&](InventoryMaterial& material) {
+                material.quantityOnHand += quantity;
+                material.lastPurchaseDate = QDateTime::currentDateTimeUtc();
+                if (!(cost < 0)) {
+                    material.averageUnitCost = cost;
+                }
+            });
+            break;
+        }
+        case InventoryAdjustmentMode::reserve:
+            m_context.modify(m_material,
+                             [&](InventoryMaterial& material) { InventoryService::reserve(quantity, material); });
+            break;
+        case InventoryAdjustmentMode::deduct:
+            m_context.modify(m_material,
+                             [&](InventoryMaterial& material) { InventoryService::deduct(quantity, material); });
+            break;
+        case InventoryAdjustmentMode::releaseReservation:
+            m_context.modify(m_material, [&](InventoryMaterial& material) {
+                const Decimal remaining = material.quantityReserved - quantity;
+                material.quantityReserved = remaining > 0 ? remaining : Decimal(0);
+            });
+            break;
+        }
+    } catch (const InventoryServiceError& error) {
+        refuse(error.message());
+        return;
+    }
+
+    // A failed save keeps the change in memory; the store tells the owner and retries.
+    m_context.save();
+    m_onComplete(rawValue(m_mode) + tr(" applied to ") + m_material->name + QStringLiteral("."));
+    accept();
+}
+
+} // namespace tallowmere

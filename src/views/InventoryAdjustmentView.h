@@ -1,0 +1,51 @@
+#pragma once
+
+#include "core/Enumeration.h"
+
+#include <QDialog>
+
+#include <functional>
+
+class QLabel;
+
+namespace tallowmere {
+
+class DecimalField;
+class InventoryMaterial;
+class ModelContext;
+
+// The four ways a stock adjustment changes a material; the raw value is also the text shown.
+enum class InventoryAdjustmentMode { restock, reserve, deduct, releaseReservation };
+
+template <>
+inline constexpr EnumCase<InventoryAdjustmentMode> enumCases<InventoryAdjustmentMode>[] = {
+    {InventoryAdjustmentMode::restock, "Restock"},
+    {InventoryAdjustmentMode::reserve, "Reserve"},
+    {InventoryAdjustmentMode::deduct, "Deduct Used"},
+    {InventoryAdjustmentMode::releaseReservation, "Release Reserve"},
+};
+
+// The sheet that restocks, reserves, deducts or releases a quantity of one material, saves the
+// store and hands a one-line completion message to the screen that opened it.
+class InventoryAdjustmentView : public QDialog {
+    Q_OBJECT
+public:
+    InventoryAdjustmentView(ModelContext& context, InventoryMaterial* material, InventoryAdjustmentMode mode,
+                            std::function<void(const QString&)> onComplete, QWidget* parent = nullptr);
+
+    // Checks the quantity and performs the adjustment; closes the sheet when it succeeds.
+    void apply();
+
+private:
+    void refuse(const QString& message);
+
+    ModelContext& m_context;
+    InventoryMaterial* m_material;
+    InventoryAdjustmentMode m_mode;
+    std::function<void(const QString&)> m_onComplete;
+    DecimalField* m_quantity;
+    DecimalField* m_replacementUnitCost = nullptr;
+    QLabel* m_validationMessage;
+};
+
+} // namespace tallowmere

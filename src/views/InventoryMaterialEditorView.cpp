@@ -1,0 +1,192 @@
+#include "views/InventoryMaterialEditorView.h"
+
+#include "core/Enumeration.h"
+#include "models/InventoryMaterial.h"
+#include "store/ModelContext.h"
+#include "views/DecimalField.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace tallowmere {
+
+namespace {
+
+template <typename E>
+QComboBox* casePicker(E current) {
+    auto* picker = new QComboBox;
+    for (E value : allCases<E>()) {
+        picker->addItem(rawValue(value));
+        if (value == current) {
+            picker->setCurrentIndex(picker->count() - 1);
+        }
+    }
+    return picker;
+}
+
+template <typename E>
+E chosenCase(const QComboBox* picker) {
+    return allCases<E>().at(std::size_t(picker->currentIndex()));
+}
+
+QGroupBox* section(const QString& title, QFormLayout*& form) {
+    auto* box = new QGroupBox(title);
+    form = new QFormLayout(box);
+    return box;
+}
+
+DecimalField* decimalField(DecimalField::Style style, const Decimal& value) {
+    auto* field = new DecimalField(style);
+    field->setValue(value);
+    return field;
+}
+
+// A text field that grows with its text from two to five lines.
+QPlainTextEdit* growingTextField(const QString& text) {
+    auto* field = new QPlainTextEdit(text);
+    field->setTabChangesFocus(true);
+    auto fit = [field] {
+        const int lines = std::clamp(field->document()->blockCount(), 2, 5);
+        const int margins = int(field->document()->documentMargin() * 2) + field->frameWidth() * 2;
+        field->setFixedHeight(lines * field->fontMetrics().lineSpacing() + margins);
+    };
+    QObject::connect(field->document(), &QTextDocument::contentsChanged, field, fit);
+    fit();
+    return field;
+}
+
+} // namespace
+
+InventoryMaterialEditorView::InventoryMaterialEditorView(ModelContext& context, InventoryMaterial* material,
+                                                         QWidget* parent)
+    : QDialog(parent), m_context(context), m_material(material) {
+    setWindowTitle(material ? tr("Edit Material") : tr("Add Material"));
+    setFixedSize(600, 640);
+
+    const InventoryMaterial blank;
+    const InventoryMaterial& source = material ? *material : blank;
+
+    m_name = new QLineEdit(source.name);
+    m_category = casePicker(material ? material->category() : InventoryCategory::other);
+    m_color = new QLineEdit(source.color);
+    m_brand = new QLineEdit(source.brand);
+    m_storageLocation = new QLineEdit(source.storageLocation);
+    m_supplier = new QLineEdit(source.supplier);
+    m_supplierItemNumber = new QLineEdit(source.supplierItemNumber);
+    m_unitOfMeasure = casePicker(material ? material->unitOfMeasure() : UnitOfMeasure::each);
+    m_quantityOnHand = decimalField(DecimalField::Style::number, source.quantityOnHand);
+    m_quantityReserved = decimalField(DecimalField::Style::number, source.quantityReserved);
+    m_averageUnitCost = decimalField(DecimalField::Style::money, source.averageUnitCost);
+    m_reorderPoint = decimalField(DecimalField::Style::number, source.reorderPoint);
+    m_reorderQuantity = decimalField(DecimalField::Style::number, source.reorderQuantity);
+    m_notes = growingTextField(source.notes);
+
+    QFormLayout* form = nullptr;
+    auto* materialSection = section(tr("Material"), form);
+    form->addRow(tr("Name"), m_name);
+    form->addRow(tr("Category"), m_category);
+    form->addRow(tr("Color"), m_color);
+    form->addRow(tr("Brand"), m_brand);
+    form->addRow(tr("Storage location"), m_storageLocation);
+
+    auto* supplierSection = section(tr("Supplier"), form);
+    form->addRow(tr("Supplier"), m_supplier);
+    form->addRow(tr("Supplier item number"), m_supplierItemNumber);
+
+    auto* stockSection = section(tr("Stock"), form);
+    form->addRow(tr("Unit"), m_unitOfMeasure);
+    form->addRow(tr("Quantity on hand"), m_quantityOnHand);
+    form->addRow(tr("Quantity reserved"), m_quantityReserved);
+    form->addRow(tr("Average unit cost"), m_averageUnitCost);
+    form->addRow(tr("Reorder point"), m_reorderPoint);
+    form->addRow(tr("Reorder quantity"), m_reorderQuantity);
+
+    auto* notesSection = section(tr("Notes"), form);
+    form->addRow(tr("Notes"), m_notes);
+
+    m_validationMessage = new QLabel;
+    m_validationMessage->setTextFormat(Qt::PlainText);
+    m_validationMessage->setWordWrap(true);
+    m_validationMessage->setStyleSheet(QStringLiteral("color: red;"));
+    m_validationMessage->setVisible(false);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel | QDialogButtonBox::Save);
+    buttons->button(QDialogButtonBox::Save)->setDefault(true);
+    connect(buttons, &QDialogButtonBox::accepted, this, &InventoryMaterialEditorView::save);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(materialSection);
+    layout->addWidget(supplierSection);
+    layout->addWidget(stockSection);
+    layout->addWidget(notesSection);
+    layout->addWidget(m_validationMessage);
+    layout->addStretch(1);
+    layout->addWidget(buttons);
+}
+
+void InventoryMaterialEditorView::refuse(const QString& message) {
+    m_validationMessage->setText(message);
+    m_validationMessage->setVisible(true);
+}
+
+void InventoryMaterialEditorView::save() {
+    for (DecimalField* field : findChildren<DecimalField*>()) {
+        field->commit();
+    }
+    const QString name = m_name->text().trimmed();
+    if (name.isEmpty()) {
+        refuse(tr("Enter a material name."));
+        return;
+    }
+    const Decimal onHand = m_quantityOnHand->value();
+    const Decimal reserved = m_quantityReserved->value();
+    const Decimal values[] = {onHand, reserved, m_averageUnitCost->value(), m_reorderPoint->value(),
+                              m_reorderQuantity->value()};
+    if (std::any_of(std::begin(values), std::end(values), [](const Decimal& value) { return value < 0; })) {
+        refuse(tr("Quantities, costs, and reorder values cannot be negative."));
+        return;
+    }
+    // More cannot be reserved than is on hand; the form keeps what was typed.
+    const Decimal storedReserved = onHand < reserved ? onHand : reserved;
+
+    auto write = [&](InventoryMaterial& material) {
+        material.name = name;
+        material.setCategory(chosenCase<InventoryCategory>(m_category));
+        material.color = m_color->text();
+        material.brand = m_brand->text();
+        material.supplier = m_supplier->text();
+        material.supplierItemNumber = m_supplierItemNumber->text();
+        material.setUnitOfMeasure(chosenCase<UnitOfMeasure>(m_unitOfMeasure));
+        material.quantityOnHand = onHand;
+        material.quantityReserved = storedReserved;
+        material.averageUnitCost = m_averageUnitCost->value();
+        material.reorderPoint = m_reorderPoint->value();
+        material.reorderQuantity = m_reorderQuantity->value();
+        material.storageLocation = m_storageLocation->text();
+        material.notes = m_notes->toPlainText();
+    };
+    if (m_material) {
+        m_context.modify(m_material, write);
+    } else {
+        InventoryMaterial material;
+        material.id = QUuid::createUuid();
+        write(material);
+        material.lastPurchaseDate = std::nullopt;
+        m_context.insert(std::move(material));
+    }
+    // A failed save keeps the change in memory; the store tells the owner and retries.
+    m_context.save();
+    accept();
+}
+
+} // namespace tallowmere

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QDialog>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+
+namespace tallowmere {
+
+class DecimalField;
+class InventoryMaterial;
+class ModelContext;
+
+// The sheet in which the owner adds a stock material or changes one. It works on copies of the
+// fields; Save checks them, writes the record, saves the store and closes.
+class InventoryMaterialEditorView : public QDialog {
+    Q_OBJECT
+public:
+    // `material` is the record to edit, or none to add a new material to `context`.
+    InventoryMaterialEditorView(ModelContext& context, InventoryMaterial* material, QWidget* parent = nullptr);
+
+    void save();
+
+private:
+    void refuse(const QString& message);
+
+    ModelContext& m_context;
+    InventoryMaterial* m_material;
+    QLineEdit* m_name;
+    QComboBox* m_category;
+    QLineEdit* m_color;
+    QLineEdit* m_brand;
+    QLineEdit* m_storageLocation;
+    QLineEdit* m_supplier;
+    QLineEdit* m_supplierItemNumber;
+    QComboBox* m_unitOfMeasure;
+    DecimalField* m_quantityOnHand;
+    DecimalField* m_quantityReserved;
+    DecimalField* m_averageUnitCost;
+    DecimalField* m_reorderPoint;
+    DecimalField* m_reorderQuantity;
+    QPlainTextEdit* m_notes;
+    QLabel* m_validationMessage;
+};
+
+} // namespace tallowmere

@@ -1,0 +1,475 @@
+#include "views/InventoryView.h"
+
+#include "core/Enumeration.h"
+#include "core/MoneyText.h"
+#include "core/TextCompare.h"
+#include "models/InventoryMaterial.h"
+#include "store/ModelContext.h"
+#include "views/InventoryMaterialEditorView.h"
+#include "views/SharedViews.h"
+#include "views/Symbols.h"
+
+#include <QAbstractTableModel>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QStyledItemDelegate>
+#include <QTableView>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace tallowmere {
+
+namespace {
+
+QString categoryText(const InventoryMaterial& material) { return rawValue(material.category()); }
+QString textOrDash(const QString& text) { return text.isEmpty() ? QStringLiteral("-") : text; }
+
+bool matchesSearch(const InventoryMaterial& material, const QString& searchText) {
+    return localizedCaseInsensitiveContains(material.name, searchText) ||
+           localizedCaseInsensitiveContains(categoryText(material), searchText) ||
+           localizedCaseInsensitiveContains(material.color, searchText) ||
+           localizedCaseInsensitiveContains(material.supplier, searchText) ||
+           localizedCaseInsensitiveContains(material.storageLocation, searchText);
+}
+
+// Draws the "Stock" cell as a badge: its text in its colour on a capsule of that colour.
+class BadgeDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QStyleOptionViewItem background = option;
+        initStyleOption(&background, index);
+        background.text.clear();
+        option.widget->style()->drawControl(QStyle::CE_ItemViewItem, &background, painter, option.widget);
+
+        const QString text = index.data(Qt::DisplayRole).toString();
+        const QColor color = index.data(Qt::ForegroundRole).value<QColor>();
+        QFont font = textStyleFont(TextStyle::caption);
+        font.setWeight(QFont::DemiBold);
+        const QFontMetrics metrics(font);
+        const QSize size(metrics.horizontalAdvance(text) + 16, metrics.height() + 8);
+        QRectF capsule(option.rect.left() + 6, option.rect.center().y() - size.height() / 2.0, size.width(),
+                       size.height());
+
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        QColor fill = color;
+        fill.setAlphaF(0.16);
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(fill);
+        painter->drawRoundedRect(capsule, capsule.height() / 2, capsule.height() / 2);
+        painter->setFont(font);
+        painter->setPen(color);
+        painter->drawText(capsule, Qt::AlignCenter | Qt::TextSingleLine, text);
+        painter->restore();
+    }
+};
+
+} // namespace
+
+// The rows of the material table; column titles and cells as the screen shows them.
+class InventoryTableModel : public QAbstractTableModel {
+public:
+    enum Column { material, category, color, onHand, reserved, available, value, location, stock, columns };
+    static constexpr int idRole = Qt::UserRole;
+
+    using QAbstractTableModel::QAbstractTableModel;
+
+    void setMaterials(std::vector<InventoryMaterial*> materials) {
+        beginResetModel();
+        m_materials = std::move(materials);
+        endResetModel();
+    }
+    const std::vector<InventoryMaterial*>& materials() const { return m_materials; }
+
+    int rowCount(const QModelIndex& parent = {}) const override {
+        return parent.isValid() ? 0 : int(m_materials.size());
+    }
+    int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : columns; }
+
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+        static const char* const titles[] = {"Material", "Category", "Color",    "On Hand", "Reserved",
+                                             "Available", "Value",   "Location", "Stock"};
+        if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < columns) {
+            return QObject::tr(titles[section]);
+        }
+        return {};
+    }
+
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (!checkIndex(index, CheckIndexOption::IndexIsValid)) {
+            return {};
+        }
+        const InventoryMaterial& row = *m_materials[std::size_t(index.row())];
+        const bool lowStock = !(row.reorderPoint < row.quantityAvailable());
+        if (role == idRole) {
+            return row.id;
+        }
+        if (role == Qt::ForegroundRole && index.column() == stock) {
+            return lowStock ? namedColor(NamedColor::orange) : namedColor(NamedColor::green);
+        }
+        if (role != Qt::DisplayRole) {
+            return {};
+        }
+        switch (Column(index.column())) {
+        case material:
+            return row.name;
+        case category:
+            return categoryText(row);
+        case color:
+            return textOrDash(row.color);
+        case onHand:
+            return svgNumber(row.quantityOnHand);
+        case reserved:
+            return svgNumber(row.quantityReserved);
+        case available:
+            return svgNumber(row.quantityAvailable());
+        case value:
+            return currencyString(row.inventoryValue());
+        case location:
+            return textOrDash(row.storageLocation);
+        case stock:
+            return lowStock ? QObject::tr("Low Stock") : QObject::tr("OK");
+        case columns:
+            break;
+        }
+        return {};
+    }
+
+private:
+    std::vector<InventoryMaterial*> m_materials;
+};
+
+InventoryView::InventoryView(ModelContext& context, QWidget* parent) : QWidget(parent), m_context(context) {
+    m_search = new QLineEdit;
+    m_search->setPlaceholderText(tr("Search inventory"));
+    m_search->setClearButtonEnabled(true);
+    m_search->setMinimumWidth(200);
+    connect(m_search, &QLineEdit::textChanged, this, &InventoryView::refresh);
+
+    m_edit = new QPushButton(Symbols::icon(QStringLiteral("pencil")), tr("Edit"));
+    connect(m_edit, &QPushButton::clicked, this, [this] {
+        if (InventoryMaterial* material = selectedMaterial()) {
+            openEditor(material);
+        }
+    });
+
+    m_adjust = new QToolButton;
+    m_adjust->setText(tr("Adjust"));
+    m_adjust->setIcon(Symbols::icon(QStringLiteral("plusminus")));
+    m_adjust->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    m_adjust->setPopupMode(QToolButton::InstantPopup);
+    auto* adjustMenu = new QMenu(m_adjust);
+    for (InventoryAdjustmentMode mode :
+         {InventoryAdjustmentMode::restock, InventoryAdjustmentMode::reserve, InventoryAdjustmentMode::deduct,
+          InventoryAdjustmentMode::releaseReservation}) {
+        adjustMenu->addAction(rawValue(mode), this, [this, mode] { openAdjustment(mode); });
+    }
+    m_adjust->setMenu(adjustMenu);
+
+    m_delete = new QPushButton(Symbols::icon(QStringLiteral("trash"), namedColor(NamedColor::red)), tr("Delete"));
+    connect(m_delete, &QPushButton::clicked, this, [this] {
+        if (InventoryMaterial* material = selectedMaterial()) {
+            confirmDelete(material);
+        }
+    });
+
+    auto* add = new QPushButton(Symbols::icon(QStringLiteral("plus")), tr("Add Material"));
+    add->setDefault(true);
+    connect(add, &QPushButton::clicked, this, [this] { openEditor(nullptr); });
+
+    auto* controls = new QWidget;
+    auto* controlsLayout = new QHBoxLayout(controls);
+    controlsLayout->setContentsMargins(0, 0, 0, 0);
+    controlsLayout->addWidget(m_search);
+    controlsLayout->addWidget(m_edit);
+    controlsLayout->addWidget(m_adjust);
+    controlsLayout->addWidget(m_delete);
+    controlsLayout->addWidget(add);
+
+    m_figures = new QWidget;
+    auto* figuresLayout = new QHBoxLayout(m_figures);
+    figuresLayout->setContentsMargins(0, 0, 0, 0);
+    figuresLayout->setSpacing(12);
+
+    m_model = new InventoryTableModel(this);
+    m_table = new QTableView;
+    m_table->setObjectName(QStringLiteral("materialTable"));
+    m_table->setModel(m_model);
+    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_table->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_table->setSortingEnabled(false);
+    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_table->setItemDelegateForColumn(InventoryTableModel::stock, new BadgeDelegate(m_table));
+    m_table->verticalHeader()->hide();
+    m_table->horizontalHeader()->setSectionResizeMode(InventoryTableModel::material, QHeaderView::Stretch);
+    m_table->setMinimumHeight(360);
+    connect(m_table->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &InventoryView::takeSelectionFromTable);
+    connect(m_table, &QTableView::doubleClicked, this, [this] { m_edit->click(); });
+
+    m_tablePane = new QStackedWidget;
+    m_tablePane->addWidget(m_table);
+    m_tablePane->addWidget(
+        new EmptyStateView(tr("No inventory yet"),
+                           tr("Add vinyl, blanks, paper, packaging, and other materials to start tracking stock."),
+                           QStringLiteral("cabinet")));
+
+    m_watchlist = new QFrame;
+    m_watchlist->setObjectName(QStringLiteral("reorderWatchlist"));
+    m_watchlist->setStyleSheet(
+        QStringLiteral("#reorderWatchlist { background: rgba(128, 128, 128, 28); border-radius: 8px; }"));
+    auto* watchlistLayout = new QVBoxLayout(m_watchlist);
+    watchlistLayout->setContentsMargins(14, 14, 14, 14);
+    watchlistLayout->setSpacing(10);
+    watchlistLayout->addWidget(plainLabel(tr("Reorder Watchlist"), TextStyle::headline));
+    m_watchlistRows = new QVBoxLayout;
+    m_watchlistRows->setSpacing(10);
+    watchlistLayout->addLayout(m_watchlistRows);
+
+    m_status = plainLabel(QString(), TextStyle::callout);
+    m_status->setObjectName(QStringLiteral("statusLine"));
+    applySecondaryStyle(m_status);
+    m_status->setVisible(false);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(24, 24, 24, 24);
+    layout->setSpacing(16);
+    layout->addWidget(new PageHeader(
+        tr("Inventory"),
+        tr("Track blanks, materials, reserved quantities, available stock, costs, suppliers, and reorder points."),
+        controls));
+    layout->addWidget(m_figures);
+    layout->addWidget(m_tablePane, 1);
+    layout->addWidget(m_watchlist);
+    layout->addWidget(m_status);
+
+    connect(&m_context, &ModelContext::changed, this, [this](const ChangeSet& changes) {
+        if (!changes.touches<InventoryMaterial>()) {
+            return;
+        }
+        if (isVisible()) {
+            refresh();
+        } else {
+            m_stale = true;
+        }
+    });
+    refresh();
+}
+
+InventoryView::~InventoryView() = default;
+
+std::vector<InventoryMaterial*> InventoryView::materials() const {
+    return m_context.fetch<InventoryMaterial>(
+        [](const InventoryMaterial* a, const InventoryMaterial* b) { return a->name < b->name; });
+}
+
+std::vector<InventoryMaterial*> InventoryView::filteredMaterials() const {
+    std::vector<InventoryMaterial*> shown = materials();
+    const QString searchText = m_search->text();
+    if (!searchText.isEmpty()) {
+        std::erase_if(shown, [&](const InventoryMaterial* material) { return !matchesSearch(*material, searchText); });
+    }
+    return shown;
+}
+
+InventoryMaterial* InventoryView::selectedMaterial() const {
+    if (m_selectedMaterialIDs.isEmpty()) {
+        return nullptr;
+    }
+    for (InventoryMaterial* material : m_model->materials()) {
+        if (m_selectedMaterialIDs.contains(material->id)) {
+            return material;
+        }
+    }
+    for (InventoryMaterial* material : materials()) {
+        if (m_selectedMaterialIDs.contains(material->id)) {
+            return material;
+        }
+    }
+    return nullptr;
+}
+
+std::vector<InventoryMaterial*> InventoryView::lowStockMaterials() const {
+    std::vector<InventoryMaterial*> low = materials();
+    std::erase_if(low, [](const InventoryMaterial* material) { return !material->isLowStock(); });
+    std::stable_sort(low.begin(), low.end(), [](const InventoryMaterial* a, const InventoryMaterial* b) {
+        return localizedCaseInsensitiveCompare(a->name, b->name) < 0;
+    });
+    return low;
+}
+
+void InventoryView::deleteMaterial(InventoryMaterial* material) {
+    const QString name = material->name;
+    m_selectedMaterialIDs.remove(material->id);
+    m_context.remove(material);
+    setStatusMessage(tr("Deleted ") + name + QStringLiteral("."));
+    updateActions();
+}
+
+void InventoryView::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (m_stale) {
+        refresh();
+    }
+}
+
+void InventoryView::refresh() {
+    m_stale = false;
+    const std::vector<InventoryMaterial*> all = materials();
+    refreshFigures(all);
+
+    m_applyingSelection = true;
+    m_model->setMaterials(filteredMaterials());
+    applySelectionToTable();
+    m_applyingSelection = false;
+    m_tablePane->setCurrentIndex(m_model->materials().empty() ? 1 : 0);
+
+    refreshWatchlist();
+    updateActions();
+}
+
+void InventoryView::refreshFigures(const std::vector<InventoryMaterial*>& all) {
+    Decimal inventoryValue = 0;
+    Decimal reservedUnits = 0;
+    for (const InventoryMaterial* material : all) {
+        inventoryValue += material->inventoryValue();
+        reservedUnits += material->quantityReserved;
+    }
+    QLayout* layout = m_figures->layout();
+    while (QLayoutItem* item = layout->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    layout->addWidget(new MetricCard(tr("Materials"), QString::number(all.size()), QStringLiteral("cabinet"),
+                                     namedColor(NamedColor::blue)));
+    layout->addWidget(new MetricCard(tr("Low Stock"), QString::number(lowStockMaterials().size()),
+                                     QStringLiteral("exclamationmark.triangle"), namedColor(NamedColor::orange)));
+    layout->addWidget(new MetricCard(tr("Inventory Value"), currencyString(inventoryValue),
+                                     QStringLiteral("dollarsign.circle"), namedColor(NamedColor::green)));
+    layout->addWidget(new MetricCard(tr("Reserved Units"), svgNumber(reservedUnits), QStringLiteral("lock"),
+                                     namedColor(NamedColor::indigo)));
+}
+
+void InventoryView::refreshWatchlist() {
+    while (QLayoutItem* item = m_watchlistRows->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    const std::vector<InventoryMaterial*> low = lowStockMaterials();
+    m_watchlist->setVisible(!low.empty());
+    for (std::size_t i = 0; i < std::min(low.size(), watchlistLength); ++i) {
+        const InventoryMaterial& material = *low[i];
+        auto* row = new QWidget;
+        auto* rowLayout = new QHBoxLayout(row);
+        rowLayout->setContentsMargins(0, 0, 0, 0);
+
+        auto* lines = new QVBoxLayout;
+        lines->setSpacing(3);
+        QLabel* name = plainLabel(material.name, TextStyle::callout);
+        QFont medium = name->font();
+        medium.setWeight(QFont::Medium);
+        name->setFont(medium);
+        lines->addWidget(name);
+        QLabel* levels = plainLabel(svgNumber(material.quantityAvailable()) + tr(" available, reorder at ") +
+                                        svgNumber(material.reorderPoint),
+                                    TextStyle::callout);
+        applySecondaryStyle(levels);
+        lines->addWidget(levels);
+        rowLayout->addLayout(lines, 1);
+
+        rowLayout->addWidget(
+            plainLabel(material.supplier.isEmpty() ? tr("No supplier") : material.supplier, TextStyle::callout));
+        QLabel* buy = plainLabel(tr("Buy ") + svgNumber(material.reorderQuantity), TextStyle::callout);
+        buy->setFont(medium);
+        rowLayout->addWidget(buy);
+        m_watchlistRows->addWidget(row);
+    }
+}
+
+void InventoryView::applySelectionToTable() {
+    QItemSelection selection;
+    const auto& shown = m_model->materials();
+    for (std::size_t row = 0; row < shown.size(); ++row) {
+        if (m_selectedMaterialIDs.contains(shown[row]->id)) {
+            selection.select(m_model->index(int(row), 0),
+                             m_model->index(int(row), InventoryTableModel::columns - 1));
+        }
+    }
+    m_table->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+}
+
+void InventoryView::takeSelectionFromTable(const QItemSelection& selected, const QItemSelection& deselected) {
+    if (m_applyingSelection) {
+        return;
+    }
+    // Only rows the table shows change; selected materials that the search hides stay selected.
+    for (const QModelIndex& index : deselected.indexes()) {
+        m_selectedMaterialIDs.remove(index.data(InventoryTableModel::idRole).toUuid());
+    }
+    for (const QModelIndex& index : selected.indexes()) {
+        m_selectedMaterialIDs.insert(index.data(InventoryTableModel::idRole).toUuid());
+    }
+    updateActions();
+}
+
+void InventoryView::updateActions() {
+    const bool hasSelection = selectedMaterial() != nullptr;
+    m_edit->setEnabled(hasSelection);
+    m_adjust->setEnabled(hasSelection);
+    m_delete->setEnabled(hasSelection);
+}
+
+void InventoryView::openEditor(InventoryMaterial* material) {
+    auto* editor = new InventoryMaterialEditorView(m_context, material, this);
+    editor->setAttribute(Qt::WA_DeleteOnClose);
+    editor->open();
+}
+
+void InventoryView::openAdjustment(InventoryAdjustmentMode mode) {
+    InventoryMaterial* material = selectedMaterial();
+    if (!material) {
+        return;
+    }
+    auto* sheet = new InventoryAdjustmentView(
+        m_context, material, mode, [this](const QString& message) { setStatusMessage(message); }, this);
+    sheet->setAttribute(Qt::WA_DeleteOnClose);
+    sheet->open();
+}
+
+void InventoryView::confirmDelete(InventoryMaterial* material) {
+    auto* confirmation = new QMessageBox(QMessageBox::Warning, tr("Delete this material?"),
+                                         tr("Delete this material?"), QMessageBox::NoButton, this);
+    confirmation->setTextFormat(Qt::PlainText);
+    confirmation->setInformativeText(material->name + tr(" will be permanently removed from inventory."));
+    QPushButton* destroy = confirmation->addButton(tr("Delete Material"), QMessageBox::DestructiveRole);
+    confirmation->addButton(QMessageBox::Cancel);
+    confirmation->setDefaultButton(QMessageBox::Cancel);
+    confirmation->setAttribute(Qt::WA_DeleteOnClose);
+    const QUuid id = material->id;
+    connect(confirmation, &QMessageBox::finished, this, [this, confirmation, destroy, id] {
+        if (confirmation->clickedButton() == destroy) {
+            if (InventoryMaterial* doomed = m_context.find<InventoryMaterial>(id)) {
+                deleteMaterial(doomed);
+            }
+        }
+    });
+    confirmation->open();
+}
+
+void InventoryView::setStatusMessage(const QString& message) {
+    m_status->setText(message);
+    m_status->setVisible(!message.isEmpty());
+}
+
+} // namespace tallowmere

@@ -1,0 +1,226 @@
+#include "views/ProductEditorView.h"
+
+#include "core/Enumeration.h"
+#include "models/Product.h"
+#include "services/PricingCalculator.h"
+#include "store/ModelContext.h"
+#include "views/DecimalField.h"
+#include "views/Symbols.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace tallowmere {
+
+namespace {
+
+constexpr int stepperMaximum = 100000;
+
+QGroupBox* section(const QString& title, QFormLayout*& form) {
+    auto* box = new QGroupBox(title);
+    form = new QFormLayout(box);
+    return box;
+}
+
+DecimalField* decimalField(DecimalField::Style style, const Decimal& value) {
+    auto* field = new DecimalField(style);
+    field->setValue(value);
+    return field;
+}
+
+// A text field that grows with its text from two to five lines.
+QPlainTextEdit* growingTextField(const QString& text) {
+    auto* field = new QPlainTextEdit(text);
+    field->setTabChangesFocus(true);
+    auto fit = [field] {
+        const int lines = std::clamp(field->document()->blockCount(), 2, 5);
+        const int margins = int(field->document()->documentMargin() * 2) + field->frameWidth() * 2;
+        field->setFixedHeight(lines * field->fontMetrics().lineSpacing() + margins);
+    };
+    QObject::connect(field->document(), &QTextDocument::contentsChanged, field, fit);
+    fit();
+    return field;
+}
+
+// A whole-number stepper whose row label names its current value ("Reorder point: 5").
+QSpinBox* stepperRow(QFormLayout* form, const QString& caption, qint64 value) {
+    auto* stepper = new QSpinBox;
+    stepper->setRange(0, stepperMaximum);
+    stepper->setValue(int(std::clamp<qint64>(value, 0, stepperMaximum)));
+    auto* label = new QLabel;
+    label->setTextFormat(Qt::PlainText);
+    auto showValue = [label, caption](int current) { label->setText(caption + QString::number(current)); };
+    QObject::connect(stepper, &QSpinBox::valueChanged, label, showValue);
+    showValue(stepper->value());
+    form->addRow(label, stepper);
+    return stepper;
+}
+
+} // namespace
+
+ProductEditorView::ProductEditorView(ModelContext& context, Product* product, QWidget* parent)
+    : QDialog(parent), m_context(context), m_product(product) {
+    setWindowTitle(product ? tr("Edit Product") : tr("Add Product"));
+    setFixedSize(560, 680);
+
+    Product blank;
+    blank.categoryRawValue = rawValue(ProductCategory::customProducts);
+    blank.defaultProfitMarginPercent = 60;
+    blank.isActive = true;
+    const Product& source = product ? *product : blank;
+
+    m_name = new QLineEdit(source.name);
+    m_category = new QComboBox;
+    for (ProductCategory category : allCases<ProductCategory>()) {
+        m_category->addItem(rawValue(category));
+    }
+    const auto categories = allCases<ProductCategory>();
+    m_category->setCurrentIndex(
+        int(std::find(categories.begin(), categories.end(), source.category()) - categories.begin()));
+    m_productDescription = growingTextField(source.productDescription);
+    m_isActive = new QCheckBox;
+    m_isActive->setChecked(source.isActive);
+
+    m_blankProductCost = decimalField(DecimalField::Style::money, source.blankProductCost);
+    m_standardMaterialCost = decimalField(DecimalField::Style::money, source.standardMaterialCost);
+    m_standardLaborMinutes = decimalField(DecimalField::Style::number, source.standardLaborMinutes);
+    m_packagingCost = decimalField(DecimalField::Style::money, source.packagingCost);
+    m_overheadAllowance = decimalField(DecimalField::Style::money, source.overheadAllowance);
+    m_defaultProfitMarginPercent = decimalField(DecimalField::Style::number, source.defaultProfitMarginPercent);
+    m_suggestedRetailPrice = decimalField(DecimalField::Style::money, source.suggestedRetailPrice);
+    m_wholesalePrice = decimalField(DecimalField::Style::money, source.wholesalePrice);
+    m_supplier = new QLineEdit(source.supplier);
+    m_supplierItemNumber = new QLineEdit(source.supplierItemNumber);
+
+    QFormLayout* form = nullptr;
+    auto* productSection = section(tr("Product"), form);
+    form->addRow(tr("Product name"), m_name);
+    form->addRow(tr("Category"), m_category);
+    form->addRow(tr("Description"), m_productDescription);
+    form->addRow(tr("Active"), m_isActive);
+
+    auto* inputsSection = section(tr("Pricing Inputs"), form);
+    form->addRow(tr("Blank-product cost"), m_blankProductCost);
+    form->addRow(tr("Standard material cost"), m_standardMaterialCost);
+    form->addRow(tr("Standard labor time in minutes"), m_standardLaborMinutes);
+    form->addRow(tr("Packaging cost"), m_packagingCost);
+    form->addRow(tr("Overhead allowance"), m_overheadAllowance);
+    form->addRow(tr("Default profit margin percent"), m_defaultProfitMarginPercent);
+    auto* calculate = new QPushButton(Symbols::icon(QStringLiteral("function")), tr("Calculate Suggested Retail"));
+    calculate->setAutoDefault(false);
+    connect(calculate, &QPushButton::clicked, this, &ProductEditorView::applySuggestedPricing);
+    form->addRow(calculate);
+
+    auto* pricesSection = section(tr("Prices"), form);
+    form->addRow(tr("Suggested retail price"), m_suggestedRetailPrice);
+    form->addRow(tr("Wholesale price"), m_wholesalePrice);
+
+    auto* stockSection = section(tr("Supplier and Stock"), form);
+    form->addRow(tr("Supplier"), m_supplier);
+    form->addRow(tr("Supplier item number"), m_supplierItemNumber);
+    m_currentQuantity = stepperRow(form, tr("Current quantity: "), source.currentQuantity);
+    m_reorderPoint = stepperRow(form, tr("Reorder point: "), source.reorderPoint);
+
+    m_validationMessage = new QLabel;
+    m_validationMessage->setTextFormat(Qt::PlainText);
+    m_validationMessage->setStyleSheet(QStringLiteral("color: red;"));
+    m_validationMessage->setVisible(false);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel | QDialogButtonBox::Save);
+    buttons->button(QDialogButtonBox::Save)->setDefault(true);
+    connect(buttons, &QDialogButtonBox::accepted, this, &ProductEditorView::save);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(productSection);
+    layout->addWidget(inputsSection);
+    layout->addWidget(pricesSection);
+    layout->addWidget(stockSection);
+    layout->addWidget(m_validationMessage);
+    layout->addStretch(1);
+    layout->addWidget(buttons);
+}
+
+void ProductEditorView::commitTypedValues() {
+    for (DecimalField* field : findChildren<DecimalField*>()) {
+        field->commit();
+    }
+}
+
+void ProductEditorView::applySuggestedPricing() {
+    commitTypedValues();
+    PricingInput input;
+    input.blankProductCost = m_blankProductCost->value() + m_overheadAllowance->value();
+    input.materialCost = m_standardMaterialCost->value();
+    input.materialWastePercentage = 0;
+    input.designTimeMinutes = 0;
+    input.productionTimeMinutes = m_standardLaborMinutes->value();
+    input.laborHourlyRate = 25;
+    input.packagingCost = m_packagingCost->value();
+    input.shippingCost = 0;
+    input.marketplaceFeePercentage = 0;
+    input.paymentProcessingFeePercentage = 0;
+    input.overheadPercentage = 0;
+    input.discount = 0;
+    input.salesTaxPercentage = 0;
+    input.desiredGrossProfitMarginPercentage = m_defaultProfitMarginPercent->value();
+    input.enteredRetailPrice = std::nullopt;
+
+    const PricingResult result = PricingCalculator::calculate(input);
+    m_suggestedRetailPrice->setValue(result.suggestedRetailPrice);
+    m_wholesalePrice->setValue(result.suggestedWholesalePrice);
+}
+
+void ProductEditorView::save() {
+    commitTypedValues();
+    const QString name = m_name->text().trimmed();
+    if (name.isEmpty()) {
+        m_validationMessage->setText(tr("Enter a product name before saving."));
+        m_validationMessage->setVisible(true);
+        return;
+    }
+
+    auto write = [&](Product& product) {
+        product.name = name;
+        product.categoryRawValue = m_category->currentText();
+        product.productDescription = m_productDescription->toPlainText();
+        product.blankProductCost = m_blankProductCost->value();
+        product.standardLaborMinutes = m_standardLaborMinutes->value();
+        product.standardMaterialCost = m_standardMaterialCost->value();
+        product.packagingCost = m_packagingCost->value();
+        product.overheadAllowance = m_overheadAllowance->value();
+        product.suggestedRetailPrice = m_suggestedRetailPrice->value();
+        product.wholesalePrice = m_wholesalePrice->value();
+        product.defaultProfitMarginPercent = m_defaultProfitMarginPercent->value();
+        product.supplier = m_supplier->text();
+        product.supplierItemNumber = m_supplierItemNumber->text();
+        product.currentQuantity = m_currentQuantity->value();
+        product.reorderPoint = m_reorderPoint->value();
+        product.isActive = m_isActive->isChecked();
+    };
+
+    if (m_product) {
+        m_context.modify(m_product, write);
+    } else {
+        Product product;
+        product.id = QUuid::createUuid();
+        write(product);
+        product.productPhotoBookmark = std::nullopt;
+        product.dateCreated = QDateTime::currentDateTimeUtc();
+        m_context.insert(std::move(product));
+    }
+    accept();
+}
+
+} // namespace tallowmere

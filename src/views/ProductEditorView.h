@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QDialog>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QSpinBox;
+
+namespace tallowmere {
+
+class DecimalField;
+class ModelContext;
+class Product;
+
+// The sheet in which the owner adds a catalogue product or changes one. It works on copies of the
+// fields: nothing reaches the record until Save succeeds, and Cancel leaves it as it was.
+class ProductEditorView : public QDialog {
+    Q_OBJECT
+public:
+    // `product` is the record to edit, or none to add a new product to `context`.
+    ProductEditorView(ModelContext& context, Product* product, QWidget* parent = nullptr);
+
+    // Fills both prices from the costs, labour time and margin through the pricing calculator.
+    void applySuggestedPricing();
+    // Checks the name and writes the fields; closes the sheet when it succeeds.
+    void save();
+
+private:
+    void commitTypedValues();
+
+    ModelContext& m_context;
+    Product* m_product;
+    QLineEdit* m_name;
+    QComboBox* m_category;
+    QPlainTextEdit* m_productDescription;
+    QCheckBox* m_isActive;
+    DecimalField* m_blankProductCost;
+    DecimalField* m_standardMaterialCost;
+    DecimalField* m_standardLaborMinutes;
+    DecimalField* m_packagingCost;
+    DecimalField* m_overheadAllowance;
+    DecimalField* m_defaultProfitMarginPercent;
+    DecimalField* m_suggestedRetailPrice;
+    DecimalField* m_wholesalePrice;
+    QLineEdit* m_supplier;
+    QLineEdit* m_supplierItemNumber;
+    QSpinBox* m_currentQuantity;
+    QSpinBox* m_reorderPoint;
+    QLabel* m_validationMessage;
+};
+
+} // namespace tallowmere

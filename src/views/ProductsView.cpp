@@ -1,0 +1,380 @@
+#include "views/ProductsView.h"
+
+#include "core/Enumeration.h"
+#include "core/MoneyText.h"
+#include "core/TextCompare.h"
+#include "models/Product.h"
+#include "store/ModelContext.h"
+#include "views/ProductEditorView.h"
+#include "views/SharedViews.h"
+#include "views/Symbols.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace tallowmere {
+
+template <>
+inline constexpr EnumCase<ProductSortOption> enumCases<ProductSortOption>[] = {
+    {ProductSortOption::name, "Name"},
+    {ProductSortOption::category, "Category"},
+    {ProductSortOption::retailPrice, "Retail Price"},
+    {ProductSortOption::quantity, "Quantity"},
+    {ProductSortOption::lowStock, "Low Stock"},
+};
+
+namespace {
+
+QString categoryText(const Product& product) { return rawValue(product.category()); }
+
+bool matchesSearch(const Product& product, const QString& searchText) {
+    return localizedCaseInsensitiveContains(product.name, searchText) ||
+           localizedCaseInsensitiveContains(categoryText(product), searchText) ||
+           localizedCaseInsensitiveContains(product.supplier, searchText) ||
+           localizedCaseInsensitiveContains(product.supplierItemNumber, searchText);
+}
+
+bool nameAscending(const Product* a, const Product* b) {
+    return localizedCaseInsensitiveCompare(a->name, b->name) < 0;
+}
+
+bool comesBefore(ProductSortOption option, const Product* a, const Product* b) {
+    switch (option) {
+    case ProductSortOption::name:
+        return nameAscending(a, b);
+    case ProductSortOption::category:
+        return localizedCaseInsensitiveCompare(categoryText(*a), categoryText(*b)) < 0;
+    case ProductSortOption::retailPrice:
+        return b->suggestedRetailPrice < a->suggestedRetailPrice;
+    case ProductSortOption::quantity:
+        return a->currentQuantity < b->currentQuantity;
+    case ProductSortOption::lowStock:
+        if (a->needsReorder() == b->needsReorder()) {
+            return nameAscending(a, b);
+        }
+        return a->needsReorder();
+    }
+    return false;
+}
+
+QWidget* productRow(const Product& product) {
+    auto* row = new QWidget;
+    auto* lines = new QVBoxLayout(row);
+    lines->setSpacing(6);
+    lines->setContentsMargins(8, 6, 8, 6);
+
+    auto* first = new QHBoxLayout;
+    first->addWidget(plainLabel(product.name, TextStyle::headline), 1);
+    if (product.isActive) {
+        first->addWidget(new StatusBadge(QObject::tr("Active"), namedColor(NamedColor::green)));
+    } else {
+        first->addWidget(new StatusBadge(QObject::tr("Inactive"), secondaryTextColor()));
+    }
+    lines->addLayout(first);
+
+    auto* category = plainLabel(categoryText(product), TextStyle::body);
+    applySecondaryStyle(category);
+    lines->addWidget(category);
+
+    auto* third = new QHBoxLayout;
+    third->addWidget(plainLabel(QObject::tr("Retail ") + currencyString(product.suggestedRetailPrice),
+                                TextStyle::callout),
+                     1);
+    if (product.needsReorder()) {
+        third->addWidget(new StatusBadge(QObject::tr("Low Stock"), namedColor(NamedColor::orange)));
+    } else {
+        third->addWidget(new StatusBadge(QString::number(product.currentQuantity) + QObject::tr(" on hand"),
+                                         namedColor(NamedColor::blue)));
+    }
+    lines->addLayout(third);
+    return row;
+}
+
+QString textOrDash(const QString& text) { return text.isEmpty() ? QStringLiteral("-") : text; }
+
+} // namespace
+
+ProductsView::ProductsView(ModelContext& context, QWidget* parent) : QWidget(parent), m_context(context) {
+    m_search = new QLineEdit;
+    m_search->setPlaceholderText(tr("Search products"));
+    m_search->setClearButtonEnabled(true);
+    m_search->setMinimumWidth(200);
+    connect(m_search, &QLineEdit::textChanged, this, &ProductsView::refresh);
+
+    m_sort = new QComboBox;
+    m_sort->setObjectName(QStringLiteral("sortPicker"));
+    m_sort->setAccessibleName(tr("Sort"));
+    m_sort->setToolTip(tr("Sort"));
+    m_sort->setFixedWidth(180);
+    for (ProductSortOption option : allCases<ProductSortOption>()) {
+        m_sort->addItem(rawValue(option));
+    }
+    connect(m_sort, &QComboBox::currentIndexChanged, this, [this](int index) {
+        m_sortOption = allCases<ProductSortOption>().at(std::size_t(index));
+        refresh();
+    });
+
+    auto* add = new QPushButton(Symbols::icon(QStringLiteral("plus")), tr("Add Product"));
+    add->setDefault(true);
+    add->setToolTip(tr("Add a product to the catalog."));
+    connect(add, &QPushButton::clicked, this, [this] { openEditor(nullptr); });
+
+    auto* controls = new QWidget;
+    auto* controlsLayout = new QHBoxLayout(controls);
+    controlsLayout->setContentsMargins(0, 0, 0, 0);
+    controlsLayout->addWidget(m_search);
+    controlsLayout->addWidget(m_sort);
+    controlsLayout->addWidget(add);
+
+    m_list = new QListWidget;
+    m_list->setObjectName(QStringLiteral("productList"));
+    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
+    connect(m_list, &QListWidget::itemSelectionChanged, this, &ProductsView::takeSelectionFromList);
+
+    m_listPane = new QStackedWidget;
+    m_listPane->addWidget(m_list);
+    m_listPane->addWidget(new EmptyStateView(tr("No matching products"),
+                                             tr("Try a different name, category, supplier, or item number."),
+                                             QStringLiteral("magnifyingglass")));
+    m_listPane->setMinimumWidth(320);
+    m_listPane->setMaximumWidth(470);
+
+    m_detailPane = new QStackedWidget;
+    m_detailPane->addWidget(new EmptyStateView(tr("Select a product"),
+                                               tr("Choose a product to view pricing and supplier details."),
+                                               QStringLiteral("shippingbox")));
+    auto* detailScroll = new QScrollArea;
+    detailScroll->setWidgetResizable(true);
+    detailScroll->setFrameShape(QFrame::NoFrame);
+    m_detailPane->addWidget(detailScroll);
+    m_detailPane->setMinimumWidth(500);
+
+    auto* split = new QSplitter(Qt::Horizontal);
+    split->setChildrenCollapsible(false);
+    split->addWidget(m_listPane);
+    split->addWidget(m_detailPane);
+    split->setStretchFactor(1, 1);
+    split->setSizes({390, 10000});
+
+    m_content = new QStackedWidget;
+    m_content->addWidget(new EmptyStateView(tr("No products yet"),
+                                            tr("Add blanks, finished products, and pricing defaults before "
+                                               "creating orders."),
+                                            QStringLiteral("shippingbox")));
+    m_content->addWidget(split);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(24, 24, 24, 24);
+    layout->setSpacing(16);
+    layout->addWidget(
+        new PageHeader(tr("Products"), tr("Catalog blanks, pricing defaults, suppliers, and reorder points."),
+                       controls));
+    layout->addWidget(m_content, 1);
+
+    connect(&m_context, &ModelContext::changed, this, [this](const ChangeSet& changes) {
+        if (!changes.touches<Product>()) {
+            return;
+        }
+        if (isVisible()) {
+            refresh();
+        } else {
+            m_stale = true;
+        }
+    });
+    refresh();
+}
+
+std::vector<Product*> ProductsView::products() const {
+    return m_context.fetch<Product>([](const Product* a, const Product* b) { return a->name < b->name; });
+}
+
+std::vector<Product*> ProductsView::filteredProducts() const {
+    std::vector<Product*> shown = products();
+    const QString searchText = m_search->text();
+    if (!searchText.isEmpty()) {
+        std::erase_if(shown, [&](const Product* product) { return !matchesSearch(*product, searchText); });
+    }
+    std::stable_sort(shown.begin(), shown.end(),
+                     [this](const Product* a, const Product* b) { return comesBefore(m_sortOption, a, b); });
+    return shown;
+}
+
+Product* ProductsView::selectedProduct() const {
+    if (m_selectedProductID) {
+        if (Product* product = m_context.find<Product>(*m_selectedProductID)) {
+            return product;
+        }
+    }
+    const std::vector<Product*> shown = filteredProducts();
+    return shown.empty() ? nullptr : shown.front();
+}
+
+void ProductsView::deleteProduct(Product* product) {
+    if (m_selectedProductID == product->id) {
+        m_selectedProductID.reset();
+    }
+    m_context.remove(product);
+}
+
+void ProductsView::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (m_stale) {
+        refresh();
+    }
+}
+
+void ProductsView::refresh() {
+    m_stale = false;
+    m_content->setCurrentIndex(m_context.count<Product>() == 0 ? 0 : 1);
+    refreshList();
+    refreshDetail();
+}
+
+void ProductsView::refreshList() {
+    m_fillingList = true;
+    m_list->clear();
+    const std::vector<Product*> shown = filteredProducts();
+    for (Product* product : shown) {
+        auto* item = new QListWidgetItem(m_list);
+        item->setData(Qt::UserRole, product->id);
+        item->setData(Qt::AccessibleTextRole, product->name);
+        QWidget* row = productRow(*product);
+        item->setSizeHint(row->sizeHint());
+        m_list->setItemWidget(item, row);
+        if (product->id == m_selectedProductID) {
+            item->setSelected(true);
+        }
+    }
+    m_listPane->setCurrentIndex(shown.empty() ? 1 : 0);
+    m_fillingList = false;
+}
+
+void ProductsView::takeSelectionFromList() {
+    if (m_fillingList) {
+        return;
+    }
+    const QList<QListWidgetItem*> selected = m_list->selectedItems();
+    if (selected.isEmpty()) {
+        m_selectedProductID.reset();
+    } else {
+        m_selectedProductID = selected.front()->data(Qt::UserRole).toUuid();
+    }
+    refreshDetail();
+}
+
+void ProductsView::refreshDetail() {
+    auto* scroll = static_cast<QScrollArea*>(m_detailPane->widget(1));
+    Product* product = selectedProduct();
+    if (!product) {
+        m_detailPane->setCurrentIndex(0);
+        delete scroll->takeWidget();
+        return;
+    }
+    delete scroll->takeWidget();
+    scroll->setWidget(makeDetail(*product));
+    m_detailPane->setCurrentIndex(1);
+}
+
+QWidget* ProductsView::makeDetail(Product& product) {
+    auto* detail = new QWidget;
+    detail->setObjectName(QStringLiteral("productDetail"));
+    auto* layout = new QVBoxLayout(detail);
+    layout->setContentsMargins(20, 20, 20, 20);
+    layout->setSpacing(18);
+
+    auto* header = new QHBoxLayout;
+    auto* titles = new QVBoxLayout;
+    titles->setSpacing(6);
+    QLabel* name = plainLabel(product.name, TextStyle::title2);
+    QFont bold = name->font();
+    bold.setBold(true);
+    name->setFont(bold);
+    titles->addWidget(name);
+    QLabel* category = plainLabel(categoryText(product), TextStyle::body);
+    applySecondaryStyle(category);
+    titles->addWidget(category);
+    header->addLayout(titles, 1);
+    auto* edit = new QPushButton(Symbols::icon(QStringLiteral("pencil")), tr("Edit"));
+    auto* remove = new QPushButton(Symbols::icon(QStringLiteral("trash"), namedColor(NamedColor::red)), tr("Delete"));
+    const QUuid id = product.id;
+    connect(edit, &QPushButton::clicked, this, [this, id] { openEditor(m_context.find<Product>(id)); });
+    connect(remove, &QPushButton::clicked, this, [this, id] {
+        if (Product* shown = m_context.find<Product>(id)) {
+            confirmDelete(shown);
+        }
+    });
+    header->addWidget(edit, 0, Qt::AlignTop);
+    header->addWidget(remove, 0, Qt::AlignTop);
+    layout->addLayout(header);
+
+    if (!product.productDescription.isEmpty()) {
+        QLabel* description = plainLabel(product.productDescription, TextStyle::body);
+        description->setWordWrap(true);
+        layout->addWidget(description);
+    }
+
+    const QString rows[6][4] = {
+        {tr("Blank Cost"), currencyString(product.blankProductCost), tr("Material Cost"),
+         currencyString(product.standardMaterialCost)},
+        {tr("Labor Time"), svgNumber(product.standardLaborMinutes) + tr(" min"), tr("Packaging"),
+         currencyString(product.packagingCost)},
+        {tr("Retail Price"), currencyString(product.suggestedRetailPrice), tr("Wholesale Price"),
+         currencyString(product.wholesalePrice)},
+        {tr("Target Margin"), svgNumber(product.defaultProfitMarginPercent) + QStringLiteral("%"), tr("Overhead"),
+         currencyString(product.overheadAllowance)},
+        {tr("Supplier"), textOrDash(product.supplier), tr("Item Number"), textOrDash(product.supplierItemNumber)},
+        {tr("On Hand"), QString::number(product.currentQuantity), tr("Reorder Point"),
+         QString::number(product.reorderPoint)},
+    };
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(18);
+    grid->setVerticalSpacing(12);
+    for (int row = 0; row < 6; ++row) {
+        grid->addWidget(new InfoRow(rows[row][0], rows[row][1]), row, 0);
+        grid->addWidget(new InfoRow(rows[row][2], rows[row][3]), row, 1);
+    }
+    layout->addLayout(grid);
+    layout->addStretch(1);
+    return detail;
+}
+
+void ProductsView::openEditor(Product* product) {
+    auto* editor = new ProductEditorView(m_context, product, this);
+    editor->setAttribute(Qt::WA_DeleteOnClose);
+    editor->open();
+}
+
+void ProductsView::confirmDelete(Product* product) {
+    auto* confirmation = new QMessageBox(QMessageBox::Warning, tr("Delete this product?"), tr("Delete this product?"),
+                                         QMessageBox::NoButton, this);
+    confirmation->setTextFormat(Qt::PlainText);
+    confirmation->setInformativeText(
+        tr("Existing orders keep their product snapshots, but this catalog product will be removed."));
+    QPushButton* destroy = confirmation->addButton(tr("Delete Product"), QMessageBox::DestructiveRole);
+    confirmation->addButton(QMessageBox::Cancel);
+    confirmation->setDefaultButton(QMessageBox::Cancel);
+    confirmation->setAttribute(Qt::WA_DeleteOnClose);
+    const QUuid id = product->id;
+    connect(confirmation, &QMessageBox::finished, this, [this, confirmation, destroy, id] {
+        if (confirmation->clickedButton() == destroy) {
+            if (Product* doomed = m_context.find<Product>(id)) {
+                deleteProduct(doomed);
+            }
+        }
+    });
+    confirmation->open();
+}
+
+} // namespace tallowmere
