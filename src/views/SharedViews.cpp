@@ -264,7 +264,12 @@ EmptyStateView::EmptyStateView(const QString& title, const QString& message, con
     column->addWidget(symbolLabel(systemImage, secondaryTextColor(), emptyStateSymbolSize, this), 0,
                       Qt::AlignHCenter);
     column->addWidget(m_title, 0, Qt::AlignHCenter);
-    column->addWidget(m_message, 0, Qt::AlignHCenter);
+    // Centred by stretches rather than an alignment, so its height follows its wrapped width.
+    auto* messageRow = new QHBoxLayout;
+    messageRow->addStretch(1);
+    messageRow->addWidget(m_message);
+    messageRow->addStretch(1);
+    column->addLayout(messageRow);
     column->addStretch(1);
     setMinimumHeight(220 + 2 * 28);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
