@@ -6,7 +6,10 @@ namespace tallowmere {
 
 QWidget* makeSectionScreen(AppSection section, ScreenEnvironment& environment) {
     (void)environment;
-    // Each section's screen replaces its placeholder here as it is built.
+    // A built screen takes its section out of the placeholder list below and gets its own case:
+    //     case AppSection::customers:
+    //         return new CustomersView(environment);
+    // Orders and Production Board both return a new OrdersView.
     switch (section) {
     case AppSection::dashboard:
     case AppSection::businessLaunchCenter:
