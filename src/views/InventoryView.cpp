@@ -5,6 +5,7 @@
 #include "core/TextCompare.h"
 #include "models/InventoryMaterial.h"
 #include "store/ModelContext.h"
+#include "views/ScreenEnvironment.h"
 #include "views/InventoryMaterialEditorView.h"
 #include "views/SharedViews.h"
 #include "views/Symbols.h"
@@ -150,7 +151,8 @@ private:
     std::vector<InventoryMaterial*> m_materials;
 };
 
-InventoryView::InventoryView(ModelContext& context, QWidget* parent) : QWidget(parent), m_context(context) {
+InventoryView::InventoryView(ScreenEnvironment& environment, QWidget* parent)
+    : QWidget(parent), m_context(environment.modelContext) {
     m_search = new QLineEdit;
     m_search->setPlaceholderText(tr("Search inventory"));
     m_search->setClearButtonEnabled(true);

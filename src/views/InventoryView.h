@@ -22,6 +22,7 @@ namespace tallowmere {
 class InventoryMaterial;
 class InventoryTableModel;
 class ModelContext;
+struct ScreenEnvironment;
 
 // The stock room: four summary figures, a searchable table of every material, the reorder
 // watchlist, the material editor, stock adjustments and delete after a confirmation, with the
@@ -32,7 +33,7 @@ public:
     // Rows of the watchlist; further low-stock materials count in the figure only.
     static constexpr std::size_t watchlistLength = 6;
 
-    explicit InventoryView(ModelContext& context, QWidget* parent = nullptr);
+    explicit InventoryView(ScreenEnvironment& environment, QWidget* parent = nullptr);
     ~InventoryView() override;
 
     // Every material, searched as the table lists them.

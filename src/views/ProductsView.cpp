@@ -5,6 +5,7 @@
 #include "core/TextCompare.h"
 #include "models/Product.h"
 #include "store/ModelContext.h"
+#include "views/ScreenEnvironment.h"
 #include "views/ProductEditorView.h"
 #include "views/SharedViews.h"
 #include "views/Symbols.h"
@@ -106,7 +107,8 @@ QString textOrDash(const QString& text) { return text.isEmpty() ? QStringLiteral
 
 } // namespace
 
-ProductsView::ProductsView(ModelContext& context, QWidget* parent) : QWidget(parent), m_context(context) {
+ProductsView::ProductsView(ScreenEnvironment& environment, QWidget* parent)
+    : QWidget(parent), m_context(environment.modelContext) {
     m_search = new QLineEdit;
     m_search->setPlaceholderText(tr("Search products"));
     m_search->setClearButtonEnabled(true);

@@ -14,6 +14,7 @@ class QStackedWidget;
 namespace tallowmere {
 
 class ModelContext;
+struct ScreenEnvironment;
 class Product;
 
 // The orders the Products screen can list its products in; the raw value is the picker's text.
@@ -24,7 +25,7 @@ enum class ProductSortOption { name, category, retailPrice, quantity, lowStock }
 class ProductsView : public QWidget {
     Q_OBJECT
 public:
-    explicit ProductsView(ModelContext& context, QWidget* parent = nullptr);
+    explicit ProductsView(ScreenEnvironment& environment, QWidget* parent = nullptr);
 
     // Every product, searched and sorted as the screen lists them.
     std::vector<Product*> filteredProducts() const;

@@ -1,6 +1,8 @@
 #include "views/SectionScreens.h"
 
+#include "views/InventoryView.h"
 #include "views/PlaceholderScreen.h"
+#include "views/ProductsView.h"
 
 namespace tallowmere {
 
@@ -11,6 +13,10 @@ QWidget* makeSectionScreen(AppSection section, ScreenEnvironment& environment) {
     //         return new CustomersView(environment);
     // Orders and Production Board both return a new OrdersView.
     switch (section) {
+    case AppSection::products:
+        return new ProductsView(environment);
+    case AppSection::inventory:
+        return new InventoryView(environment);
     case AppSection::dashboard:
     case AppSection::businessLaunchCenter:
     case AppSection::ideas:
@@ -22,13 +28,11 @@ QWidget* makeSectionScreen(AppSection section, ScreenEnvironment& environment) {
     case AppSection::designer:
     case AppSection::svgExportCenter:
     case AppSection::customerProofs:
-    case AppSection::products:
     case AppSection::productBundles:
     case AppSection::templates:
     case AppSection::templateLibrary:
     case AppSection::promptLibrary:
     case AppSection::pricingProfit:
-    case AppSection::inventory:
     case AppSection::suppliers:
     case AppSection::marketingStudio:
     case AppSection::reports:

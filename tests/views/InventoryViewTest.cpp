@@ -4,6 +4,7 @@
 #include "models/InventoryMaterial.h"
 #include "store/ModelContext.h"
 #include "store/StoreTestSupport.h"
+#include "views/TestScreenEnvironment.h"
 #include "views/InventoryMaterialEditorView.h"
 
 #include <QAbstractItemModelTester>
@@ -34,7 +35,7 @@ struct MaterialRow {
 
 class InventoryViewTest : public ::testing::Test {
 protected:
-    ModelContext& context() { return m_store.context(); }
+    ModelContext& context() { return m_environment.context(); }
 
     InventoryMaterial* addMaterial(const MaterialRow& row) {
         InventoryMaterial material;
@@ -53,7 +54,7 @@ protected:
     }
 
     InventoryView& show() {
-        m_view = std::make_unique<InventoryView>(context());
+        m_view = std::make_unique<InventoryView>(m_environment.environment());
         m_view->resize(1300, 900);
         m_view->show();
         return *m_view;
@@ -126,7 +127,7 @@ protected:
         return edit;
     }
 
-    TemporaryStore m_store;
+    TestScreenEnvironment m_environment;
     std::unique_ptr<InventoryView> m_view;
 };
 

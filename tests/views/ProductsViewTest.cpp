@@ -4,6 +4,7 @@
 #include "models/Product.h"
 #include "store/ModelContext.h"
 #include "store/StoreTestSupport.h"
+#include "views/TestScreenEnvironment.h"
 #include "views/ProductEditorView.h"
 
 #include <QComboBox>
@@ -29,7 +30,7 @@ struct ProductRow {
 
 class ProductsViewTest : public ::testing::Test {
 protected:
-    ModelContext& context() { return m_store.context(); }
+    ModelContext& context() { return m_environment.context(); }
 
     Product* addProduct(const ProductRow& row) {
         Product product;
@@ -54,7 +55,7 @@ protected:
     }
 
     ProductsView& show() {
-        m_view = std::make_unique<ProductsView>(context());
+        m_view = std::make_unique<ProductsView>(m_environment.environment());
         m_view->resize(1200, 800);
         m_view->show();
         return *m_view;
@@ -107,7 +108,7 @@ protected:
         return QStringLiteral("<missing>");
     }
 
-    TemporaryStore m_store;
+    TestScreenEnvironment m_environment;
     std::unique_ptr<ProductsView> m_view;
 };
 

@@ -1,0 +1,21 @@
+#include "views/InventoryView.h"
+#include "views/ProductsView.h"
+#include "views/RootView.h"
+#include "views/TestScreenEnvironment.h"
+
+#include <gtest/gtest.h>
+
+namespace tallowmere {
+namespace {
+
+TEST(ProductsAndInventorySectionsTest, RootViewShowsTheCatalogueAndStockScreens) {
+    TestScreenEnvironment environment;
+    RootView root(environment.environment());
+    root.setSelectedSection(AppSection::products);
+    EXPECT_NE(qobject_cast<ProductsView*>(root.selectedContent()), nullptr);
+    root.setSelectedSection(AppSection::inventory);
+    EXPECT_NE(qobject_cast<InventoryView*>(root.selectedContent()), nullptr);
+}
+
+} // namespace
+} // namespace tallowmere
