@@ -1,5 +1,6 @@
 #include "views/RootView.h"
 
+#include "views/DashboardView.h"
 #include "views/SectionScreens.h"
 #include "views/SharedViews.h"
 #include "views/Symbols.h"
@@ -98,6 +99,9 @@ void RootView::showScreenFor(AppSection section) {
     }
     m_shownSection = section;
     m_screen = makeSectionScreen(section, m_environment);
+    if (auto* dashboard = qobject_cast<DashboardView*>(m_screen))
+        connect(dashboard, &DashboardView::newOrderRequested, this,
+                [this] { setSelectedSection(AppSection::orders); });
     m_detailLayout->addWidget(m_screen);
 }
 

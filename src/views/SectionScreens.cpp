@@ -1,5 +1,6 @@
 #include "views/SectionScreens.h"
 
+#include "views/DashboardView.h"
 #include "views/InventoryView.h"
 #include "views/PlaceholderScreen.h"
 #include "views/ProductsView.h"
@@ -13,11 +14,12 @@ QWidget* makeSectionScreen(AppSection section, ScreenEnvironment& environment) {
     //         return new CustomersView(environment);
     // Orders and Production Board both return a new OrdersView.
     switch (section) {
+    case AppSection::dashboard:
+        return new DashboardView(environment);
     case AppSection::products:
         return new ProductsView(environment);
     case AppSection::inventory:
         return new InventoryView(environment);
-    case AppSection::dashboard:
     case AppSection::businessLaunchCenter:
     case AppSection::ideas:
     case AppSection::aiProjectBuilder:

@@ -1,7 +1,7 @@
 #include "views/RootView.h"
 
 #include "platform/QtTestPrinters.h"
-#include "views/PlaceholderScreen.h"
+#include "views/DashboardView.h"
 #include "views/SharedViews.h"
 #include "views/Symbols.h"
 #include "views/TestScreenEnvironment.h"
@@ -102,9 +102,7 @@ TEST_F(RootViewTest, OpensOnTheDashboardAndTitlesTheWindowAfterTheSelection) {
     EXPECT_FALSE(root.selectedSection().has_value());
     EXPECT_TRUE(root.sidebar()->selectedItems().isEmpty());
     EXPECT_EQ(root.title(), "Tallowmere Workshop");
-    auto* screen = qobject_cast<PlaceholderScreen*>(root.selectedContent());
-    ASSERT_NE(screen, nullptr);
-    EXPECT_EQ(screen->section(), AppSection::dashboard);
+    EXPECT_NE(qobject_cast<DashboardView*>(root.selectedContent()), nullptr);
 }
 
 TEST_F(RootViewTest, EveryChangeOfSectionCreatesAFreshScreen) {

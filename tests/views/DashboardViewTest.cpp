@@ -1,0 +1,157 @@
+#include "views/DashboardView.h"
+
+#include "models/InventoryMaterial.h"
+#include "models/Order.h"
+#include "platform/QtTestPrinters.h"
+#include "views/RootView.h"
+#include "views/SharedViews.h"
+#include "views/TestScreenEnvironment.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QChartView>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <map>
+
+namespace tallowmere {
+namespace {
+
+class DashboardViewTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        view.resize(1200, 900);
+        view.show();
+    }
+
+    std::map<QString, QString> cards() const {
+        std::map<QString, QString> texts;
+        for (const MetricCard* card : view.findChildren<MetricCard*>())
+            texts[card->title()] = card->value();
+        return texts;
+    }
+
+    QStringList emptyStateTitles() const {
+        QStringList titles;
+        for (const EmptyStateView* empty : view.findChildren<EmptyStateView*>())
+            titles << empty->title();
+        return titles;
+    }
+
+    QStringList infoRows() const {
+        QStringList rows;
+        for (const InfoRow* row : view.findChildren<InfoRow*>())
+            rows << row->label() + QStringLiteral(": ") + row->value();
+        return rows;
+    }
+
+    TestScreenEnvironment env;
+    DashboardView view{env.environment()};
+};
+
+TEST_F(DashboardViewTest, EmptyStoreShowsZeroFiguresAndEveryEmptyState) {
+    const std::map<QString, QString> expected = {
+        {"Sales Today", "$0.00"},
+        {"Sales This Week", "$0.00"},
+        {"Sales This Month", "$0.00"},
+        {"Gross Profit This Month", "$0.00"},
+        {"Gross Margin", "0%"},
+        {"Average Order Value", "$0.00"},
+        {"Outstanding Balances", "$0.00"},
+        {"Business Health", "70"},
+        {"Due Today", "0"},
+        {"Due This Week", "0"},
+        {"Awaiting Approval", "0"},
+        {"In Production", "0"},
+    };
+    EXPECT_EQ(cards(), expected);
+    EXPECT_EQ(view.findChildren<MetricCard*>().size(), 12);
+
+    EXPECT_EQ(emptyStateTitles(),
+              (QStringList{"No chart data yet", "No chart data yet", "No chart data yet",
+                           "No product profit yet", "No active orders", "Stock looks clear"}));
+    EXPECT_TRUE(view.findChildren<QChartView*>().isEmpty());
+
+    EXPECT_EQ(infoRows(), (QStringList{"Revenue Goal: 0%", "Profit Goal: 0%"}));
+    for (const QProgressBar* bar : view.findChildren<QProgressBar*>())
+        EXPECT_EQ(bar->value(), bar->minimum());
+
+    QStringList planLines;
+    for (const QLabel* label : view.findChildren<QLabel*>())
+        if (label->text().contains(u':'))
+            planLines << label->text();
+    EXPECT_EQ(planLines, (QStringList{"Monthly order target: 118", "Weekly order target: 27.2",
+                                      "Business-day target: 5.4", "Required gross profit per order: $42.37",
+                                      "Current average order value: $0.00"}));
+}
+
+TEST_F(DashboardViewTest, RedrawsWhenTheStoreChanges) {
+    OrderLineItem line;
+    line.productNameSnapshot = QStringLiteral("<b>Mug</b>");
+    line.quantity = 2;
+    line.unitRetailPrice = 30;
+    line.unitCost = 10;
+    OrderLineItem* storedLine = env.context().insert(std::move(line));
+
+    CustomerOrder order;
+    order.orderNumber = QStringLiteral("FHW-1");
+    order.orderDate = QDateTime::currentDateTimeUtc();
+    order.dueDate = order.orderDate.addYears(1);
+    order.setStatus(OrderStatus::inProduction);
+    order.totalSale = 60;
+    order.expectedGrossProfit = 40;
+    order.lineItems = {storedLine};
+    env.context().insert(std::move(order));
+
+    InventoryMaterial vinyl;
+    vinyl.name = QStringLiteral("Vinyl");
+    vinyl.quantityOnHand = 2;
+    vinyl.reorderPoint = 5;
+    env.context().insert(std::move(vinyl));
+
+    const std::map<QString, QString> shown = cards();
+    EXPECT_EQ(shown.at("Sales Today"), "$60.00");
+    EXPECT_EQ(shown.at("Gross Margin"), "66.7%");
+    EXPECT_EQ(shown.at("In Production"), "1");
+    EXPECT_EQ(shown.at("Outstanding Balances"), "$60.00");
+    EXPECT_EQ(view.findChildren<QChartView*>().size(), 3);
+    EXPECT_EQ(emptyStateTitles(), QStringList());
+    const QStringList rows = infoRows();
+    for (const char* row : {"<b>Mug</b>: $40.00", "In Production: 1", "Vinyl: 2"})
+        EXPECT_TRUE(rows.contains(QString::fromUtf8(row))) << row;
+}
+
+TEST_F(DashboardViewTest, NewOrderButtonAndShortcutAskForANewOrder) {
+    QSignalSpy requests(&view, &DashboardView::newOrderRequested);
+    QPushButton* button = nullptr;
+    for (QPushButton* candidate : view.findChildren<QPushButton*>())
+        if (candidate->text() == "New Order")
+            button = candidate;
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->toolTip(), "Create a new customer order.");
+    QTest::mouseClick(button, Qt::LeftButton);
+    QApplication::setActiveWindow(&view);
+    button->setFocus();
+    QTest::keyClick(button, Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(requests.size(), 2);
+}
+
+TEST(DashboardViewInWindowTest, NewOrderSwitchesToTheOrdersSection) {
+    TestScreenEnvironment env;
+    RootView root(env.environment());
+    root.resize(1400, 900);
+    root.show();
+    auto* dashboard = qobject_cast<DashboardView*>(root.selectedContent());
+    ASSERT_NE(dashboard, nullptr);
+    emit dashboard->newOrderRequested();
+    EXPECT_EQ(root.selectedSection(), AppSection::orders);
+    EXPECT_EQ(qobject_cast<DashboardView*>(root.selectedContent()), nullptr);
+}
+
+} // namespace
+} // namespace tallowmere
