@@ -48,8 +48,8 @@ std::optional<Decimal> DecimalField::parse(const QString& text) {
             rest = rest.mid(groupSeparator.size());
         } else if (rest.front().isSpace() || rest.front() == u'$') {
             rest = rest.mid(1);
-        } else if (plain.isEmpty() && (rest.front() == u'-' || rest.front() == u'\u2212' ||
-                                       rest.startsWith(negativeSign))) {
+        } else if (plain.isEmpty() &&
+                   (rest.front() == u'-' || rest.front() == u'\u2212' || rest.startsWith(negativeSign))) {
             negative = !negative;
             rest = rest.mid(1);
         } else if (plain.isEmpty() && rest.front() == u'+') {

@@ -19,8 +19,10 @@ namespace tallowmere {
 
 InventoryAdjustmentView::InventoryAdjustmentView(ModelContext& context, InventoryMaterial* material,
                                                  InventoryAdjustmentMode mode,
-                                                 std::function<void(const QString&)> onComplete, QWidget* parent)
-    : QDialog(parent), m_context(context), m_material(material), m_mode(mode), m_onComplete(std::move(onComplete)) {
+                                                 std::function<void(const QString&)> onComplete,
+                                                 QWidget* parent)
+    : QDialog(parent), m_context(context), m_material(material), m_mode(mode),
+      m_onComplete(std::move(onComplete)) {
     setWindowTitle(rawValue(mode));
     setFixedSize(460, 360);
 
@@ -91,12 +93,14 @@ void InventoryAdjustmentView::apply() {
             break;
         }
         case InventoryAdjustmentMode::reserve:
-            m_context.modify(m_material,
-                             [&](InventoryMaterial& material) { InventoryService::reserve(quantity, material); });
+            m_context.modify(m_material, [&](InventoryMaterial& material) {
+                InventoryService::reserve(quantity, material);
+            });
             break;
         case InventoryAdjustmentMode::deduct:
-            m_context.modify(m_material,
-                             [&](InventoryMaterial& material) { InventoryService::deduct(quantity, material); });
+            m_context.modify(m_material, [&](InventoryMaterial& material) {
+                InventoryService::deduct(quantity, material);
+            });
             break;
         case InventoryAdjustmentMode::releaseReservation:
             m_context.modify(m_material, [&](InventoryMaterial& material) {

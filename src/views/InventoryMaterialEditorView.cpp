@@ -21,8 +21,7 @@ namespace tallowmere {
 
 namespace {
 
-template <typename E>
-QComboBox* casePicker(E current) {
+template <typename E> QComboBox* casePicker(E current) {
     auto* picker = new QComboBox;
     for (E value : allCases<E>()) {
         picker->addItem(rawValue(value));
@@ -33,8 +32,7 @@ QComboBox* casePicker(E current) {
     return picker;
 }
 
-template <typename E>
-E chosenCase(const QComboBox* picker) {
+template <typename E> E chosenCase(const QComboBox* picker) {
     return allCases<E>().at(std::size_t(picker->currentIndex()));
 }
 

@@ -19,7 +19,8 @@ class InventoryMaterialEditorView : public QDialog {
     Q_OBJECT
 public:
     // `material` is the record to edit, or none to add a new material to `context`.
-    InventoryMaterialEditorView(ModelContext& context, InventoryMaterial* material, QWidget* parent = nullptr);
+    InventoryMaterialEditorView(ModelContext& context, InventoryMaterial* material,
+                                QWidget* parent = nullptr);
 
     void save();
 

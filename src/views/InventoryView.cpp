@@ -5,8 +5,8 @@
 #include "core/TextCompare.h"
 #include "models/InventoryMaterial.h"
 #include "store/ModelContext.h"
-#include "views/ScreenEnvironment.h"
 #include "views/InventoryMaterialEditorView.h"
+#include "views/ScreenEnvironment.h"
 #include "views/SharedViews.h"
 #include "views/Symbols.h"
 
@@ -31,8 +31,12 @@ namespace tallowmere {
 
 namespace {
 
-QString categoryText(const InventoryMaterial& material) { return rawValue(material.category()); }
-QString textOrDash(const QString& text) { return text.isEmpty() ? QStringLiteral("-") : text; }
+QString categoryText(const InventoryMaterial& material) {
+    return rawValue(material.category());
+}
+QString textOrDash(const QString& text) {
+    return text.isEmpty() ? QStringLiteral("-") : text;
+}
 
 bool matchesSearch(const InventoryMaterial& material, const QString& searchText) {
     return localizedCaseInsensitiveContains(material.name, searchText) ||
@@ -47,7 +51,8 @@ class BadgeDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
         QStyleOptionViewItem background = option;
         initStyleOption(&background, index);
         background.text.clear();
@@ -99,8 +104,8 @@ public:
     int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : columns; }
 
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
-        static const char* const titles[] = {"Material", "Category", "Color",    "On Hand", "Reserved",
-                                             "Available", "Value",   "Location", "Stock"};
+        static const char* const titles[] = {"Material",  "Category", "Color",    "On Hand", "Reserved",
+                                             "Available", "Value",    "Location", "Stock"};
         if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < columns) {
             return QObject::tr(titles[section]);
         }
@@ -179,7 +184,8 @@ InventoryView::InventoryView(ScreenEnvironment& environment, QWidget* parent)
     }
     m_adjust->setMenu(adjustMenu);
 
-    m_delete = new QPushButton(Symbols::icon(QStringLiteral("trash"), namedColor(NamedColor::red)), tr("Delete"));
+    m_delete =
+        new QPushButton(Symbols::icon(QStringLiteral("trash"), namedColor(NamedColor::red)), tr("Delete"));
     connect(m_delete, &QPushButton::clicked, this, [this] {
         if (InventoryMaterial* material = selectedMaterial()) {
             confirmDelete(material);
@@ -218,14 +224,13 @@ InventoryView::InventoryView(ScreenEnvironment& environment, QWidget* parent)
     m_table->setMinimumHeight(360);
     connect(m_table->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &InventoryView::takeSelectionFromTable);
-    connect(m_table, &QTableView::doubleClicked, this, [this] { m_edit->click(); });
 
     m_tablePane = new QStackedWidget;
     m_tablePane->addWidget(m_table);
-    m_tablePane->addWidget(
-        new EmptyStateView(tr("No inventory yet"),
-                           tr("Add vinyl, blanks, paper, packaging, and other materials to start tracking stock."),
-                           QStringLiteral("cabinet")));
+    m_tablePane->addWidget(new EmptyStateView(
+        tr("No inventory yet"),
+        tr("Add vinyl, blanks, paper, packaging, and other materials to start tracking stock."),
+        QStringLiteral("cabinet")));
 
     m_watchlist = new QFrame;
     m_watchlist->setObjectName(QStringLiteral("reorderWatchlist"));
@@ -247,10 +252,10 @@ InventoryView::InventoryView(ScreenEnvironment& environment, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(24, 24, 24, 24);
     layout->setSpacing(16);
-    layout->addWidget(new PageHeader(
-        tr("Inventory"),
-        tr("Track blanks, materials, reserved quantities, available stock, costs, suppliers, and reorder points."),
-        controls));
+    layout->addWidget(new PageHeader(tr("Inventory"),
+                                     tr("Track blanks, materials, reserved quantities, available stock, "
+                                        "costs, suppliers, and reorder points."),
+                                     controls));
     layout->addWidget(m_figures);
     layout->addWidget(m_tablePane, 1);
     layout->addWidget(m_watchlist);
@@ -280,7 +285,8 @@ std::vector<InventoryMaterial*> InventoryView::filteredMaterials() const {
     std::vector<InventoryMaterial*> shown = materials();
     const QString searchText = m_search->text();
     if (!searchText.isEmpty()) {
-        std::erase_if(shown, [&](const InventoryMaterial* material) { return !matchesSearch(*material, searchText); });
+        std::erase_if(
+            shown, [&](const InventoryMaterial* material) { return !matchesSearch(*material, searchText); });
     }
     return shown;
 }
@@ -356,7 +362,8 @@ void InventoryView::refreshFigures(const std::vector<InventoryMaterial*>& all) {
     layout->addWidget(new MetricCard(tr("Materials"), QString::number(all.size()), QStringLiteral("cabinet"),
                                      namedColor(NamedColor::blue)));
     layout->addWidget(new MetricCard(tr("Low Stock"), QString::number(lowStockMaterials().size()),
-                                     QStringLiteral("exclamationmark.triangle"), namedColor(NamedColor::orange)));
+                                     QStringLiteral("exclamationmark.triangle"),
+                                     namedColor(NamedColor::orange)));
     layout->addWidget(new MetricCard(tr("Inventory Value"), currencyString(inventoryValue),
                                      QStringLiteral("dollarsign.circle"), namedColor(NamedColor::green)));
     layout->addWidget(new MetricCard(tr("Reserved Units"), svgNumber(reservedUnits), QStringLiteral("lock"),
@@ -390,8 +397,8 @@ void InventoryView::refreshWatchlist() {
         lines->addWidget(levels);
         rowLayout->addLayout(lines, 1);
 
-        rowLayout->addWidget(
-            plainLabel(material.supplier.isEmpty() ? tr("No supplier") : material.supplier, TextStyle::callout));
+        rowLayout->addWidget(plainLabel(material.supplier.isEmpty() ? tr("No supplier") : material.supplier,
+                                        TextStyle::callout));
         QLabel* buy = plainLabel(tr("Buy ") + svgNumber(material.reorderQuantity), TextStyle::callout);
         buy->setFont(medium);
         rowLayout->addWidget(buy);
@@ -454,6 +461,10 @@ void InventoryView::confirmDelete(InventoryMaterial* material) {
                                          tr("Delete this material?"), QMessageBox::NoButton, this);
     confirmation->setTextFormat(Qt::PlainText);
     confirmation->setInformativeText(material->name + tr(" will be permanently removed from inventory."));
+    // The informative text does not follow the box's text format; the name must never read as markup.
+    if (auto* message = confirmation->findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel"))) {
+        message->setTextFormat(Qt::PlainText);
+    }
     QPushButton* destroy = confirmation->addButton(tr("Delete Material"), QMessageBox::DestructiveRole);
     confirmation->addButton(QMessageBox::Cancel);
     confirmation->setDefaultButton(QMessageBox::Cancel);

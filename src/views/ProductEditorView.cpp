@@ -97,7 +97,8 @@ ProductEditorView::ProductEditorView(ModelContext& context, Product* product, QW
     m_standardLaborMinutes = decimalField(DecimalField::Style::number, source.standardLaborMinutes);
     m_packagingCost = decimalField(DecimalField::Style::money, source.packagingCost);
     m_overheadAllowance = decimalField(DecimalField::Style::money, source.overheadAllowance);
-    m_defaultProfitMarginPercent = decimalField(DecimalField::Style::number, source.defaultProfitMarginPercent);
+    m_defaultProfitMarginPercent =
+        decimalField(DecimalField::Style::number, source.defaultProfitMarginPercent);
     m_suggestedRetailPrice = decimalField(DecimalField::Style::money, source.suggestedRetailPrice);
     m_wholesalePrice = decimalField(DecimalField::Style::money, source.wholesalePrice);
     m_supplier = new QLineEdit(source.supplier);
@@ -117,7 +118,8 @@ ProductEditorView::ProductEditorView(ModelContext& context, Product* product, QW
     form->addRow(tr("Packaging cost"), m_packagingCost);
     form->addRow(tr("Overhead allowance"), m_overheadAllowance);
     form->addRow(tr("Default profit margin percent"), m_defaultProfitMarginPercent);
-    auto* calculate = new QPushButton(Symbols::icon(QStringLiteral("function")), tr("Calculate Suggested Retail"));
+    auto* calculate =
+        new QPushButton(Symbols::icon(QStringLiteral("function")), tr("Calculate Suggested Retail"));
     calculate->setAutoDefault(false);
     connect(calculate, &QPushButton::clicked, this, &ProductEditorView::applySuggestedPricing);
     form->addRow(calculate);

@@ -5,8 +5,8 @@
 #include "core/TextCompare.h"
 #include "models/Product.h"
 #include "store/ModelContext.h"
-#include "views/ScreenEnvironment.h"
 #include "views/ProductEditorView.h"
+#include "views/ScreenEnvironment.h"
 #include "views/SharedViews.h"
 #include "views/Symbols.h"
 
@@ -38,7 +38,9 @@ inline constexpr EnumCase<ProductSortOption> enumCases<ProductSortOption>[] = {
 
 namespace {
 
-QString categoryText(const Product& product) { return rawValue(product.category()); }
+QString categoryText(const Product& product) {
+    return rawValue(product.category());
+}
 
 bool matchesSearch(const Product& product, const QString& searchText) {
     return localizedCaseInsensitiveContains(product.name, searchText) ||
@@ -90,9 +92,9 @@ QWidget* productRow(const Product& product) {
     lines->addWidget(category);
 
     auto* third = new QHBoxLayout;
-    third->addWidget(plainLabel(QObject::tr("Retail ") + currencyString(product.suggestedRetailPrice),
-                                TextStyle::callout),
-                     1);
+    third->addWidget(
+        plainLabel(QObject::tr("Retail ") + currencyString(product.suggestedRetailPrice), TextStyle::callout),
+        1);
     if (product.needsReorder()) {
         third->addWidget(new StatusBadge(QObject::tr("Low Stock"), namedColor(NamedColor::orange)));
     } else {
@@ -103,7 +105,9 @@ QWidget* productRow(const Product& product) {
     return row;
 }
 
-QString textOrDash(const QString& text) { return text.isEmpty() ? QStringLiteral("-") : text; }
+QString textOrDash(const QString& text) {
+    return text.isEmpty() ? QStringLiteral("-") : text;
+}
 
 } // namespace
 
@@ -180,9 +184,8 @@ ProductsView::ProductsView(ScreenEnvironment& environment, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(24, 24, 24, 24);
     layout->setSpacing(16);
-    layout->addWidget(
-        new PageHeader(tr("Products"), tr("Catalog blanks, pricing defaults, suppliers, and reorder points."),
-                       controls));
+    layout->addWidget(new PageHeader(
+        tr("Products"), tr("Catalog blanks, pricing defaults, suppliers, and reorder points."), controls));
     layout->addWidget(m_content, 1);
 
     connect(&m_context, &ModelContext::changed, this, [this](const ChangeSet& changes) {
@@ -278,15 +281,12 @@ void ProductsView::takeSelectionFromList() {
 
 void ProductsView::refreshDetail() {
     auto* scroll = static_cast<QScrollArea*>(m_detailPane->widget(1));
-    Product* product = selectedProduct();
-    if (!product) {
-        m_detailPane->setCurrentIndex(0);
-        delete scroll->takeWidget();
-        return;
-    }
     delete scroll->takeWidget();
-    scroll->setWidget(makeDetail(*product));
-    m_detailPane->setCurrentIndex(1);
+    Product* product = selectedProduct();
+    if (product) {
+        scroll->setWidget(makeDetail(*product));
+    }
+    m_detailPane->setCurrentIndex(product ? 1 : 0);
 }
 
 QWidget* ProductsView::makeDetail(Product& product) {
@@ -309,7 +309,8 @@ QWidget* ProductsView::makeDetail(Product& product) {
     titles->addWidget(category);
     header->addLayout(titles, 1);
     auto* edit = new QPushButton(Symbols::icon(QStringLiteral("pencil")), tr("Edit"));
-    auto* remove = new QPushButton(Symbols::icon(QStringLiteral("trash"), namedColor(NamedColor::red)), tr("Delete"));
+    auto* remove =
+        new QPushButton(Symbols::icon(QStringLiteral("trash"), namedColor(NamedColor::red)), tr("Delete"));
     const QUuid id = product.id;
     connect(edit, &QPushButton::clicked, this, [this, id] { openEditor(m_context.find<Product>(id)); });
     connect(remove, &QPushButton::clicked, this, [this, id] {
@@ -334,9 +335,10 @@ QWidget* ProductsView::makeDetail(Product& product) {
          currencyString(product.packagingCost)},
         {tr("Retail Price"), currencyString(product.suggestedRetailPrice), tr("Wholesale Price"),
          currencyString(product.wholesalePrice)},
-        {tr("Target Margin"), svgNumber(product.defaultProfitMarginPercent) + QStringLiteral("%"), tr("Overhead"),
-         currencyString(product.overheadAllowance)},
-        {tr("Supplier"), textOrDash(product.supplier), tr("Item Number"), textOrDash(product.supplierItemNumber)},
+        {tr("Target Margin"), svgNumber(product.defaultProfitMarginPercent) + QStringLiteral("%"),
+         tr("Overhead"), currencyString(product.overheadAllowance)},
+        {tr("Supplier"), textOrDash(product.supplier), tr("Item Number"),
+         textOrDash(product.supplierItemNumber)},
         {tr("On Hand"), QString::number(product.currentQuantity), tr("Reorder Point"),
          QString::number(product.reorderPoint)},
     };
@@ -359,8 +361,8 @@ void ProductsView::openEditor(Product* product) {
 }
 
 void ProductsView::confirmDelete(Product* product) {
-    auto* confirmation = new QMessageBox(QMessageBox::Warning, tr("Delete this product?"), tr("Delete this product?"),
-                                         QMessageBox::NoButton, this);
+    auto* confirmation = new QMessageBox(QMessageBox::Warning, tr("Delete this product?"),
+                                         tr("Delete this product?"), QMessageBox::NoButton, this);
     confirmation->setTextFormat(Qt::PlainText);
     confirmation->setInformativeText(
         tr("Existing orders keep their product snapshots, but this catalog product will be removed."));

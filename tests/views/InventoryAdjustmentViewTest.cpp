@@ -5,6 +5,9 @@
 #include "store/ModelContext.h"
 #include "store/StoreTestSupport.h"
 
+#include <QSignalSpy>
+#include <SQLiteCpp/Database.h>
+
 #include <gtest/gtest.h>
 
 namespace tallowmere {
@@ -48,9 +51,9 @@ TEST(InventoryAdjustmentViewTest, AppliesEachModeOrRefusesAndChangesNothing) {
         SCOPED_TRACE(rawValue(c.mode).toStdString() + " " + (c.quantity ? c.quantity : "(as opened)"));
         TemporaryStore store;
         InventoryMaterial* material = store.context().insert(InventoryMaterial(
-            QUuid::createUuid(), QStringLiteral("Gloss vinyl"), InventoryCategory::adhesiveVinyl, {}, {}, {}, {},
-            UnitOfMeasure::yard, dec(c.onHand), dec(c.reserved), dec("2"), dec("0"), dec("0"), {}, std::nullopt,
-            {}));
+            QUuid::createUuid(), QStringLiteral("Gloss vinyl"), InventoryCategory::adhesiveVinyl, {}, {}, {},
+            {}, UnitOfMeasure::yard, dec(c.onHand), dec(c.reserved), dec("2"), dec("0"), dec("0"), {},
+            std::nullopt, {}));
         store.context().save();
 
         QStringList completions;
@@ -77,7 +80,8 @@ TEST(InventoryAdjustmentViewTest, AppliesEachModeOrRefusesAndChangesNothing) {
         } else {
             EXPECT_EQ(validationText(&sheet), "");
             EXPECT_FALSE(sheet.isVisible());
-            EXPECT_EQ(completions, QStringList{rawValue(c.mode) + QStringLiteral(" applied to Gloss vinyl.")});
+            EXPECT_EQ(completions,
+                      QStringList{rawValue(c.mode) + QStringLiteral(" applied to Gloss vinyl.")});
             EXPECT_EQ(material->lastPurchaseDate.has_value(), c.mode == Mode::restock);
             if (c.mode == Mode::restock) {
                 EXPECT_GE(*material->lastPurchaseDate, before);
@@ -91,12 +95,14 @@ TEST(InventoryAdjustmentViewTest, QuantityMustBePositiveInEveryMode) {
         for (const char* quantity : {"0", "-1", "none"}) {
             SCOPED_TRACE(rawValue(mode).toStdString() + " " + quantity);
             TemporaryStore store;
-            InventoryMaterial* material = store.context().insert(InventoryMaterial(
-                QUuid::createUuid(), QStringLiteral("Tape"), InventoryCategory::transferTape, {}, {}, {}, {},
-                UnitOfMeasure::roll, dec("10"), dec("3"), dec("2"), dec("0"), dec("0"), {}, std::nullopt, {}));
+            InventoryMaterial* material = store.context().insert(
+                InventoryMaterial(QUuid::createUuid(), QStringLiteral("Tape"),
+                                  InventoryCategory::transferTape, {}, {}, {}, {}, UnitOfMeasure::roll,
+                                  dec("10"), dec("3"), dec("2"), dec("0"), dec("0"), {}, std::nullopt, {}));
             store.context().save();
             bool completed = false;
-            InventoryAdjustmentView sheet(store.context(), material, mode, [&](const QString&) { completed = true; });
+            InventoryAdjustmentView sheet(store.context(), material, mode,
+                                          [&](const QString&) { completed = true; });
             sheet.show();
             typeInto(&sheet, QStringLiteral("Quantity"), QStringLiteral("0"));
             typeInto(&sheet, QStringLiteral("Quantity"), QString::fromUtf8(quantity));
@@ -130,6 +136,32 @@ TEST(InventoryAdjustmentViewTest, ShowsTheMaterialAndTheCostFieldOnlyForRestock)
             EXPECT_EQ(static_cast<QLineEdit*>(cost)->text(), "$1.50");
         }
     }
+}
+
+TEST(InventoryAdjustmentViewTest, AFailedSaveKeepsTheChangeAndLeavesTheWordToTheStore) {
+    TemporaryStore store;
+    InventoryMaterial* material = store.context().insert(InventoryMaterial(
+        QUuid::createUuid(), QStringLiteral("Tape"), InventoryCategory::transferTape, {}, {}, {}, {},
+        UnitOfMeasure::roll, dec("10"), dec("0"), dec("2"), dec("0"), dec("0"), {}, std::nullopt, {}));
+    ASSERT_TRUE(store.context().save());
+    QSignalSpy failures(&store.context(), &ModelContext::saveFailed);
+
+    // Another connection holds the write lock, so the sheet's save fails.
+    SQLite::Database other(store.storePath().toStdString(), SQLite::OPEN_READWRITE);
+    other.exec("BEGIN EXCLUSIVE");
+    QStringList completions;
+    InventoryAdjustmentView sheet(store.context(), material, Mode::reserve,
+                                  [&](const QString& message) { completions << message; });
+    sheet.show();
+    typeInto(&sheet, QStringLiteral("Quantity"), QStringLiteral("4"));
+    click(&sheet, QStringLiteral("Apply"));
+
+    EXPECT_FALSE(sheet.isVisible());
+    EXPECT_EQ(completions, QStringList{"Reserve applied to Tape."});
+    EXPECT_EQ(material->quantityReserved, Decimal(4));
+    EXPECT_TRUE(store.context().hasUnsavedChanges());
+    EXPECT_EQ(failures.count(), 1);
+    other.exec("ROLLBACK");
 }
 
 } // namespace

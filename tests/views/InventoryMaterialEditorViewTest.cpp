@@ -90,10 +90,10 @@ TEST(InventoryMaterialEditorViewTest, ReservedIsStoredAsNoMoreThanOnHand) {
 
 TEST(InventoryMaterialEditorViewTest, EditingKeepsIdentityAndPurchaseDateAndMendsUnknownTexts) {
     TemporaryStore store;
-    InventoryMaterial* material = store.context().insert(InventoryMaterial(
-        QUuid::createUuid(), QStringLiteral("Tape"), InventoryCategory::transferTape, QStringLiteral(" clear "), {},
-        {}, {}, UnitOfMeasure::roll, dec("4"), dec("1"), dec("1.1"), dec("0"), dec("0"), {},
-        utc("2025-02-01T10:00:00.000Z"), {}));
+    InventoryMaterial* material = store.context().insert(
+        InventoryMaterial(QUuid::createUuid(), QStringLiteral("Tape"), InventoryCategory::transferTape,
+                          QStringLiteral(" clear "), {}, {}, {}, UnitOfMeasure::roll, dec("4"), dec("1"),
+                          dec("1.1"), dec("0"), dec("0"), {}, utc("2025-02-01T10:00:00.000Z"), {}));
     store.context().modify(material, [](InventoryMaterial& m) {
         m.categoryRawValue = QStringLiteral("Retired");
         m.unitOfMeasureRawValue = QStringLiteral("Bushel");
@@ -111,7 +111,8 @@ TEST(InventoryMaterialEditorViewTest, EditingKeepsIdentityAndPurchaseDateAndMend
     InventoryMaterialEditorView editor(store.context(), material);
     editor.show();
     EXPECT_EQ(editor.windowTitle(), "Edit Material");
-    EXPECT_EQ(static_cast<QComboBox*>(formField(&editor, QStringLiteral("Category")))->currentText(), "Other");
+    EXPECT_EQ(static_cast<QComboBox*>(formField(&editor, QStringLiteral("Category")))->currentText(),
+              "Other");
     EXPECT_EQ(static_cast<QComboBox*>(formField(&editor, QStringLiteral("Unit")))->currentText(), "Each");
     // Typed but not yet committed: Save takes it as it stands.
     auto* cost = static_cast<QLineEdit*>(formField(&editor, QStringLiteral("Average unit cost")));

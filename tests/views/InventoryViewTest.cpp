@@ -4,8 +4,8 @@
 #include "models/InventoryMaterial.h"
 #include "store/ModelContext.h"
 #include "store/StoreTestSupport.h"
-#include "views/TestScreenEnvironment.h"
 #include "views/InventoryMaterialEditorView.h"
+#include "views/TestScreenEnvironment.h"
 
 #include <QAbstractItemModelTester>
 #include <QHeaderView>
@@ -134,7 +134,8 @@ protected:
 TEST_F(InventoryViewTest, EmptyStoreShowsPlaceholderZeroFiguresAndOnlyAddMaterial) {
     show();
     EXPECT_EQ(shownPlaceholders(m_view.get()), QStringList{"No inventory yet"});
-    EXPECT_EQ(figures(), (QStringList{"Materials: 0", "Low Stock: 0", "Inventory Value: $0.00", "Reserved Units: 0"}));
+    EXPECT_EQ(figures(),
+              (QStringList{"Materials: 0", "Low Stock: 0", "Inventory Value: $0.00", "Reserved Units: 0"}));
     EXPECT_EQ(watchlist(), QStringList());
     EXPECT_EQ(statusLine(), "");
     EXPECT_FALSE(selectionActionsEnabled());
@@ -163,7 +164,8 @@ TEST_F(InventoryViewTest, SearchLooksAtNameCategoryColorSupplierAndLocation) {
         SCOPED_TRACE(c.searchText);
         search(QString::fromUtf8(c.searchText));
         EXPECT_EQ(column(0), c.expected);
-        EXPECT_EQ(shownPlaceholders(m_view.get()).contains(QStringLiteral("No inventory yet")), c.expected.isEmpty());
+        EXPECT_EQ(shownPlaceholders(m_view.get()).contains(QStringLiteral("No inventory yet")),
+                  c.expected.isEmpty());
         EXPECT_EQ(figures().front(), "Materials: 3");
     }
 }
@@ -172,7 +174,9 @@ TEST_F(InventoryViewTest, TableCellsShowShortNumbersMoneyDashesAndStock) {
     addMaterial({"Gloss vinyl", "Mystery", "2.5000", "0.5", "2", "", "", "", "1.10"});
     addMaterial({"Paper", "Cardstock", "3", "0", "2", "White", "", "Bin 4", "0.333"});
     show();
-    QAbstractItemModelTester tester(table()->model(), QAbstractItemModelTester::FailureReportingMode::Warning);
+    QAbstractItemModelTester tester(table()->model(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    search(QStringLiteral("paper"));
+    search(QString());
     EXPECT_EQ(table()->model()->headerData(8, Qt::Horizontal).toString(), "Stock");
     EXPECT_EQ(column(1), (QStringList{"Other", "Cardstock"}));
     EXPECT_EQ(column(2), (QStringList{"-", "White"}));
@@ -252,8 +256,25 @@ TEST_F(InventoryViewTest, DeleteAsksFirstAndReportsInTheStatusLine) {
     EXPECT_FALSE(selectionActionsEnabled());
 }
 
+TEST_F(InventoryViewTest, DeleteConfirmationShowsTheNameAsPlainText) {
+    addMaterial({"<b>Bold</b> vinyl"});
+    show();
+    selectRows({"<b>Bold</b> vinyl"});
+    click(m_view.get(), QStringLiteral("Delete"));
+    QMessageBox* confirmation = openDialog<QMessageBox>(m_view.get());
+    ASSERT_NE(confirmation, nullptr);
+    for (QLabel* label : confirmation->findChildren<QLabel*>()) {
+        if (label->text().contains(QStringLiteral("<b>"))) {
+            EXPECT_EQ(label->textFormat(), Qt::PlainText);
+        }
+    }
+    click(confirmation, QStringLiteral("Cancel"));
+    settle();
+}
+
 TEST_F(InventoryViewTest, AdjustMenuOpensTheSheetAndItsMessageReachesTheStatusLine) {
-    InventoryMaterial* material = addMaterial({"Gloss vinyl", "Adhesive Vinyl", "5", "0", "0", "", "", "", "2"});
+    InventoryMaterial* material =
+        addMaterial({"Gloss vinyl", "Adhesive Vinyl", "5", "0", "0", "", "", "", "2"});
     show();
     selectRows({"Gloss vinyl"});
     auto* adjust = static_cast<QToolButton*>(buttonNamed(m_view.get(), QStringLiteral("Adjust")));

@@ -76,8 +76,7 @@ inline void click(QWidget* root, const QString& text) {
 }
 
 // The visible sheet or dialog of type D that `view` opened.
-template <class D>
-D* openDialog(QWidget* view) {
+template <class D> D* openDialog(QWidget* view) {
     for (D* dialog : view->findChildren<D*>()) {
         if (dialog->isVisible()) {
             return dialog;

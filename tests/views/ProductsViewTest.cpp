@@ -4,8 +4,8 @@
 #include "models/Product.h"
 #include "store/ModelContext.h"
 #include "store/StoreTestSupport.h"
-#include "views/TestScreenEnvironment.h"
 #include "views/ProductEditorView.h"
+#include "views/TestScreenEnvironment.h"
 
 #include <QComboBox>
 #include <QListWidget>
@@ -121,14 +121,14 @@ TEST_F(ProductsViewTest, SearchKeepsProductsWhoseNameCategorySupplierOrItemNumbe
         QStringList expected;
     } cases[] = {
         {"", {"apple", "Banana", "cherry", "Date"}},
-        {"AN", {"apple", "Banana"}}, // "Blank Supply" holds it too
+        {"AN", {"apple", "Banana"}},     // "Blank Supply" holds it too
         {"custom", {"apple", "Banana"}}, // an unknown category reads as Custom Products
         {"oak &", {"cherry"}},
         {"bs 77", {"apple"}},
         {"ZX", {"Date"}},
         {"business", {"cherry"}},
         {" ", {"apple", "Banana", "cherry"}}, // not trimmed: only texts holding a space
-        {"seasonal", {}},                      // the description is not searched
+        {"seasonal", {}},                     // the description is not searched
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.searchText);
@@ -252,12 +252,14 @@ TEST_F(ProductsViewTest, EditorRefusesABlankNameAndStoresATrimmedOne) {
     ASSERT_NE(editor, nullptr);
     EXPECT_EQ(editor->windowTitle(), "Add Product");
 
-    static_cast<QLineEdit*>(formField(editor, QStringLiteral("Product name")))->setText(QStringLiteral(" \n "));
+    static_cast<QLineEdit*>(formField(editor, QStringLiteral("Product name")))
+        ->setText(QStringLiteral(" \n "));
     click(editor, QStringLiteral("Save"));
     EXPECT_EQ(validationText(editor), "Enter a product name before saving.");
     EXPECT_EQ(context().count<Product>(), 0u);
 
-    static_cast<QLineEdit*>(formField(editor, QStringLiteral("Product name")))->setText(QStringLiteral("  Mug\n"));
+    static_cast<QLineEdit*>(formField(editor, QStringLiteral("Product name")))
+        ->setText(QStringLiteral("  Mug\n"));
     typeInto(editor, QStringLiteral("Supplier"), QStringLiteral(" Blanks "));
     const QDateTime before = QDateTime::currentDateTimeUtc();
     click(editor, QStringLiteral("Save"));
@@ -305,12 +307,14 @@ TEST_F(ProductsViewTest, SuggestedPricesComeFromTheCalculatorWithTypedValues) {
         typeInto(&editor, QStringLiteral("Packaging cost"), QString::fromUtf8(c.packaging));
         typeInto(&editor, QStringLiteral("Standard labor time in minutes"), QString::fromUtf8(c.minutes));
         // The margin is typed but not yet committed: the button takes it as it stands.
-        auto* margin = static_cast<QLineEdit*>(formField(&editor, QStringLiteral("Default profit margin percent")));
+        auto* margin =
+            static_cast<QLineEdit*>(formField(&editor, QStringLiteral("Default profit margin percent")));
         margin->selectAll();
         QTest::keyClicks(margin, QString::fromUtf8(c.margin));
         click(&editor, QStringLiteral("Calculate Suggested Retail"));
-        EXPECT_EQ(static_cast<QLineEdit*>(formField(&editor, QStringLiteral("Suggested retail price")))->text(),
-                  c.retail);
+        EXPECT_EQ(
+            static_cast<QLineEdit*>(formField(&editor, QStringLiteral("Suggested retail price")))->text(),
+            c.retail);
         EXPECT_EQ(static_cast<QLineEdit*>(formField(&editor, QStringLiteral("Wholesale price")))->text(),
                   c.wholesale);
     }
