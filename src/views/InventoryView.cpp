@@ -19,6 +19,7 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QStyledItemDelegate>
 #include <QTableView>
@@ -60,12 +61,9 @@ public:
 
         const QString text = index.data(Qt::DisplayRole).toString();
         const QColor color = index.data(Qt::ForegroundRole).value<QColor>();
-        QFont font = textStyleFont(TextStyle::caption);
-        font.setWeight(QFont::DemiBold);
-        const QFontMetrics metrics(font);
-        const QSize size(metrics.horizontalAdvance(text) + 16, metrics.height() + 8);
-        QRectF capsule(option.rect.left() + 6, option.rect.center().y() - size.height() / 2.0, size.width(),
-                       size.height());
+        const QSize size = capsuleSize(text);
+        QRectF capsule(option.rect.left() + margin, option.rect.center().y() - size.height() / 2.0,
+                       size.width(), size.height());
 
         painter->save();
         painter->setRenderHint(QPainter::Antialiasing);
@@ -74,10 +72,28 @@ public:
         painter->setPen(Qt::NoPen);
         painter->setBrush(fill);
         painter->drawRoundedRect(capsule, capsule.height() / 2, capsule.height() / 2);
-        painter->setFont(font);
+        painter->setFont(badgeFont());
         painter->setPen(color);
         painter->drawText(capsule, Qt::AlignCenter | Qt::TextSingleLine, text);
         painter->restore();
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        const QSize capsule = capsuleSize(index.data(Qt::DisplayRole).toString());
+        return QStyledItemDelegate::sizeHint(option, index).expandedTo(capsule + QSize(2 * margin, 4));
+    }
+
+private:
+    static constexpr int margin = 6;
+
+    static QFont badgeFont() {
+        QFont font = textStyleFont(TextStyle::caption);
+        font.setWeight(QFont::DemiBold);
+        return font;
+    }
+    static QSize capsuleSize(const QString& text) {
+        const QFontMetrics metrics(badgeFont());
+        return {metrics.horizontalAdvance(text) + 16, metrics.height() + 8};
     }
 };
 
@@ -220,6 +236,8 @@ InventoryView::InventoryView(ScreenEnvironment& environment, QWidget* parent)
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setItemDelegateForColumn(InventoryTableModel::stock, new BadgeDelegate(m_table));
     m_table->verticalHeader()->hide();
+    m_table->setWordWrap(false);
+    m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_table->horizontalHeader()->setSectionResizeMode(InventoryTableModel::material, QHeaderView::Stretch);
     m_table->setMinimumHeight(360);
     connect(m_table->selectionModel(), &QItemSelectionModel::selectionChanged, this,
@@ -249,7 +267,9 @@ InventoryView::InventoryView(ScreenEnvironment& environment, QWidget* parent)
     applySecondaryStyle(m_status);
     m_status->setVisible(false);
 
-    auto* layout = new QVBoxLayout(this);
+    // The page scrolls when the window is shorter than the table and the watchlist need.
+    auto* page = new QWidget;
+    auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(24, 24, 24, 24);
     layout->setSpacing(16);
     layout->addWidget(new PageHeader(tr("Inventory"),
@@ -260,6 +280,13 @@ InventoryView::InventoryView(ScreenEnvironment& environment, QWidget* parent)
     layout->addWidget(m_tablePane, 1);
     layout->addWidget(m_watchlist);
     layout->addWidget(m_status);
+    auto* scroll = new QScrollArea;
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(page);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(scroll);
 
     connect(&m_context, &ModelContext::changed, this, [this](const ChangeSet& changes) {
         if (!changes.touches<InventoryMaterial>()) {

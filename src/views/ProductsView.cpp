@@ -122,7 +122,6 @@ ProductsView::ProductsView(ScreenEnvironment& environment, QWidget* parent)
     m_sort = new QComboBox;
     m_sort->setObjectName(QStringLiteral("sortPicker"));
     m_sort->setAccessibleName(tr("Sort"));
-    m_sort->setToolTip(tr("Sort"));
     m_sort->setFixedWidth(180);
     for (ProductSortOption option : allCases<ProductSortOption>()) {
         m_sort->addItem(rawValue(option));
@@ -141,6 +140,7 @@ ProductsView::ProductsView(ScreenEnvironment& environment, QWidget* parent)
     auto* controlsLayout = new QHBoxLayout(controls);
     controlsLayout->setContentsMargins(0, 0, 0, 0);
     controlsLayout->addWidget(m_search);
+    controlsLayout->addWidget(plainLabel(tr("Sort"), TextStyle::body));
     controlsLayout->addWidget(m_sort);
     controlsLayout->addWidget(add);
 
