@@ -52,7 +52,6 @@ InventoryAdjustmentView::InventoryAdjustmentView(ModelContext& context, Inventor
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel | QDialogButtonBox::Apply);
     QPushButton* applyButton = buttons->button(QDialogButtonBox::Apply);
-    applyButton->setDefault(true);
     connect(applyButton, &QPushButton::clicked, this, &InventoryAdjustmentView::apply);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
@@ -61,6 +60,8 @@ InventoryAdjustmentView::InventoryAdjustmentView(ModelContext& context, Inventor
     layout->addWidget(m_validationMessage);
     layout->addStretch(1);
     layout->addWidget(buttons);
+    // Return applies; a button is only made the default once it is inside the dialog.
+    applyButton->setDefault(true);
 }
 
 void InventoryAdjustmentView::refuse(const QString& message) {

@@ -118,7 +118,6 @@ InventoryMaterialEditorView::InventoryMaterialEditorView(ModelContext& context, 
     m_validationMessage->setVisible(false);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel | QDialogButtonBox::Save);
-    buttons->button(QDialogButtonBox::Save)->setDefault(true);
     connect(buttons, &QDialogButtonBox::accepted, this, &InventoryMaterialEditorView::save);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
@@ -130,6 +129,8 @@ InventoryMaterialEditorView::InventoryMaterialEditorView(ModelContext& context, 
     layout->addWidget(m_validationMessage);
     layout->addStretch(1);
     layout->addWidget(buttons);
+    // Return saves; a button is only made the default once it is inside the dialog.
+    buttons->button(QDialogButtonBox::Save)->setDefault(true);
 }
 
 void InventoryMaterialEditorView::refuse(const QString& message) {

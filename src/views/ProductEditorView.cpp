@@ -140,7 +140,6 @@ ProductEditorView::ProductEditorView(ModelContext& context, Product* product, QW
     m_validationMessage->setVisible(false);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel | QDialogButtonBox::Save);
-    buttons->button(QDialogButtonBox::Save)->setDefault(true);
     connect(buttons, &QDialogButtonBox::accepted, this, &ProductEditorView::save);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
@@ -152,6 +151,8 @@ ProductEditorView::ProductEditorView(ModelContext& context, Product* product, QW
     layout->addWidget(m_validationMessage);
     layout->addStretch(1);
     layout->addWidget(buttons);
+    // Return saves; a button is only made the default once it is inside the dialog.
+    buttons->button(QDialogButtonBox::Save)->setDefault(true);
 }
 
 void ProductEditorView::commitTypedValues() {

@@ -164,5 +164,23 @@ TEST(InventoryAdjustmentViewTest, AFailedSaveKeepsTheChangeAndLeavesTheWordToThe
     other.exec("ROLLBACK");
 }
 
+TEST(InventoryAdjustmentViewTest, ReturnInTheQuantityFieldAppliesWhatWasTyped) {
+    TemporaryStore store;
+    InventoryMaterial* material = store.context().insert(InventoryMaterial(
+        QUuid::createUuid(), QStringLiteral("Tape"), InventoryCategory::transferTape, {}, {}, {}, {},
+        UnitOfMeasure::roll, dec("10"), dec("0"), dec("2"), dec("0"), dec("0"), {}, std::nullopt, {}));
+    QStringList completions;
+    InventoryAdjustmentView sheet(store.context(), material, Mode::deduct,
+                                  [&](const QString& message) { completions << message; });
+    sheet.show();
+    auto* quantity = static_cast<QLineEdit*>(formField(&sheet, QStringLiteral("Quantity")));
+    quantity->setFocus();
+    quantity->selectAll();
+    QTest::keyClicks(quantity, QStringLiteral("2.25"));
+    QTest::keyClick(quantity, Qt::Key_Return);
+    EXPECT_EQ(completions, QStringList{"Deduct Used applied to Tape."});
+    EXPECT_EQ(material->quantityOnHand, dec("7.75"));
+}
+
 } // namespace
 } // namespace tallowmere

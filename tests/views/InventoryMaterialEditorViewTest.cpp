@@ -24,7 +24,7 @@ TEST(InventoryMaterialEditorViewTest, NewMaterialWithOnlyANameTakesTheDefaults) 
     editor.show();
     EXPECT_EQ(editor.windowTitle(), "Add Material");
     typeInto(&editor, QStringLiteral("Name"), QStringLiteral("  Gloss vinyl  "));
-    click(&editor, QStringLiteral("Save"));
+    QTest::keyClick(formField(&editor, QStringLiteral("Name")), Qt::Key_Return);
 
     EXPECT_FALSE(editor.isVisible());
     EXPECT_FALSE(store.context().hasUnsavedChanges());

@@ -262,7 +262,7 @@ TEST_F(ProductsViewTest, EditorRefusesABlankNameAndStoresATrimmedOne) {
         ->setText(QStringLiteral("  Mug\n"));
     typeInto(editor, QStringLiteral("Supplier"), QStringLiteral(" Blanks "));
     const QDateTime before = QDateTime::currentDateTimeUtc();
-    click(editor, QStringLiteral("Save"));
+    QTest::keyClick(formField(editor, QStringLiteral("Supplier")), Qt::Key_Return);
     settle();
     EXPECT_EQ(openDialog<ProductEditorView>(m_view.get()), nullptr);
 
