@@ -301,8 +301,6 @@ InventoryView::InventoryView(ScreenEnvironment& environment, QWidget* parent)
     refresh();
 }
 
-InventoryView::~InventoryView() = default;
-
 std::vector<InventoryMaterial*> InventoryView::materials() const {
     return m_context.fetch<InventoryMaterial>(
         [](const InventoryMaterial* a, const InventoryMaterial* b) { return a->name < b->name; });

@@ -34,7 +34,6 @@ public:
     static constexpr std::size_t watchlistLength = 6;
 
     explicit InventoryView(ScreenEnvironment& environment, QWidget* parent = nullptr);
-    ~InventoryView() override;
 
     // Every material, searched as the table lists them.
     std::vector<InventoryMaterial*> filteredMaterials() const;

@@ -289,7 +289,7 @@ void ProductsView::refreshDetail() {
     m_detailPane->setCurrentIndex(product ? 1 : 0);
 }
 
-QWidget* ProductsView::makeDetail(Product& product) {
+QWidget* ProductsView::makeDetail(const Product& product) {
     auto* detail = new QWidget;
     detail->setObjectName(QStringLiteral("productDetail"));
     auto* layout = new QVBoxLayout(detail);
@@ -312,7 +312,11 @@ QWidget* ProductsView::makeDetail(Product& product) {
     auto* remove =
         new QPushButton(Symbols::icon(QStringLiteral("trash"), namedColor(NamedColor::red)), tr("Delete"));
     const QUuid id = product.id;
-    connect(edit, &QPushButton::clicked, this, [this, id] { openEditor(m_context.find<Product>(id)); });
+    connect(edit, &QPushButton::clicked, this, [this, id] {
+        if (Product* shown = m_context.find<Product>(id)) {
+            openEditor(shown);
+        }
+    });
     connect(remove, &QPushButton::clicked, this, [this, id] {
         if (Product* shown = m_context.find<Product>(id)) {
             confirmDelete(shown);

@@ -44,7 +44,7 @@ private:
     void refreshList();
     void refreshDetail();
     void takeSelectionFromList();
-    QWidget* makeDetail(Product& product);
+    QWidget* makeDetail(const Product& product);
     void openEditor(Product* product);
     void confirmDelete(Product* product);
 
