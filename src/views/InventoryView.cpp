@@ -289,13 +289,8 @@ InventoryView::InventoryView(ScreenEnvironment& environment, QWidget* parent)
     outer->addWidget(scroll);
 
     connect(&m_context, &ModelContext::changed, this, [this](const ChangeSet& changes) {
-        if (!changes.touches<InventoryMaterial>()) {
-            return;
-        }
-        if (isVisible()) {
+        if (changes.touches<InventoryMaterial>()) {
             refresh();
-        } else {
-            m_stale = true;
         }
     });
     refresh();
@@ -350,15 +345,7 @@ void InventoryView::deleteMaterial(InventoryMaterial* material) {
     updateActions();
 }
 
-void InventoryView::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    if (m_stale) {
-        refresh();
-    }
-}
-
 void InventoryView::refresh() {
-    m_stale = false;
     const std::vector<InventoryMaterial*> all = materials();
     refreshFigures(all);
 

@@ -46,9 +46,6 @@ public:
     // Removes the material through the context (the autosave writes it) and says so in the status line.
     void deleteMaterial(InventoryMaterial* material);
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
     std::vector<InventoryMaterial*> materials() const;
     void refresh();
@@ -64,7 +61,6 @@ private:
 
     ModelContext& m_context;
     QSet<QUuid> m_selectedMaterialIDs;
-    bool m_stale = false;
     bool m_applyingSelection = false;
 
     QLineEdit* m_search;

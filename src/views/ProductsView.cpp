@@ -189,13 +189,8 @@ ProductsView::ProductsView(ScreenEnvironment& environment, QWidget* parent)
     layout->addWidget(m_content, 1);
 
     connect(&m_context, &ModelContext::changed, this, [this](const ChangeSet& changes) {
-        if (!changes.touches<Product>()) {
-            return;
-        }
-        if (isVisible()) {
+        if (changes.touches<Product>()) {
             refresh();
-        } else {
-            m_stale = true;
         }
     });
     refresh();
@@ -233,15 +228,7 @@ void ProductsView::deleteProduct(Product* product) {
     m_context.remove(product);
 }
 
-void ProductsView::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    if (m_stale) {
-        refresh();
-    }
-}
-
 void ProductsView::refresh() {
-    m_stale = false;
     m_content->setCurrentIndex(m_context.count<Product>() == 0 ? 0 : 1);
     refreshList();
     refreshDetail();

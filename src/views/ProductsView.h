@@ -35,9 +35,6 @@ public:
     // Removes the product through the context (the autosave writes it).
     void deleteProduct(Product* product);
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
     std::vector<Product*> products() const;
     void refresh();
@@ -51,7 +48,6 @@ private:
     ModelContext& m_context;
     std::optional<QUuid> m_selectedProductID;
     ProductSortOption m_sortOption = ProductSortOption::name;
-    bool m_stale = false;
     bool m_fillingList = false;
 
     QLineEdit* m_search;
