@@ -133,7 +133,7 @@ public:
             return {};
         }
         const InventoryMaterial& row = *m_materials[std::size_t(index.row())];
-        const bool lowStock = !(row.reorderPoint < row.quantityAvailable());
+        const bool lowStock = row.isLowStock();
         if (role == idRole) {
             return row.id;
         }
