@@ -144,14 +144,6 @@ DashboardSummary::DashboardSummary(std::vector<CustomerOrder*> orders,
     : m_orders(std::move(orders)), m_inventory(std::move(inventory)), m_settings(settings),
       m_calendar(std::move(calendar)), m_clock(std::move(clock)) {}
 
-std::vector<const CustomerOrder*> DashboardSummary::activeOrders() const {
-    std::vector<const CustomerOrder*> active;
-    for (const CustomerOrder* order : m_orders)
-        if (isActive(*order))
-            active.push_back(order);
-    return active;
-}
-
 Decimal DashboardSummary::salesToday() const {
     const MomentRange today(m_calendar.dayInterval(m_clock()));
     Decimal sum;
@@ -170,40 +162,50 @@ Decimal DashboardSummary::salesThisWeek() const {
     return sum;
 }
 
-Decimal DashboardSummary::countedSumThisMonth(OrderValue value) const {
+DashboardSummary::MonthTotals DashboardSummary::monthTotals() const {
     const MomentRange month(m_calendar.monthInterval(m_clock()));
-    Decimal sum;
-    for (const CustomerOrder* order : m_orders)
-        if (isCounted(*order) && month.containsHalfOpen(order->orderDate))
-            sum += value(*order);
-    return sum;
+    MonthTotals totals;
+    for (const CustomerOrder* order : m_orders) {
+        if (isCounted(*order) && month.containsHalfOpen(order->orderDate)) {
+            totals.sales += order->totalSale;
+            totals.grossProfit += order->expectedGrossProfit;
+        }
+    }
+    return totals;
 }
 
 Decimal DashboardSummary::salesThisMonth() const {
-    return countedSumThisMonth(totalSaleOf);
+    return monthTotals().sales;
 }
 
 Decimal DashboardSummary::grossProfitThisMonth() const {
-    return countedSumThisMonth(grossProfitOf);
+    return monthTotals().grossProfit;
+}
+
+Decimal DashboardSummary::MonthTotals::grossMargin() const {
+    if (sales <= 0)
+        return 0;
+    return (grossProfit / sales * 100).rounded(1, RoundingMode::bankers);
 }
 
 Decimal DashboardSummary::grossMarginThisMonth() const {
-    const Decimal sales = salesThisMonth();
-    if (sales <= 0)
-        return 0;
-    return (grossProfitThisMonth() / sales * 100).rounded(1, RoundingMode::bankers);
+    return monthTotals().grossMargin();
+}
+
+std::int64_t DashboardSummary::activeOrdersDueIn(const DateInterval& interval, bool endIncluded) const {
+    const MomentRange range(interval);
+    return std::ranges::count_if(m_orders, [&](const CustomerOrder* order) {
+        return isActive(*order) &&
+               (endIncluded ? range.containsClosed(order->dueDate) : range.containsHalfOpen(order->dueDate));
+    });
 }
 
 std::int64_t DashboardSummary::ordersDueToday() const {
-    const MomentRange today(m_calendar.dayInterval(m_clock()));
-    return std::ranges::count_if(
-        activeOrders(), [&](const CustomerOrder* order) { return today.containsHalfOpen(order->dueDate); });
+    return activeOrdersDueIn(m_calendar.dayInterval(m_clock()), false);
 }
 
 std::int64_t DashboardSummary::ordersDueThisWeek() const {
-    const MomentRange week(m_calendar.weekInterval(m_clock()));
-    return std::ranges::count_if(
-        activeOrders(), [&](const CustomerOrder* order) { return week.containsClosed(order->dueDate); });
+    return activeOrdersDueIn(m_calendar.weekInterval(m_clock()), true);
 }
 
 std::int64_t DashboardSummary::ordersAwaitingApproval() const {
@@ -236,17 +238,26 @@ Decimal DashboardSummary::averageOrderValue() const {
 
 Decimal DashboardSummary::outstandingBalances() const {
     Decimal sum;
-    for (const CustomerOrder* order : activeOrders())
-        sum += order->remainingBalance();
+    for (const CustomerOrder* order : m_orders)
+        if (isActive(*order))
+            sum += order->remainingBalance();
     return money(sum);
 }
 
+Decimal DashboardSummary::revenueGoal() const {
+    return m_settings ? m_settings->monthlyRevenueGoal : Decimal(12000);
+}
+
+Decimal DashboardSummary::profitGoal() const {
+    return m_settings ? m_settings->monthlyProfitGoal : Decimal(6000);
+}
+
 double DashboardSummary::revenueGoalProgress() const {
-    return progress(salesThisMonth(), m_settings ? m_settings->monthlyRevenueGoal : Decimal(12000));
+    return progress(salesThisMonth(), revenueGoal());
 }
 
 double DashboardSummary::profitGoalProgress() const {
-    return progress(grossProfitThisMonth(), m_settings ? m_settings->monthlyProfitGoal : Decimal(6000));
+    return progress(grossProfitThisMonth(), profitGoal());
 }
 
 QString DashboardSummary::monthLabel(const QDateTime& date) const {
@@ -256,17 +267,25 @@ QString DashboardSummary::monthLabel(const QDateTime& date) const {
 std::vector<DashboardChartValue> DashboardSummary::monthlyValues(OrderValue value) const {
     const QDateTime currentMonthStart = m_calendar.monthInterval(m_clock()).start;
     std::vector<DashboardChartValue> points;
+    std::vector<MomentRange> months;
     for (int offset = 5; offset >= 0; --offset) {
         const QDateTime monthStart = m_calendar.addingMonths(-offset, currentMonthStart);
         if (!monthStart.isValid())
             continue;
-        const MomentRange month(m_calendar.monthInterval(monthStart));
-        Decimal sum;
-        for (const CustomerOrder* order : m_orders)
-            if (isCounted(*order) && month.containsClosed(order->orderDate))
-                sum += value(*order);
-        points.push_back({monthLabel(monthStart), money(sum)});
+        points.push_back({monthLabel(monthStart), Decimal()});
+        months.emplace_back(m_calendar.monthInterval(monthStart));
     }
+    // Each month's interval includes its end, the first instant of the next month, so an order at
+    // that instant adds to both months.
+    for (const CustomerOrder* order : m_orders) {
+        if (!isCounted(*order))
+            continue;
+        for (std::size_t i = 0; i < months.size(); ++i)
+            if (months[i].containsClosed(order->orderDate))
+                points[i].amount += value(*order);
+    }
+    for (DashboardChartValue& point : points)
+        point.amount = money(point.amount);
     return points;
 }
 
@@ -297,20 +316,24 @@ std::vector<DashboardChartValue> DashboardSummary::ordersByStatus() const {
 }
 
 std::vector<DashboardChartValue> DashboardSummary::revenueByCategory() const {
-    // Totals are gathered by stored category text first; texts that name no category then join
-    // "Custom Products", which keeps the place of the first of them to appear.
-    KeyedTotals byStoredText;
+    // Line totals are gathered per product first (none for lines without one), then each product's
+    // total joins its category in the order the products first appeared.
+    std::vector<std::pair<const Product*, Decimal>> byProduct;
+    std::unordered_map<const Product*, std::size_t> productIndex;
     for (const CustomerOrder* order : m_orders) {
         if (!isCounted(*order))
             continue;
-        for (const OrderLineItem* line : order->lineItems)
-            byStoredText.add(line->product ? line->product->categoryRawValue : stored().customProducts,
-                             line->lineTotal());
+        for (const OrderLineItem* line : order->lineItems) {
+            auto [found, inserted] = productIndex.try_emplace(line->product, byProduct.size());
+            if (inserted)
+                byProduct.emplace_back(line->product, Decimal());
+            byProduct[found->second].second += line->lineTotal();
+        }
     }
     KeyedTotals byCategory;
-    for (const DashboardChartValue& entry : byStoredText.entries()) {
-        const bool known = parseRawValue<ProductCategory>(entry.label).has_value();
-        byCategory.add(known ? entry.label : stored().customProducts, entry.amount);
+    for (const auto& [product, total] : byProduct) {
+        const bool known = product && parseRawValue<ProductCategory>(product->categoryRawValue).has_value();
+        byCategory.add(known ? product->categoryRawValue : stored().customProducts, total);
     }
     return std::move(byCategory).ranked(true, 6);
 }
@@ -338,6 +361,11 @@ std::vector<DashboardChartValue> DashboardSummary::leastProfitableProducts() con
     return productProfitRows(false);
 }
 
+std::int64_t DashboardSummary::lowStockCount() const {
+    return std::ranges::count_if(m_inventory,
+                                 [](const InventoryMaterial* material) { return material->isLowStock(); });
+}
+
 std::vector<InventoryMaterial*> DashboardSummary::lowStockMaterials() const {
     std::vector<InventoryMaterial*> low;
     for (InventoryMaterial* material : m_inventory)
@@ -351,10 +379,11 @@ std::vector<InventoryMaterial*> DashboardSummary::lowStockMaterials() const {
 
 int DashboardSummary::businessHealthScore() const {
     // Progress lies in [0, 1], so the points are 0–35 and 0–30; counts are capped before multiplying.
-    const int revenuePoints = static_cast<int>(revenueGoalProgress() * 35);
-    const int profitPoints = static_cast<int>(profitGoalProgress() * 30);
+    const MonthTotals month = monthTotals();
+    const int revenuePoints = static_cast<int>(progress(month.sales, revenueGoal()) * 35);
+    const int profitPoints = static_cast<int>(progress(month.grossProfit, profitGoal()) * 30);
     const int approvalPenalty = 3 * static_cast<int>(std::min<std::int64_t>(ordersAwaitingApproval(), 5));
-    const int stockPenalty = 2 * static_cast<int>(std::min<std::size_t>(lowStockMaterials().size(), 5));
+    const int stockPenalty = 2 * static_cast<int>(std::min<std::int64_t>(lowStockCount(), 5));
     const int balancePenalty = outstandingBalances() > 0 ? 5 : 0;
     const int score = 70 + revenuePoints + profitPoints - approvalPenalty - stockPenalty - balancePenalty;
     return std::clamp(score, 0, 100);
@@ -368,10 +397,11 @@ BusinessGrowthInput DashboardSummary::growthInput() const {
     input.availableProductionHours = 80;
     const Decimal average = averageOrderValue();
     input.averageOrderValue = average > 0 ? average : Decimal(85);
-    const Decimal margin = grossMarginThisMonth();
+    const MonthTotals month = monthTotals();
+    const Decimal margin = month.grossMargin();
     input.averageGrossMarginPercentage =
         margin > 0 ? margin : (m_settings ? m_settings->defaultProfitMarginPercentage : Decimal(60));
-    input.currentMonthlySales = salesThisMonth();
+    input.currentMonthlySales = month.sales;
     input.currentLeadCount = 0;
     input.currentConversionRatePercentage = 25;
     return input;

@@ -68,10 +68,19 @@ public:
 
 private:
     using OrderValue = Decimal (*)(const CustomerOrder&);
+    struct MonthTotals {
+        Decimal sales;
+        Decimal grossProfit;
+        // Gross profit as a percentage of sales, one place; 0 without positive sales.
+        Decimal grossMargin() const;
+    };
 
-    std::vector<const CustomerOrder*> activeOrders() const;
-    Decimal countedSalesIn(const DateInterval& interval) const;
-    Decimal countedSumThisMonth(OrderValue value) const;
+    // The counted orders dated this month: their sales and expected gross profit, in one pass.
+    MonthTotals monthTotals() const;
+    std::int64_t activeOrdersDueIn(const DateInterval& interval, bool endIncluded) const;
+    std::int64_t lowStockCount() const;
+    Decimal revenueGoal() const;
+    Decimal profitGoal() const;
     std::vector<DashboardChartValue> monthlyValues(OrderValue value) const;
     QString monthLabel(const QDateTime& date) const;
     std::vector<DashboardChartValue> productProfitRows(bool sortedDescending) const;
