@@ -1,5 +1,7 @@
 #include "core/MoneyText.h"
 
+#include "core/CommaNumericLocale.h"
+
 #include <gtest/gtest.h>
 
 #include <QLocale>
@@ -15,13 +17,22 @@ struct TextCase {
 
 Decimal d(const char* text) { return Decimal::fromString(text).value(); }
 
+const TextCase svgNumberCases[] = {
+    {"12", "12"},         {"100", "100"},         {"2.50", "2.5"},       {"0.125", "0.125"},
+    {"1.23456", "1.2346"}, {"1.23455", "1.2346"}, {"-1.23455", "-1.2346"}, {"0.00004", "0"},
+    {"-0.00004", "0"},    {"4.99996", "5"},       {"1728", "1728"},      {"-3.5", "-3.5"},
+};
+
 TEST(MoneyTextTest, SvgNumberKeepsFourPlacesWithoutTrailingZeros) {
-    const TextCase cases[] = {
-        {"12", "12"},         {"100", "100"},         {"2.50", "2.5"},       {"0.125", "0.125"},
-        {"1.23456", "1.2346"}, {"1.23455", "1.2346"}, {"-1.23455", "-1.2346"}, {"0.00004", "0"},
-        {"-0.00004", "0"},    {"4.99996", "5"},       {"1728", "1728"},      {"-3.5", "-3.5"},
-    };
-    for (const TextCase& c : cases)
+    for (const TextCase& c : svgNumberCases)
+        EXPECT_EQ(svgNumber(d(c.value)), QString::fromLatin1(c.expected)) << c.value;
+}
+
+TEST(MoneyTextTest, SvgNumberWritesAPointWhereTheCLibraryUsesAComma) {
+    CommaNumericLocale comma;
+    if (!comma.active())
+        GTEST_SKIP() << "no locale with a decimal comma could be built";
+    for (const TextCase& c : svgNumberCases)
         EXPECT_EQ(svgNumber(d(c.value)), QString::fromLatin1(c.expected)) << c.value;
 }
 
