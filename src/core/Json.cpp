@@ -29,8 +29,14 @@ public:
         return add(std::move(number));
     }
     bool number_float(number_float_t, const string_t& text) override {
+        // The parser hands over the number with the C library's decimal point, a comma in many
+        // locales; JSON's own is ".".
+        std::string exact = text;
+        for (char& c : exact)
+            if ((c < '0' || c > '9') && c != '-' && c != '+' && c != 'e' && c != 'E')
+                c = '.';
         Json number;
-        number.m_value = Json::Number{QString::fromStdString(text)};
+        number.m_value = Json::Number{QString::fromStdString(exact)};
         return add(std::move(number));
     }
     bool string(string_t& value) override { return add(Json(QString::fromStdString(value))); }

@@ -1,22 +1,33 @@
 #include "core/Json.h"
 
+#include "core/CommaNumericLocale.h"
+
 #include <gtest/gtest.h>
 
 using namespace tallowmere;
 
 namespace {
 
-TEST(JsonTest, KeepsEveryNumberExactThroughARoundTrip) {
+void expectEveryNumberExactThroughARoundTrip() {
     QByteArray text = R"({"amount":12345678901234567890.123456789012345678,"big":123456789012345678901234567890,)"
                       R"("count":-42,"ratio":1.5e-3})";
     Json value = Json::parse(text);
     EXPECT_EQ(value["amount"].numberText(), QStringLiteral("12345678901234567890.123456789012345678"));
-    EXPECT_EQ(value["amount"].toDecimal()->toString(), QStringLiteral("12345678901234567890.123456789012345678"));
+    EXPECT_EQ(value["amount"].toDecimal(), Decimal::fromString("12345678901234567890.123456789012345678"));
     EXPECT_EQ(value["big"].numberText(), QStringLiteral("123456789012345678901234567890"));
     EXPECT_EQ(value["count"].toInt64(), -42);
-    EXPECT_EQ(value["ratio"].toDecimal()->toString(), QStringLiteral("0.0015"));
+    EXPECT_EQ(value["ratio"].toDecimal(), Decimal::fromString("0.0015"));
     EXPECT_EQ(Json::parse(value.serialize()), value);
     EXPECT_EQ(Json::parse(value.serialize(JsonStyle::compact)), value);
+}
+
+TEST(JsonTest, KeepsEveryNumberExactThroughARoundTrip) { expectEveryNumberExactThroughARoundTrip(); }
+
+TEST(JsonTest, ReadsNumbersWithAPointWhereTheCLibraryUsesAComma) {
+    CommaNumericLocale comma;
+    if (!comma.active())
+        GTEST_SKIP() << "no locale with a decimal comma could be built";
+    expectEveryNumberExactThroughARoundTrip();
 }
 
 TEST(JsonTest, WritesSortedKeysWithTwoSpaceIndent) {
