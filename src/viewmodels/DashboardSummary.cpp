@@ -110,8 +110,6 @@ public:
         m_index.emplace(QStringView(m_entries.back().label), m_entries.size() - 1);
     }
 
-    const std::vector<DashboardChartValue>& entries() const { return m_entries; }
-
     // The first `limit` entries, largest or smallest total first, totals rounded to cents.
     std::vector<DashboardChartValue> ranked(bool largestFirst, std::size_t limit) && {
         m_index.clear();
