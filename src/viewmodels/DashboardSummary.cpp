@@ -111,17 +111,17 @@ public:
     }
 
     // The first `limit` entries, largest or smallest total first, totals rounded to cents.
-    std::vector<DashboardChartValue> ranked(bool largestFirst, std::size_t limit) && {
-        m_index.clear();
-        std::stable_sort(m_entries.begin(), m_entries.end(),
+    std::vector<DashboardChartValue> ranked(bool largestFirst, std::size_t limit) const {
+        std::vector<DashboardChartValue> entries = m_entries;
+        std::stable_sort(entries.begin(), entries.end(),
                          [largestFirst](const DashboardChartValue& a, const DashboardChartValue& b) {
                              return largestFirst ? a.amount > b.amount : a.amount < b.amount;
                          });
-        if (m_entries.size() > limit)
-            m_entries.resize(limit);
-        for (DashboardChartValue& entry : m_entries)
+        if (entries.size() > limit)
+            entries.resize(limit);
+        for (DashboardChartValue& entry : entries)
             entry.amount = money(entry.amount);
-        return std::move(m_entries);
+        return entries;
     }
 
 private:
@@ -333,10 +333,10 @@ std::vector<DashboardChartValue> DashboardSummary::revenueByCategory() const {
         const bool known = product && parseRawValue<ProductCategory>(product->categoryRawValue).has_value();
         byCategory.add(known ? product->categoryRawValue : stored().customProducts, total);
     }
-    return std::move(byCategory).ranked(true, 6);
+    return byCategory.ranked(true, 6);
 }
 
-std::vector<DashboardChartValue> DashboardSummary::productProfitRows(bool sortedDescending) const {
+ProductProfitRankings DashboardSummary::productProfitRankings() const {
     static const QString customProduct = QStringLiteral("Custom Product");
     KeyedTotals totals;
     for (const CustomerOrder* order : m_orders) {
@@ -348,15 +348,15 @@ std::vector<DashboardChartValue> DashboardSummary::productProfitRows(bool sorted
             totals.add(name, line->lineTotal() - line->lineCost());
         }
     }
-    return std::move(totals).ranked(sortedDescending, 5);
+    return {totals.ranked(true, 5), totals.ranked(false, 5)};
 }
 
 std::vector<DashboardChartValue> DashboardSummary::mostProfitableProducts() const {
-    return productProfitRows(true);
+    return productProfitRankings().most;
 }
 
 std::vector<DashboardChartValue> DashboardSummary::leastProfitableProducts() const {
-    return productProfitRows(false);
+    return productProfitRankings().least;
 }
 
 std::int64_t DashboardSummary::lowStockCount() const {

@@ -26,6 +26,12 @@ struct DashboardChartValue {
     friend bool operator==(const DashboardChartValue&, const DashboardChartValue&) = default;
 };
 
+// Line profit per product name: the five largest totals first, and the five smallest first.
+struct ProductProfitRankings {
+    std::vector<DashboardChartValue> most;
+    std::vector<DashboardChartValue> least;
+};
+
 // The dashboard's read-only calculator. Every figure is worked out afresh from the records and the
 // clock each time it is read; nothing is cached.
 //
@@ -57,6 +63,8 @@ public:
     std::vector<DashboardChartValue> revenueByCategory() const;
     std::vector<DashboardChartValue> mostProfitableProducts() const;
     std::vector<DashboardChartValue> leastProfitableProducts() const;
+    // Both rankings from one pass over the order lines, for a screen that shows both.
+    ProductProfitRankings productProfitRankings() const;
     std::vector<InventoryMaterial*> lowStockMaterials() const;
 
     int businessHealthScore() const;
@@ -83,7 +91,6 @@ private:
     Decimal profitGoal() const;
     std::vector<DashboardChartValue> monthlyValues(OrderValue value) const;
     QString monthLabel(const QDateTime& date) const;
-    std::vector<DashboardChartValue> productProfitRows(bool sortedDescending) const;
     BusinessGrowthInput growthInput() const;
     BusinessGrowthPlan growthPlan() const;
 

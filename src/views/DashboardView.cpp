@@ -216,8 +216,8 @@ QLabel* rankingHeading(const QString& text) {
 
 Panel* productProfitPanel(const DashboardSummary& summary) {
     auto* panel = new Panel(QStringLiteral("Product Profitability"), 12);
-    const std::vector<DashboardChartValue> most = summary.mostProfitableProducts();
-    if (most.empty()) {
+    const ProductProfitRankings rankings = summary.productProfitRankings();
+    if (rankings.most.empty()) {
         panel->add(new EmptyStateView(
             QStringLiteral("No product profit yet"),
             QStringLiteral("Profitability appears after orders with line-item costs are added."),
@@ -225,14 +225,14 @@ Panel* productProfitPanel(const DashboardSummary& summary) {
         return panel;
     }
     panel->add(rankingHeading(QStringLiteral("Most Profitable")));
-    for (const DashboardChartValue& product : most)
+    for (const DashboardChartValue& product : rankings.most)
         panel->add(new InfoRow(product.label, currencyString(product.amount)));
     auto* divider = new QFrame;
     divider->setFrameShape(QFrame::HLine);
     divider->setFrameShadow(QFrame::Sunken);
     panel->add(divider);
     panel->add(rankingHeading(QStringLiteral("Least Profitable")));
-    for (const DashboardChartValue& product : summary.leastProfitableProducts())
+    for (const DashboardChartValue& product : rankings.least)
         panel->add(new InfoRow(product.label, currencyString(product.amount)));
     return panel;
 }
