@@ -41,7 +41,7 @@ Calendar mondayFirst() {
     return Calendar(shopZone, Qt::Monday);
 }
 
-struct OrderSpec {
+struct OrderFields {
     QDateTime orderDate = at(3, 11);
     const char* total = "0";
     const char* status = "New";
@@ -51,7 +51,7 @@ struct OrderSpec {
     std::optional<QDateTime> dueDate = std::nullopt; // far in the future unless given
 };
 
-struct LineSpec {
+struct LineFields {
     const char* name;
     qint64 quantity;
     const char* price;
@@ -62,16 +62,16 @@ struct LineSpec {
 // Owns the records a summary reads.
 class Shop {
 public:
-    CustomerOrder* order(const OrderSpec& spec, std::initializer_list<LineSpec> lines = {}) {
+    CustomerOrder* order(const OrderFields& fields, std::initializer_list<LineFields> lines = {}) {
         CustomerOrder& order = m_orders.emplace_back();
-        order.orderDate = spec.orderDate;
-        order.dueDate = spec.dueDate.value_or(at(12, 31));
-        order.statusRawValue = QString::fromUtf8(spec.status);
-        order.paymentStatusRawValue = QString::fromUtf8(spec.payment);
-        order.totalSale = d(spec.total);
-        order.expectedGrossProfit = d(spec.profit);
-        order.depositAmount = d(spec.deposit);
-        for (const LineSpec& line : lines) {
+        order.orderDate = fields.orderDate;
+        order.dueDate = fields.dueDate.value_or(at(12, 31));
+        order.statusRawValue = QString::fromUtf8(fields.status);
+        order.paymentStatusRawValue = QString::fromUtf8(fields.payment);
+        order.totalSale = d(fields.total);
+        order.expectedGrossProfit = d(fields.profit);
+        order.depositAmount = d(fields.deposit);
+        for (const LineFields& line : lines) {
             OrderLineItem& item = m_lines.emplace_back();
             item.productNameSnapshot = QString::fromUtf8(line.name);
             item.quantity = line.quantity;
@@ -193,7 +193,7 @@ TEST(DashboardSummaryTest, EmptyStoreGivesZeroEverywhere) {
 TEST(DashboardSummaryTest, CountedOrdersIgnoreStatusAndActiveOrdersIgnorePayment) {
     struct Case {
         const char* name;
-        OrderSpec order;
+        OrderFields order;
         const char* salesToday;
         std::int64_t dueToday;
         const char* outstanding;
@@ -259,7 +259,7 @@ TEST(DashboardSummaryTest, GrossMarginOfTheMonth) {
 TEST(DashboardSummaryTest, AverageOrderValueOfCountedPositiveSales) {
     const struct {
         const char* name;
-        std::vector<OrderSpec> orders;
+        std::vector<OrderFields> orders;
         const char* average;
     } cases[] = {
         {"three orders", {{.total = "10"}, {.total = "10"}, {.total = "10.01"}}, "10.00"},
@@ -273,7 +273,7 @@ TEST(DashboardSummaryTest, AverageOrderValueOfCountedPositiveSales) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Shop shop;
-        for (const OrderSpec& order : c.orders)
+        for (const OrderFields& order : c.orders)
             shop.order(order);
         EXPECT_EQ(text(shop.summary().averageOrderValue()), text(d(c.average)));
     }
@@ -386,7 +386,7 @@ TEST(DashboardSummaryTest, RevenueByCategoryKeepsTheSixLargest) {
 TEST(DashboardSummaryTest, ProductProfitRankings) {
     const struct {
         const char* name;
-        std::vector<LineSpec> lines;
+        std::vector<LineFields> lines;
         std::vector<std::pair<std::string, std::string>> most;
         std::vector<std::pair<std::string, std::string>> least;
     } cases[] = {
@@ -415,7 +415,7 @@ TEST(DashboardSummaryTest, ProductProfitRankings) {
         SCOPED_TRACE(c.name);
         Shop shop;
         // One order per line, so lines of several orders are grouped as well.
-        for (const LineSpec& line : c.lines)
+        for (const LineFields& line : c.lines)
             shop.order({.total = "1", .status = "Cancelled"}, {line});
         shop.order({.total = "1", .payment = "Refunded"}, {{"Refunded", 1, "1000"}});
         const DashboardSummary summary = shop.summary();
@@ -440,11 +440,11 @@ TEST(DashboardSummaryTest, LowStockMaterialsSortedByName) {
     EXPECT_EQ(low.back(), secondVinyl);
 }
 
-std::vector<OrderSpec> repeated(int count, const OrderSpec& order) {
-    return std::vector<OrderSpec>(count, order);
+std::vector<OrderFields> repeated(int count, const OrderFields& order) {
+    return std::vector<OrderFields>(count, order);
 }
 
-std::vector<OrderSpec> concat(std::vector<OrderSpec> a, const std::vector<OrderSpec>& b) {
+std::vector<OrderFields> concat(std::vector<OrderFields> a, const std::vector<OrderFields>& b) {
     a.insert(a.end(), b.begin(), b.end());
     return a;
 }
@@ -487,7 +487,7 @@ TEST(DashboardSummaryTest, GoalActivitySummaryWithAndWithoutSettings) {
     const struct {
         const char* name;
         std::optional<std::pair<const char*, const char*>> goals;
-        std::vector<OrderSpec> orders;
+        std::vector<OrderFields> orders;
         QStringList lines;
     } cases[] = {
         {"empty store without settings",
@@ -517,7 +517,7 @@ TEST(DashboardSummaryTest, GoalActivitySummaryWithAndWithoutSettings) {
         Shop shop;
         if (c.goals)
             shop.settings(c.goals->first, c.goals->second);
-        for (const OrderSpec& order : c.orders)
+        for (const OrderFields& order : c.orders)
             shop.order(order);
         const DashboardSummary summary = shop.summary();
         EXPECT_EQ(summary.goalActivitySummary().join(u'\n').toStdString(), c.lines.join(u'\n').toStdString());
