@@ -253,8 +253,6 @@ EmptyStateView::EmptyStateView(const QString& title, const QString& message, con
     m_message->setAlignment(Qt::AlignHCenter);
     m_message->setWordWrap(true);
     m_message->setMaximumWidth(420);
-    // A wrapping label would otherwise be given its narrowest width.
-    m_message->setMinimumWidth(std::min(420, m_message->fontMetrics().horizontalAdvance(message) + 2));
     applySecondaryStyle(m_message);
 
     auto* column = new QVBoxLayout(this);
@@ -264,11 +262,12 @@ EmptyStateView::EmptyStateView(const QString& title, const QString& message, con
     column->addWidget(symbolLabel(systemImage, secondaryTextColor(), emptyStateSymbolSize, this), 0,
                       Qt::AlignHCenter);
     column->addWidget(m_title, 0, Qt::AlignHCenter);
-    // Centred by stretches rather than an alignment, so its height follows its wrapped width.
+    // The message takes the width it is offered up to 420 points, centred between two spacers
+    // that get the rest, and wraps inside it: a narrow panel gets more lines, never a wider view.
     auto* messageRow = new QHBoxLayout;
-    messageRow->addStretch(1);
-    messageRow->addWidget(m_message);
-    messageRow->addStretch(1);
+    messageRow->addStretch();
+    messageRow->addWidget(m_message, 1);
+    messageRow->addStretch();
     column->addLayout(messageRow);
     column->addStretch(1);
     setMinimumHeight(220 + 2 * 28);

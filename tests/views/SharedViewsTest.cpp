@@ -5,7 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QCoreApplication>
 #include <QPushButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace tallowmere {
 namespace {
@@ -63,6 +67,32 @@ TEST(SharedViewsTest, BadgeAndEmptyStateKeepTheirShape) {
     EXPECT_EQ(message->maximumWidth(), 420);
     EXPECT_TRUE(message->wordWrap());
     EXPECT_EQ(empty.accessibleName(), "No customers yet, " + QString(300, u'w'));
+}
+
+TEST(SharedViewsTest, EmptyStateMessageWrapsInsideTheWidthItIsGiven) {
+    const QString message = QStringLiteral("Order counts will appear here after orders are added. ").repeated(4);
+    QWidget host;
+    auto* layout = new QVBoxLayout(&host);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* empty = new EmptyStateView(QStringLiteral("No active orders"), message, QStringLiteral("tray"));
+    layout->addWidget(empty);
+    const QLabel* label = nullptr;
+    for (const QLabel* candidate : empty->findChildren<QLabel*>()) {
+        if (candidate->text() == message)
+            label = candidate;
+    }
+    ASSERT_NE(label, nullptr);
+
+    // In a narrow panel the message wraps into more lines rather than widening the panel.
+    EXPECT_LT(empty->minimumSizeHint().width(), 300);
+    host.show();
+    for (const int width : {300, 1000}) {
+        host.resize(width, 500);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(label->width(), std::min(420, width - 2 * 28)) << width;
+        EXPECT_GE(label->height(), label->heightForWidth(label->width())) << width;  // every line shows
+        EXPECT_NEAR(label->geometry().center().x(), empty->width() / 2, 1) << width;
+    }
 }
 
 } // namespace
