@@ -2,7 +2,10 @@
 
 #include "platform/Printer.h"
 
+#include <memory>
+
 class QPrinter;
+class QTextDocument;
 
 namespace tallowmere {
 
@@ -14,6 +17,9 @@ public:
 
     // Sets the job title and margins on a printer the caller made.
     static void prepare(QPrinter& printer, const QString& jobTitle);
+    // The text laid out in the printer's own pixels: wrapped at the text width and broken into
+    // pages of the printable height, both before scaling to the page.
+    static std::unique_ptr<QTextDocument> layOutListing(QPrinter& printer, const QString& text);
     // Lays the text out and draws it, page by page, on a prepared printer.
     static void drawListing(QPrinter& printer, const QString& text);
 };

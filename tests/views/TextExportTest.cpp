@@ -9,7 +9,14 @@
 
 #include <QFile>
 #include <QPrinter>
+#include <QFontMetricsF>
 #include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
+
+#include <cmath>
+#include <memory>
 
 namespace tallowmere {
 namespace {
@@ -74,6 +81,28 @@ TEST(AppPrintServiceTest, PrintsLongListingsOverSeveralPages) {
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
     const QByteArray bytes = pdf.readAll();
     EXPECT_GE(bytes.count("/Type /Page\n") + bytes.count("/Type /Page "), 3);
+}
+
+TEST(AppPrintServiceTest, ListingIsElevenPointsOnPaperAndWrapsAtTheTextWidth) {
+    QTemporaryDir folder;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(folder.filePath(QStringLiteral("listing.pdf")));
+    printer.setPageSize(QPageSize(QPageSize::Letter));
+    AppPrintService::prepare(printer, QStringLiteral("Packing List"));
+
+    const std::unique_ptr<QTextDocument> document = AppPrintService::layOutListing(printer, QString(300, u'M'));
+    const QTextLayout* lines = document->begin().layout();
+    ASSERT_NE(lines, nullptr);
+    ASSERT_GT(lines->lineCount(), 1);  // a long line wraps; nothing is cut off
+
+    // On Letter paper 540 points lie between the margins; a line holds as many characters as fit
+    // there at the monospaced font's advance at 11 points.
+    const QFont font = document->defaultFont();
+    const qreal advanceInPoints =
+        QFontMetricsF(font, &printer).horizontalAdvance(u'M') * 72.0 / printer.resolution();
+    EXPECT_NEAR(lines->lineAt(0).textLength(), std::floor(540 / advanceInPoints), 1);
+    EXPECT_NEAR(advanceInPoints, 11 * 0.6, 11 * 0.1);  // an 11-point monospaced face
 }
 
 } // namespace
