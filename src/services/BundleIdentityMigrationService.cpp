@@ -49,6 +49,15 @@ QStringList storedList(const QSettings& settings, const QString& listKey) {
     return {};
 }
 
+// The text stored under the key; nothing where no value, or a value that is no text (a list,
+// a date, an unreadable entry), is stored.
+std::optional<QString> storedText(const QSettings& settings, const QString& textKey) {
+    const QVariant value = settings.value(textKey);
+    if (value.typeId() != QMetaType::QString)
+        return std::nullopt;
+    return value.toString();
+}
+
 } // namespace
 
 BundleIdentityMigrationService::BundleIdentityMigrationService(
@@ -106,15 +115,14 @@ BundleIdentityMigrationService::defaultPreferenceMigrationPairs(const QString& h
 }
 
 BundleIdentityMigrationReport BundleIdentityMigrationService::prepareMigrationIfNeeded() {
-    const bool hasStatus = m_userDefaults.contains(key("status"));
-    const bool previousRunFailed = hasStatus && m_userDefaults.value(key("status")).toString() == QStringLiteral("failed");
-    if (hasStatus && !previousRunFailed) {
+    const std::optional<QString> status = storedText(m_userDefaults, key("status"));
+    const bool previousRunFailed = status == QStringLiteral("failed");
+    if (status && !previousRunFailed) {
         BundleIdentityMigrationReport report{
             BundleIdentityMigrationStatus::alreadyCompleted,
             storedList(m_userDefaults, key("copiedItems")),
             storedList(m_userDefaults, key("skippedItems")),
-            m_userDefaults.contains(key("message")) ? m_userDefaults.value(key("message")).toString()
-                                                   : alreadyCompletedMessage,
+            storedText(m_userDefaults, key("message")).value_or(alreadyCompletedMessage),
         };
         m_logger.log(LogLevel::info, alreadyCompletedMessage);
         return report;

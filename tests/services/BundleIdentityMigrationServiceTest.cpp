@@ -269,6 +269,29 @@ TEST_F(MigrationTest, OnlyTheExactTextFailedRunsAgain) {
     EXPECT_EQ(migrate().status, BundleIdentityMigrationStatus::completedCopiedLegacyData);
 }
 
+TEST_F(MigrationTest, AStoredStatusThatIsNoTextCountsAsNoStatus) {
+    makeFile(container + "/default.store");
+    const QString settingsFile = settings->fileName();
+    const auto writeSettings = [&](const QByteArray& lines) {
+        settings.reset();
+        QFile file(settingsFile);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("[General]\n" + lines);
+        file.close();
+        settings = std::make_unique<QSettings>(settingsFile, QSettings::IniFormat);
+    };
+    for (const QByteArray status : {"@Invalid()", "completedNoLegacyData, failed", "@DateTime(garbage)"}) {
+        QDir(path(current)).removeRecursively();
+        writeSettings("Tallowmere.bundleIdentityMigration.v1.status=" + status + "\n");
+        EXPECT_EQ(migrate().status, BundleIdentityMigrationStatus::completedCopiedLegacyData) << status.constData();
+    }
+
+    // A message that is no text gives the fixed line.
+    writeSettings("Tallowmere.bundleIdentityMigration.v1.status=completedNoLegacyData\n"
+                  "Tallowmere.bundleIdentityMigration.v1.message=one, two\n");
+    EXPECT_EQ(migrate().message, "Bundle identity migration already completed.");
+}
+
 TEST_F(MigrationTest, AFailedCopyIsCompletedByTheNextRunWithoutOverwriting) {
     makeFile(container + "/default.store", "pages");
     makeFile(container + "/default.store-shm", "index");
