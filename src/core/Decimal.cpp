@@ -65,6 +65,18 @@ struct DecimalArithmetic {
     static Decimal make(Wide coefficient, int exponent) {
         if (coefficient == 0)
             return Decimal();
+        // The common case: a coefficient within 64 bits needs no rounding, only its trailing zeros dropped.
+        constexpr long long smallLimit = 1'000'000'000'000'000'000;
+        if (coefficient > -smallLimit && coefficient < smallLimit && exponent >= Decimal::minExponent) {
+            auto small = static_cast<long long>(coefficient);
+            int smallExponent = exponent;
+            while (small % 10 == 0) {
+                small /= 10;
+                ++smallExponent;
+            }
+            if (smallExponent <= Decimal::maxExponent)
+                return Decimal(static_cast<__int128>(small), smallExponent);
+        }
         int drop = std::max(digitCount(coefficient) - Decimal::maxDigits, Decimal::minExponent - exponent);
         if (drop > 0) {
             if (drop > wideDigitLimit)
@@ -186,6 +198,7 @@ std::optional<Decimal> Decimal::fromString(QStringView text) {
         ++i;
     }
     Wide coefficient = 0;
+    std::uint64_t smallCoefficient = 0;
     int kept = 0;
     int exponent = 0;
     bool anyDigit = false;
@@ -202,7 +215,14 @@ std::optional<Decimal> Decimal::fromString(QStringView text) {
         int digit = c - u'0';
         if (kept < Decimal::maxDigits + 2) {
             if (kept > 0 || digit != 0) {
-                coefficient = coefficient * 10 + digit;
+                // The first 18 digits are gathered in 64 bits; wide arithmetic only for longer numbers.
+                if (kept < 18) {
+                    smallCoefficient = smallCoefficient * 10 + std::uint64_t(digit);
+                } else {
+                    if (kept == 18)
+                        coefficient = smallCoefficient;
+                    coefficient = coefficient * 10 + digit;
+                }
                 ++kept;
             }
             if (seenPoint)
@@ -213,6 +233,8 @@ std::optional<Decimal> Decimal::fromString(QStringView text) {
     }
     if (!anyDigit)
         return std::nullopt;
+    if (kept <= 18)
+        coefficient = smallCoefficient;
     if (i < n && (text[i] == u'e' || text[i] == u'E')) {
         ++i;
         bool negativeExponent = false;
