@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <typeindex>
 #include <variant>
@@ -146,7 +147,7 @@ public:
 
     virtual std::vector<Record*> related(const R& record) const = 0;
     // Sets the field from its stored ids once every record is loaded; unknown ids are left out.
-    virtual void restore(R& record, const QString& storedIds, RelationshipUpkeep& upkeep) const = 0;
+    virtual void restore(R& record, std::span<const QUuid> storedIds, RelationshipUpkeep& upkeep) const = 0;
     // The field changed from its value in `before` (none for a new record): keeps the inverse in step.
     virtual void relinked(const R* before, R& record, RelationshipUpkeep& upkeep) const = 0;
     // `record` is being removed: applies the delete rule and leaves the inverse.
@@ -212,10 +213,8 @@ public:
         }
         return {};
     }
-    void restore(R& record, const QString& storedIds, RelationshipUpkeep& upkeep) const override {
-        T* target = storedIds.isEmpty()
-                        ? nullptr
-                        : static_cast<T*>(upkeep.find(typeid(T), QUuid::fromString(storedIds)));
+    void restore(R& record, std::span<const QUuid> storedIds, RelationshipUpkeep& upkeep) const override {
+        T* target = storedIds.empty() ? nullptr : static_cast<T*>(upkeep.find(typeid(T), storedIds.front()));
         record.*m_member = target;
         if (target && m_inverse) {
             detail::insertInOrder(target->*m_inverse, &record);
@@ -278,11 +277,12 @@ public:
     std::vector<Record*> related(const R& record) const override {
         return std::vector<Record*>((record.*m_member).begin(), (record.*m_member).end());
     }
-    void restore(R& record, const QString& storedIds, RelationshipUpkeep& upkeep) const override {
+    void restore(R& record, std::span<const QUuid> storedIds, RelationshipUpkeep& upkeep) const override {
         auto& list = record.*m_member;
         list.clear();
-        for (QStringView id : QStringView(storedIds).split(u',', Qt::SkipEmptyParts)) {
-            if (Record* target = upkeep.find(typeid(T), QUuid::fromString(id))) {
+        list.reserve(storedIds.size());
+        for (const QUuid& id : storedIds) {
+            if (Record* target = upkeep.find(typeid(T), id)) {
                 list.push_back(static_cast<T*>(target));
             }
         }

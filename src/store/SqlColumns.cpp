@@ -1,5 +1,6 @@
 #include "store/SqlColumns.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <string>
@@ -46,6 +47,18 @@ std::string utf8(const QString& text) {
 
 QString textOf(const SQLite::Column& column) {
     return QString::fromUtf8(static_cast<const char*>(column.getBlob()), column.getBytes());
+}
+
+// Short ASCII texts (decimals, dates) are read without allocating.
+template <class Read> auto readShortText(const SQLite::Column& column, Read&& read) {
+    const auto* bytes = static_cast<const char*>(column.getBlob());
+    const int size = column.getBytes();
+    char16_t buffer[64];
+    if (size <= 64 && std::all_of(bytes, bytes + size, [](char c) { return (unsigned char)c < 0x80; })) {
+        std::copy(bytes, bytes + size, buffer);
+        return read(QStringView(buffer, size));
+    }
+    return read(QStringView(textOf(column)));
 }
 
 int digits(QStringView text, qsizetype from, qsizetype count, bool& ok) {
@@ -160,16 +173,33 @@ StoredValue readStoredValue(const SQLite::Column& column, FieldKind kind) {
     case FieldKind::real:
         return column.getDouble();
     case FieldKind::decimal:
-        return Decimal::fromString(textOf(column)).value_or(Decimal());
+        return readShortText(column,
+                             [](QStringView text) { return Decimal::fromString(text).value_or(Decimal()); });
     case FieldKind::date:
-        return dateFromStoredText(textOf(column));
+        return readShortText(column, [](QStringView text) { return dateFromStoredText(text); });
     case FieldKind::uuid:
-        return QUuid::fromString(textOf(column));
+        return QUuid::fromString(
+            QLatin1String(static_cast<const char*>(column.getBlob()), qsizetype(column.getBytes())));
     case FieldKind::bytes:
         return QByteArray(static_cast<const char*>(column.getBlob()), column.getBytes());
     default:
         return textOf(column);
     }
+}
+
+std::size_t appendStoredIds(const SQLite::Column& column, std::vector<QUuid>& ids) {
+    const auto* text = static_cast<const char*>(column.getBlob());
+    const auto* end = text + column.getBytes();
+    std::size_t count = 0;
+    while (text < end) {
+        const auto* comma = std::find(text, end, ',');
+        if (comma > text) {
+            ids.push_back(QUuid::fromString(QLatin1String(text, comma)));
+            ++count;
+        }
+        text = comma == end ? end : comma + 1;
+    }
+    return count;
 }
 
 } // namespace tallowmere

@@ -6,6 +6,9 @@
 #include <SQLiteCpp/Statement.h>
 
 #include <QString>
+#include <QUuid>
+
+#include <vector>
 
 namespace tallowmere {
 
@@ -21,6 +24,8 @@ QString quotedName(const QString& name);
 
 void bindStoredValue(SQLite::Statement& statement, int index, const StoredValue& value);
 StoredValue readStoredValue(const SQLite::Column& column, FieldKind kind);
+// Appends the ids of a stored relationship (comma-separated UUIDs) and returns how many there were.
+std::size_t appendStoredIds(const SQLite::Column& column, std::vector<QUuid>& ids);
 
 // Dates as stored: ISO 8601 in UTC with milliseconds ("2025-03-05T14:03:07.123Z").
 QString storedDateText(const QDateTime& moment);

@@ -169,6 +169,7 @@ public:
         }
         checkOwned(record);
         RecordBookkeeping::markRemoved(record);
+        m_hasRemoved = true;
         m_byId.remove(record.id);
         for (auto& unique : m_uniqueFields) {
             unique.index.remove(uniqueKey(*unique.field, record));
@@ -214,6 +215,10 @@ public:
     }
 
     void freeRemoved() override {
+        if (!m_hasRemoved) {
+            return;
+        }
+        m_hasRemoved = false;
         std::erase_if(m_records, [](const std::unique_ptr<R>& record) { return record->isRemoved(); });
     }
 
@@ -230,6 +235,7 @@ public:
                 names << quotedName(field->name());
             }
         }
+        reserve(database);
         SQLite::Statement select(database, QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid")
                                                .arg(names.join(u','), quotedName(typeName()))
                                                .toStdString());
@@ -237,13 +243,15 @@ public:
         while (select.executeStep()) {
             auto record = std::make_unique<R>();
             links.clear();
+            const std::size_t idsBefore = m_linkIds.size();
             for (int i = 0; i < int(read.size()); ++i) {
                 const FieldDeclaration<R>& field = *read[i];
                 const SQLite::Column column = select.getColumn(i);
                 if (field.isRelationship()) {
                     if (!column.isNull()) {
                         links.push_back({record.get(), static_cast<const RelationshipDeclaration<R>*>(&field),
-                                         QString::fromUtf8(column.getText())});
+                                         m_linkIds.size(), 0});
+                        links.back().count = appendStoredIds(column, m_linkIds);
                     }
                 } else {
                     static_cast<const AttributeDeclaration<R>&>(field).setValue(
@@ -251,6 +259,7 @@ public:
                 }
             }
             if (record->id.isNull() || m_byId.contains(record->id)) {
+                m_linkIds.resize(idsBefore);
                 continue;
             }
             R* loaded = record.get();
@@ -266,10 +275,10 @@ public:
 
     void restoreRelationships() override {
         for (const auto& link : m_storedLinks) {
-            link.field->restore(*link.record, link.ids, m_owner);
+            link.field->restore(*link.record, std::span(m_linkIds).subspan(link.first, link.count), m_owner);
         }
-        m_storedLinks.clear();
-        m_storedLinks.shrink_to_fit();
+        m_storedLinks = {};
+        m_linkIds = {};
     }
 
     void createOrExtend(SQLite::Database& database) override {
@@ -335,13 +344,31 @@ private:
     struct StoredLink {
         R* record;
         const RelationshipDeclaration<R>* field;
-        QString ids;
+        std::size_t first; // the related ids in m_linkIds
+        std::size_t count;
     };
 
     static QString uniqueKey(const AttributeDeclaration<R>& field, const R& record) {
         const StoredValue value = field.value(record);
         const QString* text = std::get_if<QString>(&value);
         return text ? *text : QString();
+    }
+
+    // Room for the rows of a table that is about to be loaded.
+    void reserve(SQLite::Database& database) {
+        const auto rows = qsizetype(
+            database
+                .execAndGet(
+                    QStringLiteral("SELECT max(rowid) FROM %1").arg(quotedName(typeName())).toStdString())
+                .getInt64());
+        if (rows <= 0 || rows > 100'000'000) {
+            return;
+        }
+        m_records.reserve(std::size_t(rows));
+        m_byId.reserve(rows);
+        for (auto& unique : m_uniqueFields) {
+            unique.index.reserve(rows);
+        }
     }
 
     void checkOwned(const R& record) const {
@@ -425,6 +452,8 @@ private:
     QHash<QUuid, R*> m_byId;
     std::int64_t m_lastSequence = 0;
     std::vector<StoredLink> m_storedLinks;
+    std::vector<QUuid> m_linkIds;
+    bool m_hasRemoved = false;
 
     std::map<std::int64_t, R*> m_pendingInserts;
     QSet<R*> m_pendingUpdates;
