@@ -97,22 +97,6 @@ const QHash<QString, QString>& builtInSymbols() {
          R"(<path d="M6 3h8l4 4v14H6z"/><path d="M14 3v4h4"/><path d="M9 11h6M9 14.5h6M9 18h4"/>)"},
         {"exclamationmark.triangle", R"(<path d="M12 3.5L2.5 20h19z"/><path d="M12 9.5v5"/><path d="M12 17.3v.2"/>)"},
         {"xmark.circle", R"(<circle cx="12" cy="12" r="9.5"/><path d="M8.5 8.5l7 7M15.5 8.5l-7 7"/>)"},
-        {"calendar", R"(<rect x="3.5" y="5" width="17" height="15.5" rx="2"/><path d="M3.5 10h17M8 3v4M16 3v4"/>)"},
-        {"calendar.badge.clock",
-         R"(<path d="M11 20.5H5.5a2 2 0 0 1-2-2V7a2 2 0 0 1 2-2h13a2 2 0 0 1 2 2v3.5"/><path d="M3.5 10h17M8 3v4M16 3v4"/>)"
-         R"(<circle cx="17" cy="17" r="4.5"/><path d="M17 15v2.2l1.5 1"/>)"},
-        {"percent", R"(<path d="M19 5L5 19"/><circle cx="7" cy="7" r="2.5"/><circle cx="17" cy="17" r="2.5"/>)"},
-        {"equal.circle", R"(<circle cx="12" cy="12" r="9.5"/><path d="M8 10h8M8 14h8"/>)"},
-        {"creditcard", R"(<rect x="2.5" y="5" width="19" height="14" rx="2"/><path d="M2.5 9.5h19M6 15h4"/>)"},
-        {"gauge.with.dots.needle.bottom.50percent",
-         R"(<circle cx="12" cy="12" r="9.5"/><path d="M12 12l4-4"/><circle cx="12" cy="12" r="1.3"/>)"
-         R"(<path d="M7 16.5h.01M6 12h.01M7.5 7.5h.01M12 5.5h.01M18 12h.01M17 16.5h.01"/>)"},
-        {"clock", R"(<circle cx="12" cy="12" r="9.5"/><path d="M12 6.5V12l3.5 2"/>)"},
-        {"person.crop.circle.badge.questionmark",
-         R"(<circle cx="10" cy="12" r="8"/><circle cx="10" cy="10.3" r="2.8"/><path d="M5 17.5c1.1-2 2.9-3 5-3s3.9 1 5 3"/>)"
-         R"(<path d="M17.2 3.8a2.2 2.2 0 1 1 2.9 2.1c-.6.3-.9.7-.9 1.4"/><path d="M19.2 9.6v.1"/>)"},
-        {"hammer",
-         R"(<path d="M13.5 8.5L4 18a1.4 1.4 0 0 0 2 2l9.5-9.5"/><path d="M11.5 6.5l3-3 6 6-3 3z"/><path d="M14.5 3.5l2-1.5"/>)"},
     };
     return symbols;
 }
