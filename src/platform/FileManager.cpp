@@ -96,17 +96,17 @@ QStringList FileManager::copyItem(const QString& source, const QString& destinat
     return leftOut;
 }
 
-bool FileManager::filesAreEqual(const QString& first, const QString& second) const {
-    QFile a(first);
-    QFile b(second);
-    if (!a.open(QIODevice::ReadOnly) || !b.open(QIODevice::ReadOnly) || a.size() != b.size())
-        return false;
-    constexpr qint64 chunkSize = 1 << 16;
-    while (!a.atEnd()) {
-        if (a.read(chunkSize) != b.read(chunkSize))
-            return false;
-    }
-    return true;
+void FileManager::moveItem(const QString& source, const QString& destination) {
+    if (!QFile::rename(source, destination))
+        throw FileSystemError(QStringLiteral("Could not move \"%1\" to \"%2\"").arg(source, destination));
+}
+
+void FileManager::removeItem(const QString& path) {
+    QFileInfo info(path);
+    if (info.isDir() && !info.isSymLink())
+        QDir(path).removeRecursively();
+    else
+        QFile::remove(path);
 }
 
 } // namespace tallowmere

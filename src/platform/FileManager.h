@@ -39,8 +39,10 @@ public:
     // inside `confinedTo`; other links are left out. Returns the paths left out.
     virtual QStringList copyItem(const QString& source, const QString& destination,
                                  const QString& confinedTo);
-    // True when both paths are regular files with the same bytes.
-    virtual bool filesAreEqual(const QString& first, const QString& second) const;
+    // Renames an item to a destination where nothing exists yet.
+    virtual void moveItem(const QString& source, const QString& destination);
+    // Removes a file or a folder with its contents; nothing happens when nothing is there.
+    virtual void removeItem(const QString& path);
 };
 
 } // namespace tallowmere

@@ -116,8 +116,7 @@ BundleIdentityMigrationService::defaultPreferenceMigrationPairs(const QString& h
 
 BundleIdentityMigrationReport BundleIdentityMigrationService::prepareMigrationIfNeeded() {
     const std::optional<QString> status = storedText(m_userDefaults, key("status"));
-    const bool previousRunFailed = status == QStringLiteral("failed");
-    if (status && !previousRunFailed) {
+    if (status && *status != QStringLiteral("failed")) {
         BundleIdentityMigrationReport report{
             BundleIdentityMigrationStatus::alreadyCompleted,
             storedList(m_userDefaults, key("copiedItems")),
@@ -129,7 +128,7 @@ BundleIdentityMigrationReport BundleIdentityMigrationService::prepareMigrationIf
     }
 
     try {
-        BundleIdentityMigrationReport report = runMigration(previousRunFailed);
+        BundleIdentityMigrationReport report = runMigration();
         store(report);
         log(report);
         return report;
@@ -143,14 +142,10 @@ BundleIdentityMigrationReport BundleIdentityMigrationService::prepareMigrationIf
     }
 }
 
-BundleIdentityMigrationReport BundleIdentityMigrationService::runMigration(bool resumingFailedRun) {
+BundleIdentityMigrationReport BundleIdentityMigrationService::runMigration() {
     ItemLists items;
     bool legacyDataFound = false;
     const qsizetype currentStoreFileCount = storeFiles(m_currentSupportURL).size();
-    // A failed run may have copied only part of a legacy store. Its remaining files are
-    // completed once, from the folder the copied files are identical to; a current store
-    // that differs from every legacy folder is never mixed with legacy files.
-    bool mayCompletePartialCopy = resumingFailedRun;
 
     for (const QString& legacyFolder : m_legacySupportURLs) {
         const QStringList legacyFiles = storeFiles(legacyFolder);
@@ -158,13 +153,9 @@ BundleIdentityMigrationReport BundleIdentityMigrationService::runMigration(bool 
             continue;
         legacyDataFound = true;
 
-        const bool currentIsEmpty = storeFiles(m_currentSupportURL).isEmpty();
-        if (currentIsEmpty || (mayCompletePartialCopy && currentStoreFilesCameFrom(legacyFolder))) {
-            mayCompletePartialCopy = false;
+        if (storeFiles(m_currentSupportURL).isEmpty()) {
             m_fileManager.createDirectory(m_currentSupportURL);
-            for (const QString& file : legacyFiles)
-                copyItemIfDestinationIsEmpty(file, joined(m_currentSupportURL, QFileInfo(file).fileName()),
-                                             legacyFolder, items);
+            copyStoreFilesTogether(legacyFiles, legacyFolder, items);
         } else {
             for (const QString& file : legacyFiles)
                 items.skipped.append(file + currentStoreExistsNote);
@@ -211,11 +202,48 @@ QStringList BundleIdentityMigrationService::storeFiles(const QString& folder) co
     return files;
 }
 
-bool BundleIdentityMigrationService::currentStoreFilesCameFrom(const QString& legacyFolder) const {
-    const QStringList currentFiles = storeFiles(m_currentSupportURL);
-    return std::all_of(currentFiles.begin(), currentFiles.end(), [&](const QString& file) {
-        return m_fileManager.filesAreEqual(file, joined(legacyFolder, QFileInfo(file).fileName()));
-    });
+// A store is its database file together with its journal files. They are copied under hidden names
+// first and put in place only when every one has copied, so a run that fails half way leaves no
+// partial store behind (the application would otherwise open a database without its journal), and
+// the next run copies the whole set again.
+void BundleIdentityMigrationService::copyStoreFilesTogether(const QStringList& legacyFiles,
+                                                            const QString& legacyFolder, ItemLists& items) {
+    struct StagedFile {
+        QString source;
+        QString staging;
+        QString destination;
+    };
+    std::vector<StagedFile> staged;
+    std::vector<QString> placed;
+    try {
+        for (const QString& file : legacyFiles) {
+            const QString name = QFileInfo(file).fileName();
+            const QString destination = joined(m_currentSupportURL, name);
+            if (m_fileManager.itemExists(destination)) {
+                items.skipped.append(file + QStringLiteral(" -> ") + destination + QStringLiteral(" already exists"));
+                continue;
+            }
+            const QString staging = joined(m_currentSupportURL, QStringLiteral(".migrating-") + name);
+            m_fileManager.removeItem(staging); // left by a run that was stopped while copying
+            staged.push_back({file, staging, destination});
+            const QStringList leftOut = m_fileManager.copyItem(file, staging, legacyFolder);
+            for (const QString& path : leftOut)
+                items.skipped.append(path + linkLeftOutNote);
+            if (leftOut.contains(file))
+                staged.pop_back();
+        }
+        for (const StagedFile& file : staged) {
+            m_fileManager.moveItem(file.staging, file.destination);
+            placed.push_back(file.destination);
+            items.copied.append(file.source + QStringLiteral(" -> ") + file.destination);
+        }
+    } catch (...) {
+        for (const StagedFile& file : staged)
+            m_fileManager.removeItem(file.staging);
+        for (const QString& destination : placed)
+            m_fileManager.removeItem(destination);
+        throw;
+    }
 }
 
 void BundleIdentityMigrationService::copyItemIfDestinationIsEmpty(const QString& source, const QString& destination,

@@ -77,9 +77,9 @@ private:
         QStringList skipped;
     };
 
-    BundleIdentityMigrationReport runMigration(bool resumingFailedRun);
+    BundleIdentityMigrationReport runMigration();
     QStringList storeFiles(const QString& folder) const;
-    bool currentStoreFilesCameFrom(const QString& legacyFolder) const;
+    void copyStoreFilesTogether(const QStringList& legacyFiles, const QString& legacyFolder, ItemLists& items);
     void copyItemIfDestinationIsEmpty(const QString& source, const QString& destination, const QString& confinedTo,
                                       ItemLists& items);
     void store(const BundleIdentityMigrationReport& report);

@@ -45,8 +45,16 @@ public:
         return FileManager::copyItem(source, destination, confinedTo);
     }
 
+    void moveItem(const QString& source, const QString& destination) override {
+        if (++moves == failOnMove)
+            throw FileSystemError(QStringLiteral("Could not move \"%1\"").arg(source));
+        FileManager::moveItem(source, destination);
+    }
+
     int failOnCopy = 0;
     int copies = 0;
+    int failOnMove = 0;
+    int moves = 0;
 
 private:
     QString m_home;
@@ -292,7 +300,7 @@ TEST_F(MigrationTest, AStoredStatusThatIsNoTextCountsAsNoStatus) {
     EXPECT_EQ(migrate().message, "Bundle identity migration already completed.");
 }
 
-TEST_F(MigrationTest, AFailedCopyIsCompletedByTheNextRunWithoutOverwriting) {
+TEST_F(MigrationTest, AFailedCopyLeavesNoPartialStoreAndTheNextRunCopiesTheWholeSet) {
     makeFile(container + "/default.store", "pages");
     makeFile(container + "/default.store-shm", "index");
     makeFile(container + "/default.store-wal", "journal");
@@ -307,18 +315,31 @@ TEST_F(MigrationTest, AFailedCopyIsCompletedByTheNextRunWithoutOverwriting) {
     ASSERT_EQ(logLines.size(), 1u);
     EXPECT_EQ(logLines[0].type, QtCriticalMsg);
     EXPECT_EQ(logLines[0].message, failed.message);
-    EXPECT_EQ(contents(current + "/default.store"), "pages");
-    EXPECT_FALSE(QFileInfo::exists(path(current, "default.store-wal")));
+    // Neither the database nor any half-copied file is left where the store would open it.
+    EXPECT_EQ(QDir(path(current)).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList());
 
     fileManager.failOnCopy = 0;
     const auto resumed = migrate();
     EXPECT_EQ(resumed.status, BundleIdentityMigrationStatus::completedCopiedLegacyData);
     EXPECT_EQ(resumed.copiedItems,
-              QStringList({copied(container + "/default.store-shm", current + "/default.store-shm"),
+              QStringList({copied(container + "/default.store", current + "/default.store"),
+                           copied(container + "/default.store-shm", current + "/default.store-shm"),
                            copied(container + "/default.store-wal", current + "/default.store-wal")}));
-    EXPECT_EQ(resumed.skippedItems,
-              QStringList({copied(container + "/default.store", current + "/default.store") + " already exists"}));
+    EXPECT_TRUE(resumed.skippedItems.isEmpty());
+    EXPECT_EQ(contents(current + "/default.store"), "pages");
     EXPECT_EQ(contents(current + "/default.store-wal"), "journal");
+    EXPECT_EQ(QDir(path(current)).entryList(QDir::Hidden | QDir::Files), QStringList({"default.store", "default.store-shm", "default.store-wal"}));
+}
+
+TEST_F(MigrationTest, AStoreIsPutInPlaceWholeOrNotAtAll) {
+    makeFile(container + "/default.store", "pages");
+    makeFile(container + "/default.store-wal", "journal");
+    fileManager.failOnMove = 2;
+
+    EXPECT_EQ(migrate().status, BundleIdentityMigrationStatus::failed);
+    EXPECT_EQ(QDir(path(current)).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList());
 }
 
 TEST_F(MigrationTest, AFailedRunNeverMixesLegacyFilesIntoADifferentStore) {
