@@ -21,19 +21,40 @@ struct EnumCase {
 template <typename E>
 inline constexpr EnumCase<E> enumCases[] = {};
 
+namespace detail {
+// The raw values as texts, made once per enumeration: records parse their stored texts on every read,
+// so parsing must not build a text per case.
+template <typename E>
+const std::vector<QString>& rawTexts() {
+    static const std::vector<QString> texts = [] {
+        std::vector<QString> result;
+        for (const EnumCase<E>& c : enumCases<E>)
+            result.push_back(QString::fromUtf8(c.raw));
+        return result;
+    }();
+    return texts;
+}
+} // namespace detail
+
 template <typename E>
 QString rawValue(E value) {
-    for (const EnumCase<E>& c : enumCases<E>)
+    std::size_t index = 0;
+    for (const EnumCase<E>& c : enumCases<E>) {
         if (c.value == value)
-            return QString::fromUtf8(c.raw);
+            return detail::rawTexts<E>()[index];
+        ++index;
+    }
     return {};
 }
 
 template <typename E>
 std::optional<E> parseRawValue(const QString& raw) {
-    for (const EnumCase<E>& c : enumCases<E>)
-        if (raw == QString::fromUtf8(c.raw))
+    std::size_t index = 0;
+    for (const EnumCase<E>& c : enumCases<E>) {
+        if (raw == detail::rawTexts<E>()[index])
             return c.value;
+        ++index;
+    }
     return std::nullopt;
 }
 

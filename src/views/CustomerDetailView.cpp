@@ -1,0 +1,201 @@
+#include "views/CustomerDetailView.h"
+
+#include "core/Enumeration.h"
+#include "core/MoneyText.h"
+#include "models/Customer.h"
+#include "models/Order.h"
+#include "views/SharedViews.h"
+#include "views/Symbols.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace tallowmere {
+
+namespace {
+
+QString orPlaceholder(const QString& text) {
+    return text.isEmpty() ? QStringLiteral("-") : text;
+}
+
+QFrame* divider() {
+    auto* line = new QFrame;
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    return line;
+}
+
+QPushButton* symbolButton(const QString& text, const QString& symbol) {
+    auto* button = new QPushButton(Symbols::icon(symbol), text);
+    button->setAutoDefault(false);
+    return button;
+}
+
+QLabel* secondaryLabel(const QString& text, TextStyle style = TextStyle::body) {
+    QLabel* label = plainLabel(text, style);
+    applySecondaryStyle(label);
+    return label;
+}
+
+QWidget* addressBlock(const QString& title, const QString& value) {
+    auto* block = new QWidget;
+    auto* layout = new QVBoxLayout(block);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(6);
+    layout->addWidget(plainLabel(title, TextStyle::headline));
+    QLabel* text = value.isEmpty() ? secondaryLabel(QStringLiteral("-")) : plainLabel(value, TextStyle::body);
+    text->setWordWrap(true);
+    text->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    layout->addWidget(text);
+    layout->addStretch();
+    return block;
+}
+
+} // namespace
+
+CustomerDetailView::CustomerDetailView(QWidget* parent) : QScrollArea(parent) {
+    setWidgetResizable(true);
+    setFrameShape(QFrame::NoFrame);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    showCustomer(nullptr, {});
+}
+
+void CustomerDetailView::showCustomer(Customer* customer, const std::vector<CustomerOrder*>& orders) {
+    if (!customer) {
+        replaceContent(new EmptyStateView(tr("Select a customer"),
+                                          tr("Choose a customer to view details and order history."),
+                                          QStringLiteral("person.crop.circle")));
+        return;
+    }
+    replaceContent(customerPane(customer, orders));
+}
+
+// Replaced later rather than at once: the old content may hold the button whose click led here.
+void CustomerDetailView::replaceContent(QWidget* content) {
+    if (QWidget* old = takeWidget()) {
+        old->hide();
+        old->deleteLater();
+    }
+    setWidget(content);
+}
+
+QWidget* CustomerDetailView::customerPane(Customer* customer, const std::vector<CustomerOrder*>& orders) {
+    auto* pane = new QWidget;
+    auto* layout = new QVBoxLayout(pane);
+    layout->setContentsMargins(20, 20, 20, 20);
+    layout->setSpacing(18);
+
+    auto* header = new QHBoxLayout;
+    auto* nameBlock = new QVBoxLayout;
+    nameBlock->setSpacing(6);
+    QFont titleFont = textStyleFont(TextStyle::title2);
+    titleFont.setBold(true);
+    QLabel* name = plainLabel(customer->name, TextStyle::title2);
+    name->setFont(titleFont);
+    name->setWordWrap(true);
+    nameBlock->addWidget(name);
+    if (!customer->businessName.isEmpty()) {
+        nameBlock->addWidget(secondaryLabel(customer->businessName));
+    }
+    header->addLayout(nameBlock, 1);
+    QPushButton* edit = symbolButton(tr("Edit"), QStringLiteral("pencil"));
+    QPushButton* remove = symbolButton(tr("Delete"), QStringLiteral("trash"));
+    connect(edit, &QPushButton::clicked, this, [this, customer] { emit editRequested(customer); });
+    connect(remove, &QPushButton::clicked, this, [this, customer] { emit deleteRequested(customer); });
+    header->addWidget(edit, 0, Qt::AlignTop);
+    header->addWidget(remove, 0, Qt::AlignTop);
+    layout->addLayout(header);
+
+    auto* facts = new QGridLayout;
+    facts->setHorizontalSpacing(18);
+    facts->setVerticalSpacing(12);
+    facts->addWidget(new InfoRow(tr("Email"), orPlaceholder(customer->email)), 0, 0);
+    facts->addWidget(new InfoRow(tr("Phone"), orPlaceholder(customer->phoneNumber)), 0, 1);
+    facts->addWidget(new InfoRow(tr("Preferred Contact"), rawValue(customer->preferredContactMethod())), 1,
+                     0);
+    facts->addWidget(new InfoRow(tr("Customer Type"), rawValue(customer->customerType())), 1, 1);
+    facts->addWidget(new InfoRow(tr("Lifetime Sales"), currencyString(customer->totalLifetimePurchases())), 2,
+                     0);
+    facts->addWidget(new InfoRow(tr("Completed Orders"), QString::number(customer->completedOrderCount())), 2,
+                     1);
+    layout->addLayout(facts);
+
+    if (!customer->billingAddress.isEmpty() || !customer->shippingAddress.isEmpty()) {
+        layout->addWidget(divider());
+        auto* addresses = new QHBoxLayout;
+        addresses->setSpacing(24);
+        addresses->addWidget(addressBlock(tr("Billing Address"), customer->billingAddress), 1);
+        addresses->addWidget(addressBlock(tr("Shipping Address"), customer->shippingAddress), 1);
+        layout->addLayout(addresses);
+    }
+
+    if (!customer->notes.isEmpty()) {
+        layout->addWidget(divider());
+        auto* notes = new QVBoxLayout;
+        notes->setSpacing(8);
+        notes->addWidget(plainLabel(tr("Notes"), TextStyle::headline));
+        QLabel* text = plainLabel(customer->notes, TextStyle::body);
+        text->setWordWrap(true);
+        text->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        notes->addWidget(text);
+        layout->addLayout(notes);
+    }
+
+    layout->addWidget(divider());
+    layout->addWidget(orderHistory(*customer, orders));
+    layout->addStretch();
+    return pane;
+}
+
+QWidget* CustomerDetailView::orderHistory(const Customer& customer,
+                                          const std::vector<CustomerOrder*>& orders) {
+    auto* history = new QWidget;
+    auto* layout = new QVBoxLayout(history);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(12);
+    layout->addWidget(plainLabel(tr("Order History"), TextStyle::headline));
+    bool any = false;
+    for (CustomerOrder* order : orders) {
+        if (order->customer && order->customer->id == customer.id) {
+            layout->addWidget(orderRow(order));
+            any = true;
+        }
+    }
+    if (!any) {
+        layout->addWidget(secondaryLabel(tr("No orders for this customer yet.")));
+    }
+    return history;
+}
+
+QWidget* CustomerDetailView::orderRow(CustomerOrder* order) {
+    auto* row = new QFrame;
+    row->setObjectName(QStringLiteral("orderHistoryRow"));
+    row->setStyleSheet(QStringLiteral(
+        "#orderHistoryRow { background-color: rgba(128, 128, 128, 0.12); border-radius: 8px; }"));
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(10, 10, 10, 10);
+
+    auto* text = new QVBoxLayout;
+    text->setSpacing(4);
+    text->addWidget(plainLabel(order->orderNumber, TextStyle::headline));
+    text->addWidget(secondaryLabel(order->productSummary()));
+    layout->addLayout(text, 1);
+
+    layout->addWidget(new StatusBadge(rawValue(order->status()), namedColor(NamedColor::blue)));
+    QLabel* total = plainLabel(currencyString(order->totalSale), TextStyle::body);
+    total->setFixedWidth(100);
+    total->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    layout->addWidget(total);
+
+    QPushButton* repeat = symbolButton(tr("Duplicate"), QStringLiteral("doc.on.doc"));
+    repeat->setToolTip(tr("Create a new order using the same products and pricing."));
+    connect(repeat, &QPushButton::clicked, this, [this, order] { emit duplicateRequested(order); });
+    layout->addWidget(repeat);
+    return row;
+}
+
+} // namespace tallowmere

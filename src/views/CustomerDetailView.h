@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QScrollArea>
+
+#include <vector>
+
+namespace tallowmere {
+
+class Customer;
+class CustomerOrder;
+
+// The right pane of the customers screen: one customer in full, with the customer's orders newest
+// first. Its buttons only hand the customer or order to the screen.
+class CustomerDetailView : public QScrollArea {
+    Q_OBJECT
+public:
+    explicit CustomerDetailView(QWidget* parent = nullptr);
+
+    // Shows `customer`, or the empty state when there is none. `orders` are every stored order,
+    // newest first; the history keeps those of this customer.
+    void showCustomer(Customer* customer, const std::vector<CustomerOrder*>& orders);
+
+signals:
+    void editRequested(tallowmere::Customer* customer);
+    void deleteRequested(tallowmere::Customer* customer);
+    void duplicateRequested(tallowmere::CustomerOrder* order);
+
+private:
+    QWidget* customerPane(Customer* customer, const std::vector<CustomerOrder*>& orders);
+    QWidget* orderHistory(const Customer& customer, const std::vector<CustomerOrder*>& orders);
+    QWidget* orderRow(CustomerOrder* order);
+    void replaceContent(QWidget* content);
+};
+
+} // namespace tallowmere

@@ -1,0 +1,152 @@
+#include "views/CustomerEditorView.h"
+
+#include "core/Enumeration.h"
+#include "models/Customer.h"
+#include "store/ModelContext.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace tallowmere {
+
+namespace {
+
+template <typename E> QComboBox* casePicker(E current) {
+    auto* picker = new QComboBox;
+    for (E value : allCases<E>()) {
+        picker->addItem(rawValue(value));
+        if (value == current) {
+            picker->setCurrentIndex(picker->count() - 1);
+        }
+    }
+    return picker;
+}
+
+template <typename E> E chosenCase(const QComboBox* picker) {
+    return allCases<E>().at(std::size_t(picker->currentIndex()));
+}
+
+QLineEdit* textField(const QString& placeholder, const QString& text) {
+    auto* field = new QLineEdit(text);
+    field->setPlaceholderText(placeholder);
+    return field;
+}
+
+// A multi-line field that grows with its text from two to four lines.
+QPlainTextEdit* addressField(const QString& placeholder, const QString& text) {
+    auto* field = new QPlainTextEdit(text);
+    field->setPlaceholderText(placeholder);
+    field->setTabChangesFocus(true);
+    auto fit = [field] {
+        const int lines = std::clamp(field->document()->blockCount(), 2, 4);
+        const int margins = int(field->document()->documentMargin() * 2) + field->frameWidth() * 2;
+        field->setFixedHeight(lines * field->fontMetrics().lineSpacing() + margins);
+    };
+    QObject::connect(field->document(), &QTextDocument::contentsChanged, field, fit);
+    fit();
+    return field;
+}
+
+QGroupBox* section(const QString& title, QFormLayout*& form) {
+    auto* box = new QGroupBox(title);
+    form = new QFormLayout(box);
+    return box;
+}
+
+} // namespace
+
+CustomerEditorView::CustomerEditorView(ModelContext& context, Customer* customer, QWidget* parent)
+    : QDialog(parent), m_context(context), m_customer(customer) {
+    setWindowTitle(customer ? tr("Edit Customer") : tr("Add Customer"));
+    setFixedSize(560, 620);
+
+    const Customer blank;
+    const Customer& source = customer ? *customer : blank;
+    const auto contactMethod =
+        customer ? customer->preferredContactMethod() : PreferredContactMethod::noPreference;
+    const auto customerType = customer ? customer->customerType() : CustomerType::individual;
+
+    m_name = textField(tr("Customer name"), source.name);
+    m_businessName = textField(tr("Business name"), source.businessName);
+    m_customerType = casePicker(customerType);
+    m_email = textField(tr("Email"), source.email);
+    m_phoneNumber = textField(tr("Phone"), source.phoneNumber);
+    m_preferredContactMethod = casePicker(contactMethod);
+    m_billingAddress = addressField(tr("Billing address"), source.billingAddress);
+    m_shippingAddress = addressField(tr("Shipping address"), source.shippingAddress);
+    m_notes = new QPlainTextEdit(source.notes);
+    m_notes->setMinimumHeight(90);
+    m_notes->setTabChangesFocus(true);
+
+    QFormLayout* form = nullptr;
+    auto* customerSection = section(tr("Customer"), form);
+    form->addRow(tr("Customer name"), m_name);
+    form->addRow(tr("Business name"), m_businessName);
+    form->addRow(tr("Customer type"), m_customerType);
+    auto* contactSection = section(tr("Contact"), form);
+    form->addRow(tr("Email"), m_email);
+    form->addRow(tr("Phone"), m_phoneNumber);
+    form->addRow(tr("Preferred contact"), m_preferredContactMethod);
+    auto* addressSection = section(tr("Addresses"), form);
+    form->addRow(tr("Billing address"), m_billingAddress);
+    form->addRow(tr("Shipping address"), m_shippingAddress);
+    auto* notesSection = new QGroupBox(tr("Notes"));
+    (new QVBoxLayout(notesSection))->addWidget(m_notes);
+
+    m_validationMessage = new QLabel;
+    m_validationMessage->setTextFormat(Qt::PlainText);
+    m_validationMessage->setStyleSheet(QStringLiteral("color: red;"));
+    m_validationMessage->setVisible(false);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel | QDialogButtonBox::Save);
+    buttons->button(QDialogButtonBox::Save)->setDefault(true);
+    connect(buttons, &QDialogButtonBox::accepted, this, &CustomerEditorView::save);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(customerSection);
+    layout->addWidget(contactSection);
+    layout->addWidget(addressSection);
+    layout->addWidget(notesSection, 1);
+    layout->addWidget(m_validationMessage);
+    layout->addWidget(buttons);
+}
+
+void CustomerEditorView::save() {
+    const QString name = m_name->text().trimmed();
+    if (name.isEmpty()) {
+        m_validationMessage->setText(tr("Enter a customer name before saving."));
+        m_validationMessage->setVisible(true);
+        return;
+    }
+    auto write = [&](Customer& customer) {
+        customer.name = name;
+        customer.businessName = m_businessName->text();
+        customer.email = m_email->text();
+        customer.phoneNumber = m_phoneNumber->text();
+        customer.billingAddress = m_billingAddress->toPlainText();
+        customer.shippingAddress = m_shippingAddress->toPlainText();
+        customer.setPreferredContactMethod(chosenCase<PreferredContactMethod>(m_preferredContactMethod));
+        customer.setCustomerType(chosenCase<CustomerType>(m_customerType));
+        customer.notes = m_notes->toPlainText();
+    };
+    if (m_customer) {
+        m_context.modify(m_customer, write);
+    } else {
+        Customer customer;
+        customer.id = QUuid::createUuid();
+        customer.dateCreated = QDateTime::currentDateTimeUtc();
+        write(customer);
+        m_context.insert(std::move(customer));
+    }
+    accept();
+}
+
+} // namespace tallowmere

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QDialog>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+
+namespace tallowmere {
+
+class Customer;
+class ModelContext;
+
+// The sheet in which the owner adds a customer or changes one. It works on copies of the fields:
+// nothing reaches the record until Save succeeds, and Cancel leaves it as it was.
+class CustomerEditorView : public QDialog {
+    Q_OBJECT
+public:
+    // `customer` is the record to edit, or none to add a new customer to `context`.
+    CustomerEditorView(ModelContext& context, Customer* customer, QWidget* parent = nullptr);
+
+    // The record being edited; none for a new customer.
+    Customer* customer() const { return m_customer; }
+
+    // Checks the name and writes the fields; closes the sheet when it succeeds.
+    void save();
+
+private:
+    ModelContext& m_context;
+    Customer* m_customer;
+    QLineEdit* m_name;
+    QLineEdit* m_businessName;
+    QComboBox* m_customerType;
+    QLineEdit* m_email;
+    QLineEdit* m_phoneNumber;
+    QComboBox* m_preferredContactMethod;
+    QPlainTextEdit* m_billingAddress;
+    QPlainTextEdit* m_shippingAddress;
+    QPlainTextEdit* m_notes;
+    QLabel* m_validationMessage;
+};
+
+} // namespace tallowmere

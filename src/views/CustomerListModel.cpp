@@ -1,0 +1,148 @@
+#include "views/CustomerListModel.h"
+
+#include "core/Enumeration.h"
+#include "core/MoneyText.h"
+#include "models/Customer.h"
+#include "views/SharedViews.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace tallowmere {
+
+namespace {
+
+constexpr int verticalInset = 6;
+constexpr int horizontalInset = 8;
+constexpr int lineSpacing = 4;
+constexpr int badgeHorizontalPadding = 8;
+constexpr int badgeVerticalPadding = 4;
+
+QFont badgeFont() {
+    QFont font = textStyleFont(TextStyle::caption);
+    font.setWeight(QFont::DemiBold);
+    return font;
+}
+
+int badgeHeight() {
+    return QFontMetrics(badgeFont()).height() + 2 * badgeVerticalPadding;
+}
+
+int bottomLineHeight() {
+    return std::max(badgeHeight(), QFontMetrics(textStyleFont(TextStyle::callout)).height());
+}
+
+} // namespace
+
+void CustomerListModel::setCustomers(std::vector<Customer*> customers) {
+    beginResetModel();
+    m_customers = std::move(customers);
+    endResetModel();
+}
+
+Customer* CustomerListModel::customerAt(int row) const {
+    return row >= 0 && row < rowCount() ? m_customers[std::size_t(row)] : nullptr;
+}
+
+int CustomerListModel::rowOf(const QUuid& id) const {
+    for (std::size_t row = 0; row < m_customers.size(); ++row) {
+        if (m_customers[row]->id == id) {
+            return int(row);
+        }
+    }
+    return -1;
+}
+
+int CustomerListModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : int(m_customers.size());
+}
+
+QVariant CustomerListModel::data(const QModelIndex& index, int role) const {
+    const Customer* customer = index.isValid() ? customerAt(index.row()) : nullptr;
+    if (!customer) {
+        return {};
+    }
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::AccessibleTextRole:
+        return customer->name;
+    case idRole:
+        return customer->id;
+    case businessNameRole:
+        return customer->businessName;
+    case customerTypeRole:
+        return rawValue(customer->customerType());
+    case lifetimeSalesRole:
+        return currencyString(customer->totalLifetimePurchases());
+    default:
+        return {};
+    }
+}
+
+void CustomerRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                                const QModelIndex& index) const {
+    QStyleOptionViewItem background = option;
+    initStyleOption(&background, index);
+    background.text.clear();
+    const QWidget* widget = option.widget;
+    QStyle* style = widget ? widget->style() : QApplication::style();
+    style->drawControl(QStyle::CE_ItemViewItem, &background, painter, widget);
+
+    const bool selected = option.state & QStyle::State_Selected;
+    const QColor primary = option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text);
+    const QColor secondary = selected ? primary : secondaryTextColor();
+    const QRect area = option.rect.adjusted(horizontalInset, verticalInset, -horizontalInset, -verticalInset);
+
+    painter->save();
+    int top = area.top();
+    auto drawLine = [&](const QString& text, const QFont& font, const QColor& color) {
+        const QFontMetrics metrics(font);
+        painter->setFont(font);
+        painter->setPen(color);
+        painter->drawText(QRect(area.left(), top, area.width(), metrics.height()),
+                          Qt::AlignLeft | Qt::AlignVCenter,
+                          metrics.elidedText(text, Qt::ElideRight, area.width()));
+        top += metrics.height() + lineSpacing;
+    };
+    drawLine(index.data(Qt::DisplayRole).toString(), textStyleFont(TextStyle::headline), primary);
+    const QString businessName = index.data(CustomerListModel::businessNameRole).toString();
+    if (!businessName.isEmpty()) {
+        drawLine(businessName, textStyleFont(TextStyle::body), secondary);
+    }
+
+    const int lineHeight = bottomLineHeight();
+    const QString type = index.data(CustomerListModel::customerTypeRole).toString();
+    const QFont typeFont = badgeFont();
+    const QColor blue = namedColor(NamedColor::blue);
+    const QRect badge(area.left(), top + (lineHeight - badgeHeight()) / 2,
+                      QFontMetrics(typeFont).horizontalAdvance(type) + 2 * badgeHorizontalPadding,
+                      badgeHeight());
+    QPainterPath capsule;
+    capsule.addRoundedRect(badge, badge.height() / 2.0, badge.height() / 2.0);
+    QColor fill = blue;
+    fill.setAlphaF(0.16f);
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->fillPath(capsule, fill);
+    painter->setFont(typeFont);
+    painter->setPen(selected ? primary : blue);
+    painter->drawText(badge, Qt::AlignCenter, type);
+
+    painter->setFont(textStyleFont(TextStyle::callout));
+    painter->setPen(secondary);
+    painter->drawText(QRect(badge.right() + 1, top, area.right() - badge.right(), lineHeight),
+                      Qt::AlignRight | Qt::AlignVCenter,
+                      index.data(CustomerListModel::lifetimeSalesRole).toString());
+    painter->restore();
+}
+
+QSize CustomerRowDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
+    int height = 2 * verticalInset + QFontMetrics(textStyleFont(TextStyle::headline)).height() + lineSpacing;
+    if (!index.data(CustomerListModel::businessNameRole).toString().isEmpty()) {
+        height += QFontMetrics(textStyleFont(TextStyle::body)).height() + lineSpacing;
+    }
+    height += bottomLineHeight();
+    return {option.rect.width(), height};
+}
+
+} // namespace tallowmere

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QAbstractListModel>
+#include <QStyledItemDelegate>
+
+#include <vector>
+
+namespace tallowmere {
+
+class Customer;
+
+// The rows of the customer list: one per customer, in the order given.
+class CustomerListModel : public QAbstractListModel {
+    Q_OBJECT
+public:
+    enum Role { idRole = Qt::UserRole + 1, businessNameRole, customerTypeRole, lifetimeSalesRole };
+
+    using QAbstractListModel::QAbstractListModel;
+
+    void setCustomers(std::vector<Customer*> customers);
+    Customer* customerAt(int row) const;
+    // The row of the customer with `id`, or -1 when it is not listed.
+    int rowOf(const QUuid& id) const;
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    // Display: the name; the other roles give the texts of the row's second and third lines.
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+
+private:
+    std::vector<Customer*> m_customers;
+};
+
+// Draws a customer row: the name, the business name when there is one, and the customer type
+// badge with the lifetime sales.
+class CustomerRowDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+};
+
+} // namespace tallowmere

@@ -1,0 +1,308 @@
+#include "views/CustomersView.h"
+
+#include "core/TextCompare.h"
+#include "models/Customer.h"
+#include "models/Order.h"
+#include "platform/SaveDialog.h"
+#include "services/CustomerCSVExporter.h"
+#include "services/OrderDuplication.h"
+#include "store/ModelContext.h"
+#include "views/CustomerDetailView.h"
+#include "views/CustomerEditorView.h"
+#include "views/CustomerListModel.h"
+#include "views/SharedViews.h"
+#include "views/Symbols.h"
+#include "views/TextExport.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <limits>
+
+namespace tallowmere {
+
+namespace {
+
+bool matchesSearch(const Customer& customer, const QString& searchText) {
+    return localizedCaseInsensitiveContains(customer.name, searchText) ||
+           localizedCaseInsensitiveContains(customer.businessName, searchText) ||
+           localizedCaseInsensitiveContains(customer.email, searchText) ||
+           localizedCaseInsensitiveContains(customer.phoneNumber, searchText) ||
+           localizedCaseInsensitiveContains(rawValue(customer.customerType()), searchText);
+}
+
+// Each key is computed once per customer rather than once per comparison.
+template <class MakeKey, class Before>
+void stableSortByKey(std::vector<Customer*>& customers, MakeKey makeKey, Before before) {
+    using Key = decltype(makeKey(*customers.front()));
+    std::vector<std::pair<Key, Customer*>> keyed;
+    keyed.reserve(customers.size());
+    for (Customer* customer : customers) {
+        keyed.emplace_back(makeKey(*customer), customer);
+    }
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [&](const auto& a, const auto& b) { return before(a.first, b.first); });
+    for (std::size_t i = 0; i < keyed.size(); ++i) {
+        customers[i] = keyed[i].second;
+    }
+}
+
+qint64 mostRecentOrderKey(const Customer& customer) {
+    const std::optional<QDateTime> date = customer.mostRecentOrderDate();
+    return date ? date->toMSecsSinceEpoch() : std::numeric_limits<qint64>::min();
+}
+
+} // namespace
+
+std::vector<Customer*> filteredCustomers(const std::vector<Customer*>& customers, const QString& searchText,
+                                         CustomerSortOption sort) {
+    std::vector<Customer*> listed;
+    if (searchText.isEmpty()) {
+        listed = customers;
+    } else {
+        std::copy_if(customers.begin(), customers.end(), std::back_inserter(listed),
+                     [&](const Customer* customer) { return matchesSearch(*customer, searchText); });
+    }
+    if (listed.empty()) {
+        return listed;
+    }
+    switch (sort) {
+    case CustomerSortOption::name:
+        std::stable_sort(listed.begin(), listed.end(), [](const Customer* a, const Customer* b) {
+            return localizedCaseInsensitiveCompare(a->name, b->name) < 0;
+        });
+        break;
+    case CustomerSortOption::newest:
+        stableSortByKey(
+            listed, [](const Customer& c) { return c.dateCreated; }, std::greater<>());
+        break;
+    case CustomerSortOption::lifetimeSales:
+        stableSortByKey(
+            listed, [](const Customer& c) { return c.totalLifetimePurchases(); }, std::greater<>());
+        break;
+    case CustomerSortOption::recentOrder:
+        stableSortByKey(listed, mostRecentOrderKey, std::greater<>());
+        break;
+    }
+    return listed;
+}
+
+CustomersView::CustomersView(ModelContext& context, SaveDialog& saveDialog, QWidget* parent)
+    : QWidget(parent), m_context(context), m_saveDialog(saveDialog) {
+    m_searchField = new QLineEdit;
+    m_searchField->setPlaceholderText(tr("Search customers"));
+    m_searchField->setClearButtonEnabled(true);
+    m_searchField->setMinimumWidth(200);
+
+    m_sortPicker = new QComboBox;
+    m_sortPicker->setAccessibleName(tr("Sort"));
+    m_sortPicker->setFixedWidth(190);
+    for (CustomerSortOption option : allCases<CustomerSortOption>()) {
+        m_sortPicker->addItem(rawValue(option));
+    }
+
+    m_exportButton = new QPushButton(Symbols::icon(QStringLiteral("square.and.arrow.up")), tr("Export CSV"));
+    m_exportButton->setToolTip(tr("Export the visible customer list to CSV."));
+    auto* addButton = new QPushButton(Symbols::icon(QStringLiteral("person.badge.plus")), tr("Add Customer"));
+    addButton->setToolTip(tr("Add a customer record."));
+    addButton->setStyleSheet(QStringLiteral(
+        "QPushButton { background-color: palette(highlight); color: palette(highlighted-text); "
+        "border-radius: 5px; padding: 4px 10px; }"));
+
+    auto* trailing = new QWidget;
+    auto* controls = new QHBoxLayout(trailing);
+    controls->setContentsMargins(0, 0, 0, 0);
+    controls->addWidget(m_searchField);
+    controls->addWidget(plainLabel(tr("Sort"), TextStyle::body));
+    controls->addWidget(m_sortPicker);
+    controls->addWidget(m_exportButton);
+    controls->addWidget(addButton);
+
+    auto* newCustomerAction = new QAction(tr("Add Customer"), this);
+    newCustomerAction->setShortcut(QKeySequence::New);
+    newCustomerAction->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    addAction(newCustomerAction);
+
+    m_listModel = new CustomerListModel(this);
+    m_list = new QListView;
+    m_list->setModel(m_listModel);
+    m_list->setItemDelegate(new CustomerRowDelegate(m_list));
+    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    m_noMatches = new EmptyStateView(tr("No matching customers"),
+                                     tr("Try a different name, business, email, phone, or customer type."),
+                                     QStringLiteral("magnifyingglass"));
+    auto* listPane = new QWidget;
+    auto* listLayout = new QGridLayout(listPane);
+    listLayout->setContentsMargins(0, 0, 0, 0);
+    listLayout->addWidget(m_list, 0, 0);
+    listLayout->addWidget(m_noMatches, 0, 0, Qt::AlignCenter);
+    listPane->setMinimumWidth(300);
+    listPane->setMaximumWidth(420);
+
+    m_detail = new CustomerDetailView;
+    m_detail->setMinimumWidth(480);
+
+    auto* split = new QSplitter(Qt::Horizontal);
+    split->setChildrenCollapsible(false);
+    split->addWidget(listPane);
+    split->addWidget(m_detail);
+    split->setStretchFactor(0, 0);
+    split->setStretchFactor(1, 1);
+    split->setSizes({360, 10000});
+
+    m_panes = new QStackedWidget;
+    m_panes->addWidget(new EmptyStateView(
+        tr("No customers yet"),
+        tr("Add your first customer to start creating orders and tracking purchase history."),
+        QStringLiteral("person.2")));
+    m_panes->addWidget(split);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(24, 24, 24, 24);
+    layout->setSpacing(16);
+    layout->addWidget(new PageHeader(
+        tr("Customers"), tr("Keep contact details, notes, and order history in one place."), trailing));
+    layout->addWidget(m_panes, 1);
+
+    connect(m_searchField, &QLineEdit::textChanged, this, &CustomersView::updateList);
+    connect(m_sortPicker, &QComboBox::currentIndexChanged, this, &CustomersView::updateList);
+    connect(m_exportButton, &QPushButton::clicked, this, &CustomersView::exportList);
+    connect(addButton, &QPushButton::clicked, this, [this] { openEditor(nullptr); });
+    connect(newCustomerAction, &QAction::triggered, this, [this] { openEditor(nullptr); });
+    connect(m_list->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& index) {
+                if (m_updatingSelection || !index.isValid()) {
+                    return;
+                }
+                m_selectedCustomerID = m_listModel->customerAt(index.row())->id;
+                updateDetail();
+            });
+    connect(m_detail, &CustomerDetailView::editRequested, this, &CustomersView::openEditor);
+    connect(m_detail, &CustomerDetailView::deleteRequested, this, &CustomersView::confirmDeletion);
+    connect(m_detail, &CustomerDetailView::duplicateRequested, this, &CustomersView::duplicate);
+    connect(&m_context, &ModelContext::changed, this, [this] { reloadQueries(); });
+
+    reloadQueries();
+}
+
+CustomersView::~CustomersView() = default;
+
+void CustomersView::reloadQueries() {
+    if (m_editor && m_editor->customer() && m_editor->customer()->isRemoved()) {
+        m_editor->reject();
+    }
+    m_customers =
+        m_context.fetch<Customer>([](const Customer* a, const Customer* b) { return a->name < b->name; });
+    m_orders = m_context.fetch<CustomerOrder>(
+        [](const CustomerOrder* a, const CustomerOrder* b) { return a->orderDate > b->orderDate; });
+    m_panes->setCurrentIndex(m_customers.empty() ? 0 : 1);
+    updateList();
+}
+
+void CustomersView::updateList() {
+    m_listed =
+        filteredCustomers(m_customers, m_searchField->text(),
+                          allCases<CustomerSortOption>().at(std::size_t(m_sortPicker->currentIndex())));
+    m_updatingSelection = true;
+    m_listModel->setCustomers(m_listed);
+    selectListedRow();
+    m_updatingSelection = false;
+    m_noMatches->setVisible(m_listed.empty());
+    m_exportButton->setEnabled(!m_listed.empty());
+    updateDetail();
+}
+
+// Highlights the selected customer's row when it is listed; a customer shown only as the fallback
+// is not highlighted.
+void CustomersView::selectListedRow() {
+    const int row = m_selectedCustomerID ? m_listModel->rowOf(*m_selectedCustomerID) : -1;
+    if (row < 0) {
+        m_list->selectionModel()->clear();
+        return;
+    }
+    const QModelIndex index = m_listModel->index(row);
+    m_list->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+}
+
+Customer* CustomersView::selectedCustomer() const {
+    if (m_selectedCustomerID) {
+        const auto found = std::find_if(m_customers.begin(), m_customers.end(),
+                                        [&](const Customer* c) { return c->id == *m_selectedCustomerID; });
+        if (found != m_customers.end()) {
+            return *found;
+        }
+    }
+    return m_listed.empty() ? nullptr : m_listed.front();
+}
+
+void CustomersView::updateDetail() {
+    m_detail->showCustomer(selectedCustomer(), m_orders);
+}
+
+void CustomersView::openEditor(Customer* customer) {
+    if (m_editor) {
+        return;
+    }
+    m_editor = new CustomerEditorView(m_context, customer, this);
+    connect(m_editor, &QDialog::finished, this, [this] {
+        m_editor->deleteLater();
+        m_editor = nullptr;
+    });
+    m_editor->open();
+}
+
+void CustomersView::exportList() {
+    if (m_listed.empty()) {
+        return;
+    }
+    exportTextDocument(this, m_saveDialog, {CustomerCSVExporter::exportCustomers(m_listed)},
+                       TextContentType::commaSeparatedValues, QStringLiteral("customers.csv"),
+                       tr("Export Customers"));
+}
+
+void CustomersView::confirmDeletion(Customer* customer) {
+    m_customerToDelete = customer->id;
+    const QString title = tr("Delete this customer?");
+    auto* confirmation = new QMessageBox(QMessageBox::Warning, title, title, QMessageBox::NoButton, this);
+    confirmation->setInformativeText(
+        tr("Orders will keep their order numbers, but this customer record will be removed."));
+    QPushButton* deleteButton = confirmation->addButton(tr("Delete Customer"), QMessageBox::DestructiveRole);
+    confirmation->addButton(QMessageBox::Cancel);
+    connect(confirmation, &QMessageBox::finished, this, [this, confirmation, deleteButton] {
+        confirmation->deleteLater();
+        const std::optional<QUuid> pending = std::exchange(m_customerToDelete, std::nullopt);
+        if (confirmation->clickedButton() != deleteButton || !pending) {
+            return;
+        }
+        if (Customer* customer = m_context.find<Customer>(*pending)) {
+            deleteCustomer(customer);
+        }
+    });
+    confirmation->open();
+}
+
+void CustomersView::deleteCustomer(Customer* customer) {
+    if (m_selectedCustomerID == customer->id) {
+        m_selectedCustomerID.reset();
+    }
+    m_context.remove(customer);
+}
+
+void CustomersView::duplicate(CustomerOrder* order) {
+    OrderDuplication::duplicate(m_context, *order, DuplicatedNotes::copied);
+}
+
+} // namespace tallowmere

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "core/Enumeration.h"
+
+#include <QUuid>
+#include <QWidget>
+
+#include <optional>
+#include <vector>
+
+class QComboBox;
+class QLineEdit;
+class QListView;
+class QPushButton;
+class QStackedWidget;
+
+namespace tallowmere {
+
+class Customer;
+class CustomerDetailView;
+class CustomerEditorView;
+class CustomerListModel;
+class CustomerOrder;
+class EmptyStateView;
+class ModelContext;
+class SaveDialog;
+
+enum class CustomerSortOption { name, newest, lifetimeSales, recentOrder };
+
+template <>
+inline constexpr EnumCase<CustomerSortOption> enumCases<CustomerSortOption>[] = {
+    {CustomerSortOption::name, "Name"},
+    {CustomerSortOption::newest, "Newest"},
+    {CustomerSortOption::lifetimeSales, "Lifetime Sales"},
+    {CustomerSortOption::recentOrder, "Recent Order"},
+};
+
+// The customers the list shows: those of `customers` whose name, business name, e-mail, phone or
+// customer type contains `searchText` as typed (letter case ignored), stably sorted by `sort`.
+std::vector<Customer*> filteredCustomers(const std::vector<Customer*>& customers, const QString& searchText,
+                                         CustomerSortOption sort);
+
+// The owner's address book: a searchable, sortable list of customers beside the detail of one
+// customer with the customer's order history.
+class CustomersView : public QWidget {
+    Q_OBJECT
+public:
+    CustomersView(ModelContext& context, SaveDialog& saveDialog, QWidget* parent = nullptr);
+    ~CustomersView() override;
+
+    // The customer the detail pane shows: the selected one, even when the search hides it, or else
+    // the first listed one.
+    Customer* selectedCustomer() const;
+    const std::vector<Customer*>& listedCustomers() const { return m_listed; }
+
+private:
+    void reloadQueries();
+    void updateList();
+    void updateDetail();
+    void selectListedRow();
+    void openEditor(Customer* customer);
+    void exportList();
+    void confirmDeletion(Customer* customer);
+    void deleteCustomer(Customer* customer);
+    void duplicate(CustomerOrder* order);
+
+    ModelContext& m_context;
+    SaveDialog& m_saveDialog;
+
+    std::vector<Customer*> m_customers;
+    std::vector<CustomerOrder*> m_orders;
+    std::vector<Customer*> m_listed;
+    std::optional<QUuid> m_selectedCustomerID;
+    std::optional<QUuid> m_customerToDelete;
+    CustomerEditorView* m_editor = nullptr;
+
+    QLineEdit* m_searchField;
+    QComboBox* m_sortPicker;
+    QPushButton* m_exportButton;
+    QStackedWidget* m_panes;
+    QListView* m_list;
+    CustomerListModel* m_listModel;
+    EmptyStateView* m_noMatches;
+    CustomerDetailView* m_detail;
+    bool m_updatingSelection = false;
+};
+
+} // namespace tallowmere

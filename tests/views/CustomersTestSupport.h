@@ -1,0 +1,52 @@
+#pragma once
+
+#include "app/TallowmereSchema.h"
+#include "models/BusinessSettings.h"
+#include "models/Customer.h"
+#include "models/Order.h"
+#include "store/ModelContainer.h"
+
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace tallowmere::customers_testing {
+
+inline QDateTime utc(const char* text) {
+    return QDateTime::fromString(QString::fromLatin1(text), Qt::ISODateWithMs).toUTC();
+}
+
+inline Decimal money(const char* text) {
+    return *Decimal::fromString(text);
+}
+
+// An empty store in a temporary folder.
+class TemporaryStore {
+public:
+    TemporaryStore() : m_container(m_folder.path(), TallowmereSchema::models()) {
+        context().setAutosaveEnabled(false);
+    }
+    ModelContext& context() { return m_container.mainContext(); }
+
+private:
+    QTemporaryDir m_folder;
+    ModelContainer m_container;
+};
+
+inline Customer* addCustomer(ModelContext& context, const QString& name,
+                             CustomerType type = CustomerType::individual,
+                             const QDateTime& created = utc("2025-01-01T00:00:00.000Z")) {
+    return context.insert(Customer(QUuid::createUuid(), name, {}, {}, {}, {}, {},
+                                   PreferredContactMethod::noPreference, type, {}, created));
+}
+
+inline CustomerOrder* addOrder(ModelContext& context, Customer* customer, const QString& number,
+                               const QDateTime& orderDate, OrderStatus status = OrderStatus::completed,
+                               const Decimal& total = Decimal(0), std::vector<OrderLineItem*> lines = {}) {
+    return context.insert(CustomerOrder(
+        QUuid::createUuid(), number, customer, orderDate, orderDate.addDays(7), FulfillmentMethod::pickup,
+        status, PaymentStatus::paid, Decimal(0), {}, {}, ProofApprovalStatus::approved, {}, Decimal(0),
+        Decimal(0), total, Decimal(0), Decimal(0), std::move(lines), {}));
+}
+
+} // namespace tallowmere::customers_testing

@@ -1,0 +1,370 @@
+#include "views/CustomersView.h"
+
+#include "platform/FakeDesktop.h"
+#include "views/CustomerDetailView.h"
+#include "views/CustomerEditorView.h"
+#include "views/CustomersTestSupport.h"
+#include "views/ModalDialogs.h"
+#include "views/SharedViews.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+using namespace tallowmere;
+using namespace tallowmere::customers_testing;
+
+namespace {
+
+template <class W> W* findByText(QWidget* parent, const QString& text) {
+    for (W* widget : parent->findChildren<W*>()) {
+        if (widget->text() == text && widget->isVisibleTo(parent->window())) {
+            return widget;
+        }
+    }
+    return nullptr;
+}
+
+struct CustomersScreen : ::testing::Test {
+    TemporaryStore store;
+    ModelContext& context = store.context();
+    FakeDesktop desktop;
+    std::unique_ptr<CustomersView> view;
+
+    CustomersView& screen() {
+        if (!view) {
+            view = std::make_unique<CustomersView>(context, desktop.saveDialog);
+            view->resize(1100, 700);
+            view->show();
+        }
+        return *view;
+    }
+    QListView* list() { return screen().findChild<QListView*>(); }
+    QStringList listedNames() {
+        QStringList names;
+        for (int row = 0; row < list()->model()->rowCount(); ++row) {
+            names.append(list()->model()->index(row, 0).data().toString());
+        }
+        return names;
+    }
+    void search(const QString& text) {
+        QLineEdit* field = screen().findChild<QLineEdit*>();
+        field->clear();
+        QTest::keyClicks(field, text);
+    }
+    void sortBy(const QString& option) {
+        auto* picker = screen().findChild<QComboBox*>();
+        picker->setCurrentIndex(picker->findText(option));
+    }
+    void clickRow(int row) {
+        const QRect rect = list()->visualRect(list()->model()->index(row, 0));
+        QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, rect.center());
+    }
+    void click(const QString& buttonText) {
+        QPushButton* button = findByText<QPushButton>(&screen(), buttonText);
+        ASSERT_NE(button, nullptr) << buttonText.toStdString();
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+    // The texts the detail pane shows.
+    QStringList detailTexts() {
+        auto* detail = screen().findChild<CustomerDetailView*>();
+        QStringList texts;
+        for (QLabel* label : detail->findChildren<QLabel*>()) {
+            if (label->isVisibleTo(detail)) {
+                texts.append(label->text());
+            }
+        }
+        return texts;
+    }
+    QString detailName() {
+        for (const QString& text : detailTexts()) {
+            for (Customer* customer : context.fetch<Customer>()) {
+                if (customer->name == text) {
+                    return text;
+                }
+            }
+        }
+        return {};
+    }
+    bool rowHighlighted() { return list()->selectionModel()->hasSelection(); }
+};
+
+TEST_F(CustomersScreen, SearchesNameBusinessEmailPhoneAndTypeAsTyped) {
+    Customer* alice = context.insert(Customer(QUuid::createUuid(), QStringLiteral("alice Smith"),
+                                              QStringLiteral("Acme Works"), QStringLiteral("al@example.com"),
+                                              QStringLiteral("555-0100"), QStringLiteral("Oak Street"), {},
+                                              PreferredContactMethod::email, CustomerType::individual,
+                                              QStringLiteral("vip"), utc("2025-01-01T00:00:00.000Z")));
+    addCustomer(context, QStringLiteral("Bob"), CustomerType::realtor);
+    Customer* carl = addCustomer(context, QStringLiteral("Carl"));
+    context.modify(carl, [](Customer& c) { c.customerTypeRawValue = QStringLiteral("Teacher"); });
+    addCustomer(context, QStringLiteral("Dana Lee"), CustomerType::dealership);
+    Q_UNUSED(alice);
+
+    const struct {
+        QString search;
+        QStringList expected;
+    } cases[] = {
+        {"", {"alice Smith", "Bob", "Carl", "Dana Lee"}},
+        {"ALICE", {"alice Smith"}},
+        {"acme", {"alice Smith"}},
+        {"@EXAMPLE", {"alice Smith"}},
+        {"555-01", {"alice Smith"}},
+        {"realtor", {"Bob"}},
+        {"other", {"Carl"}},
+        {" ", {"alice Smith", "Dana Lee"}},
+        {"vip", {}},
+        {"Oak", {}},
+        {"Email", {}},
+    };
+    for (const auto& c : cases) {
+        search(c.search);
+        EXPECT_EQ(listedNames(), c.expected) << '"' << c.search.toStdString() << '"';
+    }
+}
+
+TEST_F(CustomersScreen, SortsStablyOnTopOfTheNameOrder) {
+    Customer* banana =
+        addCustomer(context, "Banana", CustomerType::individual, utc("2025-02-01T00:00:00.000Z"));
+    Customer* apple =
+        addCustomer(context, "apple", CustomerType::individual, utc("2025-03-01T00:00:00.000Z"));
+    Customer* upperZed =
+        addCustomer(context, "Zed", CustomerType::individual, utc("2025-03-01T00:00:00.000Z"));
+    Customer* lowerZed =
+        addCustomer(context, "zed", CustomerType::individual, utc("2025-01-01T00:00:00.000Z"));
+    addOrder(context, banana, "O-1", utc("2025-05-01T00:00:00.000Z"), OrderStatus::completed, money("40"));
+    addOrder(context, lowerZed, "O-2", utc("2025-06-01T00:00:00.000Z"), OrderStatus::onHold, money("90"));
+    addOrder(context, apple, "O-3", utc("2025-04-01T00:00:00.000Z"), OrderStatus::completed, money("40.00"));
+    Q_UNUSED(upperZed);
+
+    const struct {
+        QString option;
+        QStringList expected;
+    } cases[] = {
+        {"Name", {"apple", "Banana", "Zed", "zed"}},
+        {"Newest", {"Zed", "apple", "Banana", "zed"}},
+        {"Lifetime Sales", {"Banana", "apple", "Zed", "zed"}},
+        {"Recent Order", {"zed", "Banana", "apple", "Zed"}},
+    };
+    for (const auto& c : cases) {
+        sortBy(c.option);
+        EXPECT_EQ(listedNames(), c.expected) << c.option.toStdString();
+    }
+}
+
+TEST_F(CustomersScreen, ShowsTheSelectedCustomerEvenWhenTheSearchHidesIt) {
+    addCustomer(context, "Ann");
+    addCustomer(context, "Bea");
+    addCustomer(context, "Cy");
+
+    EXPECT_EQ(detailName(), "Ann");
+    EXPECT_FALSE(rowHighlighted());
+
+    clickRow(1);
+    EXPECT_EQ(detailName(), "Bea");
+    EXPECT_TRUE(rowHighlighted());
+
+    search("Cy");
+    EXPECT_EQ(listedNames(), QStringList{"Cy"});
+    EXPECT_EQ(detailName(), "Bea");
+    EXPECT_FALSE(rowHighlighted());
+
+    search("nobody");
+    EXPECT_TRUE(findByText<QLabel>(&screen(), "No matching customers"));
+    EXPECT_EQ(detailName(), "Bea");
+    EXPECT_FALSE(findByText<QPushButton>(&screen(), "Export CSV")->isEnabled());
+}
+
+TEST_F(CustomersScreen, ShowsSelectACustomerWhenNothingIsListedOrSelected) {
+    addCustomer(context, "Ann");
+    search("nobody");
+    EXPECT_TRUE(detailTexts().contains("Select a customer"));
+}
+
+TEST_F(CustomersScreen, EmptyStoreShowsNoCustomersYet) {
+    EXPECT_TRUE(findByText<QLabel>(&screen(), "No customers yet"));
+    EXPECT_FALSE(findByText<QPushButton>(&screen(), "Export CSV")->isEnabled());
+    EXPECT_TRUE(findByText<QPushButton>(&screen(), "Add Customer")->isEnabled());
+}
+
+TEST_F(CustomersScreen, DeletingTheSelectedCustomerKeepsItsOrdersAndFallsBack) {
+    addCustomer(context, "Ann");
+    Customer* bea = addCustomer(context, "Bea");
+    CustomerOrder* order = addOrder(context, bea, "FHW-20250101-001", utc("2025-01-01T00:00:00.000Z"));
+    clickRow(1);
+
+    click("Delete");
+    auto* confirmation = screen().findChild<QMessageBox*>();
+    ASSERT_NE(confirmation, nullptr);
+    EXPECT_EQ(confirmation->text(), "Delete this customer?");
+    EXPECT_EQ(confirmation->informativeText(),
+              "Orders will keep their order numbers, but this customer record will be removed.");
+    QTest::mouseClick(findByText<QPushButton>(confirmation, "Delete Customer"), Qt::LeftButton);
+
+    EXPECT_EQ(listedNames(), QStringList{"Ann"});
+    EXPECT_EQ(detailName(), "Ann");
+    EXPECT_FALSE(rowHighlighted());
+    EXPECT_EQ(context.fetch<CustomerOrder>(), std::vector<CustomerOrder*>{order});
+    EXPECT_EQ(order->customer, nullptr);
+    EXPECT_EQ(order->orderNumber, "FHW-20250101-001");
+}
+
+TEST_F(CustomersScreen, CancellingTheConfirmationDeletesNothing) {
+    addCustomer(context, "Ann");
+    click("Delete");
+    auto* confirmation = screen().findChild<QMessageBox*>();
+    ASSERT_NE(confirmation, nullptr);
+    QTest::mouseClick(confirmation->button(QMessageBox::Cancel), Qt::LeftButton);
+    EXPECT_EQ(listedNames(), QStringList{"Ann"});
+}
+
+TEST_F(CustomersScreen, ExportsTheVisibleRowsInTheirOrder) {
+    Customer* ann = addCustomer(context, "Ann");
+    Customer* bob = addCustomer(context, "Bob");
+    Customer* abe = addCustomer(context, "Abe");
+    addOrder(context, ann, "O-1", utc("2025-01-01T00:00:00.000Z"), OrderStatus::completed, money("10"));
+    addOrder(context, abe, "O-2", utc("2025-01-01T00:00:00.000Z"), OrderStatus::completed, money("20"));
+    addOrder(context, bob, "O-3", utc("2025-01-01T00:00:00.000Z"), OrderStatus::completed, money("30"));
+    QTemporaryDir folder;
+    desktop.saveDialog.answer = folder.filePath("list.csv");
+
+    search("b");
+    sortBy("Lifetime Sales");
+    click("Export CSV");
+
+    ASSERT_EQ(desktop.saveDialog.requests.size(), 1);
+    EXPECT_EQ(desktop.saveDialog.requests[0].suggestedFileName, "customers.csv");
+    QFile file(folder.filePath("list.csv"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_TRUE(lines[1].startsWith("Bob,"));
+    EXPECT_TRUE(lines[2].startsWith("Abe,"));
+}
+
+TEST_F(CustomersScreen, CancelledExportStaysSilent) {
+    addCustomer(context, "Ann");
+    desktop.saveDialog.answer = std::nullopt;
+    bool messageShown = false;
+    QTimer closeAnyMessage;
+    closeAnyMessage.setSingleShot(true);
+    QObject::connect(&closeAnyMessage, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            messageShown = true;
+            box->reject();
+        }
+    });
+    closeAnyMessage.start(0);
+    click("Export CSV");
+    closeAnyMessage.stop();
+    EXPECT_EQ(desktop.saveDialog.requests.size(), 1);
+    EXPECT_FALSE(messageShown);
+}
+
+TEST_F(CustomersScreen, FailedExportTellsThePathAndTheReason) {
+    addCustomer(context, "Ann");
+    QTemporaryDir folder;
+    const QString unwritable = folder.filePath("missing/customers.csv");
+    desktop.saveDialog.answer = unwritable;
+    NextMessageBox message;
+    click("Export CSV");
+    EXPECT_TRUE(message.shown());
+    EXPECT_TRUE(message.text().contains(unwritable));
+}
+
+CustomerEditorView* openEditor(CustomersView& screen) {
+    for (auto* editor : screen.findChildren<CustomerEditorView*>()) {
+        if (editor->isVisible()) {
+            return editor;
+        }
+    }
+    return nullptr;
+}
+
+TEST_F(CustomersScreen, AddsACustomerWithATrimmedNameWithoutSelectingIt) {
+    addCustomer(context, "Zoe");
+    screen().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&screen()));
+    QTest::keyClick(list(), Qt::Key_N, Qt::ControlModifier);
+    CustomerEditorView* editor = openEditor(screen());
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->windowTitle(), "Add Customer");
+
+    QTest::keyClicks(editor->findChild<QLineEdit*>(), " \t ");
+    QTest::mouseClick(findByText<QPushButton>(editor, "Save"), Qt::LeftButton);
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_TRUE(findByText<QLabel>(editor, "Enter a customer name before saving."));
+    QTest::keyClicks(editor->findChild<QLineEdit*>(), "  Eve  ");
+    EXPECT_TRUE(findByText<QLabel>(editor, "Enter a customer name before saving."));
+    auto fields = editor->findChildren<QLineEdit*>();
+    QTest::keyClicks(fields[1], " Eve Co ");
+    QTest::mouseClick(findByText<QPushButton>(editor, "Save"), Qt::LeftButton);
+
+    EXPECT_FALSE(editor->isVisible());
+    EXPECT_EQ(listedNames(), (QStringList{"Eve", "Zoe"}));
+    const Customer* eve = context.fetch<Customer>().back();
+    EXPECT_EQ(eve->businessName, " Eve Co ");
+    EXPECT_EQ(eve->preferredContactMethodRawValue, "No Preference");
+    EXPECT_EQ(eve->customerTypeRawValue, "Individual");
+    EXPECT_FALSE(rowHighlighted());
+}
+
+TEST_F(CustomersScreen, EditsInPlaceAndWritesBackUnknownTypesAsTheirFallbacks) {
+    Customer* ann = addCustomer(context, "Ann");
+    context.modify(ann, [](Customer& c) {
+        c.customerTypeRawValue = QStringLiteral("Teacher");
+        c.preferredContactMethodRawValue = QString();
+    });
+    const QUuid id = ann->id;
+    const QDateTime created = ann->dateCreated;
+
+    click("Edit");
+    CustomerEditorView* editor = openEditor(screen());
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->windowTitle(), "Edit Customer");
+    QTest::keyClicks(editor->findChild<QLineEdit*>(), "e");
+    QTest::mouseClick(findByText<QPushButton>(editor, "Cancel"), Qt::LeftButton);
+    EXPECT_EQ(ann->name, "Ann");
+
+    click("Edit");
+    editor = openEditor(screen());
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClicks(editor->findChild<QLineEdit*>(), "e");
+    QTest::mouseClick(findByText<QPushButton>(editor, "Save"), Qt::LeftButton);
+    EXPECT_EQ(context.fetch<Customer>(), std::vector<Customer*>{ann});
+    EXPECT_EQ(ann->name, "Anne");
+    EXPECT_EQ(ann->id, id);
+    EXPECT_EQ(ann->dateCreated, created);
+    EXPECT_EQ(ann->customerTypeRawValue, "Other");
+    EXPECT_EQ(ann->preferredContactMethodRawValue, "No Preference");
+    EXPECT_TRUE(detailTexts().contains("Anne"));
+}
+
+TEST_F(CustomersScreen, DuplicateRepeatsAnOrderAtTheTopOfTheHistory) {
+    Customer* ann = addCustomer(context, "Ann");
+    addOrder(context, ann, "FHW-20250101-001", utc("2025-01-01T00:00:00.000Z"));
+    const QString today = QDate::currentDate().toString("yyyyMMdd");
+
+    click("Duplicate");
+    QTest::mouseClick(findByText<QPushButton>(&screen(), "Duplicate"), Qt::LeftButton);
+
+    const std::vector<CustomerOrder*> orders = context.fetch<CustomerOrder>();
+    ASSERT_EQ(orders.size(), 3u);
+    EXPECT_EQ(orders[1]->orderNumber, "FHW-" + today + "-001");
+    EXPECT_EQ(orders[2]->orderNumber, "FHW-" + today + "-002");
+    const QStringList texts = detailTexts();
+    EXPECT_LT(texts.indexOf(orders[2]->orderNumber), texts.indexOf(orders[1]->orderNumber));
+    EXPECT_LT(texts.indexOf(orders[1]->orderNumber), texts.indexOf("FHW-20250101-001"));
+    EXPECT_EQ(detailName(), "Ann");
+}
+
+} // namespace
