@@ -4,9 +4,11 @@
 #include "app/TallowmereSchema.h"
 #include "models/Customer.h"
 #include "models/Order.h"
-#include "platform/SaveDialog.h"
 #include "store/ModelContainer.h"
 #include "views/CustomersView.h"
+#include "views/ScreenEnvironment.h"
+
+#include "../tests/platform/FakeDesktop.h"
 
 #include <benchmark/benchmark.h>
 
@@ -24,11 +26,6 @@ namespace {
 
 constexpr int customerCount = 10000;
 constexpr int ordersPerCustomer = 5;
-
-class NoSaveDialog : public SaveDialog {
-public:
-    std::optional<QString> chooseSaveLocation(QWidget*, const SaveRequest&) override { return std::nullopt; }
-};
 
 struct Shop {
     QTemporaryDir folder;
@@ -96,8 +93,9 @@ void BM_SearchAndSort(benchmark::State& state) {
 }
 
 void BM_ScreenKeystroke(benchmark::State& state) {
-    NoSaveDialog saveDialog;
-    CustomersView view(shop().container.mainContext(), saveDialog);
+    FakeDesktop desktop;
+    ScreenEnvironment environment{shop().container.mainContext(), desktop.desktop};
+    CustomersView view(environment);
     auto* field = view.findChild<QLineEdit*>();
     bool shorter = false;
     for (auto _ : state) {

@@ -51,7 +51,6 @@ QWidget* addressBlock(const QString& title, const QString& value) {
     text->setWordWrap(true);
     text->setTextInteractionFlags(Qt::TextSelectableByMouse);
     layout->addWidget(text);
-    layout->addStretch();
     return block;
 }
 
@@ -128,8 +127,9 @@ QWidget* CustomerDetailView::customerPane(Customer* customer, const std::vector<
         layout->addWidget(divider());
         auto* addresses = new QHBoxLayout;
         addresses->setSpacing(24);
-        addresses->addWidget(addressBlock(tr("Billing Address"), customer->billingAddress), 1);
-        addresses->addWidget(addressBlock(tr("Shipping Address"), customer->shippingAddress), 1);
+        addresses->addWidget(addressBlock(tr("Billing Address"), customer->billingAddress), 1, Qt::AlignTop);
+        addresses->addWidget(addressBlock(tr("Shipping Address"), customer->shippingAddress), 1,
+                             Qt::AlignTop);
         layout->addLayout(addresses);
     }
 

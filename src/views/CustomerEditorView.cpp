@@ -46,7 +46,9 @@ QPlainTextEdit* addressField(const QString& placeholder, const QString& text) {
     field->setTabChangesFocus(true);
     auto fit = [field] {
         const int lines = std::clamp(field->document()->blockCount(), 2, 4);
-        const int margins = int(field->document()->documentMargin() * 2) + field->frameWidth() * 2;
+        const QMargins contents = field->contentsMargins();
+        const int margins =
+            int(field->document()->documentMargin() * 2) + contents.top() + contents.bottom() + 2;
         field->setFixedHeight(lines * field->fontMetrics().lineSpacing() + margins);
     };
     QObject::connect(field->document(), &QTextDocument::contentsChanged, field, fit);

@@ -10,6 +10,7 @@
 #include "views/CustomerDetailView.h"
 #include "views/CustomerEditorView.h"
 #include "views/CustomerListModel.h"
+#include "views/ScreenEnvironment.h"
 #include "views/SharedViews.h"
 #include "views/Symbols.h"
 #include "views/TextExport.h"
@@ -99,8 +100,8 @@ std::vector<Customer*> filteredCustomers(const std::vector<Customer*>& customers
     return listed;
 }
 
-CustomersView::CustomersView(ModelContext& context, SaveDialog& saveDialog, QWidget* parent)
-    : QWidget(parent), m_context(context), m_saveDialog(saveDialog) {
+CustomersView::CustomersView(ScreenEnvironment& environment, QWidget* parent)
+    : QWidget(parent), m_context(environment.modelContext), m_saveDialog(environment.desktop.saveDialog) {
     m_searchField = new QLineEdit;
     m_searchField->setPlaceholderText(tr("Search customers"));
     m_searchField->setClearButtonEnabled(true);

@@ -24,6 +24,7 @@ class CustomerOrder;
 class EmptyStateView;
 class ModelContext;
 class SaveDialog;
+struct ScreenEnvironment;
 
 enum class CustomerSortOption { name, newest, lifetimeSales, recentOrder };
 
@@ -45,7 +46,7 @@ std::vector<Customer*> filteredCustomers(const std::vector<Customer*>& customers
 class CustomersView : public QWidget {
     Q_OBJECT
 public:
-    CustomersView(ModelContext& context, SaveDialog& saveDialog, QWidget* parent = nullptr);
+    explicit CustomersView(ScreenEnvironment& environment, QWidget* parent = nullptr);
     ~CustomersView() override;
 
     // The customer the detail pane shows: the selected one, even when the search hides it, or else

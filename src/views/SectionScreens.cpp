@@ -1,5 +1,6 @@
 #include "views/SectionScreens.h"
 
+#include "views/CustomersView.h"
 #include "views/DashboardView.h"
 #include "views/InventoryView.h"
 #include "views/PlaceholderScreen.h"
@@ -16,6 +17,8 @@ QWidget* makeSectionScreen(AppSection section, ScreenEnvironment& environment) {
     switch (section) {
     case AppSection::dashboard:
         return new DashboardView(environment);
+    case AppSection::customers:
+        return new CustomersView(environment);
     case AppSection::products:
         return new ProductsView(environment);
     case AppSection::inventory:
@@ -24,7 +27,6 @@ QWidget* makeSectionScreen(AppSection section, ScreenEnvironment& environment) {
     case AppSection::ideas:
     case AppSection::aiProjectBuilder:
     case AppSection::productOpportunityFinder:
-    case AppSection::customers:
     case AppSection::orders:
     case AppSection::productionBoard:
     case AppSection::designer:

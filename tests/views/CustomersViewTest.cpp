@@ -5,6 +5,7 @@
 #include "views/CustomerEditorView.h"
 #include "views/CustomersTestSupport.h"
 #include "views/ModalDialogs.h"
+#include "views/ScreenEnvironment.h"
 #include "views/SharedViews.h"
 
 #include <QComboBox>
@@ -38,11 +39,12 @@ struct CustomersScreen : ::testing::Test {
     TemporaryStore store;
     ModelContext& context = store.context();
     FakeDesktop desktop;
+    ScreenEnvironment environment{context, desktop.desktop};
     std::unique_ptr<CustomersView> view;
 
     CustomersView& screen() {
         if (!view) {
-            view = std::make_unique<CustomersView>(context, desktop.saveDialog);
+            view = std::make_unique<CustomersView>(environment);
             view->resize(1100, 700);
             view->show();
         }
