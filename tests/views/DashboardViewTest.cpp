@@ -1,5 +1,6 @@
 #include "views/DashboardView.h"
 
+#include "models/BusinessSettings.h"
 #include "models/InventoryMaterial.h"
 #include "models/Order.h"
 #include "platform/QtTestPrinters.h"
@@ -114,6 +115,13 @@ TEST_F(DashboardViewTest, RedrawsWhenTheStoreChanges) {
     vinyl.reorderPoint = 5;
     env.context().insert(std::move(vinyl));
 
+    // Only the first settings record counts: 60 of a 120 goal is half.
+    for (int goal : {120, 60}) {
+        BusinessSettings settings = BusinessSettings::defaults(QDateTime::currentDateTimeUtc());
+        settings.monthlyRevenueGoal = goal;
+        env.context().insert(std::move(settings));
+    }
+
     const std::map<QString, QString> shown = cards();
     EXPECT_EQ(shown.at("Sales Today"), "$60.00");
     EXPECT_EQ(shown.at("Gross Margin"), "66.7%");
@@ -122,7 +130,7 @@ TEST_F(DashboardViewTest, RedrawsWhenTheStoreChanges) {
     EXPECT_EQ(view.findChildren<QChartView*>().size(), 3);
     EXPECT_EQ(emptyStateTitles(), QStringList());
     const QStringList rows = infoRows();
-    for (const char* row : {"<b>Mug</b>: $40.00", "In Production: 1", "Vinyl: 2"})
+    for (const char* row : {"<b>Mug</b>: $40.00", "In Production: 1", "Vinyl: 2", "Revenue Goal: 50%"})
         EXPECT_TRUE(rows.contains(QString::fromUtf8(row))) << row;
 }
 
