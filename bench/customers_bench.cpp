@@ -96,10 +96,15 @@ void BM_ScreenKeystroke(benchmark::State& state) {
     FakeDesktop desktop;
     ScreenEnvironment environment{shop().container.mainContext(), desktop.desktop};
     CustomersView view(environment);
+    view.resize(1280, 800);
+    view.show();
+    QCoreApplication::processEvents();
     auto* field = view.findChild<QLineEdit*>();
     bool shorter = false;
     for (auto _ : state) {
         field->setText(shorter ? QStringLiteral("a") : QStringLiteral("an"));
+        // The list lays out its rows and the window is drawn on the next turn of the event loop.
+        QCoreApplication::processEvents();
         shorter = !shorter;
     }
 }

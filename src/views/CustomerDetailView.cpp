@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace tallowmere {
 
 namespace {
@@ -60,17 +62,17 @@ CustomerDetailView::CustomerDetailView(QWidget* parent) : QScrollArea(parent) {
     setWidgetResizable(true);
     setFrameShape(QFrame::NoFrame);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    showCustomer(nullptr, {});
+    showCustomer(nullptr);
 }
 
-void CustomerDetailView::showCustomer(Customer* customer, const std::vector<CustomerOrder*>& orders) {
+void CustomerDetailView::showCustomer(Customer* customer) {
     if (!customer) {
         replaceContent(new EmptyStateView(tr("Select a customer"),
                                           tr("Choose a customer to view details and order history."),
                                           QStringLiteral("person.crop.circle")));
         return;
     }
-    replaceContent(customerPane(customer, orders));
+    replaceContent(customerPane(customer));
 }
 
 // Replaced later rather than at once: the old content may hold the button whose click led here.
@@ -82,7 +84,7 @@ void CustomerDetailView::replaceContent(QWidget* content) {
     setWidget(content);
 }
 
-QWidget* CustomerDetailView::customerPane(Customer* customer, const std::vector<CustomerOrder*>& orders) {
+QWidget* CustomerDetailView::customerPane(Customer* customer) {
     auto* pane = new QWidget;
     auto* layout = new QVBoxLayout(pane);
     layout->setContentsMargins(20, 20, 20, 20);
@@ -146,26 +148,26 @@ QWidget* CustomerDetailView::customerPane(Customer* customer, const std::vector<
     }
 
     layout->addWidget(divider());
-    layout->addWidget(orderHistory(*customer, orders));
+    layout->addWidget(orderHistory(*customer));
     layout->addStretch();
     return pane;
 }
 
-QWidget* CustomerDetailView::orderHistory(const Customer& customer,
-                                          const std::vector<CustomerOrder*>& orders) {
+// The customer's orders, newest first; orders of the same date keep the order in which they were added.
+QWidget* CustomerDetailView::orderHistory(const Customer& customer) {
     auto* history = new QWidget;
     auto* layout = new QVBoxLayout(history);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(12);
     layout->addWidget(plainLabel(tr("Order History"), TextStyle::headline));
-    bool any = false;
+    std::vector<CustomerOrder*> orders = customer.orders;
+    std::stable_sort(orders.begin(), orders.end(), [](const CustomerOrder* a, const CustomerOrder* b) {
+        return a->orderDate > b->orderDate;
+    });
     for (CustomerOrder* order : orders) {
-        if (order->customer && order->customer->id == customer.id) {
-            layout->addWidget(orderRow(order));
-            any = true;
-        }
+        layout->addWidget(orderRow(order));
     }
-    if (!any) {
+    if (orders.empty()) {
         layout->addWidget(secondaryLabel(tr("No orders for this customer yet.")));
     }
     return history;

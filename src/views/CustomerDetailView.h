@@ -2,8 +2,6 @@
 
 #include <QScrollArea>
 
-#include <vector>
-
 namespace tallowmere {
 
 class Customer;
@@ -16,9 +14,8 @@ class CustomerDetailView : public QScrollArea {
 public:
     explicit CustomerDetailView(QWidget* parent = nullptr);
 
-    // Shows `customer`, or the empty state when there is none. `orders` are every stored order,
-    // newest first; the history keeps those of this customer.
-    void showCustomer(Customer* customer, const std::vector<CustomerOrder*>& orders);
+    // Shows `customer`, or the empty state when there is none.
+    void showCustomer(Customer* customer);
 
 signals:
     void editRequested(tallowmere::Customer* customer);
@@ -26,8 +23,8 @@ signals:
     void duplicateRequested(tallowmere::CustomerOrder* order);
 
 private:
-    QWidget* customerPane(Customer* customer, const std::vector<CustomerOrder*>& orders);
-    QWidget* orderHistory(const Customer& customer, const std::vector<CustomerOrder*>& orders);
+    QWidget* customerPane(Customer* customer);
+    QWidget* orderHistory(const Customer& customer);
     QWidget* orderRow(CustomerOrder* order);
     void replaceContent(QWidget* content);
 };

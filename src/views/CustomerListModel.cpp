@@ -25,14 +25,6 @@ QFont badgeFont() {
     return font;
 }
 
-int badgeHeight() {
-    return QFontMetrics(badgeFont()).height() + 2 * badgeVerticalPadding;
-}
-
-int bottomLineHeight() {
-    return std::max(badgeHeight(), QFontMetrics(textStyleFont(TextStyle::callout)).height());
-}
-
 } // namespace
 
 void CustomerListModel::setCustomers(std::vector<Customer*> customers) {
@@ -80,6 +72,12 @@ QVariant CustomerListModel::data(const QModelIndex& index, int role) const {
     }
 }
 
+CustomerRowDelegate::CustomerRowDelegate(QObject* parent)
+    : QStyledItemDelegate(parent), m_nameHeight(QFontMetrics(textStyleFont(TextStyle::headline)).height()),
+      m_businessNameHeight(QFontMetrics(textStyleFont(TextStyle::body)).height()),
+      m_badgeHeight(QFontMetrics(badgeFont()).height() + 2 * badgeVerticalPadding),
+      m_bottomLineHeight(std::max(m_badgeHeight, QFontMetrics(textStyleFont(TextStyle::callout)).height())) {}
+
 void CustomerRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                                 const QModelIndex& index) const {
     QStyleOptionViewItem background = option;
@@ -111,13 +109,13 @@ void CustomerRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
         drawLine(businessName, textStyleFont(TextStyle::body), secondary);
     }
 
-    const int lineHeight = bottomLineHeight();
+    const int lineHeight = m_bottomLineHeight;
     const QString type = index.data(CustomerListModel::customerTypeRole).toString();
     const QFont typeFont = badgeFont();
     const QColor blue = namedColor(NamedColor::blue);
-    const QRect badge(area.left(), top + (lineHeight - badgeHeight()) / 2,
+    const QRect badge(area.left(), top + (lineHeight - m_badgeHeight) / 2,
                       QFontMetrics(typeFont).horizontalAdvance(type) + 2 * badgeHorizontalPadding,
-                      badgeHeight());
+                      m_badgeHeight);
     QPainterPath capsule;
     capsule.addRoundedRect(badge, badge.height() / 2.0, badge.height() / 2.0);
     QColor fill = blue;
@@ -137,11 +135,10 @@ void CustomerRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
 }
 
 QSize CustomerRowDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
-    int height = 2 * verticalInset + QFontMetrics(textStyleFont(TextStyle::headline)).height() + lineSpacing;
+    int height = 2 * verticalInset + m_nameHeight + lineSpacing + m_bottomLineHeight;
     if (!index.data(CustomerListModel::businessNameRole).toString().isEmpty()) {
-        height += QFontMetrics(textStyleFont(TextStyle::body)).height() + lineSpacing;
+        height += m_businessNameHeight + lineSpacing;
     }
-    height += bottomLineHeight();
     return {option.rect.width(), height};
 }
 

@@ -35,10 +35,17 @@ private:
 class CustomerRowDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    explicit CustomerRowDelegate(QObject* parent = nullptr);
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+private:
+    // Line heights, measured once: the list asks every row for its size whenever it is filled.
+    int m_nameHeight;
+    int m_businessNameHeight;
+    int m_badgeHeight;
+    int m_bottomLineHeight;
 };
 
 } // namespace tallowmere

@@ -142,6 +142,10 @@ CustomersView::CustomersView(ScreenEnvironment& environment, QWidget* parent)
     m_list->setItemDelegate(new CustomerRowDelegate(m_list));
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     m_list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    // Rows beyond the first screenfuls are laid out on later turns of the event loop, so typing
+    // in the search field stays quick with thousands of customers.
+    m_list->setLayoutMode(QListView::Batched);
+    m_list->setBatchSize(200);
     m_noMatches = new EmptyStateView(tr("No matching customers"),
                                      tr("Try a different name, business, email, phone, or customer type."),
                                      QStringLiteral("magnifyingglass"));
@@ -178,8 +182,14 @@ CustomersView::CustomersView(ScreenEnvironment& environment, QWidget* parent)
         tr("Customers"), tr("Keep contact details, notes, and order history in one place."), trailing));
     layout->addWidget(m_panes, 1);
 
-    connect(m_searchField, &QLineEdit::textChanged, this, &CustomersView::updateList);
-    connect(m_sortPicker, &QComboBox::currentIndexChanged, this, &CustomersView::updateList);
+    connect(m_searchField, &QLineEdit::textChanged, this, [this] {
+        updateList();
+        showCustomerIfChanged();
+    });
+    connect(m_sortPicker, &QComboBox::currentIndexChanged, this, [this] {
+        updateList();
+        showCustomerIfChanged();
+    });
     connect(m_exportButton, &QPushButton::clicked, this, &CustomersView::exportList);
     connect(addButton, &QPushButton::clicked, this, [this] { openEditor(nullptr); });
     connect(newCustomerAction, &QAction::triggered, this, [this] { openEditor(nullptr); });
@@ -189,7 +199,7 @@ CustomersView::CustomersView(ScreenEnvironment& environment, QWidget* parent)
                     return;
                 }
                 m_selectedCustomerID = m_listModel->customerAt(index.row())->id;
-                updateDetail();
+                showCustomerIfChanged();
             });
     connect(m_detail, &CustomerDetailView::editRequested, this, &CustomersView::openEditor);
     connect(m_detail, &CustomerDetailView::deleteRequested, this, &CustomersView::confirmDeletion);
@@ -207,10 +217,9 @@ void CustomersView::reloadQueries() {
     }
     m_customers =
         m_context.fetch<Customer>([](const Customer* a, const Customer* b) { return a->name < b->name; });
-    m_orders = m_context.fetch<CustomerOrder>(
-        [](const CustomerOrder* a, const CustomerOrder* b) { return a->orderDate > b->orderDate; });
     m_panes->setCurrentIndex(m_customers.empty() ? 0 : 1);
     updateList();
+    showCustomer();
 }
 
 void CustomersView::updateList() {
@@ -223,7 +232,6 @@ void CustomersView::updateList() {
     m_updatingSelection = false;
     m_noMatches->setVisible(m_listed.empty());
     m_exportButton->setEnabled(!m_listed.empty());
-    updateDetail();
 }
 
 // Highlights the selected customer's row when it is listed; a customer shown only as the fallback
@@ -249,8 +257,16 @@ Customer* CustomersView::selectedCustomer() const {
     return m_listed.empty() ? nullptr : m_listed.front();
 }
 
-void CustomersView::updateDetail() {
-    m_detail->showCustomer(selectedCustomer(), m_orders);
+void CustomersView::showCustomer() {
+    m_shownCustomer = selectedCustomer();
+    m_detail->showCustomer(m_shownCustomer);
+}
+
+// The search and the sort change the detail pane only when they change which customer it shows.
+void CustomersView::showCustomerIfChanged() {
+    if (selectedCustomer() != m_shownCustomer) {
+        showCustomer();
+    }
 }
 
 void CustomersView::openEditor(Customer* customer) {

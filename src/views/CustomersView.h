@@ -57,7 +57,8 @@ public:
 private:
     void reloadQueries();
     void updateList();
-    void updateDetail();
+    void showCustomer();
+    void showCustomerIfChanged();
     void selectListedRow();
     void openEditor(Customer* customer);
     void exportList();
@@ -69,9 +70,9 @@ private:
     SaveDialog& m_saveDialog;
 
     std::vector<Customer*> m_customers;
-    std::vector<CustomerOrder*> m_orders;
     std::vector<Customer*> m_listed;
     std::optional<QUuid> m_selectedCustomerID;
+    Customer* m_shownCustomer = nullptr;
     std::optional<QUuid> m_customerToDelete;
     CustomerEditorView* m_editor = nullptr;
 
