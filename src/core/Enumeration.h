@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace tallowmere {
@@ -36,25 +37,40 @@ const std::vector<QString>& rawTexts() {
 }
 } // namespace detail
 
+namespace detail {
+
+struct EnumTexts {
+    QString raw;
+    QString display;
+};
+
+// The cases' texts, made once per enumeration so lookups allocate nothing.
+template <typename E>
+const std::vector<std::pair<E, EnumTexts>>& enumTexts() {
+    static const std::vector<std::pair<E, EnumTexts>> texts = [] {
+        std::vector<std::pair<E, EnumTexts>> made;
+        for (const EnumCase<E>& c : enumCases<E>)
+            made.push_back({c.value, {QString::fromUtf8(c.raw), QString::fromUtf8(c.display ? c.display : c.raw)}});
+        return made;
+    }();
+    return texts;
+}
+
+} // namespace detail
+
 template <typename E>
 QString rawValue(E value) {
-    std::size_t index = 0;
-    for (const EnumCase<E>& c : enumCases<E>) {
-        if (c.value == value)
-            return detail::rawTexts<E>()[index];
-        ++index;
-    }
+    for (const auto& [caseValue, texts] : detail::enumTexts<E>())
+        if (caseValue == value)
+            return texts.raw;
     return {};
 }
 
 template <typename E>
 std::optional<E> parseRawValue(const QString& raw) {
-    std::size_t index = 0;
-    for (const EnumCase<E>& c : enumCases<E>) {
-        if (raw == detail::rawTexts<E>()[index])
-            return c.value;
-        ++index;
-    }
+    for (const auto& [caseValue, texts] : detail::enumTexts<E>())
+        if (raw == texts.raw)
+            return caseValue;
     return std::nullopt;
 }
 
@@ -69,9 +85,9 @@ std::vector<E> allCases() {
 // The text shown for a case: its display text where it has one, its raw value otherwise.
 template <typename E>
 QString displayName(E value) {
-    for (const EnumCase<E>& c : enumCases<E>)
-        if (c.value == value)
-            return QString::fromUtf8(c.display ? c.display : c.raw);
+    for (const auto& [caseValue, texts] : detail::enumTexts<E>())
+        if (caseValue == value)
+            return texts.display;
     return {};
 }
 
