@@ -14,6 +14,7 @@
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
 #include <SQLiteCpp/Transaction.h>
+#include <sqlite3.h>
 
 #include <benchmark/benchmark.h>
 
@@ -94,16 +95,23 @@ void rawSelect(benchmark::State& state) {
     openShop.reset();
     std::size_t bytes = 0;
     timed(state, "load/raw", [&] {
-        SQLite::Database database(storePath().toStdString(), SQLite::OPEN_READONLY);
+        SQLite::Database database(storePath().toStdString(), SQLite::OPEN_READONLY | SQLite::OPEN_NOMUTEX);
         for (const RecordType& model : TallowmereSchema::models()) {
-            SQLite::Statement select(database,
-                                     "SELECT * FROM \"" + model.name.toStdString() + "\" ORDER BY rowid");
-            while (select.executeStep()) {
-                for (int i = 0; i < select.getColumnCount(); ++i) {
-                    const SQLite::Column column = select.getColumn(i);
-                    bytes += column.isInteger() ? 8 : std::size_t(column.getBytes());
+            const std::string sql = "SELECT * FROM \"" + model.name.toStdString() + "\" ORDER BY rowid";
+            sqlite3_stmt* select = nullptr;
+            sqlite3_prepare_v2(database.getHandle(), sql.c_str(), -1, &select, nullptr);
+            const int columns = sqlite3_column_count(select);
+            while (sqlite3_step(select) == SQLITE_ROW) {
+                for (int i = 0; i < columns; ++i) {
+                    if (sqlite3_column_type(select, i) == SQLITE_INTEGER) {
+                        bytes += std::size_t(sqlite3_column_int64(select, i) & 1);
+                    } else {
+                        bytes +=
+                            sqlite3_column_text(select, i) ? std::size_t(sqlite3_column_bytes(select, i)) : 0;
+                    }
                 }
             }
+            sqlite3_finalize(select);
         }
     });
     benchmark::DoNotOptimize(bytes);

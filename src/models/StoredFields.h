@@ -217,7 +217,8 @@ public:
         T* target = storedIds.empty() ? nullptr : static_cast<T*>(upkeep.find(typeid(T), storedIds.front()));
         record.*m_member = target;
         if (target && m_inverse) {
-            detail::insertInOrder(target->*m_inverse, &record);
+            // Records are restored in insertion order, so each one goes to the end of its list.
+            (target->*m_inverse).push_back(&record);
         }
     }
     void relinked(const R* before, R& record, RelationshipUpkeep& upkeep) const override {

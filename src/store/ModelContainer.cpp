@@ -48,7 +48,9 @@ ModelContainer::ModelContainer(const QString& folder, const std::vector<RecordTy
 
 void ModelContainer::openDatabase(const std::vector<RecordType>& models) {
     const bool exists = QFileInfo::exists(m_path);
-    const int flags = SQLite::OPEN_READWRITE | SQLite::OPEN_NOFOLLOW | (exists ? 0 : SQLite::OPEN_CREATE);
+    // One connection, used from the main thread only: no per-call locking.
+    const int flags = SQLite::OPEN_READWRITE | SQLite::OPEN_NOFOLLOW | SQLite::OPEN_NOMUTEX |
+                      (exists ? 0 : SQLite::OPEN_CREATE);
     m_database = std::make_unique<SQLite::Database>(QFile::encodeName(m_path).toStdString(), flags);
     if (sqlite3_db_readonly(m_database->getHandle(), "main") == 1) {
         throw StoreError(StoreError::Kind::readOnly, m_path);

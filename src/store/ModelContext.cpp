@@ -31,10 +31,15 @@ ModelContext::ModelContext(SQLite::Database& database, QString storePath,
 ModelContext::~ModelContext() = default;
 
 TableBase& ModelContext::tableOf(std::type_index type) const {
+    // Loading resolves many ids of one type in a row.
+    if (m_lastTable && m_lastTable->type() == type) {
+        return *m_lastTable;
+    }
     const auto found = m_tableByType.find(type);
     if (found == m_tableByType.end()) {
         throw std::logic_error("record type is not in the store's schema");
     }
+    m_lastTable = found->second;
     return *found->second;
 }
 

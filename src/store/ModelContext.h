@@ -118,6 +118,7 @@ private:
     QString m_storePath;
     std::vector<std::unique_ptr<TableBase>> m_tables;
     std::unordered_map<std::type_index, TableBase*> m_tableByType;
+    mutable TableBase* m_lastTable = nullptr;
 
     int m_unitDepth = 0;
     int m_delivering = 0;

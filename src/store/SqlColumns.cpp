@@ -1,6 +1,8 @@
 #include "store/SqlColumns.h"
 
+#include <SQLiteCpp/Exception.h>
 #include <algorithm>
+
 #include <chrono>
 #include <cstdio>
 #include <string>
@@ -43,22 +45,6 @@ const char* defaultValue(FieldKind kind) {
 std::string utf8(const QString& text) {
     const QByteArray bytes = text.toUtf8();
     return std::string(bytes.constData(), size_t(bytes.size()));
-}
-
-QString textOf(const SQLite::Column& column) {
-    return QString::fromUtf8(static_cast<const char*>(column.getBlob()), column.getBytes());
-}
-
-// Short ASCII texts (decimals, dates) are read without allocating.
-template <class Read> auto readShortText(const SQLite::Column& column, Read&& read) {
-    const auto* bytes = static_cast<const char*>(column.getBlob());
-    const int size = column.getBytes();
-    char16_t buffer[64];
-    if (size <= 64 && std::all_of(bytes, bytes + size, [](char c) { return (unsigned char)c < 0x80; })) {
-        std::copy(bytes, bytes + size, buffer);
-        return read(QStringView(buffer, size));
-    }
-    return read(QStringView(textOf(column)));
 }
 
 int digits(QStringView text, qsizetype from, qsizetype count, bool& ok) {
@@ -161,35 +147,112 @@ void bindStoredValue(SQLite::Statement& statement, int index, const StoredValue&
         value);
 }
 
-StoredValue readStoredValue(const SQLite::Column& column, FieldKind kind) {
-    if (column.isNull()) {
+RowCursor::RowCursor(SQLite::Database& database, const QString& sql) : m_database(database.getHandle()) {
+    const QByteArray utf8 = sql.toUtf8();
+    const int result =
+        sqlite3_prepare_v2(m_database, utf8.constData(), int(utf8.size()), &m_statement, nullptr);
+    if (result != SQLITE_OK) {
+        throw SQLite::Exception(m_database, result);
+    }
+}
+
+RowCursor::~RowCursor() {
+    sqlite3_finalize(m_statement);
+}
+
+bool RowCursor::next() {
+    const int result = sqlite3_step(m_statement);
+    if (result == SQLITE_ROW) {
+        return true;
+    }
+    if (result != SQLITE_DONE) {
+        throw SQLite::Exception(m_database, result);
+    }
+    return false;
+}
+
+bool RowCursor::isNull(int column) const {
+    return sqlite3_column_type(m_statement, column) == SQLITE_NULL;
+}
+
+QString RowCursor::sharedText(int column, const char* bytes, int size) const {
+    constexpr int longestShared = 40;
+    constexpr std::size_t recentPerColumn = 24;
+    if (size == 0 || size > longestShared) {
+        return QString::fromUtf8(bytes, size);
+    }
+    if (m_recentTexts.size() <= std::size_t(column)) {
+        m_recentTexts.resize(std::size_t(column) + 1);
+    }
+    RecentTexts& recent = m_recentTexts[std::size_t(column)];
+    // A column whose texts rarely repeat (names, numbers) is not searched any more.
+    if (recent.lookups >= 64 && recent.hits * 2 < recent.lookups) {
+        return QString::fromUtf8(bytes, size);
+    }
+    ++recent.lookups;
+    const QByteArrayView key(bytes, size);
+    for (const auto& [seen, text] : recent.texts) {
+        if (seen == key) {
+            ++recent.hits;
+            return text;
+        }
+    }
+    QString text = QString::fromUtf8(bytes, size);
+    if (recent.texts.size() < recentPerColumn) {
+        recent.texts.emplace_back(QByteArray(bytes, size), text);
+    }
+    return text;
+}
+
+StoredValue RowCursor::value(int column, FieldKind kind) const {
+    const int type = sqlite3_column_type(m_statement, column);
+    if (type == SQLITE_NULL) {
         return std::monostate{};
     }
     switch (kind) {
     case FieldKind::integer:
-        return qint64(column.getInt64());
+        return qint64(sqlite3_column_int64(m_statement, column));
     case FieldKind::boolean:
-        return column.getInt64() != 0;
+        return sqlite3_column_int64(m_statement, column) != 0;
     case FieldKind::real:
-        return column.getDouble();
-    case FieldKind::decimal:
-        return readShortText(column,
-                             [](QStringView text) { return Decimal::fromString(text).value_or(Decimal()); });
-    case FieldKind::date:
-        return readShortText(column, [](QStringView text) { return dateFromStoredText(text); });
-    case FieldKind::uuid:
-        return QUuid::fromString(
-            QLatin1String(static_cast<const char*>(column.getBlob()), qsizetype(column.getBytes())));
+        return sqlite3_column_double(m_statement, column);
     case FieldKind::bytes:
-        return QByteArray(static_cast<const char*>(column.getBlob()), column.getBytes());
+        return QByteArray(static_cast<const char*>(sqlite3_column_blob(m_statement, column)),
+                          sqlite3_column_bytes(m_statement, column));
     default:
-        return textOf(column);
+        break;
     }
+    const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(m_statement, column));
+    const int size = sqlite3_column_bytes(m_statement, column);
+    if (kind == FieldKind::uuid) {
+        return QUuid::fromString(QLatin1String(bytes, size));
+    }
+    if (kind != FieldKind::decimal && kind != FieldKind::date) {
+        return sharedText(column, bytes, size);
+    }
+    // Decimals and dates are short ASCII texts; they are read without allocating.
+    char16_t buffer[64];
+    const bool shortAscii = size <= 64 && std::all_of(bytes, bytes + size, [](char c) {
+                                return static_cast<unsigned char>(c) < 0x80;
+                            });
+    QString longText;
+    QStringView view;
+    if (shortAscii) {
+        std::copy(bytes, bytes + size, buffer);
+        view = QStringView(buffer, size);
+    } else {
+        longText = QString::fromUtf8(bytes, size);
+        view = longText;
+    }
+    if (kind == FieldKind::decimal) {
+        return Decimal::fromString(view).value_or(Decimal());
+    }
+    return dateFromStoredText(view);
 }
 
-std::size_t appendStoredIds(const SQLite::Column& column, std::vector<QUuid>& ids) {
-    const auto* text = static_cast<const char*>(column.getBlob());
-    const auto* end = text + column.getBytes();
+std::size_t RowCursor::appendIds(int column, std::vector<QUuid>& ids) const {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(m_statement, column));
+    const auto* end = text + sqlite3_column_bytes(m_statement, column);
     std::size_t count = 0;
     while (text < end) {
         const auto* comma = std::find(text, end, ',');

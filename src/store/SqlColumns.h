@@ -2,12 +2,15 @@
 
 #include "models/StoredFields.h"
 
-#include <SQLiteCpp/Column.h>
+#include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
+
+#include <sqlite3.h>
 
 #include <QString>
 #include <QUuid>
 
+#include <utility>
 #include <vector>
 
 namespace tallowmere {
@@ -23,9 +26,35 @@ QString columnDefinition(const QString& name, FieldKind kind, bool optional);
 QString quotedName(const QString& name);
 
 void bindStoredValue(SQLite::Statement& statement, int index, const StoredValue& value);
-StoredValue readStoredValue(const SQLite::Column& column, FieldKind kind);
-// Appends the ids of a stored relationship (comma-separated UUIDs) and returns how many there were.
-std::size_t appendStoredIds(const SQLite::Column& column, std::vector<QUuid>& ids);
+// The rows of a SELECT, read through SQLite's C interface: loading the whole store reads every
+// column of every row, so it skips the wrapper's per-column objects.
+class RowCursor {
+public:
+    RowCursor(SQLite::Database& database, const QString& sql);
+    ~RowCursor();
+    RowCursor(const RowCursor&) = delete;
+    RowCursor& operator=(const RowCursor&) = delete;
+
+    // Steps to the next row; false after the last. Throws SQLite::Exception.
+    bool next();
+    bool isNull(int column) const;
+    StoredValue value(int column, FieldKind kind) const;
+    // Appends the ids of a stored relationship (comma-separated UUIDs); returns how many there were.
+    std::size_t appendIds(int column, std::vector<QUuid>& ids) const;
+
+private:
+    QString sharedText(int column, const char* bytes, int size) const;
+
+    sqlite3* m_database;
+    sqlite3_stmt* m_statement = nullptr;
+    // Short texts seen recently in each column (stored choices, repeated names): rows share one copy.
+    struct RecentTexts {
+        std::vector<std::pair<QByteArray, QString>> texts;
+        int lookups = 0;
+        int hits = 0;
+    };
+    mutable std::vector<RecentTexts> m_recentTexts;
+};
 
 // Dates as stored: ISO 8601 in UTC with milliseconds ("2025-03-05T14:03:07.123Z").
 QString storedDateText(const QDateTime& moment);

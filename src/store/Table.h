@@ -108,6 +108,7 @@ public:
                                       record->id.toString(QUuid::WithoutBraces));
         }
         checkRelated(*record);
+        buildUniqueIndexes();
         checkUnique(*record, nullptr);
 
         R* inserted = record.get();
@@ -127,6 +128,7 @@ public:
 
     template <class Change> void modify(R& record, Change&& change) {
         checkOwned(record);
+        buildUniqueIndexes();
         const R before = record;
         try {
             change(record);
@@ -171,8 +173,10 @@ public:
         RecordBookkeeping::markRemoved(record);
         m_hasRemoved = true;
         m_byId.remove(record.id);
-        for (auto& unique : m_uniqueFields) {
-            unique.index.remove(uniqueKey(*unique.field, record));
+        if (m_uniqueIndexesBuilt) {
+            for (auto& unique : m_uniqueFields) {
+                unique.index.remove(uniqueKey(*unique.field, record));
+            }
         }
         if (m_pendingInserts.erase(record.insertionSequence()) == 0) {
             m_pendingDeletes.push_back(record.id);
@@ -236,38 +240,37 @@ public:
             }
         }
         reserve(database);
-        SQLite::Statement select(database, QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid")
-                                               .arg(names.join(u','), quotedName(typeName()))
-                                               .toStdString());
+        RowCursor rows(
+            database,
+            QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid").arg(names.join(u','), quotedName(typeName())));
         std::vector<StoredLink> links;
-        while (select.executeStep()) {
+        while (rows.next()) {
             auto record = std::make_unique<R>();
             links.clear();
             const std::size_t idsBefore = m_linkIds.size();
             for (int i = 0; i < int(read.size()); ++i) {
-                const FieldDeclaration<R>& field = *read[i];
-                const SQLite::Column column = select.getColumn(i);
-                if (field.isRelationship()) {
-                    if (!column.isNull()) {
-                        links.push_back({record.get(), static_cast<const RelationshipDeclaration<R>*>(&field),
-                                         m_linkIds.size(), 0});
-                        links.back().count = appendStoredIds(column, m_linkIds);
-                    }
-                } else {
-                    static_cast<const AttributeDeclaration<R>&>(field).setValue(
-                        *record, readStoredValue(column, field.kind()));
+                const FieldDeclaration<R>& field = *read[std::size_t(i)];
+                if (!field.isRelationship()) {
+                    static_cast<const AttributeDeclaration<R>&>(field).setValue(*record,
+                                                                                rows.value(i, field.kind()));
+                } else if (!rows.isNull(i)) {
+                    const std::size_t first = m_linkIds.size();
+                    const std::size_t count = rows.appendIds(i, m_linkIds);
+                    links.push_back(
+                        {record.get(), static_cast<const RelationshipDeclaration<R>*>(&field), first, count});
                 }
             }
-            if (record->id.isNull() || m_byId.contains(record->id)) {
+            R*& slot = m_byId[record->id];
+            if (record->id.isNull() || slot) { // a damaged row: the first record with an id wins
+                if (!slot) {
+                    m_byId.remove(record->id);
+                }
                 m_linkIds.resize(idsBefore);
                 continue;
             }
             R* loaded = record.get();
+            slot = loaded;
             RecordBookkeeping::setSequence(*loaded, ++m_lastSequence);
-            m_byId.insert(loaded->id, loaded);
-            for (auto& unique : m_uniqueFields) {
-                unique.index.insert(uniqueKey(*unique.field, *loaded), loaded);
-            }
             m_storedLinks.insert(m_storedLinks.end(), links.begin(), links.end());
             m_records.push_back(std::move(record));
         }
@@ -366,9 +369,22 @@ private:
         }
         m_records.reserve(std::size_t(rows));
         m_byId.reserve(rows);
-        for (auto& unique : m_uniqueFields) {
-            unique.index.reserve(rows);
+    }
+
+    // The indexes of unique fields are built when first needed, not while the store opens.
+    void buildUniqueIndexes() {
+        if (m_uniqueIndexesBuilt) {
+            return;
         }
+        for (auto& unique : m_uniqueFields) {
+            unique.index.reserve(m_byId.size());
+            for (const auto& record : m_records) {
+                if (!record->isRemoved()) {
+                    unique.index.insert(uniqueKey(*unique.field, *record), record.get());
+                }
+            }
+        }
+        m_uniqueIndexesBuilt = true;
     }
 
     void checkOwned(const R& record) const {
@@ -454,6 +470,7 @@ private:
     std::vector<StoredLink> m_storedLinks;
     std::vector<QUuid> m_linkIds;
     bool m_hasRemoved = false;
+    bool m_uniqueIndexesBuilt = false;
 
     std::map<std::int64_t, R*> m_pendingInserts;
     QSet<R*> m_pendingUpdates;
