@@ -59,8 +59,6 @@ QVariant CustomerListModel::data(const QModelIndex& index, int role) const {
     case Qt::DisplayRole:
     case Qt::AccessibleTextRole:
         return customer->name;
-    case idRole:
-        return customer->id;
     case businessNameRole:
         return customer->businessName;
     case customerTypeRole:

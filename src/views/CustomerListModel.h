@@ -13,7 +13,7 @@ class Customer;
 class CustomerListModel : public QAbstractListModel {
     Q_OBJECT
 public:
-    enum Role { idRole = Qt::UserRole + 1, businessNameRole, customerTypeRole, lifetimeSalesRole };
+    enum Role { businessNameRole = Qt::UserRole + 1, customerTypeRole, lifetimeSalesRole };
 
     using QAbstractListModel::QAbstractListModel;
 

@@ -209,8 +209,6 @@ CustomersView::CustomersView(ScreenEnvironment& environment, QWidget* parent)
     reloadQueries();
 }
 
-CustomersView::~CustomersView() = default;
-
 void CustomersView::reloadQueries() {
     if (m_editor && m_editor->customer() && m_editor->customer()->isRemoved()) {
         m_editor->reject();

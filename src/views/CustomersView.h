@@ -47,12 +47,10 @@ class CustomersView : public QWidget {
     Q_OBJECT
 public:
     explicit CustomersView(ScreenEnvironment& environment, QWidget* parent = nullptr);
-    ~CustomersView() override;
 
     // The customer the detail pane shows: the selected one, even when the search hides it, or else
     // the first listed one.
     Customer* selectedCustomer() const;
-    const std::vector<Customer*>& listedCustomers() const { return m_listed; }
 
 private:
     void reloadQueries();

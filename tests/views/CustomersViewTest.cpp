@@ -351,6 +351,16 @@ TEST_F(CustomersScreen, EditsInPlaceAndWritesBackUnknownTypesAsTheirFallbacks) {
     EXPECT_TRUE(detailTexts().contains("Anne"));
 }
 
+TEST_F(CustomersScreen, EditorClosesWhenItsCustomerIsDeletedElsewhere) {
+    Customer* ann = addCustomer(context, "Ann");
+    click("Edit");
+    CustomerEditorView* editor = openEditor(screen());
+    ASSERT_NE(editor, nullptr);
+    context.remove(ann);
+    EXPECT_FALSE(editor->isVisible());
+    EXPECT_TRUE(findByText<QLabel>(&screen(), "No customers yet"));
+}
+
 TEST_F(CustomersScreen, DuplicateRepeatsAnOrderAtTheTopOfTheHistory) {
     Customer* ann = addCustomer(context, "Ann");
     addOrder(context, ann, "FHW-20250101-001", utc("2025-01-01T00:00:00.000Z"));
