@@ -23,21 +23,6 @@ template <typename E>
 inline constexpr EnumCase<E> enumCases[] = {};
 
 namespace detail {
-// The raw values as texts, made once per enumeration: records parse their stored texts on every read,
-// so parsing must not build a text per case.
-template <typename E>
-const std::vector<QString>& rawTexts() {
-    static const std::vector<QString> texts = [] {
-        std::vector<QString> result;
-        for (const EnumCase<E>& c : enumCases<E>)
-            result.push_back(QString::fromUtf8(c.raw));
-        return result;
-    }();
-    return texts;
-}
-} // namespace detail
-
-namespace detail {
 
 struct EnumTexts {
     QString raw;
