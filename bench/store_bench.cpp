@@ -120,6 +120,10 @@ void rawSelect(benchmark::State& state) {
 void storeChangeOneField(benchmark::State& state) {
     ModelContext& context = shopContext();
     const auto orders = context.fetch<CustomerOrder>();
+    // The first change of an order builds the index of order numbers once; the timing is of the saves after
+    // it.
+    context.modify(orders.front(), [](CustomerOrder& o) { o.customerNotes = QStringLiteral("Warm-up"); });
+    context.save();
     int round = 0;
     timed(state, "change/store", [&] {
         CustomerOrder* order = orders[std::size_t(round * 7919) % orders.size()];
