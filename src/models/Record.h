@@ -18,7 +18,6 @@ public:
     std::int64_t insertionSequence() const { return m_sequence; }
     // True once the record was removed from its context; it is freed after the change is announced.
     bool isRemoved() const { return m_removed; }
-    bool isInserted() const { return m_sequence != 0; }
 
 protected:
     Record() = default;
@@ -37,6 +36,10 @@ class RecordBookkeeping {
 public:
     static void setSequence(Record& record, std::int64_t sequence) { record.m_sequence = sequence; }
     static void markRemoved(Record& record) { record.m_removed = true; }
+    static void reset(Record& record) {
+        record.m_sequence = 0;
+        record.m_removed = false;
+    }
 };
 
 } // namespace tallowmere

@@ -55,7 +55,8 @@ public:
     template <class R> std::size_t count() const { return table<R>().recordCount(); }
 
     // Takes ownership of a new record (a null id gets a fresh one) and returns it. Related records
-    // must already be in the store. Throws DuplicateValueError, leaving the store unchanged, when a
+    // must already be in the store; a copy of a stored record keeps its relationships, so clear the
+    // ones the copy must not share. Throws DuplicateValueError, leaving the store unchanged, when a
     // unique value is taken.
     template <class R> R* insert(R record) {
         const StoreBatch unit(*this);

@@ -97,9 +97,7 @@ public:
     std::size_t recordCount() const override { return std::size_t(m_byId.size()); }
 
     R* insert(std::unique_ptr<R> record) {
-        if (record->isInserted()) {
-            throw std::logic_error("record is already in a store");
-        }
+        RecordBookkeeping::reset(*record); // the new object may be a copy of a stored record
         if (record->id.isNull()) {
             record->id = QUuid::createUuid();
         }

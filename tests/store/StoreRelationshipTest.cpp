@@ -146,9 +146,9 @@ TEST(StoreRelationships, RepeatedUniqueValuesAreRefusedAndLaterSavesStillWork) {
     EXPECT_EQ(second->orderNumber, QStringLiteral("FHW-20250301-002"));
     EXPECT_EQ(second->customerNotes, QString());
     Customer copy = *insertCustomer(context, QStringLiteral("Ann"));
-    EXPECT_THROW(context.insert(Customer(copy.id, {}, {}, {}, {}, {}, {}, PreferredContactMethod::email,
-                                         CustomerType::other, {}, {})),
-                 DuplicateValueError);
+    EXPECT_THROW(context.insert(copy), DuplicateValueError);
+    copy.id = QUuid::createUuid();
+    EXPECT_EQ(context.insert(copy)->name, QStringLiteral("Ann"));
 
     // Numbers can be swapped through a free value, and the freed number can be used again.
     context.modify(first, [](CustomerOrder& order) { order.orderNumber = QStringLiteral("tmp"); });
