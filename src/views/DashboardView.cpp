@@ -18,6 +18,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLocale>
 #include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
@@ -79,9 +80,13 @@ QString percentText(const Decimal& percentage) {
     return svgNumber(percentage) + u'%';
 }
 
-// A progress fraction as whole percent, truncated: 0.999 reads 99%.
+// A progress fraction as whole percent, truncated: 0.999 reads 99%. The fraction is read back as the
+// shortest decimal that gives it, so 0.29 reads 29% (in binary, 0.29 * 100 lies just below 29).
 QString goalPercentText(double progress) {
-    return QString::number(static_cast<int>(progress * 100)) + u'%';
+    const Decimal fraction =
+        Decimal::fromString(QString::number(progress, 'g', QLocale::FloatingPointShortest))
+            .value_or(Decimal());
+    return svgNumber((fraction * 100).rounded(0, RoundingMode::down)) + u'%';
 }
 
 QWidget* chartOrEmptyState(const QString& title, const std::vector<DashboardChartValue>& values,

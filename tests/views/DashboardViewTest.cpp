@@ -134,6 +134,35 @@ TEST_F(DashboardViewTest, RedrawsWhenTheStoreChanges) {
         EXPECT_TRUE(rows.contains(QString::fromUtf8(row))) << row;
 }
 
+TEST_F(DashboardViewTest, GoalPercentagesAreTruncatedWholePercents) {
+    BusinessSettings settings = BusinessSettings::defaults(QDateTime::currentDateTimeUtc());
+    settings.monthlyRevenueGoal = 1000;
+    env.context().insert(std::move(settings));
+    CustomerOrder newOrder;
+    newOrder.orderNumber = QStringLiteral("FHW-1");
+    newOrder.orderDate = QDateTime::currentDateTimeUtc();
+    newOrder.dueDate = newOrder.orderDate;
+    CustomerOrder* order = env.context().insert(std::move(newOrder));
+
+    const struct {
+        const char* sales;
+        const char* shown;
+        bool fullBar;
+    } cases[] = {
+        {"999", "99%", false}, {"290", "29%", false},  {"570", "57%", false},
+        {"580", "58%", false}, {"1000", "100%", true}, {"1500", "100%", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sales);
+        env.context().modify(order,
+                             [&](CustomerOrder& o) { o.totalSale = Decimal::fromString(c.sales).value(); });
+        EXPECT_TRUE(infoRows().contains(QStringLiteral("Revenue Goal: ") + QString::fromUtf8(c.shown)));
+        for (const QProgressBar* bar : view.findChildren<QProgressBar*>())
+            if (bar->accessibleName() == QStringLiteral("Revenue Goal"))
+                EXPECT_EQ(bar->value() == bar->maximum(), c.fullBar);
+    }
+}
+
 TEST_F(DashboardViewTest, NewOrderButtonAndShortcutAskForANewOrder) {
     QSignalSpy requests(&view, &DashboardView::newOrderRequested);
     QPushButton* button = nullptr;
