@@ -108,7 +108,6 @@ CustomerEditorView::CustomerEditorView(ModelContext& context, Customer* customer
     m_validationMessage->setVisible(false);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel | QDialogButtonBox::Save);
-    buttons->button(QDialogButtonBox::Save)->setDefault(true);
     connect(buttons, &QDialogButtonBox::accepted, this, &CustomerEditorView::save);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
@@ -119,6 +118,9 @@ CustomerEditorView::CustomerEditorView(ModelContext& context, Customer* customer
     layout->addWidget(notesSection, 1);
     layout->addWidget(m_validationMessage);
     layout->addWidget(buttons);
+    // Made the default only now that it is inside the dialog: the dialog then keeps it as the button
+    // Return presses, also after focus has passed over Cancel.
+    buttons->button(QDialogButtonBox::Save)->setDefault(true);
 }
 
 void CustomerEditorView::save() {

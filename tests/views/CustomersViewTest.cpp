@@ -320,6 +320,26 @@ TEST_F(CustomersScreen, AddsACustomerWithATrimmedNameWithoutSelectingIt) {
     EXPECT_FALSE(rowHighlighted());
 }
 
+// Keyboard focus passing over Cancel must not make Cancel the button that Return presses.
+TEST_F(CustomersScreen, ReturnSavesTheEditorAfterFocusPassedCancel) {
+    click("Add Customer");
+    CustomerEditorView* editor = openEditor(screen());
+    ASSERT_NE(editor, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(editor));
+    QLineEdit* name = editor->findChild<QLineEdit*>();
+    name->setFocus(Qt::MouseFocusReason);
+
+    QTest::keyClick(name, Qt::Key_Return);
+    EXPECT_TRUE(findByText<QLabel>(editor, "Enter a customer name before saving."));
+
+    QTest::keyClicks(name, "Eve");
+    findByText<QPushButton>(editor, "Cancel")->setFocus(Qt::TabFocusReason);
+    name->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(name, Qt::Key_Return);
+    EXPECT_FALSE(editor->isVisible());
+    EXPECT_EQ(listedNames(), QStringList{"Eve"});
+}
+
 TEST_F(CustomersScreen, EditsInPlaceAndWritesBackUnknownTypesAsTheirFallbacks) {
     Customer* ann = addCustomer(context, "Ann");
     context.modify(ann, [](Customer& c) {
