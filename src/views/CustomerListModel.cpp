@@ -137,7 +137,10 @@ QSize CustomerRowDelegate::sizeHint(const QStyleOptionViewItem& option, const QM
     if (!index.data(CustomerListModel::businessNameRole).toString().isEmpty()) {
         height += m_businessNameHeight + lineSpacing;
     }
-    return {option.rect.width(), height};
+    // No width of its own: the list gives every row its full width, also once a scroll bar takes
+    // part of it.
+    Q_UNUSED(option);
+    return {0, height};
 }
 
 } // namespace tallowmere

@@ -142,6 +142,7 @@ CustomersView::CustomersView(ScreenEnvironment& environment, QWidget* parent)
     m_list->setItemDelegate(new CustomerRowDelegate(m_list));
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     m_list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // Rows beyond the first screenfuls are laid out on later turns of the event loop, so typing
     // in the search field stays quick with thousands of customers.
     m_list->setLayoutMode(QListView::Batched);

@@ -15,6 +15,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -184,6 +185,18 @@ TEST_F(CustomersScreen, ShowsTheSelectedCustomerEvenWhenTheSearchHidesIt) {
     EXPECT_TRUE(findByText<QLabel>(&screen(), "No matching customers"));
     EXPECT_EQ(detailName(), "Bea");
     EXPECT_FALSE(findByText<QPushButton>(&screen(), "Export CSV")->isEnabled());
+}
+
+// A list long enough to scroll still shows each row's amount inside the list.
+TEST_F(CustomersScreen, RowsFitTheListWidth) {
+    for (int i = 0; i < 40; ++i) {
+        addCustomer(context, QStringLiteral("Customer %1").arg(i));
+    }
+    screen();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(list()->verticalScrollBar()->isVisible());
+    EXPECT_FALSE(list()->horizontalScrollBar()->isVisible());
+    EXPECT_LE(list()->visualRect(list()->model()->index(0, 0)).right(), list()->viewport()->width());
 }
 
 TEST_F(CustomersScreen, ShowsSelectACustomerWhenNothingIsListedOrSelected) {
