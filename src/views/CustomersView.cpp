@@ -131,9 +131,11 @@ CustomersView::CustomersView(ScreenEnvironment& environment, QWidget* parent)
     controls->addWidget(m_exportButton);
     controls->addWidget(addButton);
 
+    // Window-wide, so it also works while the sidebar has the focus; it lives only as long as the
+    // screen is shown.
     auto* newCustomerAction = new QAction(tr("Add Customer"), this);
     newCustomerAction->setShortcut(QKeySequence::New);
-    newCustomerAction->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    newCustomerAction->setShortcutContext(Qt::WindowShortcut);
     addAction(newCustomerAction);
 
     m_listModel = new CustomerListModel(this);

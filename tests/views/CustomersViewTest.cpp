@@ -9,6 +9,7 @@
 #include "views/SharedViews.h"
 
 #include <QComboBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -303,6 +304,22 @@ CustomerEditorView* openEditor(CustomersView& screen) {
         }
     }
     return nullptr;
+}
+
+// In the main window the sidebar keeps the focus after the owner chose the section.
+TEST_F(CustomersScreen, CtrlNOpensTheEditorWhileTheFocusIsBesideTheScreen) {
+    QWidget window;
+    auto* layout = new QHBoxLayout(&window);
+    auto* sidebar = new QLineEdit;
+    auto* customers = new CustomersView(environment);
+    layout->addWidget(sidebar);
+    layout->addWidget(customers);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    sidebar->setFocus();
+    QTest::keyClick(sidebar, Qt::Key_N, Qt::ControlModifier);
+    EXPECT_NE(openEditor(*customers), nullptr);
 }
 
 TEST_F(CustomersScreen, AddsACustomerWithATrimmedNameWithoutSelectingIt) {
