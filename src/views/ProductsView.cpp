@@ -19,6 +19,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -236,6 +237,8 @@ void ProductsView::refresh() {
 
 void ProductsView::refreshList() {
     m_fillingList = true;
+    // Refilling starts the list at its top; a change to a product keeps the owner's place.
+    const int scrolledTo = m_list->verticalScrollBar()->value();
     m_list->clear();
     const std::vector<Product*> shown = filteredProducts();
     for (Product* product : shown) {
@@ -249,6 +252,8 @@ void ProductsView::refreshList() {
             item->setSelected(true);
         }
     }
+    m_list->doItemsLayout();
+    m_list->verticalScrollBar()->setValue(scrolledTo);
     m_listPane->setCurrentIndex(shown.empty() ? 1 : 0);
     m_fillingList = false;
 }

@@ -177,6 +177,22 @@ TEST_F(ProductsViewTest, DetailShowsTheFirstListedProductUntilOneIsSelected) {
     EXPECT_EQ(detailTitle(), "cherry");
 }
 
+TEST_F(ProductsViewTest, AChangedProductKeepsTheListWhereTheOwnerScrolledIt) {
+    for (int i = 10; i < 40; ++i) {
+        addProduct({(QByteArray("Ornament ") + QByteArray::number(i)).constData(), "Ornaments"});
+    }
+    show();
+    list()->scrollToBottom();
+    selectRow(QStringLiteral("Ornament 39"));
+    ASSERT_EQ(detailTitle(), "Ornament 39");
+
+    Product* shown = m_view->selectedProduct();
+    context().modify(shown, [](Product& p) { p.currentQuantity = 2; });
+    QListWidgetItem* selected = list()->selectedItems().value(0);
+    ASSERT_NE(selected, nullptr);
+    EXPECT_TRUE(list()->viewport()->rect().contains(list()->visualItemRect(selected)));
+}
+
 TEST_F(ProductsViewTest, NoMatchWithoutSelectionAsksToSelectAProduct) {
     addCatalogue();
     show();
