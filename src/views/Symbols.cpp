@@ -77,6 +77,8 @@ const QHash<QString, QString>& builtInSymbols() {
         {"lock", R"(<rect x="5" y="10.5" width="14" height="10" rx="2"/><path d="M8 10.5V7a4 4 0 0 1 8 0v3.5"/>)"},
         {"plusminus", R"(<path d="M12 3.5v8M8 7.5h8M8 18h8"/>)"},
         {"plus", R"(<path d="M12 5v14M5 12h14"/>)"},
+        {"function",
+         R"(<path d="M13.5 4.2c-1.6-.5-3 .3-3.4 2L7.9 17.8c-.4 1.7-1.8 2.5-3.4 2"/><path d="M6.5 10h6"/><path d="M14 12l5.5 7M19.5 12L14 19"/>)"},
         {"magnifyingglass", R"(<circle cx="10.5" cy="10.5" r="6.5"/><path d="M15.2 15.2L21 21"/>)"},
         {"pencil", R"(<path d="M4 20l1-4L16.5 4.5a2.1 2.1 0 0 1 3 3L8 19z"/><path d="M14.5 6.5l3 3"/>)"},
         {"trash",

@@ -16,7 +16,7 @@ TEST(SymbolsTest, EverySymbolOfTheScreensHasItsOwnDrawing) {
         "gauge.with.dots.needle.bottom.50percent", "person.crop.circle.badge.questionmark", "hammer", "lock",
         "plusminus", "dollarsign.circle", "chart.line.uptrend.xyaxis", "chart.bar", "tray", "target", "plus",
         "checkmark.circle", "exclamationmark.triangle", "cabinet", "shippingbox", "magnifyingglass", "pencil", "trash",
-        "no.such.symbol",
+        "function", "no.such.symbol",
     };
     QMap<QByteArray, QString> drawings;
     for (const char* name : names) {
