@@ -9,11 +9,7 @@
 namespace tallowmere {
 
 QWidget* makeSectionScreen(AppSection section, ScreenEnvironment& environment) {
-    (void)environment;
-    // A built screen takes its section out of the placeholder list below and gets its own case:
-    //     case AppSection::customers:
-    //         return new CustomersView(environment);
-    // Orders and Production Board both return a new OrdersView.
+    // Every call makes a fresh screen; sections without a screen of their own show a placeholder.
     switch (section) {
     case AppSection::dashboard:
         return new DashboardView(environment);
