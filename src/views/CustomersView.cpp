@@ -196,14 +196,19 @@ CustomersView::CustomersView(ScreenEnvironment& environment, QWidget* parent)
     connect(m_exportButton, &QPushButton::clicked, this, &CustomersView::exportList);
     connect(addButton, &QPushButton::clicked, this, [this] { openEditor(nullptr); });
     connect(newCustomerAction, &QAction::triggered, this, [this] { openEditor(nullptr); });
-    connect(m_list->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this](const QModelIndex& index) {
-                if (m_updatingSelection || !index.isValid()) {
-                    return;
-                }
-                m_selectedCustomerID = m_listModel->customerAt(index.row())->id;
-                showCustomerIfChanged();
-            });
+    // The owner's selection, including a row the owner deselects.
+    connect(m_list->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        if (m_updatingSelection) {
+            return;
+        }
+        const QModelIndexList rows = m_list->selectionModel()->selectedRows();
+        if (rows.isEmpty()) {
+            m_selectedCustomerID.reset();
+        } else {
+            m_selectedCustomerID = m_listModel->customerAt(rows.first().row())->id;
+        }
+        showCustomerIfChanged();
+    });
     connect(m_detail, &CustomerDetailView::editRequested, this, &CustomersView::openEditor);
     connect(m_detail, &CustomerDetailView::deleteRequested, this, &CustomersView::confirmDeletion);
     connect(m_detail, &CustomerDetailView::duplicateRequested, this, &CustomersView::duplicate);

@@ -188,6 +188,20 @@ TEST_F(CustomersScreen, ShowsTheSelectedCustomerEvenWhenTheSearchHidesIt) {
     EXPECT_FALSE(findByText<QPushButton>(&screen(), "Export CSV")->isEnabled());
 }
 
+TEST_F(CustomersScreen, DeselectingTheRowShowsTheFirstListedAgain) {
+    addCustomer(context, "Ann");
+    addCustomer(context, "Bea");
+    clickRow(1);
+    const QRect bea = list()->visualRect(list()->model()->index(1, 0));
+    QTest::mouseClick(list()->viewport(), Qt::LeftButton, Qt::ControlModifier, bea.center());
+    EXPECT_FALSE(rowHighlighted());
+    EXPECT_EQ(detailName(), "Ann");
+
+    clickRow(1);
+    EXPECT_TRUE(rowHighlighted());
+    EXPECT_EQ(detailName(), "Bea");
+}
+
 // A list long enough to scroll still shows each row's amount inside the list.
 TEST_F(CustomersScreen, RowsFitTheListWidth) {
     for (int i = 0; i < 40; ++i) {
