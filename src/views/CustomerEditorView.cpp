@@ -4,6 +4,7 @@
 #include "models/Customer.h"
 #include "store/ModelContext.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -39,20 +40,22 @@ QLineEdit* textField(const QString& placeholder, const QString& text) {
     return field;
 }
 
-// A multi-line field that grows with its text from two to four lines.
+// A multi-line field that grows with its text from two to four lines, wrapped lines included.
 QPlainTextEdit* addressField(const QString& placeholder, const QString& text) {
     auto* field = new QPlainTextEdit(text);
     field->setPlaceholderText(placeholder);
     field->setTabChangesFocus(true);
-    auto fit = [field] {
-        const int lines = std::clamp(field->document()->blockCount(), 2, 4);
+    // The plain-text layout gives the document's height in lines.
+    auto fit = [field](const QSizeF& size) {
+        const int lines = std::clamp(int(size.height()), 2, 4);
         const QMargins contents = field->contentsMargins();
         const int margins =
             int(field->document()->documentMargin() * 2) + contents.top() + contents.bottom() + 2;
         field->setFixedHeight(lines * field->fontMetrics().lineSpacing() + margins);
     };
-    QObject::connect(field->document(), &QTextDocument::contentsChanged, field, fit);
-    fit();
+    QAbstractTextDocumentLayout* layout = field->document()->documentLayout();
+    QObject::connect(layout, &QAbstractTextDocumentLayout::documentSizeChanged, field, fit);
+    fit(layout->documentSize());
     return field;
 }
 

@@ -384,6 +384,29 @@ TEST_F(CustomersScreen, ReturnSavesTheEditorAfterFocusPassedCancel) {
     EXPECT_EQ(listedNames(), QStringList{"Eve"});
 }
 
+TEST_F(CustomersScreen, AddressFieldsShowTwoToFourLinesAsWrapped) {
+    click("Add Customer");
+    CustomerEditorView* editor = openEditor(screen());
+    ASSERT_NE(editor, nullptr);
+    auto* billing = editor->findChild<QPlainTextEdit*>();
+    const int twoLines = billing->height();
+    const int lineSpacing = billing->fontMetrics().lineSpacing();
+    const struct {
+        QString text;
+        int lines;
+    } cases[] = {
+        {"", 2},
+        {"1 Main St\nSpringfield\nIL 62701", 3},
+        {"1\n2\n3\n4\n5\n6", 4},
+        {QString("Unit 4, The Old Mill, ").repeated(12), 4},
+    };
+    for (const auto& c : cases) {
+        billing->setPlainText(c.text);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(billing->height(), twoLines + (c.lines - 2) * lineSpacing) << c.text.toStdString();
+    }
+}
+
 TEST_F(CustomersScreen, EditsInPlaceAndWritesBackUnknownTypesAsTheirFallbacks) {
     Customer* ann = addCustomer(context, "Ann");
     context.modify(ann, [](Customer& c) {
