@@ -303,7 +303,7 @@ DashboardView::DashboardView(ScreenEnvironment& environment, QWidget* parent)
 
     auto* newOrderShortcut = new QAction(this);
     newOrderShortcut->setShortcut(QKeySequence::New);
-    newOrderShortcut->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    newOrderShortcut->setShortcutContext(Qt::WindowShortcut);
     connect(newOrderShortcut, &QAction::triggered, this, &DashboardView::newOrderRequested);
     addAction(newOrderShortcut);
 

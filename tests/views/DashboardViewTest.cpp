@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QChartView>
 #include <QLabel>
+#include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -188,6 +189,21 @@ TEST(DashboardViewInWindowTest, NewOrderSwitchesToTheOrdersSection) {
     emit dashboard->newOrderRequested();
     EXPECT_EQ(root.selectedSection(), AppSection::orders);
     EXPECT_EQ(qobject_cast<DashboardView*>(root.selectedContent()), nullptr);
+}
+
+// After choosing the section the sidebar keeps the focus; the shortcut works all the same.
+TEST(DashboardViewInWindowTest, CtrlNWorksWhileTheSidebarHasTheFocus) {
+    TestScreenEnvironment env;
+    RootView root(env.environment());
+    root.resize(1400, 900);
+    root.show();
+    root.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&root));
+    QListWidget* sidebar = root.sidebar();
+    ASSERT_NE(sidebar, nullptr);
+    sidebar->setFocus();
+    QTest::keyClick(sidebar, Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(root.selectedSection(), AppSection::orders);
 }
 
 } // namespace
