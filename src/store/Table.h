@@ -314,18 +314,20 @@ public:
 
     void writeChanges(SQLite::Database& database) override {
         prepareStatements(database);
+        // Resetting a statement whose last run failed (in a save that was rolled back) reports that old
+        // error again; it says nothing about this run, so it is not checked.
         for (const QUuid& id : m_pendingDeletes) {
-            m_delete->reset();
+            m_delete->tryReset();
             m_delete->bind(1, id.toString(QUuid::WithoutBraces).toStdString());
             m_delete->exec();
         }
         for (const auto& [sequence, record] : m_pendingInserts) {
-            m_insert->reset();
+            m_insert->tryReset();
             bindRow(*m_insert, *record);
             m_insert->exec();
         }
         for (R* record : m_pendingUpdates) {
-            m_update->reset();
+            m_update->tryReset();
             bindRow(*m_update, *record);
             m_update->exec();
         }
@@ -426,7 +428,7 @@ private:
     }
 
     void prepareStatements(SQLite::Database& database) {
-        if (m_insert) {
+        if (m_insert && m_update && m_delete) {
             return;
         }
         QStringList names;

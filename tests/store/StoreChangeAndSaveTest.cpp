@@ -110,10 +110,16 @@ TEST(StoreSaving, AFailedSaveIsReportedKeepsTheChangeAndIsRetried) {
     EXPECT_EQ(saves.count(), 0);
     EXPECT_TRUE(context.hasUnsavedChanges());
     EXPECT_EQ(shop.customer->email, QStringLiteral("kept@example.com"));
-    EXPECT_FALSE(context.save());
+    // Every try while the lock is held fails on its own account.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        EXPECT_FALSE(context.save());
+    }
 
     other.exec("COMMIT");
+    const auto failuresWhileLocked = failures.count();
     EXPECT_TRUE(saves.wait(2000));
+    // The first try after the lock is gone succeeds: the earlier failure is not reported again.
+    EXPECT_EQ(failures.count(), failuresWhileLocked);
     EXPECT_FALSE(context.hasUnsavedChanges());
     EXPECT_EQ(storedCustomerEmail(store.storePath()), QStringLiteral("kept@example.com"));
 }
