@@ -105,7 +105,7 @@ public:
             throw DuplicateValueError(typeName(), QStringLiteral("id"),
                                       record->id.toString(QUuid::WithoutBraces));
         }
-        checkRelated(*record);
+        checkRelated(*record, nullptr);
         buildUniqueIndexes();
         checkUnique(*record, nullptr);
 
@@ -133,7 +133,7 @@ public:
             if (record.id != before.id) {
                 throw std::logic_error("a record's id cannot change");
             }
-            checkRelated(record);
+            checkRelated(record, &before);
             checkUnique(record, &before);
         } catch (...) {
             record = before;
@@ -393,10 +393,20 @@ private:
         }
     }
 
-    // Every related record must be a live record of this store.
-    void checkRelated(const R& record) const {
+    // Every record newly related must be a live record of this store. A reference the record had
+    // before (`before`, none for a new record) may be to a record removed earlier in the same unit of
+    // work: it becomes none when the unit ends.
+    void checkRelated(const R& record, const R* before) const {
         for (auto* relationship : m_declaration.relationships()) {
+            if (before && relationship->sameValue(*before, record)) {
+                continue;
+            }
+            const std::vector<Record*> earlier =
+                before ? relationship->related(*before) : std::vector<Record*>();
             for (Record* target : relationship->related(record)) {
+                if (std::find(earlier.begin(), earlier.end(), target) != earlier.end()) {
+                    continue;
+                }
                 if (!target || target->isRemoved() ||
                     m_owner.find(relationship->targetType(), target->id) != target) {
                     throw std::logic_error("related record is not in this store");

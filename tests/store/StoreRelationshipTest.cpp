@@ -64,8 +64,16 @@ TEST(StoreRelationships, DeletingACustomerKeepsItsOrdersWithoutCustomer) {
 TEST(StoreRelationships, DeletingAProductOrMaterialLeavesLinesAndReservationsWithTheirSnapshots) {
     TemporaryStore store;
     ShopFixture shop(store.context());
-    store.context().remove(shop.product);
-    store.context().remove(shop.material);
+    {
+        // Records that still point to a record removed earlier in the same batch can be changed.
+        auto batch = store.context().batch();
+        store.context().remove(shop.product);
+        store.context().remove(shop.material);
+        store.context().modify(shop.firstLine, [](OrderLineItem& line) { line.quantity = 4; });
+        store.context().modify(shop.reservation, [](InventoryReservation& r) {
+            r.deductedAt = utc("2025-03-07T09:00:00.000Z");
+        });
+    }
     EXPECT_EQ(shop.firstLine->product, nullptr);
     EXPECT_EQ(shop.reservation->material, nullptr);
     ASSERT_TRUE(store.context().save());
@@ -74,6 +82,7 @@ TEST(StoreRelationships, DeletingAProductOrMaterialLeavesLinesAndReservationsWit
     const auto lines = store.context().fetch<OrderLineItem>();
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0]->product, nullptr);
+    EXPECT_EQ(lines[0]->quantity, 4);
     EXPECT_EQ(lines[0]->productNameSnapshot, QStringLiteral("Mug"));
     EXPECT_EQ(lines[0]->unitRetailPrice, dec("12.50"));
     const auto reservations = store.context().fetch<InventoryReservation>();
@@ -86,13 +95,19 @@ TEST(StoreRelationships, RemovedLineLeavesItsOrderAndTheOrderIsSavedWithoutIt) {
     TemporaryStore store;
     ShopFixture shop(store.context());
     const QUuid orderId = shop.order->id;
-    store.context().remove(shop.secondLine);
+    {
+        auto batch = store.context().batch();
+        store.context().remove(shop.secondLine);
+        store.context().modify(
+            shop.order, [](CustomerOrder& order) { order.customerNotes = QStringLiteral("One line"); });
+    }
     EXPECT_EQ(shop.order->lineItems, std::vector<OrderLineItem*>{shop.firstLine});
     ASSERT_TRUE(store.context().save());
     store.reopen();
     const CustomerOrder* order = store.context().find<CustomerOrder>(orderId);
     ASSERT_EQ(order->lineItems.size(), 1u);
     EXPECT_EQ(order->lineItems[0]->productNameSnapshot, QStringLiteral("Mug"));
+    EXPECT_EQ(order->customerNotes, QStringLiteral("One line"));
 }
 
 TEST(StoreRelationships, SettingAnOrdersCustomerKeepsBothCustomersOrdersInStep) {
