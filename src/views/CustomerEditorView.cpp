@@ -3,6 +3,7 @@
 #include "core/Enumeration.h"
 #include "models/Customer.h"
 #include "store/ModelContext.h"
+#include "views/EditorFields.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QComboBox>
@@ -18,21 +19,6 @@
 namespace tallowmere {
 
 namespace {
-
-template <typename E> QComboBox* casePicker(E current) {
-    auto* picker = new QComboBox;
-    for (E value : allCases<E>()) {
-        picker->addItem(rawValue(value));
-        if (value == current) {
-            picker->setCurrentIndex(picker->count() - 1);
-        }
-    }
-    return picker;
-}
-
-template <typename E> E chosenCase(const QComboBox* picker) {
-    return allCases<E>().at(std::size_t(picker->currentIndex()));
-}
 
 QLineEdit* textField(const QString& placeholder, const QString& text) {
     auto* field = new QLineEdit(text);
@@ -57,12 +43,6 @@ QPlainTextEdit* addressField(const QString& placeholder, const QString& text) {
     QObject::connect(layout, &QAbstractTextDocumentLayout::documentSizeChanged, field, fit);
     fit(layout->documentSize());
     return field;
-}
-
-QGroupBox* section(const QString& title, QFormLayout*& form) {
-    auto* box = new QGroupBox(title);
-    form = new QFormLayout(box);
-    return box;
 }
 
 } // namespace
@@ -91,15 +71,15 @@ CustomerEditorView::CustomerEditorView(ModelContext& context, Customer* customer
     m_notes->setTabChangesFocus(true);
 
     QFormLayout* form = nullptr;
-    auto* customerSection = section(tr("Customer"), form);
+    auto* customerSection = formSection(tr("Customer"), form);
     form->addRow(tr("Customer name"), m_name);
     form->addRow(tr("Business name"), m_businessName);
     form->addRow(tr("Customer type"), m_customerType);
-    auto* contactSection = section(tr("Contact"), form);
+    auto* contactSection = formSection(tr("Contact"), form);
     form->addRow(tr("Email"), m_email);
     form->addRow(tr("Phone"), m_phoneNumber);
     form->addRow(tr("Preferred contact"), m_preferredContactMethod);
-    auto* addressSection = section(tr("Addresses"), form);
+    auto* addressSection = formSection(tr("Addresses"), form);
     form->addRow(tr("Billing address"), m_billingAddress);
     form->addRow(tr("Shipping address"), m_shippingAddress);
     auto* notesSection = new QGroupBox(tr("Notes"));

@@ -3,6 +3,7 @@
 #include "core/Enumeration.h"
 #include "models/InventoryMaterial.h"
 #include "store/ModelContext.h"
+#include "views/EditorFields.h"
 #include "views/DecimalField.h"
 
 #include <QComboBox>
@@ -18,51 +19,6 @@
 #include <algorithm>
 
 namespace tallowmere {
-
-namespace {
-
-template <typename E> QComboBox* casePicker(E current) {
-    auto* picker = new QComboBox;
-    for (E value : allCases<E>()) {
-        picker->addItem(rawValue(value));
-        if (value == current) {
-            picker->setCurrentIndex(picker->count() - 1);
-        }
-    }
-    return picker;
-}
-
-template <typename E> E chosenCase(const QComboBox* picker) {
-    return allCases<E>().at(std::size_t(picker->currentIndex()));
-}
-
-QGroupBox* section(const QString& title, QFormLayout*& form) {
-    auto* box = new QGroupBox(title);
-    form = new QFormLayout(box);
-    return box;
-}
-
-DecimalField* decimalField(DecimalField::Style style, const Decimal& value) {
-    auto* field = new DecimalField(style);
-    field->setValue(value);
-    return field;
-}
-
-// A text field that grows with its text from two to five lines.
-QPlainTextEdit* growingTextField(const QString& text) {
-    auto* field = new QPlainTextEdit(text);
-    field->setTabChangesFocus(true);
-    auto fit = [field] {
-        const int lines = std::clamp(field->document()->blockCount(), 2, 5);
-        const int margins = int(field->document()->documentMargin() * 2) + field->frameWidth() * 2;
-        field->setFixedHeight(lines * field->fontMetrics().lineSpacing() + margins);
-    };
-    QObject::connect(field->document(), &QTextDocument::contentsChanged, field, fit);
-    fit();
-    return field;
-}
-
-} // namespace
 
 InventoryMaterialEditorView::InventoryMaterialEditorView(ModelContext& context, InventoryMaterial* material,
                                                          QWidget* parent)
@@ -89,18 +45,18 @@ InventoryMaterialEditorView::InventoryMaterialEditorView(ModelContext& context, 
     m_notes = growingTextField(source.notes);
 
     QFormLayout* form = nullptr;
-    auto* materialSection = section(tr("Material"), form);
+    auto* materialSection = formSection(tr("Material"), form);
     form->addRow(tr("Name"), m_name);
     form->addRow(tr("Category"), m_category);
     form->addRow(tr("Color"), m_color);
     form->addRow(tr("Brand"), m_brand);
     form->addRow(tr("Storage location"), m_storageLocation);
 
-    auto* supplierSection = section(tr("Supplier"), form);
+    auto* supplierSection = formSection(tr("Supplier"), form);
     form->addRow(tr("Supplier"), m_supplier);
     form->addRow(tr("Supplier item number"), m_supplierItemNumber);
 
-    auto* stockSection = section(tr("Stock"), form);
+    auto* stockSection = formSection(tr("Stock"), form);
     form->addRow(tr("Unit"), m_unitOfMeasure);
     form->addRow(tr("Quantity on hand"), m_quantityOnHand);
     form->addRow(tr("Quantity reserved"), m_quantityReserved);
@@ -108,7 +64,7 @@ InventoryMaterialEditorView::InventoryMaterialEditorView(ModelContext& context, 
     form->addRow(tr("Reorder point"), m_reorderPoint);
     form->addRow(tr("Reorder quantity"), m_reorderQuantity);
 
-    auto* notesSection = section(tr("Notes"), form);
+    auto* notesSection = formSection(tr("Notes"), form);
     form->addRow(tr("Notes"), m_notes);
 
     m_validationMessage = new QLabel;

@@ -4,6 +4,7 @@
 #include "models/Product.h"
 #include "services/PricingCalculator.h"
 #include "store/ModelContext.h"
+#include "views/EditorFields.h"
 #include "views/DecimalField.h"
 #include "views/Symbols.h"
 
@@ -26,32 +27,6 @@ namespace tallowmere {
 namespace {
 
 constexpr int stepperMaximum = 100000;
-
-QGroupBox* section(const QString& title, QFormLayout*& form) {
-    auto* box = new QGroupBox(title);
-    form = new QFormLayout(box);
-    return box;
-}
-
-DecimalField* decimalField(DecimalField::Style style, const Decimal& value) {
-    auto* field = new DecimalField(style);
-    field->setValue(value);
-    return field;
-}
-
-// A text field that grows with its text from two to five lines.
-QPlainTextEdit* growingTextField(const QString& text) {
-    auto* field = new QPlainTextEdit(text);
-    field->setTabChangesFocus(true);
-    auto fit = [field] {
-        const int lines = std::clamp(field->document()->blockCount(), 2, 5);
-        const int margins = int(field->document()->documentMargin() * 2) + field->frameWidth() * 2;
-        field->setFixedHeight(lines * field->fontMetrics().lineSpacing() + margins);
-    };
-    QObject::connect(field->document(), &QTextDocument::contentsChanged, field, fit);
-    fit();
-    return field;
-}
 
 // A whole-number stepper whose row label names its current value ("Reorder point: 5").
 QSpinBox* stepperRow(QFormLayout* form, const QString& caption, qint64 value) {
@@ -105,13 +80,13 @@ ProductEditorView::ProductEditorView(ModelContext& context, Product* product, QW
     m_supplierItemNumber = new QLineEdit(source.supplierItemNumber);
 
     QFormLayout* form = nullptr;
-    auto* productSection = section(tr("Product"), form);
+    auto* productSection = formSection(tr("Product"), form);
     form->addRow(tr("Product name"), m_name);
     form->addRow(tr("Category"), m_category);
     form->addRow(tr("Description"), m_productDescription);
     form->addRow(tr("Active"), m_isActive);
 
-    auto* inputsSection = section(tr("Pricing Inputs"), form);
+    auto* inputsSection = formSection(tr("Pricing Inputs"), form);
     form->addRow(tr("Blank-product cost"), m_blankProductCost);
     form->addRow(tr("Standard material cost"), m_standardMaterialCost);
     form->addRow(tr("Standard labor time in minutes"), m_standardLaborMinutes);
@@ -124,11 +99,11 @@ ProductEditorView::ProductEditorView(ModelContext& context, Product* product, QW
     connect(calculate, &QPushButton::clicked, this, &ProductEditorView::applySuggestedPricing);
     form->addRow(calculate);
 
-    auto* pricesSection = section(tr("Prices"), form);
+    auto* pricesSection = formSection(tr("Prices"), form);
     form->addRow(tr("Suggested retail price"), m_suggestedRetailPrice);
     form->addRow(tr("Wholesale price"), m_wholesalePrice);
 
-    auto* stockSection = section(tr("Supplier and Stock"), form);
+    auto* stockSection = formSection(tr("Supplier and Stock"), form);
     form->addRow(tr("Supplier"), m_supplier);
     form->addRow(tr("Supplier item number"), m_supplierItemNumber);
     m_currentQuantity = stepperRow(form, tr("Current quantity: "), source.currentQuantity);

@@ -158,9 +158,11 @@ TEST_F(DashboardViewTest, GoalPercentagesAreTruncatedWholePercents) {
         env.context().modify(order,
                              [&](CustomerOrder& o) { o.totalSale = Decimal::fromString(c.sales).value(); });
         EXPECT_TRUE(infoRows().contains(QStringLiteral("Revenue Goal: ") + QString::fromUtf8(c.shown)));
-        for (const QProgressBar* bar : view.findChildren<QProgressBar*>())
-            if (bar->accessibleName() == QStringLiteral("Revenue Goal"))
+        for (const QProgressBar* bar : view.findChildren<QProgressBar*>()) {
+            if (bar->accessibleName() == QStringLiteral("Revenue Goal")) {
                 EXPECT_EQ(bar->value() == bar->maximum(), c.fullBar);
+            }
+        }
     }
 }
 

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "core/Decimal.h"
+#include "core/Enumeration.h"
+#include "views/DecimalField.h"
+
+#include <QComboBox>
+#include <QString>
+
+class QFormLayout;
+class QGroupBox;
+class QPlainTextEdit;
+
+namespace tallowmere {
+
+// The building blocks the editor sheets share.
+
+// A picker of every case of an enumeration, by raw value, with `current` chosen.
+template <typename E>
+QComboBox* casePicker(E current) {
+    auto* picker = new QComboBox;
+    for (E value : allCases<E>()) {
+        picker->addItem(rawValue(value));
+        if (value == current)
+            picker->setCurrentIndex(picker->count() - 1);
+    }
+    return picker;
+}
+
+template <typename E>
+E chosenCase(const QComboBox* picker) {
+    return allCases<E>().at(std::size_t(picker->currentIndex()));
+}
+
+// A titled group holding a form; `form` receives the form to fill.
+QGroupBox* formSection(const QString& title, QFormLayout*& form);
+
+DecimalField* decimalField(DecimalField::Style style, const Decimal& value);
+
+// A text field that grows with its text from two to five lines.
+QPlainTextEdit* growingTextField(const QString& text);
+
+} // namespace tallowmere
