@@ -56,17 +56,7 @@ public:
     void add(QLayout* layout) { m_column->addLayout(layout); }
 
 protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        QColor fill = palette().color(QPalette::Base);
-        fill.setAlphaF(0.7);
-        QColor border = palette().color(QPalette::Mid);
-        border.setAlphaF(0.35);
-        painter.setPen(border);
-        painter.setBrush(fill);
-        painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
-    }
+    void paintEvent(QPaintEvent*) override { paintPanelBackground(this); }
 
 private:
     QVBoxLayout* m_column;

@@ -106,6 +106,18 @@ QLabel* plainLabel(const QString& text, TextStyle style, QWidget* parent) {
     return label;
 }
 
+void paintPanelBackground(QWidget* widget) {
+    QPainter painter(widget);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QColor fill = widget->palette().color(QPalette::Base);
+    fill.setAlphaF(0.7);
+    QColor border = widget->palette().color(QPalette::Mid);
+    border.setAlphaF(0.35);
+    painter.setPen(border);
+    painter.setBrush(fill);
+    painter.drawRoundedRect(QRectF(widget->rect()).adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
+}
+
 // PageHeader
 
 PageHeader::PageHeader(const QString& title, const QString& subtitle, QWidget* trailing, QWidget* parent)
@@ -201,17 +213,7 @@ MetricCard::MetricCard(const QString& title, const QString& value, const QString
     setAccessibleName(value + QStringLiteral(", ") + title);
 }
 
-void MetricCard::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    QColor fill = palette().color(QPalette::Base);
-    fill.setAlphaF(0.7);
-    QColor border = palette().color(QPalette::Mid);
-    border.setAlphaF(0.35);
-    painter.setPen(border);
-    painter.setBrush(fill);
-    painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
-}
+void MetricCard::paintEvent(QPaintEvent*) { paintPanelBackground(this); }
 
 // StatusBadge
 

@@ -25,6 +25,9 @@ QColor namedColor(NamedColor color);
 // A label that shows its text exactly as given (never as rich text).
 QLabel* plainLabel(const QString& text, TextStyle style, QWidget* parent = nullptr);
 
+// Paints a widget's background as a softly tinted panel with rounded corners.
+void paintPanelBackground(QWidget* widget);
+
 // The title block at the top of a screen: a bold large title over a secondary subtitle on the
 // leading side, the caller's trailing content (buttons, a picker, a badge) on the trailing side.
 class PageHeader : public QWidget {
