@@ -1,19 +1,17 @@
 #include "core/Decimal.h"
 
+#include "DecimalText.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <limits>
 
 using namespace tallowmere;
+using tallowmere::testing::dec;
 
 namespace {
 
-Decimal d(const char* text) {
-    auto value = Decimal::fromString(text);
-    EXPECT_TRUE(value.has_value()) << text;
-    return value.value_or(Decimal());
-}
 
 struct TextCase {
     const char* input;
@@ -63,14 +61,14 @@ TEST(DecimalTest, ParsesExactTextAndWritesPlainNotation) {
 }
 
 TEST(DecimalTest, EqualityAndOrderAreByValue) {
-    EXPECT_EQ(d("3"), d("3.00"));
-    EXPECT_EQ(d("3").hash(), d("3.00").hash());
-    EXPECT_EQ(Decimal(300), d("3e2"));
-    EXPECT_LT(d("-1"), d("0.5"));
-    EXPECT_LT(d("0.1"), d("0.10000000000000000000000000000000000001"));
-    EXPECT_GT(d("-0.1"), d("-0.2"));
-    EXPECT_LT(d("99"), d("100"));
-    EXPECT_EQ(Decimal(), d("-0"));
+    EXPECT_EQ(dec("3"), dec("3.00"));
+    EXPECT_EQ(dec("3").hash(), dec("3.00").hash());
+    EXPECT_EQ(Decimal(300), dec("3e2"));
+    EXPECT_LT(dec("-1"), dec("0.5"));
+    EXPECT_LT(dec("0.1"), dec("0.10000000000000000000000000000000000001"));
+    EXPECT_GT(dec("-0.1"), dec("-0.2"));
+    EXPECT_LT(dec("99"), dec("100"));
+    EXPECT_EQ(Decimal(), dec("-0"));
 }
 
 struct ArithmeticCase {
@@ -106,8 +104,8 @@ TEST(DecimalTest, ArithmeticRoundsToThirtyEightDigitsTiesAwayFromZero) {
          "152415787532388367504953515625666819430000000000000000000000000000000000000"},
     };
     for (const ArithmeticCase& c : cases) {
-        Decimal a = d(c.a);
-        Decimal b = d(c.b);
+        Decimal a = dec(c.a);
+        Decimal b = dec(c.b);
         Decimal result;
         switch (c.op) {
         case '+': result = a + b; break;
@@ -120,9 +118,9 @@ TEST(DecimalTest, ArithmeticRoundsToThirtyEightDigitsTiesAwayFromZero) {
 }
 
 TEST(DecimalTest, DivisionByZeroAndOverflowAreClearErrors) {
-    EXPECT_THROW(d("1") / Decimal(), DecimalError);
-    EXPECT_THROW(d("0") / Decimal(), DecimalError);
-    Decimal huge = d("9e160");
+    EXPECT_THROW(dec("1") / Decimal(), DecimalError);
+    EXPECT_THROW(dec("0") / Decimal(), DecimalError);
+    Decimal huge = dec("9e160");
     EXPECT_THROW(huge * huge, DecimalError);
 }
 
@@ -135,10 +133,10 @@ TEST(DecimalTest, IntegersConvertExactlyAtTheInt64Bounds) {
     EXPECT_EQ(Decimal(highest).clampedInt64(), highest);
     EXPECT_EQ(Decimal(lowest).clampedInt64(), lowest);
     EXPECT_EQ((Decimal(highest) + 1).clampedInt64(), highest);
-    EXPECT_EQ(d("-1e30").clampedInt64(), lowest);
-    EXPECT_EQ(d("-2.9").clampedInt64(), -2);
-    EXPECT_EQ(d("2.9").clampedInt64(), 2);
-    EXPECT_EQ(d("1e-50").clampedInt64(), 0);
+    EXPECT_EQ(dec("-1e30").clampedInt64(), lowest);
+    EXPECT_EQ(dec("-2.9").clampedInt64(), -2);
+    EXPECT_EQ(dec("2.9").clampedInt64(), 2);
+    EXPECT_EQ(dec("1e-50").clampedInt64(), 0);
 }
 
 struct RoundingCase {
@@ -173,16 +171,16 @@ TEST(DecimalTest, RoundsToAScaleInEachMode) {
         {"99.995", 2, RoundingMode::plain, "100"},
     };
     for (const RoundingCase& c : cases)
-        EXPECT_EQ(d(c.value).rounded(c.scale, c.mode).toString(), QString::fromLatin1(c.expected))
+        EXPECT_EQ(dec(c.value).rounded(c.scale, c.mode).toString(), QString::fromLatin1(c.expected))
             << c.value << " to " << c.scale;
 }
 
 TEST(DecimalTest, ConvertsToTheNearestDouble) {
-    EXPECT_EQ(d("0.1").doubleValue(), 0.1);
-    EXPECT_EQ(d("-1234.5").doubleValue(), -1234.5);
-    EXPECT_EQ(d("12345678901234567890.123").doubleValue(), 12345678901234567890.123);
-    EXPECT_EQ(d("1e100").doubleValue(), 1e100);
-    EXPECT_EQ(d("0").doubleValue(), 0.0);
+    EXPECT_EQ(dec("0.1").doubleValue(), 0.1);
+    EXPECT_EQ(dec("-1234.5").doubleValue(), -1234.5);
+    EXPECT_EQ(dec("12345678901234567890.123").doubleValue(), 12345678901234567890.123);
+    EXPECT_EQ(dec("1e100").doubleValue(), 1e100);
+    EXPECT_EQ(dec("0").doubleValue(), 0.0);
 }
 
 } // namespace

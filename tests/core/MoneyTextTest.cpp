@@ -2,11 +2,14 @@
 
 #include "core/CommaNumericLocale.h"
 
+#include "DecimalText.h"
+
 #include <gtest/gtest.h>
 
 #include <QLocale>
 
 using namespace tallowmere;
+using tallowmere::testing::dec;
 
 namespace {
 
@@ -14,8 +17,6 @@ struct TextCase {
     const char* value;
     const char* expected;
 };
-
-Decimal d(const char* text) { return Decimal::fromString(text).value(); }
 
 const TextCase svgNumberCases[] = {
     {"12", "12"},         {"100", "100"},         {"2.50", "2.5"},       {"0.125", "0.125"},
@@ -25,7 +26,7 @@ const TextCase svgNumberCases[] = {
 
 TEST(MoneyTextTest, SvgNumberKeepsFourPlacesWithoutTrailingZeros) {
     for (const TextCase& c : svgNumberCases)
-        EXPECT_EQ(svgNumber(d(c.value)), QString::fromLatin1(c.expected)) << c.value;
+        EXPECT_EQ(svgNumber(dec(c.value)), QString::fromLatin1(c.expected)) << c.value;
 }
 
 TEST(MoneyTextTest, SvgNumberWritesAPointWhereTheCLibraryUsesAComma) {
@@ -33,7 +34,7 @@ TEST(MoneyTextTest, SvgNumberWritesAPointWhereTheCLibraryUsesAComma) {
     if (!comma.active())
         GTEST_SKIP() << "no locale with a decimal comma could be built";
     for (const TextCase& c : svgNumberCases)
-        EXPECT_EQ(svgNumber(d(c.value)), QString::fromLatin1(c.expected)) << c.value;
+        EXPECT_EQ(svgNumber(dec(c.value)), QString::fromLatin1(c.expected)) << c.value;
 }
 
 TEST(MoneyTextTest, CurrencyStringInUnitedStatesEnglish) {
@@ -43,13 +44,13 @@ TEST(MoneyTextTest, CurrencyStringInUnitedStatesEnglish) {
         {"999.995", "$1,000.00"}, {"1234567.891", "$1,234,567.89"}, {"-1234.5", "-$1,234.50"},
     };
     for (const TextCase& c : cases)
-        EXPECT_EQ(currencyString(d(c.value)), QString::fromUtf8(c.expected)) << c.value;
+        EXPECT_EQ(currencyString(dec(c.value)), QString::fromUtf8(c.expected)) << c.value;
 }
 
 TEST(MoneyTextTest, CLocaleCountsAsUnitedStatesEnglish) {
     QLocale previous;
     QLocale::setDefault(QLocale::c());
-    EXPECT_EQ(currencyString(d("1234.5")), QStringLiteral("$1,234.50"));
+    EXPECT_EQ(currencyString(dec("1234.5")), QStringLiteral("$1,234.50"));
     QLocale::setDefault(previous);
 }
 

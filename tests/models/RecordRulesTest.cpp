@@ -4,15 +4,15 @@
 #include "models/Order.h"
 #include "models/Product.h"
 
+#include "DecimalText.h"
+
 #include <gtest/gtest.h>
 
 using namespace tallowmere;
+using tallowmere::testing::dec;
 
 namespace {
 
-Decimal dec(const char* text) {
-    return *Decimal::fromString(text);
-}
 
 QDateTime utc(const char* text) {
     return QDateTime::fromString(QString::fromLatin1(text), Qt::ISODate).toUTC();

@@ -1,5 +1,7 @@
 #include "services/BusinessGrowthPlannerService.h"
 
+#include "DecimalText.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -7,12 +9,10 @@
 #include <string>
 
 using namespace tallowmere;
+using tallowmere::testing::dec;
 
 namespace {
 
-Decimal d(const char* text) {
-    return Decimal::fromString(text).value();
-}
 std::string text(const Decimal& value) {
     return value.toString().toStdString();
 }
@@ -68,7 +68,7 @@ TEST(BusinessGrowthPlannerServiceTest, WorkedExamples) {
              i.availableWorkdays = 4;
          },
          "50", 1, "0.2", "0.3", 4, "1.3", "0", "5000", "4970"},
-        {"bankers revenue gap", [](BusinessGrowthInput& i) { i.monthlyRevenueGoal = d("100.125"); }, "100.12",
+        {"bankers revenue gap", [](BusinessGrowthInput& i) { i.monthlyRevenueGoal = dec("100.125"); }, "100.12",
          2, "0.5", "0.1", 8, "2.5", "0", "2500", "4939.92"},
         {"hours exactly available", [](BusinessGrowthInput& i) { i.monthlyRevenueGoal = 5440; }, "5440", 64,
          "14.7", "2.9", 256, "80", "0", "78.12", "1736"},
@@ -92,15 +92,15 @@ TEST(BusinessGrowthPlannerServiceTest, WorkedExamples) {
         BusinessGrowthInput input = launchCenterInput();
         c.change(input);
         const BusinessGrowthPlan plan = BusinessGrowthPlannerService::plan(input);
-        EXPECT_EQ(text(plan.revenueGap), text(d(c.revenueGap)));
+        EXPECT_EQ(text(plan.revenueGap), text(dec(c.revenueGap)));
         EXPECT_EQ(plan.requiredMonthlyOrders, c.monthlyOrders);
-        EXPECT_EQ(text(plan.requiredWeeklyOrders), text(d(c.weekly)));
-        EXPECT_EQ(text(plan.requiredDailyOrders), text(d(c.daily)));
+        EXPECT_EQ(text(plan.requiredWeeklyOrders), text(dec(c.weekly)));
+        EXPECT_EQ(text(plan.requiredDailyOrders), text(dec(c.daily)));
         EXPECT_EQ(plan.requiredLeads, c.leads);
-        EXPECT_EQ(text(plan.requiredProductionHours), text(d(c.hours)));
-        EXPECT_EQ(text(plan.capacityGapHours), text(d(c.capacityGap)));
-        EXPECT_EQ(text(plan.requiredGrossProfitPerOrder), text(d(c.profitPerOrder)));
-        EXPECT_EQ(text(plan.profitGap), text(d(c.profitGap)));
+        EXPECT_EQ(text(plan.requiredProductionHours), text(dec(c.hours)));
+        EXPECT_EQ(text(plan.capacityGapHours), text(dec(c.capacityGap)));
+        EXPECT_EQ(text(plan.requiredGrossProfitPerOrder), text(dec(c.profitPerOrder)));
+        EXPECT_EQ(text(plan.profitGap), text(dec(c.profitGap)));
     }
 }
 
@@ -115,7 +115,7 @@ TEST(BusinessGrowthPlannerServiceTest, ActionPlanNamesTheOrderValueAndTheCapacit
     EXPECT_EQ(plan.actionPlan, expected);
 
     BusinessGrowthInput small = launchCenterInput();
-    small.averageOrderValue = d("0.5");
+    small.averageOrderValue = dec("0.5");
     small.monthlyRevenueGoal = 20;
     const BusinessGrowthPlan smallPlan = BusinessGrowthPlannerService::plan(small);
     ASSERT_EQ(smallPlan.actionPlan.size(), 4);
@@ -125,7 +125,7 @@ TEST(BusinessGrowthPlannerServiceTest, ActionPlanNamesTheOrderValueAndTheCapacit
 
 TEST(BusinessGrowthPlannerServiceTest, AbsurdGoalsClampTheCountsInsteadOfOverflowing) {
     BusinessGrowthInput input = launchCenterInput();
-    input.monthlyRevenueGoal = d("1e30");
+    input.monthlyRevenueGoal = dec("1e30");
     input.averageOrderValue = 1;
     const BusinessGrowthPlan plan = BusinessGrowthPlannerService::plan(input);
     const std::int64_t largest = std::numeric_limits<std::int64_t>::max();

@@ -1,16 +1,14 @@
 #include "services/DesignMeasurement.h"
 
+#include "DecimalText.h"
+
 #include <gtest/gtest.h>
 
 using namespace tallowmere;
+using tallowmere::testing::dec;
 
 namespace {
 
-Decimal d(const char* text) {
-    auto value = Decimal::fromString(text);
-    EXPECT_TRUE(value.has_value()) << text;
-    return value.value_or(Decimal());
-}
 
 TEST(DesignMeasurementTest, UnitsHaveTheirRawValuesInPickerOrder) {
     EXPECT_EQ(allCases<MeasurementUnit>(), (std::vector{MeasurementUnit::inches, MeasurementUnit::millimeters,
@@ -37,28 +35,28 @@ TEST(DesignMeasurementTest, ConvertsToInchesExactlyAndWritesTheViewBox) {
          "0.3937007874015748031496062992125984252",
          "0 0 28.3465 2.8346"},
         {{0, 0, MeasurementUnit::centimeters}, "0", "0 0 0 0"},
-        {{-2, d("1.5"), MeasurementUnit::inches}, "-2", "0 0 -144 108"},
+        {{-2, dec("1.5"), MeasurementUnit::inches}, "-2", "0 0 -144 108"},
         {{24, 24, MeasurementUnit::inches}, "24", "0 0 1728 1728"},
     };
     for (const SizeCase& c : cases) {
-        EXPECT_EQ(c.size.widthInches(), d(c.widthInches)) << c.viewBox;
+        EXPECT_EQ(c.size.widthInches(), dec(c.widthInches)) << c.viewBox;
         EXPECT_EQ(c.size.viewBox().attributeValue(), c.viewBox);
     }
     const SVGViewBox box = DesignSize{10, 10, MeasurementUnit::millimeters}.viewBox();
     EXPECT_EQ(box.minX, 0);
     EXPECT_EQ(box.minY, 0);
-    EXPECT_EQ(box.width, d("28.346456692913385826771653543307086614"));
+    EXPECT_EQ(box.width, dec("28.346456692913385826771653543307086614"));
 }
 
 TEST(DesignMeasurementTest, SizesCompareByValueAndUnit) {
     EXPECT_EQ((DesignSize{3, 2, MeasurementUnit::inches}),
-              (DesignSize{d("3.00"), d("2.0"), MeasurementUnit::inches}));
+              (DesignSize{dec("3.00"), dec("2.0"), MeasurementUnit::inches}));
     EXPECT_NE((DesignSize{12, 12, MeasurementUnit::inches}),
-              (DesignSize{d("304.8"), d("304.8"), MeasurementUnit::millimeters}));
+              (DesignSize{dec("304.8"), dec("304.8"), MeasurementUnit::millimeters}));
 }
 
 TEST(DesignMeasurementTest, JsonKeepsExactNumbersAndRefusesIncompleteSizes) {
-    const DesignSize size{d("304.80"), d("0.1234567890123456789"), MeasurementUnit::millimeters};
+    const DesignSize size{dec("304.80"), dec("0.1234567890123456789"), MeasurementUnit::millimeters};
     const Json json = size.toJson();
     EXPECT_EQ(json.serialize(JsonStyle::compact),
               QByteArray(R"({"height":0.1234567890123456789,"unit":"Millimeters","width":304.8})"));

@@ -1,15 +1,15 @@
 #include "services/InventoryService.h"
 #include "models/InventoryMaterial.h"
 
+#include "DecimalText.h"
+
 #include <gtest/gtest.h>
 
 using namespace tallowmere;
+using tallowmere::testing::dec;
 
 namespace {
 
-Decimal dec(const char* text) {
-    return *Decimal::fromString(text);
-}
 
 enum class Rule { reserve, deduct };
 

@@ -1,5 +1,7 @@
 #include "services/OrderTotalsCalculator.h"
 
+#include "DecimalText.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -14,28 +16,24 @@ void PrintTo(const OrderTotalsResult& r, std::ostream* os) {
 } // namespace tallowmere
 
 using namespace tallowmere;
+using tallowmere::testing::dec;
 
 namespace {
 
-Decimal d(const char* text) {
-    auto value = Decimal::fromString(text);
-    EXPECT_TRUE(value.has_value()) << text;
-    return value.value_or(Decimal());
-}
 
 const std::vector<OrderLineTotalInput> sampleLines = {
-    {3, d("12.50"), d("4.10")},
-    {2, d("8.00"), d("2.25")},
+    {3, dec("12.50"), dec("4.10")},
+    {2, dec("8.00"), dec("2.25")},
 };
 
 OrderTotalsInput input(std::vector<OrderLineTotalInput> lines, const char* discount, const char* tax,
                        const char* paid) {
-    return OrderTotalsInput{std::move(lines), d(discount), d(tax), d(paid)};
+    return OrderTotalsInput{std::move(lines), dec(discount), dec(tax), dec(paid)};
 }
 
 // The eight amounts in result order.
 OrderTotalsResult result(const std::array<const char*, 8>& a) {
-    return OrderTotalsResult{d(a[0]), d(a[1]), d(a[2]), d(a[3]), d(a[4]), d(a[5]), d(a[6]), d(a[7])};
+    return OrderTotalsResult{dec(a[0]), dec(a[1]), dec(a[2]), dec(a[3]), dec(a[4]), dec(a[5]), dec(a[6]), dec(a[7])};
 }
 
 TEST(OrderTotalsCalculatorTest, WorkedExamplesComeOutToTheCent) {
@@ -53,14 +51,14 @@ TEST(OrderTotalsCalculatorTest, WorkedExamplesComeOutToTheCent) {
          result({"53.50", "53.50", "0", "0", "0", "16.80", "-16.80", "0"})},
         {"negative discount counts as none", input(sampleLines, "-5", "8.25", "20"),
          result({"53.50", "0", "53.50", "4.41", "57.91", "16.80", "36.70", "37.91"})},
-        {"ties round to the even cent", input({{1, d("10.50"), 0}}, "0", "5", "0"),
+        {"ties round to the even cent", input({{1, dec("10.50"), 0}}, "0", "5", "0"),
          result({"10.50", "0", "10.50", "0.52", "11.02", "0", "10.50", "11.02"})},
         // 11.025 − 0.01 = 11.015 rounds to 11.02; the rounded total would have given 11.01.
-        {"balance from the unrounded total", input({{1, d("10.50"), 0}}, "0", "5", "0.01"),
+        {"balance from the unrounded total", input({{1, dec("10.50"), 0}}, "0", "5", "0.01"),
          result({"10.50", "0", "10.50", "0.52", "11.02", "0", "10.50", "11.02"})},
         {"no lines, negative payment", input({}, "0", "8.25", "-10"),
          result({"0", "0", "0", "0", "0", "0", "0", "10"})},
-        {"a line of quantity 0 adds nothing", input({{0, d("99.99"), 50}, {1, 10, 4}}, "0", "0", "0"),
+        {"a line of quantity 0 adds nothing", input({{0, dec("99.99"), 50}, {1, 10, 4}}, "0", "0", "0"),
          result({"10", "0", "10", "0", "10", "4", "6", "10"})},
         {"negative subtotal", input({{1, -20, 5}}, "5", "10", "0"),
          result({"-20", "-20", "0", "0", "0", "5", "-5", "0"})},
@@ -70,11 +68,11 @@ TEST(OrderTotalsCalculatorTest, WorkedExamplesComeOutToTheCent) {
 }
 
 TEST(OrderTotalsCalculatorTest, LinesMultiplyExactlyAndCompareByValue) {
-    const OrderLineTotalInput line{3, d("12.5"), d("4.10")};
-    EXPECT_EQ(line.lineTotal(), d("37.5"));
-    EXPECT_EQ(line.lineCost(), d("12.3"));
-    EXPECT_EQ(line, (OrderLineTotalInput{3, d("12.50"), d("4.1")}));
-    EXPECT_NE(line, (OrderLineTotalInput{2, d("12.50"), d("4.1")}));
+    const OrderLineTotalInput line{3, dec("12.5"), dec("4.10")};
+    EXPECT_EQ(line.lineTotal(), dec("37.5"));
+    EXPECT_EQ(line.lineCost(), dec("12.3"));
+    EXPECT_EQ(line, (OrderLineTotalInput{3, dec("12.50"), dec("4.1")}));
+    EXPECT_NE(line, (OrderLineTotalInput{2, dec("12.50"), dec("4.1")}));
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "services/PricingCalculator.h"
 
+#include "DecimalText.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -17,50 +19,46 @@ void PrintTo(const PricingResult& r, std::ostream* os) {
 } // namespace tallowmere
 
 using namespace tallowmere;
+using tallowmere::testing::dec;
 
 namespace {
 
-Decimal d(const char* text) {
-    auto value = Decimal::fromString(text);
-    EXPECT_TRUE(value.has_value()) << text;
-    return value.value_or(Decimal());
-}
 
 // The worked example: a personalised item with every cost, fee and tax filled in.
 PricingInput sampleInput() {
     return PricingInput{
-        .blankProductCost = d("4.50"),
-        .materialCost = d("2.00"),
+        .blankProductCost = dec("4.50"),
+        .materialCost = dec("2.00"),
         .materialWastePercentage = 10,
         .designTimeMinutes = 15,
         .productionTimeMinutes = 30,
         .laborHourlyRate = 25,
-        .packagingCost = d("0.75"),
+        .packagingCost = dec("0.75"),
         .shippingCost = 0,
-        .marketplaceFeePercentage = d("6.5"),
+        .marketplaceFeePercentage = dec("6.5"),
         .paymentProcessingFeePercentage = 3,
         .overheadPercentage = 10,
         .discount = 0,
-        .salesTaxPercentage = d("8.25"),
+        .salesTaxPercentage = dec("8.25"),
         .desiredGrossProfitMarginPercentage = 60,
     };
 }
 
 PricingInput withMargin(PricingInput input, const char* margin) {
-    input.desiredGrossProfitMarginPercentage = d(margin);
+    input.desiredGrossProfitMarginPercentage = dec(margin);
     return input;
 }
 
 PricingInput withSale(PricingInput input, const char* enteredPrice, const char* discount) {
-    input.enteredRetailPrice = d(enteredPrice);
-    input.discount = d(discount);
+    input.enteredRetailPrice = dec(enteredPrice);
+    input.discount = dec(discount);
     return input;
 }
 
 // The thirteen amounts in result order, then the flag.
 PricingResult result(const std::array<const char*, 13>& a, bool isBelowTargetMargin) {
-    return PricingResult{d(a[0]), d(a[1]), d(a[2]), d(a[3]),  d(a[4]),  d(a[5]),  d(a[6]),
-                         d(a[7]), d(a[8]), d(a[9]), d(a[10]), d(a[11]), d(a[12]), isBelowTargetMargin};
+    return PricingResult{dec(a[0]), dec(a[1]), dec(a[2]), dec(a[3]),  dec(a[4]),  dec(a[5]),  dec(a[6]),
+                         dec(a[7]), dec(a[8]), dec(a[9]), dec(a[10]), dec(a[11]), dec(a[12]), isBelowTargetMargin};
 }
 
 TEST(PricingCalculatorTest, WorkedExamplesComeOutToTheCent) {

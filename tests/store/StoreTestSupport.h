@@ -7,6 +7,7 @@
 #include "models/Order.h"
 #include "models/Product.h"
 #include "store/ModelContainer.h"
+#include "DecimalText.h"
 
 #include <QTemporaryDir>
 
@@ -16,10 +17,6 @@ namespace tallowmere::testing {
 
 inline QDateTime utc(const char* text) {
     return QDateTime::fromString(QString::fromLatin1(text), Qt::ISODateWithMs).toUTC();
-}
-
-inline Decimal dec(const char* text) {
-    return *Decimal::fromString(text);
 }
 
 // A store in a temporary folder that can be closed and opened again.

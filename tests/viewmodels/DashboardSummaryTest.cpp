@@ -5,6 +5,8 @@
 #include "models/Order.h"
 #include "models/Product.h"
 
+#include "DecimalText.h"
+
 #include <gtest/gtest.h>
 
 #include <QTimeZone>
@@ -14,12 +16,10 @@
 #include <string>
 
 using namespace tallowmere;
+using tallowmere::testing::dec;
 
 namespace {
 
-Decimal d(const char* text) {
-    return Decimal::fromString(text).value();
-}
 std::string text(const Decimal& value) {
     return value.toString().toStdString();
 }
@@ -68,15 +68,15 @@ public:
         order.dueDate = fields.dueDate.value_or(at(12, 31));
         order.statusRawValue = QString::fromUtf8(fields.status);
         order.paymentStatusRawValue = QString::fromUtf8(fields.payment);
-        order.totalSale = d(fields.total);
-        order.expectedGrossProfit = d(fields.profit);
-        order.depositAmount = d(fields.deposit);
+        order.totalSale = dec(fields.total);
+        order.expectedGrossProfit = dec(fields.profit);
+        order.depositAmount = dec(fields.deposit);
         for (const LineFields& line : lines) {
             OrderLineItem& item = m_lines.emplace_back();
             item.productNameSnapshot = QString::fromUtf8(line.name);
             item.quantity = line.quantity;
-            item.unitRetailPrice = d(line.price);
-            item.unitCost = d(line.cost);
+            item.unitRetailPrice = dec(line.price);
+            item.unitCost = dec(line.cost);
             item.product = line.product;
             order.lineItems.push_back(&item);
         }
@@ -94,18 +94,18 @@ public:
                                 const char* reorderPoint) {
         InventoryMaterial& material = m_materials.emplace_back();
         material.name = QString::fromUtf8(name);
-        material.quantityOnHand = d(onHand);
-        material.quantityReserved = d(reserved);
-        material.reorderPoint = d(reorderPoint);
+        material.quantityOnHand = dec(onHand);
+        material.quantityReserved = dec(reserved);
+        material.reorderPoint = dec(reorderPoint);
         m_materialList.push_back(&material);
         return &material;
     }
 
     BusinessSettings* settings(const char* revenueGoal, const char* profitGoal, const char* margin = "50") {
         m_settings.emplace();
-        m_settings->monthlyRevenueGoal = d(revenueGoal);
-        m_settings->monthlyProfitGoal = d(profitGoal);
-        m_settings->defaultProfitMarginPercentage = d(margin);
+        m_settings->monthlyRevenueGoal = dec(revenueGoal);
+        m_settings->monthlyProfitGoal = dec(profitGoal);
+        m_settings->defaultProfitMarginPercentage = dec(margin);
         return &*m_settings;
     }
 
@@ -225,9 +225,9 @@ TEST(DashboardSummaryTest, CountedOrdersIgnoreStatusAndActiveOrdersIgnorePayment
         Shop shop;
         shop.order(c.order);
         const DashboardSummary summary = shop.summary();
-        EXPECT_EQ(text(summary.salesToday()), text(d(c.salesToday)));
+        EXPECT_EQ(text(summary.salesToday()), text(dec(c.salesToday)));
         EXPECT_EQ(summary.ordersDueToday(), c.dueToday);
-        EXPECT_EQ(text(summary.outstandingBalances()), text(d(c.outstanding)));
+        EXPECT_EQ(text(summary.outstandingBalances()), text(dec(c.outstanding)));
     }
 }
 
@@ -275,7 +275,7 @@ TEST(DashboardSummaryTest, AverageOrderValueOfCountedPositiveSales) {
         Shop shop;
         for (const OrderFields& order : c.orders)
             shop.order(order);
-        EXPECT_EQ(text(shop.summary().averageOrderValue()), text(d(c.average)));
+        EXPECT_EQ(text(shop.summary().averageOrderValue()), text(dec(c.average)));
     }
 }
 

@@ -5,33 +5,16 @@
 #include "models/Customer.h"
 #include "models/Order.h"
 #include "store/ModelContainer.h"
-
-#include <QTemporaryDir>
-
-#include <memory>
+#include "store/StoreTestSupport.h"
 
 namespace tallowmere::customers_testing {
 
-inline QDateTime utc(const char* text) {
-    return QDateTime::fromString(QString::fromLatin1(text), Qt::ISODateWithMs).toUTC();
-}
+using testing::TemporaryStore;
+using testing::utc;
 
 inline Decimal money(const char* text) {
-    return *Decimal::fromString(text);
+    return testing::dec(text);
 }
-
-// An empty store in a temporary folder.
-class TemporaryStore {
-public:
-    TemporaryStore() : m_container(m_folder.path(), TallowmereSchema::models()) {
-        context().setAutosaveEnabled(false);
-    }
-    ModelContext& context() { return m_container.mainContext(); }
-
-private:
-    QTemporaryDir m_folder;
-    ModelContainer m_container;
-};
 
 inline Customer* addCustomer(ModelContext& context, const QString& name,
                              CustomerType type = CustomerType::individual,
