@@ -5,6 +5,7 @@
 #include <array>
 #include <charconv>
 #include <limits>
+#include <optional>
 #include <string>
 
 namespace tallowmere {
@@ -147,11 +148,49 @@ struct DecimalArithmetic {
         return make(wide(a) * wide(b), exponent);
     }
 
+    // Long division in steps of up to 19 digits while the divisor fits in 64 bits (money nearly
+    // always does): the quotient is taken to 38 significant digits and the remainder then rounds it
+    // exactly. Nothing when the result would leave the exponent range; the wide division handles it.
+    static std::optional<Decimal> divideBySmall(const Decimal& a, const Decimal& b) {
+        const Unsigned128 divisor = magnitude(b.m_coefficient);
+        const Unsigned128 dividend = magnitude(a.m_coefficient);
+        Unsigned128 quotient = dividend / divisor;
+        Unsigned128 remainder = dividend % divisor;
+        int exponent = a.m_exponent - b.m_exponent;
+        int significant = quotient == 0 ? 0 : digitCount(quotient);
+        while (remainder != 0 && significant < Decimal::maxDigits) {
+            const int step = std::min(19, Decimal::maxDigits - significant);
+            const Unsigned128 scaled = remainder * pow10_128[step]; // below 2^64 × 10^19 < 2^128
+            quotient = quotient * pow10_128[step] + scaled / divisor;
+            remainder = scaled % divisor;
+            exponent -= step;
+            significant = quotient == 0 ? 0 : digitCount(quotient);
+        }
+        if (remainder != 0 && remainder * 2 >= divisor)
+            ++quotient;
+        if (quotient == coefficientLimit) {
+            quotient /= 10;
+            ++exponent;
+        }
+        while (quotient % 10 == 0) {
+            quotient /= 10;
+            ++exponent;
+        }
+        if (exponent < Decimal::minExponent || exponent > Decimal::maxExponent)
+            return std::nullopt;
+        const bool negative = a.isNegative() != b.isNegative();
+        return Decimal(negative ? -static_cast<__int128>(quotient) : static_cast<__int128>(quotient), exponent);
+    }
+
     static Decimal divide(const Decimal& a, const Decimal& b) {
         if (b.isZero())
             throw DecimalError("Division by zero.");
         if (a.isZero())
             return Decimal();
+        if (magnitude(b.m_coefficient) <= std::numeric_limits<std::uint64_t>::max()) {
+            if (std::optional<Decimal> quotient = divideBySmall(a, b))
+                return *quotient;
+        }
         // Scale the dividend so the quotient has at least 39 digits; the rounding then only needs
         // the dropped digits, and any remainder lies below them.
         int scale = std::max(0, 39 + digitCount(magnitude(b.m_coefficient)) -
