@@ -2,8 +2,10 @@
 
 #include <SQLiteCpp/Exception.h>
 #include <algorithm>
+#include <array>
 
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 
@@ -58,6 +60,43 @@ int digits(QStringView text, qsizetype from, qsizetype count, bool& ok) {
         value = value * 10 + (c - u'0');
     }
     return value;
+}
+
+// The value of each hex digit, -1 for any other character; a table, as random digits and letters
+// make comparisons mispredict.
+constexpr auto hexValues = [] {
+    std::array<std::int8_t, 256> values{};
+    values.fill(-1);
+    for (int c = 0; c < 10; ++c) {
+        values[std::size_t('0' + c)] = std::int8_t(c);
+    }
+    for (int c = 0; c < 6; ++c) {
+        values[std::size_t('a' + c)] = std::int8_t(10 + c);
+        values[std::size_t('A' + c)] = std::int8_t(10 + c);
+    }
+    return values;
+}();
+
+// Ids as stored ("xxxxxxxx-xxxx-xxxx-xxxx-xxxxxxxxxxxx") are read directly; anything else goes
+// through QUuid's reader.
+QUuid uuidFromStoredText(const char* text, int size) {
+    constexpr int storedSize = 36;
+    if (size != storedSize || text[8] != '-' || text[13] != '-' || text[18] != '-' || text[23] != '-') {
+        return QUuid::fromString(QLatin1String(text, size));
+    }
+    constexpr int pairStarts[16] = {0, 2, 4, 6, 9, 11, 14, 16, 19, 21, 24, 26, 28, 30, 32, 34};
+    std::uint8_t bytes[16];
+    bool valid = true;
+    for (int i = 0; i < 16; ++i) {
+        const int high = hexValues[static_cast<unsigned char>(text[pairStarts[i]])];
+        const int low = hexValues[static_cast<unsigned char>(text[pairStarts[i] + 1])];
+        valid = valid && high >= 0 && low >= 0;
+        bytes[i] = std::uint8_t(high << 4 | low);
+    }
+    if (!valid) {
+        return QUuid::fromString(QLatin1String(text, size));
+    }
+    return QUuid::fromRfc4122(QByteArrayView(reinterpret_cast<const char*>(bytes), sizeof bytes));
 }
 
 } // namespace
@@ -225,7 +264,7 @@ StoredValue RowCursor::value(int column, FieldKind kind) const {
     const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(m_statement, column));
     const int size = sqlite3_column_bytes(m_statement, column);
     if (kind == FieldKind::uuid) {
-        return QUuid::fromString(QLatin1String(bytes, size));
+        return uuidFromStoredText(bytes, size);
     }
     if (kind != FieldKind::decimal && kind != FieldKind::date) {
         return sharedText(column, bytes, size);
@@ -257,7 +296,7 @@ std::size_t RowCursor::appendIds(int column, std::vector<QUuid>& ids) const {
     while (text < end) {
         const auto* comma = std::find(text, end, ',');
         if (comma > text) {
-            ids.push_back(QUuid::fromString(QLatin1String(text, comma)));
+            ids.push_back(uuidFromStoredText(text, int(comma - text)));
             ++count;
         }
         text = comma == end ? end : comma + 1;

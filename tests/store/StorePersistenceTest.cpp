@@ -1,5 +1,7 @@
 #include "store/StoreTestSupport.h"
 
+#include <SQLiteCpp/Database.h>
+
 #include <gtest/gtest.h>
 
 using namespace tallowmere;
@@ -122,3 +124,31 @@ TEST(StorePersistence, OnlyChangedRecordsAreMarkedForSaving) {
 }
 
 } // namespace
+
+TEST(StorePersistence, IdsWrittenInOtherFormsAreReadAsTheSameIds) {
+    TemporaryStore store;
+    const ShopFixture shop(store.context());
+    const QUuid customerId = shop.customer->id;
+    const QUuid lineId = shop.firstLine->id;
+    const QUuid orderId = shop.order->id;
+    ASSERT_TRUE(store.context().save());
+    store.close();
+    {
+        SQLite::Database database(store.storePath().toStdString(), SQLite::OPEN_READWRITE);
+        database.exec(R"(UPDATE "Customer" SET "id" = '{' || "id" || '}')");
+        database.exec(R"(UPDATE "CustomerOrder" SET "customer" = upper("customer"))");
+        database.exec(R"(UPDATE "OrderLineItem" SET "id" = upper("id"))");
+        // Not an id at all: the row is left out, as is the reference to it.
+        database.exec(R"(UPDATE "InventoryReservation" SET "id" = 'z' || substr("id", 2))");
+    }
+    store.reopen();
+    ModelContext& context = store.context();
+    const CustomerOrder* order = context.find<CustomerOrder>(orderId);
+    ASSERT_NE(order, nullptr);
+    ASSERT_NE(order->customer, nullptr);
+    EXPECT_EQ(order->customer->id, customerId);
+    ASSERT_EQ(order->lineItems.size(), 2u);
+    EXPECT_EQ(context.find<OrderLineItem>(lineId), order->lineItems.back());
+    EXPECT_EQ(context.count<InventoryReservation>(), 0u);
+    EXPECT_TRUE(order->materialReservations.empty());
+}
