@@ -35,8 +35,7 @@ const Values& values() {
     return v;
 }
 
-template <typename T>
-void runAdd(benchmark::State& state, const std::vector<T>& v) {
+template <typename T> void runAdd(benchmark::State& state, const std::vector<T>& v) {
     for (auto _ : state) {
         T sum{};
         for (const T& x : v)
@@ -46,8 +45,7 @@ void runAdd(benchmark::State& state, const std::vector<T>& v) {
     state.SetItemsProcessed(state.iterations() * valueCount);
 }
 
-template <typename T>
-void runMultiply(benchmark::State& state, const std::vector<T>& v, T rate) {
+template <typename T> void runMultiply(benchmark::State& state, const std::vector<T>& v, T rate) {
     for (auto _ : state) {
         for (const T& x : v)
             benchmark::DoNotOptimize(x * rate);
@@ -55,8 +53,7 @@ void runMultiply(benchmark::State& state, const std::vector<T>& v, T rate) {
     state.SetItemsProcessed(state.iterations() * valueCount);
 }
 
-template <typename T>
-void runDivide(benchmark::State& state, const std::vector<T>& v, T divisor) {
+template <typename T> void runDivide(benchmark::State& state, const std::vector<T>& v, T divisor) {
     for (auto _ : state) {
         for (const T& x : v)
             benchmark::DoNotOptimize(x / divisor);
@@ -64,15 +61,33 @@ void runDivide(benchmark::State& state, const std::vector<T>& v, T divisor) {
     state.SetItemsProcessed(state.iterations() * valueCount);
 }
 
-void BM_AddDecimal(benchmark::State& s) { runAdd(s, values().decimals); }
-void BM_AddDouble(benchmark::State& s) { runAdd(s, values().doubles); }
-void BM_AddCents(benchmark::State& s) { runAdd(s, values().cents); }
-void BM_MultiplyDecimal(benchmark::State& s) { runMultiply(s, values().decimals, Decimal::fromString("1.0825").value()); }
-void BM_MultiplyDouble(benchmark::State& s) { runMultiply(s, values().doubles, 1.0825); }
-void BM_MultiplyCents(benchmark::State& s) { runMultiply<std::int64_t>(s, values().cents, 10825); }
-void BM_DivideDecimal(benchmark::State& s) { runDivide(s, values().decimals, Decimal(3)); }
-void BM_DivideDouble(benchmark::State& s) { runDivide(s, values().doubles, 3.0); }
-void BM_DivideCents(benchmark::State& s) { runDivide<std::int64_t>(s, values().cents, 3); }
+void BM_AddDecimal(benchmark::State& s) {
+    runAdd(s, values().decimals);
+}
+void BM_AddDouble(benchmark::State& s) {
+    runAdd(s, values().doubles);
+}
+void BM_AddCents(benchmark::State& s) {
+    runAdd(s, values().cents);
+}
+void BM_MultiplyDecimal(benchmark::State& s) {
+    runMultiply(s, values().decimals, Decimal::fromString("1.0825").value());
+}
+void BM_MultiplyDouble(benchmark::State& s) {
+    runMultiply(s, values().doubles, 1.0825);
+}
+void BM_MultiplyCents(benchmark::State& s) {
+    runMultiply<std::int64_t>(s, values().cents, 10825);
+}
+void BM_DivideDecimal(benchmark::State& s) {
+    runDivide(s, values().decimals, Decimal(3));
+}
+void BM_DivideDouble(benchmark::State& s) {
+    runDivide(s, values().doubles, 3.0);
+}
+void BM_DivideCents(benchmark::State& s) {
+    runDivide<std::int64_t>(s, values().cents, 3);
+}
 
 void BM_RoundBankersDecimal(benchmark::State& state) {
     std::vector<Decimal> taxed;

@@ -37,7 +37,8 @@ MainWindow::MainWindow(ScreenEnvironment& environment, QWidget* parent) : QMainW
     quit->setMenuRole(QAction::QuitRole);
     connect(quit, &QAction::triggered, qApp, &QApplication::closeAllWindows);
 
-    resize(RootView::sidebarDefaultWidth + RootView::detailMinimumWidth + 60, RootView::detailMinimumHeight + 140);
+    resize(RootView::sidebarDefaultWidth + RootView::detailMinimumWidth + 60,
+           RootView::detailMinimumHeight + 140);
 }
 
 } // namespace tallowmere

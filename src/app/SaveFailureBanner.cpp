@@ -33,8 +33,9 @@ QString SaveFailureBanner::text() const {
 void SaveFailureBanner::showFailure(const QString& message) {
     if (!isHidden())
         return;
-    m_label->setText(QStringLiteral("Your changes could not be saved: %1 Tallowmere keeps them and tries again.")
-                         .arg(message));
+    m_label->setText(
+        QStringLiteral("Your changes could not be saved: %1 Tallowmere keeps them and tries again.")
+            .arg(message));
     show();
 }
 

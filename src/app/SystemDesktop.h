@@ -21,7 +21,8 @@ private:
     SystemFileBrowser m_fileBrowser;
     SystemApplicationLauncher m_applicationLauncher;
     AppPrintService m_printer;
-    Desktop m_desktop{m_saveDialog, m_folderChooser, m_clipboard, m_fileBrowser, m_applicationLauncher, m_printer};
+    Desktop m_desktop{m_saveDialog,  m_folderChooser,       m_clipboard,
+                      m_fileBrowser, m_applicationLauncher, m_printer};
 };
 
 } // namespace tallowmere

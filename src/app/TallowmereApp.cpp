@@ -20,7 +20,8 @@ bool TallowmereApp::start() {
     m_container = openStoreOrExplain(m_fileManager.applicationSupportDirectory());
     if (!m_container)
         return false;
-    m_environment = std::make_unique<ScreenEnvironment>(ScreenEnvironment{m_container->mainContext(), m_desktop.desktop()});
+    m_environment = std::make_unique<ScreenEnvironment>(
+        ScreenEnvironment{m_container->mainContext(), m_desktop.desktop()});
     m_windows = std::make_unique<WindowGroup>(*m_environment);
     m_windows->openWindow();
     return true;

@@ -7,11 +7,17 @@ namespace tallowmere {
 Calendar::Calendar(QTimeZone timeZone, Qt::DayOfWeek firstWeekday)
     : m_timeZone(std::move(timeZone)), m_firstWeekday(firstWeekday) {}
 
-Calendar Calendar::current() { return Calendar(QTimeZone::systemTimeZone(), appLocale().firstDayOfWeek()); }
+Calendar Calendar::current() {
+    return Calendar(QTimeZone::systemTimeZone(), appLocale().firstDayOfWeek());
+}
 
-QDate Calendar::date(const QDateTime& moment) const { return moment.toTimeZone(m_timeZone).date(); }
+QDate Calendar::date(const QDateTime& moment) const {
+    return moment.toTimeZone(m_timeZone).date();
+}
 
-QDateTime Calendar::startOfDay(QDate day) const { return day.startOfDay(m_timeZone); }
+QDateTime Calendar::startOfDay(QDate day) const {
+    return day.startOfDay(m_timeZone);
+}
 
 DateInterval Calendar::dayInterval(const QDateTime& moment) const {
     QDate day = date(moment);

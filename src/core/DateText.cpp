@@ -4,12 +4,20 @@
 
 namespace tallowmere {
 
-QString abbreviatedDate(QDate date) { return appLocale().toString(date, QStringLiteral("MMM d, yyyy")); }
+QString abbreviatedDate(QDate date) {
+    return appLocale().toString(date, QStringLiteral("MMM d, yyyy"));
+}
 
-QString mediumDate(QDate date) { return abbreviatedDate(date); }
+QString mediumDate(QDate date) {
+    return abbreviatedDate(date);
+}
 
-QString shortDate(QDate date) { return appLocale().toString(date, QLocale::ShortFormat); }
+QString shortDate(QDate date) {
+    return appLocale().toString(date, QLocale::ShortFormat);
+}
 
-QString monthAbbreviation(QDate date) { return appLocale().toString(date, QStringLiteral("MMM")); }
+QString monthAbbreviation(QDate date) {
+    return appLocale().toString(date, QStringLiteral("MMM"));
+}
 
 } // namespace tallowmere

@@ -124,7 +124,8 @@ struct DecimalArithmetic {
         if (shift <= 38) {
             __int128 scaled;
             __int128 sum;
-            if (!__builtin_mul_overflow(high.m_coefficient, static_cast<__int128>(pow10_128[shift]), &scaled) &&
+            if (!__builtin_mul_overflow(high.m_coefficient, static_cast<__int128>(pow10_128[shift]),
+                                        &scaled) &&
                 !__builtin_add_overflow(scaled, low.m_coefficient, &sum) && magnitude(sum) < coefficientLimit)
                 return sum == 0 ? Decimal() : Decimal(sum, low.m_exponent);
         }
@@ -179,7 +180,8 @@ struct DecimalArithmetic {
         if (exponent < Decimal::minExponent || exponent > Decimal::maxExponent)
             return std::nullopt;
         const bool negative = a.isNegative() != b.isNegative();
-        return Decimal(negative ? -static_cast<__int128>(quotient) : static_cast<__int128>(quotient), exponent);
+        return Decimal(negative ? -static_cast<__int128>(quotient) : static_cast<__int128>(quotient),
+                       exponent);
     }
 
     static Decimal divide(const Decimal& a, const Decimal& b) {
@@ -193,8 +195,8 @@ struct DecimalArithmetic {
         }
         // Scale the dividend so the quotient has at least 39 digits; the rounding then only needs
         // the dropped digits, and any remainder lies below them.
-        int scale = std::max(0, 39 + digitCount(magnitude(b.m_coefficient)) -
-                                    digitCount(magnitude(a.m_coefficient)));
+        int scale =
+            std::max(0, 39 + digitCount(magnitude(b.m_coefficient)) - digitCount(magnitude(a.m_coefficient)));
         Wide quotient = wide(a) * widePow10(scale) / wide(b);
         return make(quotient, a.m_exponent - scale - b.m_exponent);
     }
@@ -345,7 +347,8 @@ Decimal Decimal::rounded(int scale, RoundingMode mode) const {
         awayFromZero = divisor != 0 && remainder * 2 >= divisor;
         break;
     case RoundingMode::bankers:
-        awayFromZero = divisor != 0 && (remainder * 2 > divisor || (remainder * 2 == divisor && quotient % 2 != 0));
+        awayFromZero =
+            divisor != 0 && (remainder * 2 > divisor || (remainder * 2 == divisor && quotient % 2 != 0));
         break;
     case RoundingMode::up:
         awayFromZero = remainder != 0 && m_coefficient > 0;
@@ -395,14 +398,26 @@ std::int64_t Decimal::clampedInt64() const {
     return static_cast<std::int64_t>(whole);
 }
 
-Decimal Decimal::operator-() const { return Decimal(-m_coefficient, m_exponent); }
+Decimal Decimal::operator-() const {
+    return Decimal(-m_coefficient, m_exponent);
+}
 
-Decimal operator+(const Decimal& a, const Decimal& b) { return DecimalArithmetic::add(a, b); }
-Decimal operator-(const Decimal& a, const Decimal& b) { return DecimalArithmetic::add(a, -b); }
-Decimal operator*(const Decimal& a, const Decimal& b) { return DecimalArithmetic::multiply(a, b); }
-Decimal operator/(const Decimal& a, const Decimal& b) { return DecimalArithmetic::divide(a, b); }
+Decimal operator+(const Decimal& a, const Decimal& b) {
+    return DecimalArithmetic::add(a, b);
+}
+Decimal operator-(const Decimal& a, const Decimal& b) {
+    return DecimalArithmetic::add(a, -b);
+}
+Decimal operator*(const Decimal& a, const Decimal& b) {
+    return DecimalArithmetic::multiply(a, b);
+}
+Decimal operator/(const Decimal& a, const Decimal& b) {
+    return DecimalArithmetic::divide(a, b);
+}
 
-std::strong_ordering operator<=>(const Decimal& a, const Decimal& b) { return DecimalArithmetic::compare(a, b); }
+std::strong_ordering operator<=>(const Decimal& a, const Decimal& b) {
+    return DecimalArithmetic::compare(a, b);
+}
 
 std::size_t Decimal::hash() const {
     __int128 c = m_coefficient;

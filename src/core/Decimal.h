@@ -36,8 +36,7 @@ public:
     static constexpr int maxExponent = 127;
 
     constexpr Decimal() = default;
-    template <std::signed_integral T>
-    constexpr Decimal(T value) : m_coefficient(value) {}
+    template <std::signed_integral T> constexpr Decimal(T value) : m_coefficient(value) {}
     template <std::unsigned_integral T>
     constexpr Decimal(T value) : m_coefficient(static_cast<__int128>(value)) {}
 
@@ -75,7 +74,8 @@ public:
     std::size_t hash() const;
 
 private:
-    constexpr Decimal(__int128 coefficient, int exponent) : m_coefficient(coefficient), m_exponent(exponent) {}
+    constexpr Decimal(__int128 coefficient, int exponent)
+        : m_coefficient(coefficient), m_exponent(exponent) {}
     friend struct DecimalArithmetic;
 
     // value = coefficient × 10^exponent; |coefficient| < 10^38
@@ -83,11 +83,12 @@ private:
     int m_exponent = 0;
 };
 
-inline std::size_t qHash(const Decimal& value, std::size_t seed = 0) { return value.hash() ^ seed; }
+inline std::size_t qHash(const Decimal& value, std::size_t seed = 0) {
+    return value.hash() ^ seed;
+}
 
 } // namespace tallowmere
 
-template <>
-struct std::hash<tallowmere::Decimal> {
+template <> struct std::hash<tallowmere::Decimal> {
     std::size_t operator()(const tallowmere::Decimal& value) const { return value.hash(); }
 };

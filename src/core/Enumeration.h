@@ -9,18 +9,17 @@
 namespace tallowmere {
 
 // One case of a stored enumeration: its raw value (what is stored) and, where it differs, the text shown.
-template <typename E>
-struct EnumCase {
+template <typename E> struct EnumCase {
     E value;
     const char* raw;
     const char* display = nullptr;
 };
 
 // Every enumeration lists its cases once, in declaration order:
-//   template <> inline constexpr EnumCase<OrderStatus> enumCases<OrderStatus>[] = {{OrderStatus::newOrder, "New"}, ...};
+//   template <> inline constexpr EnumCase<OrderStatus> enumCases<OrderStatus>[] = {{OrderStatus::newOrder,
+//   "New"}, ...};
 // and then rawValue, parseRawValue, allCases and displayName work the same way for all of them.
-template <typename E>
-inline constexpr EnumCase<E> enumCases[] = {};
+template <typename E> inline constexpr EnumCase<E> enumCases[] = {};
 
 namespace detail {
 
@@ -30,12 +29,12 @@ struct EnumTexts {
 };
 
 // The cases' texts, made once per enumeration so lookups allocate nothing.
-template <typename E>
-const std::vector<std::pair<E, EnumTexts>>& enumTexts() {
+template <typename E> const std::vector<std::pair<E, EnumTexts>>& enumTexts() {
     static const std::vector<std::pair<E, EnumTexts>> texts = [] {
         std::vector<std::pair<E, EnumTexts>> made;
         for (const EnumCase<E>& c : enumCases<E>)
-            made.push_back({c.value, {QString::fromUtf8(c.raw), QString::fromUtf8(c.display ? c.display : c.raw)}});
+            made.push_back(
+                {c.value, {QString::fromUtf8(c.raw), QString::fromUtf8(c.display ? c.display : c.raw)}});
         return made;
     }();
     return texts;
@@ -43,24 +42,21 @@ const std::vector<std::pair<E, EnumTexts>>& enumTexts() {
 
 } // namespace detail
 
-template <typename E>
-QString rawValue(E value) {
+template <typename E> QString rawValue(E value) {
     for (const auto& [caseValue, texts] : detail::enumTexts<E>())
         if (caseValue == value)
             return texts.raw;
     return {};
 }
 
-template <typename E>
-std::optional<E> parseRawValue(const QString& raw) {
+template <typename E> std::optional<E> parseRawValue(const QString& raw) {
     for (const auto& [caseValue, texts] : detail::enumTexts<E>())
         if (raw == texts.raw)
             return caseValue;
     return std::nullopt;
 }
 
-template <typename E>
-std::vector<E> allCases() {
+template <typename E> std::vector<E> allCases() {
     std::vector<E> cases;
     for (const EnumCase<E>& c : enumCases<E>)
         cases.push_back(c.value);
@@ -68,8 +64,7 @@ std::vector<E> allCases() {
 }
 
 // The text shown for a case: its display text where it has one, its raw value otherwise.
-template <typename E>
-QString displayName(E value) {
+template <typename E> QString displayName(E value) {
     for (const auto& [caseValue, texts] : detail::enumTexts<E>())
         if (caseValue == value)
             return texts.display;

@@ -115,13 +115,27 @@ void writeString(QByteArray& out, const QString& text) {
     const QByteArray utf8 = text.toUtf8();
     for (char c : utf8) {
         switch (c) {
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        case '\b': out += "\\b"; break;
-        case '\f': out += "\\f"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\t': out += "\\t"; break;
+        case '"':
+            out += "\\\"";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\b':
+            out += "\\b";
+            break;
+        case '\f':
+            out += "\\f";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
         default:
             if (static_cast<unsigned char>(c) < 0x20) {
                 char escape[8];
@@ -151,10 +165,18 @@ QByteArray Json::serialize(JsonStyle style) const {
         QByteArray& out;
         void write(const Json& value, int depth) {
             switch (value.kind()) {
-            case Kind::null: out += "null"; break;
-            case Kind::boolean: out += *value.toBool() ? "true" : "false"; break;
-            case Kind::number: out += value.numberText().toLatin1(); break;
-            case Kind::string: writeString(out, *value.toString()); break;
+            case Kind::null:
+                out += "null";
+                break;
+            case Kind::boolean:
+                out += *value.toBool() ? "true" : "false";
+                break;
+            case Kind::number:
+                out += value.numberText().toLatin1();
+                break;
+            case Kind::string:
+                writeString(out, *value.toString());
+                break;
             case Kind::array: {
                 const Array& items = value.toArray();
                 out += '[';
@@ -258,7 +280,9 @@ const Json::Object& Json::toObject() const {
     return value ? *value : empty;
 }
 
-bool Json::contains(const QString& key) const { return toObject().count(key) > 0; }
+bool Json::contains(const QString& key) const {
+    return toObject().count(key) > 0;
+}
 
 const Json& Json::operator[](const QString& key) const {
     static const Json null;

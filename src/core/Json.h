@@ -61,7 +61,7 @@ public:
     std::optional<Decimal> toDecimal() const;
     std::optional<std::int64_t> toInt64() const;
     std::optional<double> toDouble() const;
-    QString numberText() const; // the exact number text, empty for other kinds
+    QString numberText() const;     // the exact number text, empty for other kinds
     const Array& toArray() const;   // empty for other kinds
     const Object& toObject() const; // empty for other kinds
 

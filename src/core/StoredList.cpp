@@ -2,7 +2,9 @@
 
 namespace tallowmere {
 
-QString joinStoredList(const QStringList& items) { return items.join(u','); }
+QString joinStoredList(const QStringList& items) {
+    return items.join(u',');
+}
 
 QStringList splitStoredList(const QString& stored) {
     QStringList items;

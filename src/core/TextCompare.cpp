@@ -28,7 +28,9 @@ bool localizedCaseInsensitiveContains(const QString& text, const QString& needle
     return text.contains(needle, Qt::CaseInsensitive);
 }
 
-int localizedCompare(const QString& a, const QString& b) { return collator(Qt::CaseSensitive).compare(a, b); }
+int localizedCompare(const QString& a, const QString& b) {
+    return collator(Qt::CaseSensitive).compare(a, b);
+}
 
 int localizedCaseInsensitiveCompare(const QString& a, const QString& b) {
     return collator(Qt::CaseInsensitive).compare(a, b);

@@ -15,7 +15,8 @@ public:
     virtual bool activateRunningApplication(const QString& identifier) = 0;
     // Where the application is installed: the desktop entry "<identifier>.desktop" when the
     // desktop knows one, else `fallbackPath` when something exists there, else nothing.
-    virtual std::optional<QString> findApplication(const QString& identifier, const QString& fallbackPath) const = 0;
+    virtual std::optional<QString> findApplication(const QString& identifier,
+                                                   const QString& fallbackPath) const = 0;
     // Asks the desktop to start the application found at `location`; does not wait for it.
     virtual void openApplication(const QString& location) = 0;
 };
@@ -25,7 +26,8 @@ public:
 class SystemApplicationLauncher : public ApplicationLauncher {
 public:
     bool activateRunningApplication(const QString& identifier) override;
-    std::optional<QString> findApplication(const QString& identifier, const QString& fallbackPath) const override;
+    std::optional<QString> findApplication(const QString& identifier,
+                                           const QString& fallbackPath) const override;
     void openApplication(const QString& location) override;
 };
 

@@ -23,7 +23,7 @@ public:
     const QLoggingCategory& category() const { return *m_category; }
 
 private:
-    QByteArray m_name;  // QLoggingCategory keeps a pointer to this text
+    QByteArray m_name; // QLoggingCategory keeps a pointer to this text
     std::unique_ptr<QLoggingCategory> m_category;
 };
 

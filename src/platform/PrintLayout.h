@@ -10,9 +10,9 @@ struct PrintLayout {
     static constexpr double leastTextWidth = 400;
     static constexpr double fontSize = 11;
 
-    double textWidth = 0;   // the width the text is laid out at
-    double scale = 1;       // text points to paper points; below 1 when the text is wider than the page
-    double pageHeight = 0;  // the height of one page in text points
+    double textWidth = 0;  // the width the text is laid out at
+    double scale = 1;      // text points to paper points; below 1 when the text is wider than the page
+    double pageHeight = 0; // the height of one page in text points
 
     bool operator==(const PrintLayout&) const = default;
 };

@@ -21,14 +21,15 @@ const QString currentStoreExistsNote = QStringLiteral(" skipped because a curren
 const QString linkLeftOutNote = QStringLiteral(" not copied because it links outside its folder");
 const QString formerProductFolderName = QStringLiteral("Fernhollow");
 
-
 QString key(const char* suffix) {
     return BundleIdentityMigrationService::keyPrefix() + QLatin1String(suffix);
 }
 
 bool isStoreFileName(const QString& name) {
-    static const std::array suffixes{".sqlite", ".sqlite-shm", ".sqlite-wal", ".store", ".store-shm", ".store-wal"};
-    if (name == QStringLiteral("default.store") || name.startsWith(QStringLiteral("default.store-")) || name.startsWith(QStringLiteral("default.store.")))
+    static const std::array suffixes{".sqlite", ".sqlite-shm", ".sqlite-wal",
+                                     ".store",  ".store-shm",  ".store-wal"};
+    if (name == QStringLiteral("default.store") || name.startsWith(QStringLiteral("default.store-")) ||
+        name.startsWith(QStringLiteral("default.store.")))
         return true;
     return std::any_of(suffixes.begin(), suffixes.end(),
                        [&](const char* suffix) { return name.endsWith(QLatin1String(suffix)); });
@@ -64,15 +65,15 @@ BundleIdentityMigrationService::BundleIdentityMigrationService(
     FileManager& fileManager, QSettings& userDefaults, std::optional<QString> homeDirectory,
     std::optional<QString> currentSupportURL, std::optional<QStringList> legacySupportURLs,
     std::optional<QList<BundleIdentityMigrationFilePair>> preferenceMigrationPairs)
-    : m_fileManager(fileManager),
-      m_userDefaults(userDefaults),
+    : m_fileManager(fileManager), m_userDefaults(userDefaults),
       m_logger(QString::fromLatin1(BundleIdentifiers::current), QStringLiteral("BundleIdentityMigration")) {
     const QString home = homeDirectory.value_or(fileManager.homeDirectory());
     m_currentSupportURL = currentSupportURL ? std::move(*currentSupportURL)
-                                           : defaultCurrentApplicationSupportURL(fileManager, home);
-    m_legacySupportURLs = legacySupportURLs ? std::move(*legacySupportURLs) : defaultLegacyApplicationSupportURLs(home);
+                                            : defaultCurrentApplicationSupportURL(fileManager, home);
+    m_legacySupportURLs =
+        legacySupportURLs ? std::move(*legacySupportURLs) : defaultLegacyApplicationSupportURLs(home);
     m_preferenceMigrationPairs = preferenceMigrationPairs ? std::move(*preferenceMigrationPairs)
-                                                         : defaultPreferenceMigrationPairs(home);
+                                                          : defaultPreferenceMigrationPairs(home);
 }
 
 QStringList BundleIdentityMigrationService::legacyBundleIdentifiers() {
@@ -84,17 +85,21 @@ QString BundleIdentityMigrationService::keyPrefix() {
 }
 
 QString BundleIdentityMigrationService::defaultCurrentApplicationSupportURL(const FileManager& fileManager,
-                                                                         const QString& homeDirectory) {
+                                                                            const QString& homeDirectory) {
     const QString reported = fileManager.applicationSupportDirectory();
-    return reported.isEmpty() ? joined(homeDirectory, QStringLiteral("Library/Application Support")) : reported;
+    return reported.isEmpty() ? joined(homeDirectory, QStringLiteral("Library/Application Support"))
+                              : reported;
 }
 
-QStringList BundleIdentityMigrationService::defaultLegacyApplicationSupportURLs(const QString& homeDirectory) {
+QStringList
+BundleIdentityMigrationService::defaultLegacyApplicationSupportURLs(const QString& homeDirectory) {
     QStringList folders;
     for (const QString& legacy : legacyBundleIdentifiers()) {
-        folders << joined(homeDirectory, QStringLiteral("Library/Containers/") + legacy + QStringLiteral("/Data/Library/Application Support"))
+        folders << joined(homeDirectory, QStringLiteral("Library/Containers/") + legacy +
+                                             QStringLiteral("/Data/Library/Application Support"))
                 << joined(homeDirectory, QStringLiteral("Library/Application Support/") + legacy)
-                << joined(homeDirectory, QStringLiteral("Library/Application Support/") + formerProductFolderName);
+                << joined(homeDirectory,
+                          QStringLiteral("Library/Application Support/") + formerProductFolderName);
     }
     return folders;
 }
@@ -104,12 +109,16 @@ BundleIdentityMigrationService::defaultPreferenceMigrationPairs(const QString& h
     const QString current = QString::fromLatin1(BundleIdentifiers::current);
     QList<BundleIdentityMigrationFilePair> pairs;
     for (const QString& legacy : legacyBundleIdentifiers()) {
-        pairs.append({joined(homeDirectory, QStringLiteral("Library/Preferences/") + legacy + QStringLiteral(".plist")),
-                      joined(homeDirectory, QStringLiteral("Library/Preferences/") + current + QStringLiteral(".plist"))});
         pairs.append({joined(homeDirectory,
-                             QStringLiteral("Library/Containers/") + legacy + QStringLiteral("/Data/Library/Preferences/") + legacy + QStringLiteral(".plist")),
+                             QStringLiteral("Library/Preferences/") + legacy + QStringLiteral(".plist")),
                       joined(homeDirectory,
-                             QStringLiteral("Library/Containers/") + current + QStringLiteral("/Data/Library/Preferences/") + current + QStringLiteral(".plist"))});
+                             QStringLiteral("Library/Preferences/") + current + QStringLiteral(".plist"))});
+        pairs.append({joined(homeDirectory, QStringLiteral("Library/Containers/") + legacy +
+                                                QStringLiteral("/Data/Library/Preferences/") + legacy +
+                                                QStringLiteral(".plist")),
+                      joined(homeDirectory, QStringLiteral("Library/Containers/") + current +
+                                                QStringLiteral("/Data/Library/Preferences/") + current +
+                                                QStringLiteral(".plist"))});
     }
     return pairs;
 }
@@ -134,8 +143,8 @@ BundleIdentityMigrationReport BundleIdentityMigrationService::prepareMigrationIf
         return report;
     } catch (const std::exception& error) {
         const QString description = QString::fromUtf8(error.what());
-        BundleIdentityMigrationReport report{BundleIdentityMigrationStatus::failed, {}, {},
-                                             failedMessagePrefix + description};
+        BundleIdentityMigrationReport report{
+            BundleIdentityMigrationStatus::failed, {}, {}, failedMessagePrefix + description};
         store(report);
         m_logger.log(LogLevel::error, failedMessagePrefix + description);
         return report;
@@ -170,32 +179,38 @@ BundleIdentityMigrationReport BundleIdentityMigrationService::runMigration() {
     }
 
     if (!items.copied.isEmpty()) {
-        const QString message = QStringLiteral("Bundle identity migration copied %1 legacy item(s) and skipped %2 "
-                                               "existing item(s).")
-                                     .arg(items.copied.size())
-                                     .arg(items.skipped.size());
-        return {BundleIdentityMigrationStatus::completedCopiedLegacyData, items.copied, items.skipped, message};
+        const QString message =
+            QStringLiteral("Bundle identity migration copied %1 legacy item(s) and skipped %2 "
+                           "existing item(s).")
+                .arg(items.copied.size())
+                .arg(items.skipped.size());
+        return {BundleIdentityMigrationStatus::completedCopiedLegacyData, items.copied, items.skipped,
+                message};
     }
     if (legacyDataFound) {
-        return {BundleIdentityMigrationStatus::completedWithExistingCurrentData, items.copied, items.skipped,
-                QStringLiteral("Bundle identity migration found legacy data, but current Tallowmere data already "
-                               "exists. Nothing was overwritten.")};
+        return {
+            BundleIdentityMigrationStatus::completedWithExistingCurrentData, items.copied, items.skipped,
+            QStringLiteral("Bundle identity migration found legacy data, but current Tallowmere data already "
+                           "exists. Nothing was overwritten.")};
     }
     if (currentStoreFileCount != 0) {
         return {BundleIdentityMigrationStatus::completedWithExistingCurrentData, items.copied, items.skipped,
-                QStringLiteral("Bundle identity migration found current Tallowmere data already in place. Nothing "
-                               "was copied.")};
+                QStringLiteral(
+                    "Bundle identity migration found current Tallowmere data already in place. Nothing "
+                    "was copied.")};
     }
     return {BundleIdentityMigrationStatus::completedNoLegacyData, items.copied, items.skipped,
-            QStringLiteral("Bundle identity migration found no legacy data for ") + legacyBundleIdentifiers().join(QStringLiteral(", ")) + u'.'};
+            QStringLiteral("Bundle identity migration found no legacy data for ") +
+                legacyBundleIdentifiers().join(QStringLiteral(", ")) + u'.'};
 }
 
 QStringList BundleIdentityMigrationService::storeFiles(const QString& folder) const {
     QStringList names = m_fileManager.visibleEntryNames(folder);
-    names.erase(std::remove_if(names.begin(), names.end(),
-                               [](const QString& name) { return name.startsWith(u'.') || !isStoreFileName(name); }),
-                names.end());
-    std::stable_sort(names.begin(), names.end());  // by UTF-16 code units
+    names.erase(
+        std::remove_if(names.begin(), names.end(),
+                       [](const QString& name) { return name.startsWith(u'.') || !isStoreFileName(name); }),
+        names.end());
+    std::stable_sort(names.begin(), names.end()); // by UTF-16 code units
     QStringList files;
     for (const QString& name : names)
         files.append(joined(folder, name));
@@ -220,7 +235,8 @@ void BundleIdentityMigrationService::copyStoreFilesTogether(const QStringList& l
             const QString name = QFileInfo(file).fileName();
             const QString destination = joined(m_currentSupportURL, name);
             if (m_fileManager.itemExists(destination)) {
-                items.skipped.append(file + QStringLiteral(" -> ") + destination + QStringLiteral(" already exists"));
+                items.skipped.append(file + QStringLiteral(" -> ") + destination +
+                                     QStringLiteral(" already exists"));
                 continue;
             }
             const QString staging = joined(m_currentSupportURL, QStringLiteral(".migrating-") + name);
@@ -246,8 +262,10 @@ void BundleIdentityMigrationService::copyStoreFilesTogether(const QStringList& l
     }
 }
 
-void BundleIdentityMigrationService::copyItemIfDestinationIsEmpty(const QString& source, const QString& destination,
-                                                                  const QString& confinedTo, ItemLists& items) {
+void BundleIdentityMigrationService::copyItemIfDestinationIsEmpty(const QString& source,
+                                                                  const QString& destination,
+                                                                  const QString& confinedTo,
+                                                                  ItemLists& items) {
     const QString pairText = source + QStringLiteral(" -> ") + destination;
     if (m_fileManager.itemExists(destination)) {
         items.skipped.append(pairText + QStringLiteral(" already exists"));

@@ -51,25 +51,29 @@ struct BundleIdentityMigrationFilePair {
 // records the outcome in the user-defaults store.
 class BundleIdentityMigrationService {
 public:
-    BundleIdentityMigrationService(FileManager& fileManager, QSettings& userDefaults,
-                                   std::optional<QString> homeDirectory = std::nullopt,
-                                   std::optional<QString> currentSupportURL = std::nullopt,
-                                   std::optional<QStringList> legacySupportURLs = std::nullopt,
-                                   std::optional<QList<BundleIdentityMigrationFilePair>> preferenceMigrationPairs =
-                                       std::nullopt);
+    BundleIdentityMigrationService(
+        FileManager& fileManager, QSettings& userDefaults,
+        std::optional<QString> homeDirectory = std::nullopt,
+        std::optional<QString> currentSupportURL = std::nullopt,
+        std::optional<QStringList> legacySupportURLs = std::nullopt,
+        std::optional<QList<BundleIdentityMigrationFilePair>> preferenceMigrationPairs = std::nullopt);
 
     BundleIdentityMigrationReport prepareMigrationIfNeeded();
 
-    static QString defaultCurrentApplicationSupportURL(const FileManager& fileManager, const QString& homeDirectory);
+    static QString defaultCurrentApplicationSupportURL(const FileManager& fileManager,
+                                                       const QString& homeDirectory);
     static QStringList defaultLegacyApplicationSupportURLs(const QString& homeDirectory);
-    static QList<BundleIdentityMigrationFilePair> defaultPreferenceMigrationPairs(const QString& homeDirectory);
+    static QList<BundleIdentityMigrationFilePair>
+    defaultPreferenceMigrationPairs(const QString& homeDirectory);
 
     static QStringList legacyBundleIdentifiers();
     static QString keyPrefix();
 
     const QString& currentSupportURL() const { return m_currentSupportURL; }
     const QStringList& legacySupportURLs() const { return m_legacySupportURLs; }
-    const QList<BundleIdentityMigrationFilePair>& preferenceMigrationPairs() const { return m_preferenceMigrationPairs; }
+    const QList<BundleIdentityMigrationFilePair>& preferenceMigrationPairs() const {
+        return m_preferenceMigrationPairs;
+    }
 
 private:
     struct ItemLists {
@@ -79,9 +83,10 @@ private:
 
     BundleIdentityMigrationReport runMigration();
     QStringList storeFiles(const QString& folder) const;
-    void copyStoreFilesTogether(const QStringList& legacyFiles, const QString& legacyFolder, ItemLists& items);
-    void copyItemIfDestinationIsEmpty(const QString& source, const QString& destination, const QString& confinedTo,
-                                      ItemLists& items);
+    void copyStoreFilesTogether(const QStringList& legacyFiles, const QString& legacyFolder,
+                                ItemLists& items);
+    void copyItemIfDestinationIsEmpty(const QString& source, const QString& destination,
+                                      const QString& confinedTo, ItemLists& items);
     void store(const BundleIdentityMigrationReport& report);
     void log(const BundleIdentityMigrationReport& report) const;
 

@@ -25,9 +25,9 @@ void AppPrintService::printText(QWidget* parent, const QString& text, const QStr
 
 void AppPrintService::prepare(QPrinter& printer, const QString& jobTitle) {
     printer.setDocName(jobTitle);
-    printer.setPageMargins(QMarginsF(PrintLayout::margin, PrintLayout::margin, PrintLayout::margin,
-                                     PrintLayout::margin),
-                           QPageLayout::Point);
+    printer.setPageMargins(
+        QMarginsF(PrintLayout::margin, PrintLayout::margin, PrintLayout::margin, PrintLayout::margin),
+        QPageLayout::Point);
 }
 
 std::unique_ptr<QTextDocument> AppPrintService::layOutListing(QPrinter& printer, const QString& text) {
@@ -63,8 +63,9 @@ void AppPrintService::drawListing(QPrinter& printer, const QString& text) {
         if (index > 0)
             printer.newPage();
         painter.save();
-        painter.fillRect(QRect(QPoint(0, 0), printer.pageLayout().paintRectPixels(printer.resolution()).size()),
-                         Qt::white);
+        painter.fillRect(
+            QRect(QPoint(0, 0), printer.pageLayout().paintRectPixels(printer.resolution()).size()),
+            Qt::white);
         // Text laid out wider than the page is scaled down to the page width.
         painter.scale(layout.scale, layout.scale);
         const QRectF pageArea(0, index * page.height(), page.width(), page.height());

@@ -45,7 +45,8 @@ std::optional<QString> FileFolderChooser::chooseFolder(QWidget* parent, const Fo
         dialog.setLabelText(QFileDialog::Accept, request.confirmButtonText);
     if (!request.startFolder.isEmpty())
         dialog.setDirectory(request.startFolder);
-    if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout()); grid != nullptr && !request.message.isEmpty()) {
+    if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout());
+        grid != nullptr && !request.message.isEmpty()) {
         auto* message = new QLabel(&dialog);
         message->setTextFormat(Qt::PlainText);
         message->setText(request.message);

@@ -16,8 +16,7 @@ namespace tallowmere {
 // The building blocks the editor sheets share.
 
 // A picker of every case of an enumeration, by raw value, with `current` chosen.
-template <typename E>
-QComboBox* casePicker(E current) {
+template <typename E> QComboBox* casePicker(E current) {
     auto* picker = new QComboBox;
     for (E value : allCases<E>()) {
         picker->addItem(rawValue(value));
@@ -27,8 +26,7 @@ QComboBox* casePicker(E current) {
     return picker;
 }
 
-template <typename E>
-E chosenCase(const QComboBox* picker) {
+template <typename E> E chosenCase(const QComboBox* picker) {
     return allCases<E>().at(std::size_t(picker->currentIndex()));
 }
 

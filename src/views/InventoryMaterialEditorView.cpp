@@ -3,8 +3,8 @@
 #include "core/Enumeration.h"
 #include "models/InventoryMaterial.h"
 #include "store/ModelContext.h"
-#include "views/EditorFields.h"
 #include "views/DecimalField.h"
+#include "views/EditorFields.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>

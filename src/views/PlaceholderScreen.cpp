@@ -6,10 +6,12 @@
 
 namespace tallowmere {
 
-PlaceholderScreen::PlaceholderScreen(AppSection section, QWidget* parent) : QWidget(parent), m_section(section) {
+PlaceholderScreen::PlaceholderScreen(AppSection section, QWidget* parent)
+    : QWidget(parent), m_section(section) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(24, 24, 24, 24);
-    layout->addWidget(new EmptyStateView(rawValue(section), QStringLiteral("This section is not available yet."),
+    layout->addWidget(new EmptyStateView(rawValue(section),
+                                         QStringLiteral("This section is not available yet."),
                                          systemImage(section), this),
                       1);
 }

@@ -4,8 +4,8 @@
 #include "models/Product.h"
 #include "services/PricingCalculator.h"
 #include "store/ModelContext.h"
-#include "views/EditorFields.h"
 #include "views/DecimalField.h"
+#include "views/EditorFields.h"
 #include "views/Symbols.h"
 
 #include <QCheckBox>

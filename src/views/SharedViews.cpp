@@ -187,8 +187,8 @@ void FittingLabel::paintEvent(QPaintEvent*) {
 
 // MetricCard
 
-MetricCard::MetricCard(const QString& title, const QString& value, const QString& systemImage, const QColor& tint,
-                       QWidget* parent)
+MetricCard::MetricCard(const QString& title, const QString& value, const QString& systemImage,
+                       const QColor& tint, QWidget* parent)
     : QFrame(parent), m_title(title) {
     QFont valueFont = textStyleFont(TextStyle::title2);
     valueFont.setBold(true);
@@ -213,7 +213,9 @@ MetricCard::MetricCard(const QString& title, const QString& value, const QString
     setAccessibleName(value + QStringLiteral(", ") + title);
 }
 
-void MetricCard::paintEvent(QPaintEvent*) { paintPanelBackground(this); }
+void MetricCard::paintEvent(QPaintEvent*) {
+    paintPanelBackground(this);
+}
 
 // StatusBadge
 

@@ -19,7 +19,21 @@ QColor secondaryTextColor();
 void applySecondaryStyle(QWidget* widget);
 
 // The standard named colours screens tint symbols, badges and charts with.
-enum class NamedColor { red, orange, yellow, green, mint, teal, cyan, blue, indigo, purple, pink, brown, gray };
+enum class NamedColor {
+    red,
+    orange,
+    yellow,
+    green,
+    mint,
+    teal,
+    cyan,
+    blue,
+    indigo,
+    purple,
+    pink,
+    brown,
+    gray
+};
 QColor namedColor(NamedColor color);
 
 // A label that shows its text exactly as given (never as rich text).
@@ -33,7 +47,8 @@ void paintPanelBackground(QWidget* widget);
 class PageHeader : public QWidget {
     Q_OBJECT
 public:
-    PageHeader(const QString& title, const QString& subtitle, QWidget* trailing = nullptr, QWidget* parent = nullptr);
+    PageHeader(const QString& title, const QString& subtitle, QWidget* trailing = nullptr,
+               QWidget* parent = nullptr);
     QString title() const;
     QString subtitle() const;
 

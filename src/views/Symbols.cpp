@@ -16,7 +16,8 @@ const QHash<QString, QString>& builtInSymbols() {
     static const QHash<QString, QString> symbols{
         {"chart.bar.xaxis", R"(<path d="M3 20h18"/><path d="M7 16v-5M12 16V5M17 16V9"/>)"},
         {"chart.bar", R"(<path d="M6 20v-8M12 20V4M18 20v-12"/>)"},
-        {"flag.checkered", R"(<path d="M5 21V4"/><path d="M5 4h13l-2.5 4.5L18 13H5"/><path d="M9 4v9M13 4v9"/>)"},
+        {"flag.checkered",
+         R"(<path d="M5 21V4"/><path d="M5 4h13l-2.5 4.5L18 13H5"/><path d="M9 4v9M13 4v9"/>)"},
         {"lightbulb",
          R"(<path d="M9 18h6M10 21h4"/><path d="M12 3a6 6 0 0 0-3.8 10.6c.6.6.8 1.3.8 2.4h6c0-1.1.2-1.8.8-2.4A6 6 0 0 0 12 3z"/>)"},
         {"sparkles",
@@ -32,25 +33,28 @@ const QHash<QString, QString>& builtInSymbols() {
          R"(<rect x="3" y="4" width="8" height="7" rx="1.5"/><rect x="13" y="4" width="8" height="7" rx="1.5"/><rect x="3" y="13" width="18" height="7" rx="1.5"/>)"},
         {"paintbrush.pointed",
          R"(<path d="M20 4l-8.5 9.5"/><path d="M11.5 13.5l-1-1"/><path d="M10.5 12.5c-3 0-5 2-5 4.5 0 1.4-.8 2.6-2 3 4.5.6 8.5-1.6 8.5-5.5z"/>)"},
-        {"square.and.arrow.up", R"(<path d="M8 10H6v10h12V10h-2"/><path d="M12 15V3"/><path d="M8.5 6.5L12 3l3.5 3.5"/>)"},
-        {"square.and.arrow.down", R"(<path d="M8 10H6v10h12V10h-2"/><path d="M12 3v12"/><path d="M8.5 11.5L12 15l3.5-3.5"/>)"},
+        {"square.and.arrow.up",
+         R"(<path d="M8 10H6v10h12V10h-2"/><path d="M12 15V3"/><path d="M8.5 6.5L12 3l3.5 3.5"/>)"},
+        {"square.and.arrow.down",
+         R"(<path d="M8 10H6v10h12V10h-2"/><path d="M12 3v12"/><path d="M8.5 11.5L12 15l3.5-3.5"/>)"},
         {"checkmark.seal",
          R"(<path d="M12 2.5l2.3 1.7 2.8-.2.9 2.7 2.3 1.6-.9 2.7.9 2.7-2.3 1.6-.9 2.7-2.8-.2L12 21.5l-2.3-1.7-2.8.2-.9-2.7-2.3-1.6.9-2.7-.9-2.7 2.3-1.6.9-2.7 2.8.2z"/><path d="M8.5 12.2l2.4 2.3 4.6-4.8"/>)"},
         {"checkmark.circle", R"(<circle cx="12" cy="12" r="9"/><path d="M8 12.3l2.8 2.7L16 9.5"/>)"},
-        {"shippingbox", R"(<path d="M3 7.5L12 3l9 4.5v9L12 21l-9-4.5z"/><path d="M3 7.5l9 4.5 9-4.5M12 12v9"/>)"},
+        {"shippingbox",
+         R"(<path d="M3 7.5L12 3l9 4.5v9L12 21l-9-4.5z"/><path d="M3 7.5l9 4.5 9-4.5M12 12v9"/>)"},
         {"shippingbox.circle",
          R"(<circle cx="12" cy="12" r="9.5"/><path d="M7 9.5L12 7l5 2.5v5L12 17l-5-2.5z"/><path d="M7 9.5l5 2.5 5-2.5M12 12v5"/>)"},
         {"square.on.square",
          R"(<rect x="8" y="8" width="12" height="12" rx="2"/><path d="M16 8V5a1 1 0 0 0-1-1H5a1 1 0 0 0-1 1v10a1 1 0 0 0 1 1h3"/>)"},
-        {"doc.on.doc",
-         R"(<path d="M9 7h7l3 3v10H9z"/><path d="M16 7v3h3"/><path d="M15 7V4H5v13h4"/>)"},
+        {"doc.on.doc", R"(<path d="M9 7h7l3 3v10H9z"/><path d="M16 7v3h3"/><path d="M15 7V4H5v13h4"/>)"},
         {"books.vertical",
          R"(<rect x="3" y="4" width="5" height="16" rx="1"/><rect x="9.5" y="4" width="5" height="16" rx="1"/><path d="M16 5.6l3.4-.9 3.3 14.6-3.4.9z"/>)"},
         {"text.book.closed",
          R"(<path d="M5 18V6a2 2 0 0 1 2-2h12v14"/><path d="M5 18a2 2 0 0 0 2 2h12v-4H7a2 2 0 0 0-2 2z"/><path d="M9 8h6M9 11h4"/>)"},
         {"dollarsign.circle",
          R"(<circle cx="12" cy="12" r="9.5"/><path d="M15 8.8c-.5-1-1.6-1.6-3-1.6-1.7 0-2.9.9-2.9 2.2 0 3 5.9 1.6 5.9 4.7 0 1.4-1.3 2.4-3 2.4-1.5 0-2.7-.6-3.2-1.7"/><path d="M12 5.2v2M12 16.7v2"/>)"},
-        {"cabinet", R"(<rect x="5" y="3" width="14" height="18" rx="1.5"/><path d="M5 12h14"/><path d="M10 7.5h4M10 16.5h4"/>)"},
+        {"cabinet",
+         R"(<rect x="5" y="3" width="14" height="18" rx="1.5"/><path d="M5 12h14"/><path d="M10 7.5h4M10 16.5h4"/>)"},
         {"truck.box",
          R"(<path d="M2 6h11v11H2z"/><path d="M13 10h4.5L21 13.5V17h-8"/><circle cx="6" cy="18" r="1.8"/><circle cx="17" cy="18" r="1.8"/>)"},
         {"megaphone",
@@ -66,15 +70,18 @@ const QHash<QString, QString>& builtInSymbols() {
         {"calendar.badge.clock",
          R"(<path d="M10.5 20H5a2 2 0 0 1-2-2V7a2 2 0 0 1 2-2h13a2 2 0 0 1 2 2v3"/><path d="M3 10h17M8 3v4M15 3v4"/><circle cx="17" cy="17" r="4.5"/><path d="M17 15v2l1.5 1"/>)"},
         {"clock", R"(<circle cx="12" cy="12" r="9.5"/><path d="M12 7v5l3.5 2"/>)"},
-        {"percent", R"(<path d="M19 5L5 19"/><circle cx="7" cy="7" r="2.5"/><circle cx="17" cy="17" r="2.5"/>)"},
+        {"percent",
+         R"(<path d="M19 5L5 19"/><circle cx="7" cy="7" r="2.5"/><circle cx="17" cy="17" r="2.5"/>)"},
         {"equal.circle", R"(<circle cx="12" cy="12" r="9.5"/><path d="M8 10h8M8 14h8"/>)"},
-        {"creditcard", R"(<rect x="2.5" y="5" width="19" height="14" rx="2"/><path d="M2.5 9.5h19M6 15h4"/>)"},
+        {"creditcard",
+         R"(<rect x="2.5" y="5" width="19" height="14" rx="2"/><path d="M2.5 9.5h19M6 15h4"/>)"},
         {"gauge.with.dots.needle.bottom.50percent",
          R"(<circle cx="12" cy="12" r="9.5"/><circle cx="12" cy="14" r="1.5"/><path d="M13 12.8l3-4.3"/><path d="M6.5 14h.01M8.1 9.2h.01M12 7.3h.01M17.5 14h.01"/>)"},
         {"person.crop.circle.badge.questionmark",
          R"(<circle cx="10" cy="13" r="7.5"/><circle cx="10" cy="11" r="2.5"/><path d="M5.2 18.5c1.1-1.8 2.8-2.8 4.8-2.8s3.7 1 4.8 2.8"/><path d="M17 4.8a2.3 2.3 0 1 1 3.2 2.1c-.6.3-.9.7-.9 1.3v.4"/><path d="M19.3 11v.1"/>)"},
         {"hammer", R"(<path d="M13.5 10.5L4 20"/><path d="M10.5 7.5L14 4l6 6-3.5 3.5z"/>)"},
-        {"lock", R"(<rect x="5" y="10.5" width="14" height="10" rx="2"/><path d="M8 10.5V7a4 4 0 0 1 8 0v3.5"/>)"},
+        {"lock",
+         R"(<rect x="5" y="10.5" width="14" height="10" rx="2"/><path d="M8 10.5V7a4 4 0 0 1 8 0v3.5"/>)"},
         {"plusminus", R"(<path d="M12 3.5v8M8 7.5h8M8 18h8"/>)"},
         {"plus", R"(<path d="M12 5v14M5 12h14"/>)"},
         {"function",
@@ -89,26 +96,31 @@ const QHash<QString, QString>& builtInSymbols() {
          R"(<circle cx="9" cy="8" r="3.5"/><path d="M3 20c0-3.5 2.7-6 6-6 1.5 0 2.8.5 3.9 1.3"/><path d="M18 13v7M14.5 16.5h7"/>)"},
         {"target",
          R"(<circle cx="12" cy="12" r="9"/><circle cx="12" cy="12" r="5.5"/><circle cx="12" cy="12" r="2"/>)"},
-        {"chart.line.uptrend.xyaxis", R"(<path d="M3 3v18h18"/><path d="M6.5 15.5l4-4 3 3 6-6.5"/><path d="M15.5 8h4v4"/>)"},
+        {"chart.line.uptrend.xyaxis",
+         R"(<path d="M3 3v18h18"/><path d="M6.5 15.5l4-4 3 3 6-6.5"/><path d="M15.5 8h4v4"/>)"},
         {"printer",
          R"(<path d="M7 9V3h10v6"/><rect x="3" y="9" width="18" height="8" rx="1.5"/><path d="M7 14h10v7H7z"/>)"},
-        {"folder", R"(<path d="M3 6.5a1.5 1.5 0 0 1 1.5-1.5H9l2 2.5h8.5A1.5 1.5 0 0 1 21 9v9.5a1.5 1.5 0 0 1-1.5 1.5h-15A1.5 1.5 0 0 1 3 18.5z"/>)"},
+        {"folder",
+         R"(<path d="M3 6.5a1.5 1.5 0 0 1 1.5-1.5H9l2 2.5h8.5A1.5 1.5 0 0 1 21 9v9.5a1.5 1.5 0 0 1-1.5 1.5h-15A1.5 1.5 0 0 1 3 18.5z"/>)"},
         {"doc.on.clipboard",
          R"(<path d="M9 4H6v17h12V4h-3"/><rect x="9" y="2.5" width="6" height="3" rx="1"/><path d="M9 10h6M9 13.5h6M9 17h4"/>)"},
         {"doc.text",
          R"(<path d="M6 3h8l4 4v14H6z"/><path d="M14 3v4h4"/><path d="M9 11h6M9 14.5h6M9 18h4"/>)"},
-        {"exclamationmark.triangle", R"(<path d="M12 3.5L2.5 20h19z"/><path d="M12 9.5v5"/><path d="M12 17.3v.2"/>)"},
+        {"exclamationmark.triangle",
+         R"(<path d="M12 3.5L2.5 20h19z"/><path d="M12 9.5v5"/><path d="M12 17.3v.2"/>)"},
         {"xmark.circle", R"(<circle cx="12" cy="12" r="9.5"/><path d="M8.5 8.5l7 7M15.5 8.5l-7 7"/>)"},
     };
     return symbols;
 }
 
-const QString unknownSymbol = QStringLiteral(R"(<circle cx="12" cy="12" r="8"/><circle cx="12" cy="12" r="1.5"/>)");
+const QString unknownSymbol =
+    QStringLiteral(R"(<circle cx="12" cy="12" r="8"/><circle cx="12" cy="12" r="1.5"/>)");
 
 QByteArray svgDocument(const QString& body, const QColor& color) {
-    return QStringLiteral(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 24 24" fill="none" stroke="%1" )"
-                          R"(stroke-opacity="%2" stroke-width="1.7" stroke-linecap="round" stroke-linejoin="round">)"
-                          R"(%3</svg>)")
+    return QStringLiteral(
+               R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 24 24" fill="none" stroke="%1" )"
+               R"(stroke-opacity="%2" stroke-width="1.7" stroke-linecap="round" stroke-linejoin="round">)"
+               R"(%3</svg>)")
         .arg(color.name(), QString::number(color.alphaF(), 'f', 3), body)
         .toUtf8();
 }

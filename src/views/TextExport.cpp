@@ -6,9 +6,9 @@
 
 namespace tallowmere {
 
-ExportResult exportTextDocument(QWidget* parent, SaveDialog& saveDialog, const PlainTextExportDocument& document,
-                                TextContentType contentType, const QString& suggestedFileName,
-                                const QString& dialogTitle) {
+ExportResult exportTextDocument(QWidget* parent, SaveDialog& saveDialog,
+                                const PlainTextExportDocument& document, TextContentType contentType,
+                                const QString& suggestedFileName, const QString& dialogTitle) {
     const std::optional<QString> path =
         saveDialog.chooseSaveLocation(parent, {dialogTitle, suggestedFileName, {nameFilter(contentType)}});
     if (!path)
@@ -17,7 +17,8 @@ ExportResult exportTextDocument(QWidget* parent, SaveDialog& saveDialog, const P
         document.write(*path);
         return {ExportOutcome::saved, *path, {}};
     } catch (const FileSystemError& error) {
-        QMessageBox box(QMessageBox::Warning, QStringLiteral("Export Failed"), QString(), QMessageBox::Ok, parent);
+        QMessageBox box(QMessageBox::Warning, QStringLiteral("Export Failed"), QString(), QMessageBox::Ok,
+                        parent);
         box.setTextFormat(Qt::PlainText);
         box.setText(QStringLiteral("The file could not be saved.\n\n") + error.description());
         box.exec();

@@ -13,14 +13,15 @@ enum class ExportOutcome { saved, cancelled, failed };
 
 struct ExportResult {
     ExportOutcome outcome = ExportOutcome::cancelled;
-    QString path;     // the chosen file, when one was chosen
-    QString failure;  // what went wrong, naming the path and the reason
+    QString path;    // the chosen file, when one was chosen
+    QString failure; // what went wrong, naming the path and the reason
 };
 
 // Lets the owner choose where to save a text document and writes it there. A cancel stays
 // silent; a write that fails is told to the owner in a message naming the file and the reason.
-ExportResult exportTextDocument(QWidget* parent, SaveDialog& saveDialog, const PlainTextExportDocument& document,
-                                TextContentType contentType, const QString& suggestedFileName,
+ExportResult exportTextDocument(QWidget* parent, SaveDialog& saveDialog,
+                                const PlainTextExportDocument& document, TextContentType contentType,
+                                const QString& suggestedFileName,
                                 const QString& dialogTitle = QStringLiteral("Export"));
 
 } // namespace tallowmere

@@ -27,8 +27,10 @@ TEST(CalendarTest, IntervalsRunFromFirstInstantToTheNextOnesFirstInstant) {
     // The day of the spring-forward change is 23 hours long.
     DateInterval day = calendar.dayInterval(QDateTime(QDate(2025, 3, 9), QTime(12, 0), zone));
     EXPECT_EQ(day.start.secsTo(day.end), 23 * 3600);
-    EXPECT_EQ(calendar.date(QDateTime(QDate(2025, 3, 13), QTime(3, 0), QTimeZone::utc())), QDate(2025, 3, 12));
-    EXPECT_EQ(calendar.addingMonths(1, QDateTime(QDate(2025, 1, 31), QTime(9, 0), zone)).date(), QDate(2025, 2, 28));
+    EXPECT_EQ(calendar.date(QDateTime(QDate(2025, 3, 13), QTime(3, 0), QTimeZone::utc())),
+              QDate(2025, 3, 12));
+    EXPECT_EQ(calendar.addingMonths(1, QDateTime(QDate(2025, 1, 31), QTime(9, 0), zone)).date(),
+              QDate(2025, 2, 28));
     EXPECT_EQ(calendar.addingDays(7, wednesday).date(), QDate(2025, 3, 19));
 }
 

@@ -18,7 +18,8 @@ public:
         QFile definition(m_folder.filePath("comma.def"));
         if (!m_folder.isValid() || !definition.open(QIODevice::WriteOnly))
             return;
-        definition.write("LC_NUMERIC\ndecimal_point \",\"\nthousands_sep \".\"\ngrouping 3\nEND LC_NUMERIC\n");
+        definition.write(
+            "LC_NUMERIC\ndecimal_point \",\"\nthousands_sep \".\"\ngrouping 3\nEND LC_NUMERIC\n");
         definition.close();
         QProcess localedef;
         localedef.start("localedef", {"-c", "-i", definition.fileName(), m_folder.filePath("comma")});

@@ -12,7 +12,6 @@ using tallowmere::testing::dec;
 
 namespace {
 
-
 struct TextCase {
     const char* input;
     const char* expected; // nullptr: refused
@@ -98,8 +97,7 @@ TEST(DecimalTest, ArithmeticRoundsToThirtyEightDigitsTiesAwayFromZero) {
         {"-0.05", '/', "0.0003", "-166.66666666666666666666666666666666667"},
         // 39-digit sums round their last digit; a tie goes away from zero.
         {"99999999999999999999999999999999999999", '+', "1", "100000000000000000000000000000000000000"},
-        {"12345678901234567890123456789012345675", '*', "10.1",
-         "124691356902469135690246913569024691320"},
+        {"12345678901234567890123456789012345675", '*', "10.1", "124691356902469135690246913569024691320"},
         {"0.12345678901234567890123456789012345675", '+', "1", "1.1234567890123456789012345678901234568"},
         {"-0.12345678901234567890123456789012345675", '-', "1", "-1.1234567890123456789012345678901234568"},
         // A tiny addend below the last kept digit vanishes.
@@ -113,10 +111,18 @@ TEST(DecimalTest, ArithmeticRoundsToThirtyEightDigitsTiesAwayFromZero) {
         Decimal b = dec(c.b);
         Decimal result;
         switch (c.op) {
-        case '+': result = a + b; break;
-        case '-': result = a - b; break;
-        case '*': result = a * b; break;
-        case '/': result = a / b; break;
+        case '+':
+            result = a + b;
+            break;
+        case '-':
+            result = a - b;
+            break;
+        case '*':
+            result = a * b;
+            break;
+        case '/':
+            result = a / b;
+            break;
         }
         EXPECT_EQ(result.toString(), QString::fromLatin1(c.expected)) << c.a << ' ' << c.op << ' ' << c.b;
     }
@@ -134,7 +140,8 @@ TEST(DecimalTest, IntegersConvertExactlyAtTheInt64Bounds) {
     constexpr auto highest = std::numeric_limits<std::int64_t>::max();
     EXPECT_EQ(Decimal(lowest).toString(), QStringLiteral("-9223372036854775808"));
     EXPECT_EQ(Decimal(highest).toString(), QStringLiteral("9223372036854775807"));
-    EXPECT_EQ(Decimal(std::numeric_limits<std::uint64_t>::max()).toString(), QStringLiteral("18446744073709551615"));
+    EXPECT_EQ(Decimal(std::numeric_limits<std::uint64_t>::max()).toString(),
+              QStringLiteral("18446744073709551615"));
     EXPECT_EQ(Decimal(highest).clampedInt64(), highest);
     EXPECT_EQ(Decimal(lowest).clampedInt64(), lowest);
     EXPECT_EQ((Decimal(highest) + 1).clampedInt64(), highest);
@@ -153,26 +160,16 @@ struct RoundingCase {
 
 TEST(DecimalTest, RoundsToAScaleInEachMode) {
     const RoundingCase cases[] = {
-        {"2.345", 2, RoundingMode::plain, "2.35"},
-        {"2.345", 2, RoundingMode::bankers, "2.34"},
-        {"2.355", 2, RoundingMode::bankers, "2.36"},
-        {"-2.345", 2, RoundingMode::plain, "-2.35"},
-        {"-2.345", 2, RoundingMode::bankers, "-2.34"},
-        {"-2.355", 2, RoundingMode::bankers, "-2.36"},
-        {"2.3451", 2, RoundingMode::bankers, "2.35"},
-        {"7", 2, RoundingMode::plain, "7"},
-        {"0.125", 2, RoundingMode::bankers, "0.12"},
-        {"0.135", 2, RoundingMode::bankers, "0.14"},
-        {"0.004", 2, RoundingMode::plain, "0"},
-        {"-0.004", 2, RoundingMode::plain, "0"},
-        {"1.21", 1, RoundingMode::up, "1.3"},
-        {"-1.21", 1, RoundingMode::up, "-1.2"},
-        {"1.21", 1, RoundingMode::down, "1.2"},
-        {"-1.21", 1, RoundingMode::down, "-1.3"},
-        {"2.5", 0, RoundingMode::bankers, "2"},
-        {"3.5", 0, RoundingMode::bankers, "4"},
-        {"1e-60", 2, RoundingMode::plain, "0"},
-        {"1e-60", 2, RoundingMode::up, "0.01"},
+        {"2.345", 2, RoundingMode::plain, "2.35"},     {"2.345", 2, RoundingMode::bankers, "2.34"},
+        {"2.355", 2, RoundingMode::bankers, "2.36"},   {"-2.345", 2, RoundingMode::plain, "-2.35"},
+        {"-2.345", 2, RoundingMode::bankers, "-2.34"}, {"-2.355", 2, RoundingMode::bankers, "-2.36"},
+        {"2.3451", 2, RoundingMode::bankers, "2.35"},  {"7", 2, RoundingMode::plain, "7"},
+        {"0.125", 2, RoundingMode::bankers, "0.12"},   {"0.135", 2, RoundingMode::bankers, "0.14"},
+        {"0.004", 2, RoundingMode::plain, "0"},        {"-0.004", 2, RoundingMode::plain, "0"},
+        {"1.21", 1, RoundingMode::up, "1.3"},          {"-1.21", 1, RoundingMode::up, "-1.2"},
+        {"1.21", 1, RoundingMode::down, "1.2"},        {"-1.21", 1, RoundingMode::down, "-1.3"},
+        {"2.5", 0, RoundingMode::bankers, "2"},        {"3.5", 0, RoundingMode::bankers, "4"},
+        {"1e-60", 2, RoundingMode::plain, "0"},        {"1e-60", 2, RoundingMode::up, "0.01"},
         {"99.995", 2, RoundingMode::plain, "100"},
     };
     for (const RoundingCase& c : cases)

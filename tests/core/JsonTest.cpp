@@ -9,8 +9,9 @@ using namespace tallowmere;
 namespace {
 
 void expectEveryNumberExactThroughARoundTrip() {
-    QByteArray text = R"({"amount":12345678901234567890.123456789012345678,"big":123456789012345678901234567890,)"
-                      R"("count":-42,"ratio":1.5e-3})";
+    QByteArray text =
+        R"({"amount":12345678901234567890.123456789012345678,"big":123456789012345678901234567890,)"
+        R"("count":-42,"ratio":1.5e-3})";
     Json value = Json::parse(text);
     EXPECT_EQ(value["amount"].numberText(), QStringLiteral("12345678901234567890.123456789012345678"));
     EXPECT_EQ(value["amount"].toDecimal(), Decimal::fromString("12345678901234567890.123456789012345678"));
@@ -21,7 +22,9 @@ void expectEveryNumberExactThroughARoundTrip() {
     EXPECT_EQ(Json::parse(value.serialize(JsonStyle::compact)), value);
 }
 
-TEST(JsonTest, KeepsEveryNumberExactThroughARoundTrip) { expectEveryNumberExactThroughARoundTrip(); }
+TEST(JsonTest, KeepsEveryNumberExactThroughARoundTrip) {
+    expectEveryNumberExactThroughARoundTrip();
+}
 
 TEST(JsonTest, ReadsNumbersWithAPointWhereTheCLibraryUsesAComma) {
     CommaNumericLocale comma;

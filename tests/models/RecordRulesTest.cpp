@@ -13,7 +13,6 @@ using tallowmere::testing::dec;
 
 namespace {
 
-
 QDateTime utc(const char* text) {
     return QDateTime::fromString(QString::fromLatin1(text), Qt::ISODate).toUTC();
 }

@@ -22,7 +22,8 @@ TEST(PlainTextExportDocumentTest, WritesUtf8WithoutByteOrderMarkAndLineEndsAsThe
         QString text;
         QByteArray bytes;
     } cases[] = {
-        {QStringLiteral("Crème brûlée\n"), QByteArray("Cr\xC3\xA8me br\xC3\xBBl\xC3\xA9" "e\n")},
+        {QStringLiteral("Crème brûlée\n"), QByteArray("Cr\xC3\xA8me br\xC3\xBBl\xC3\xA9"
+                                                      "e\n")},
         {QStringLiteral("a\r\nb\rc\nd"), QByteArray("a\r\nb\rc\nd")},
         {QString(), QByteArray()},
     };
@@ -56,9 +57,9 @@ TEST(PrintLayoutTest, TextIsAtLeast400PointsWideAndScaledToThePage) {
         QSizeF paper;
         PrintLayout expected;
     } cases[] = {
-        {QSizeF(612, 792), {540, 1, 720}},             // US Letter
-        {QSizeF(472, 700), {400, 1, 628}},             // exactly 400 between the margins
-        {QSizeF(372, 600), {400, 0.75, 528 / 0.75}},   // narrower: laid out at 400, scaled down
+        {QSizeF(612, 792), {540, 1, 720}},           // US Letter
+        {QSizeF(472, 700), {400, 1, 628}},           // exactly 400 between the margins
+        {QSizeF(372, 600), {400, 0.75, 528 / 0.75}}, // narrower: laid out at 400, scaled down
     };
     for (const auto& [paper, expected] : cases) {
         const PrintLayout layout = printLayout(paper);

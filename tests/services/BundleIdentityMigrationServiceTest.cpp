@@ -26,8 +26,9 @@ const QString currentPreferences = QStringLiteral("Library/Preferences/com.tallo
 
 const QString noLegacyMessage =
     QStringLiteral("Bundle identity migration found no legacy data for com.fernhollow.workshop.");
-const QString legacyButExistingMessage = QStringLiteral(
-    "Bundle identity migration found legacy data, but current Tallowmere data already exists. Nothing was overwritten.");
+const QString legacyButExistingMessage =
+    QStringLiteral("Bundle identity migration found legacy data, but current Tallowmere data already exists. "
+                   "Nothing was overwritten.");
 const QString existingOnlyMessage = QStringLiteral(
     "Bundle identity migration found current Tallowmere data already in place. Nothing was copied.");
 const QString storeNote = QStringLiteral(" skipped because a current store already exists");
@@ -39,7 +40,8 @@ public:
 
     QString homeDirectory() const override { return m_home; }
     QString applicationSupportDirectory() const override { return m_home + u'/' + current; }
-    QStringList copyItem(const QString& source, const QString& destination, const QString& confinedTo) override {
+    QStringList copyItem(const QString& source, const QString& destination,
+                         const QString& confinedTo) override {
         if (++copies == failOnCopy)
             throw FileSystemError(QStringLiteral("Could not copy \"%1\": the disk is full").arg(source));
         return FileManager::copyItem(source, destination, confinedTo);
@@ -77,7 +79,8 @@ class MigrationTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(home.isValid());
-        settings = std::make_unique<QSettings>(home.filePath(QStringLiteral("defaults.ini")), QSettings::IniFormat);
+        settings =
+            std::make_unique<QSettings>(home.filePath(QStringLiteral("defaults.ini")), QSettings::IniFormat);
         capturedLines = &logLines;
         previousHandler = qInstallMessageHandler(captureLog);
     }
@@ -106,7 +109,8 @@ protected:
         return service.prepareMigrationIfNeeded();
     }
     QString stored(const char* suffix) const {
-        return settings->value(BundleIdentityMigrationService::keyPrefix() + QLatin1String(suffix)).toString();
+        return settings->value(BundleIdentityMigrationService::keyPrefix() + QLatin1String(suffix))
+            .toString();
     }
 
     QTemporaryDir home;
@@ -119,19 +123,23 @@ protected:
 TEST_F(MigrationTest, DefaultLocationsFollowTheHomeFolder) {
     BundleIdentityMigrationService service(fileManager, *settings, home.path());
     EXPECT_EQ(service.currentSupportURL(), path(current));
-    EXPECT_EQ(service.legacySupportURLs(), QStringList({path(container), path(legacyFolder), path(fernhollow)}));
+    EXPECT_EQ(service.legacySupportURLs(),
+              QStringList({path(container), path(legacyFolder), path(fernhollow)}));
     const QList<BundleIdentityMigrationFilePair> pairs{
         {path(legacyPreferences), path(currentPreferences)},
-        {path("Library/Containers/com.fernhollow.workshop/Data/Library/Preferences/com.fernhollow.workshop.plist"),
-         path("Library/Containers/com.tallowmere.workshop/Data/Library/Preferences/com.tallowmere.workshop.plist")},
+        {path("Library/Containers/com.fernhollow.workshop/Data/Library/Preferences/"
+              "com.fernhollow.workshop.plist"),
+         path("Library/Containers/com.tallowmere.workshop/Data/Library/Preferences/"
+              "com.tallowmere.workshop.plist")},
     };
     EXPECT_EQ(service.preferenceMigrationPairs(), pairs);
 
     struct NoSupportFolder : FileManager {
         QString applicationSupportDirectory() const override { return {}; }
     } noSupportFolder;
-    EXPECT_EQ(BundleIdentityMigrationService::defaultCurrentApplicationSupportURL(noSupportFolder, "/home/owner"),
-              "/home/owner/Library/Application Support");
+    EXPECT_EQ(
+        BundleIdentityMigrationService::defaultCurrentApplicationSupportURL(noSupportFolder, "/home/owner"),
+        "/home/owner/Library/Application Support");
 }
 
 TEST_F(MigrationTest, FirstRunWithoutLegacyDataIsRecordedAndNotRepeated) {
@@ -146,10 +154,10 @@ TEST_F(MigrationTest, FirstRunWithoutLegacyDataIsRecordedAndNotRepeated) {
     EXPECT_EQ(logLines[0].type, QtInfoMsg);
     EXPECT_EQ(logLines[0].category, "com.tallowmere.workshop.BundleIdentityMigration");
 
-    makeFile(container + "/default.store");  // appears later: never looked at again
+    makeFile(container + "/default.store"); // appears later: never looked at again
     const auto second = migrate();
-    EXPECT_EQ(second, (BundleIdentityMigrationReport{BundleIdentityMigrationStatus::alreadyCompleted, {}, {},
-                                                     noLegacyMessage}));
+    EXPECT_EQ(second, (BundleIdentityMigrationReport{
+                          BundleIdentityMigrationStatus::alreadyCompleted, {}, {}, noLegacyMessage}));
     EXPECT_FALSE(QFileInfo::exists(path(current, "default.store")));
     ASSERT_EQ(logLines.size(), 2u);
     EXPECT_EQ(logLines[1].type, QtInfoMsg);
@@ -158,10 +166,10 @@ TEST_F(MigrationTest, FirstRunWithoutLegacyDataIsRecordedAndNotRepeated) {
 
 struct Scenario {
     const char* name;
-    QStringList files;  // relative paths created before the run
+    QStringList files; // relative paths created before the run
     BundleIdentityMigrationStatus status;
-    QStringList copied;   // "from|to" relative pairs
-    QStringList skipped;  // texts with {H} for the home folder
+    QStringList copied;  // "from|to" relative pairs
+    QStringList skipped; // texts with {H} for the home folder
     const char* message;
     QtMsgType logType;
 };
@@ -208,7 +216,8 @@ INSTANTIATE_TEST_SUITE_P(
         Scenario{"LegacyContainerStore",
                  {L + "/default.store-wal", L + "/default.store", L + "/default.store-shm"},
                  BundleIdentityMigrationStatus::completedCopiedLegacyData,
-                 {L + "/default.store|" + C + "/default.store", L + "/default.store-shm|" + C + "/default.store-shm",
+                 {L + "/default.store|" + C + "/default.store",
+                  L + "/default.store-shm|" + C + "/default.store-shm",
                   L + "/default.store-wal|" + C + "/default.store-wal"},
                  {},
                  "Bundle identity migration copied 3 legacy item(s) and skipped 0 existing item(s).",
@@ -217,7 +226,8 @@ INSTANTIATE_TEST_SUITE_P(
                  {L + "/default.store", fernhollow + "/default.store", fernhollow + "/Notes.sqlite"},
                  BundleIdentityMigrationStatus::completedCopiedLegacyData,
                  {L + "/default.store|" + C + "/default.store"},
-                 {"{H}/" + fernhollow + "/Notes.sqlite" + storeNote, "{H}/" + fernhollow + "/default.store" + storeNote},
+                 {"{H}/" + fernhollow + "/Notes.sqlite" + storeNote,
+                  "{H}/" + fernhollow + "/default.store" + storeNote},
                  "Bundle identity migration copied 1 legacy item(s) and skipped 2 existing item(s).",
                  QtWarningMsg},
         Scenario{"CurrentAndLegacyStores",
@@ -225,22 +235,25 @@ INSTANTIATE_TEST_SUITE_P(
                  BundleIdentityMigrationStatus::completedWithExistingCurrentData,
                  {},
                  {"{H}/" + legacyFolder + "/default.store" + storeNote},
-                 "Bundle identity migration found legacy data, but current Tallowmere data already exists. Nothing "
+                 "Bundle identity migration found legacy data, but current Tallowmere data already exists. "
+                 "Nothing "
                  "was overwritten.",
                  QtCriticalMsg},
-        Scenario{"CurrentStoreOnly",
-                 {C + "/default.store"},
-                 BundleIdentityMigrationStatus::completedWithExistingCurrentData,
-                 {},
-                 {},
-                 "Bundle identity migration found current Tallowmere data already in place. Nothing was copied.",
-                 QtCriticalMsg},
+        Scenario{
+            "CurrentStoreOnly",
+            {C + "/default.store"},
+            BundleIdentityMigrationStatus::completedWithExistingCurrentData,
+            {},
+            {},
+            "Bundle identity migration found current Tallowmere data already in place. Nothing was copied.",
+            QtCriticalMsg},
         Scenario{"PreferencesWhoseDestinationExists",
                  {legacyPreferences, currentPreferences},
                  BundleIdentityMigrationStatus::completedWithExistingCurrentData,
                  {},
                  {"{H}/" + legacyPreferences + " -> {H}/" + currentPreferences + " already exists"},
-                 "Bundle identity migration found legacy data, but current Tallowmere data already exists. Nothing "
+                 "Bundle identity migration found legacy data, but current Tallowmere data already exists. "
+                 "Nothing "
                  "was overwritten.",
                  QtCriticalMsg},
         Scenario{"PreferencesCopied",
@@ -252,10 +265,11 @@ INSTANTIATE_TEST_SUITE_P(
                  QtWarningMsg},
         // Hidden entries and other suffixes are not store files; the name order puts capitals first.
         Scenario{"StoreFileNames",
-                 {L + "/.default.store", L + "/notes.sqlite-journal", L + "/default.store.bak", L + "/archive.sqlite",
-                  L + "/Default.store"},
+                 {L + "/.default.store", L + "/notes.sqlite-journal", L + "/default.store.bak",
+                  L + "/archive.sqlite", L + "/Default.store"},
                  BundleIdentityMigrationStatus::completedCopiedLegacyData,
-                 {L + "/Default.store|" + C + "/Default.store", L + "/archive.sqlite|" + C + "/archive.sqlite",
+                 {L + "/Default.store|" + C + "/Default.store",
+                  L + "/archive.sqlite|" + C + "/archive.sqlite",
                   L + "/default.store.bak|" + C + "/default.store.bak"},
                  {},
                  "Bundle identity migration copied 3 legacy item(s) and skipped 0 existing item(s).",
@@ -291,7 +305,8 @@ TEST_F(MigrationTest, AStoredStatusThatIsNoTextCountsAsNoStatus) {
     for (const QByteArray status : {"@Invalid()", "completedNoLegacyData, failed", "@DateTime(garbage)"}) {
         QDir(path(current)).removeRecursively();
         writeSettings("Tallowmere.bundleIdentityMigration.v1.status=" + status + "\n");
-        EXPECT_EQ(migrate().status, BundleIdentityMigrationStatus::completedCopiedLegacyData) << status.constData();
+        EXPECT_EQ(migrate().status, BundleIdentityMigrationStatus::completedCopiedLegacyData)
+            << status.constData();
     }
 
     // A message that is no text gives the fixed line.
@@ -309,8 +324,8 @@ TEST_F(MigrationTest, AFailedCopyLeavesNoPartialStoreAndTheNextRunCopiesTheWhole
     const auto failed = migrate();
     EXPECT_EQ(failed.status, BundleIdentityMigrationStatus::failed);
     EXPECT_TRUE(failed.copiedItems.isEmpty());
-    EXPECT_EQ(failed.message, "Bundle identity migration failed: Could not copy \"" + path(container, "default.store-shm") +
-                                  "\": the disk is full");
+    EXPECT_EQ(failed.message, "Bundle identity migration failed: Could not copy \"" +
+                                  path(container, "default.store-shm") + "\": the disk is full");
     EXPECT_EQ(stored("status"), "failed");
     ASSERT_EQ(logLines.size(), 1u);
     EXPECT_EQ(logLines[0].type, QtCriticalMsg);
@@ -329,7 +344,8 @@ TEST_F(MigrationTest, AFailedCopyLeavesNoPartialStoreAndTheNextRunCopiesTheWhole
     EXPECT_TRUE(resumed.skippedItems.isEmpty());
     EXPECT_EQ(contents(current + "/default.store"), "pages");
     EXPECT_EQ(contents(current + "/default.store-wal"), "journal");
-    EXPECT_EQ(QDir(path(current)).entryList(QDir::Hidden | QDir::Files), QStringList({"default.store", "default.store-shm", "default.store-wal"}));
+    EXPECT_EQ(QDir(path(current)).entryList(QDir::Hidden | QDir::Files),
+              QStringList({"default.store", "default.store-shm", "default.store-wal"}));
 }
 
 TEST_F(MigrationTest, AStoreIsPutInPlaceWholeOrNotAtAll) {
@@ -350,7 +366,7 @@ TEST_F(MigrationTest, AFailedRunNeverMixesLegacyFilesIntoADifferentStore) {
     settings->setValue(BundleIdentityMigrationService::keyPrefix() + "status", "failed");
 
     const auto report = migrate();
-    EXPECT_EQ(report.status, BundleIdentityMigrationStatus::completedCopiedLegacyData);  // the preferences
+    EXPECT_EQ(report.status, BundleIdentityMigrationStatus::completedCopiedLegacyData); // the preferences
     EXPECT_FALSE(QFileInfo::exists(path(current, "default.store-wal")));
     EXPECT_EQ(contents(current + "/default.store"), "the owner's own store");
 }
@@ -367,8 +383,9 @@ TEST_F(MigrationTest, LinksOutOfTheLegacyFolderAreNeverFollowed) {
 
     const auto report = migrate();
     EXPECT_EQ(report.status, BundleIdentityMigrationStatus::completedCopiedLegacyData);
-    EXPECT_EQ(report.copiedItems, QStringList({copied(container + "/default.store", current + "/default.store"),
-                                               copied(container + "/inner.store", current + "/inner.store")}));
+    EXPECT_EQ(report.copiedItems,
+              QStringList({copied(container + "/default.store", current + "/default.store"),
+                           copied(container + "/inner.store", current + "/inner.store")}));
     EXPECT_EQ(report.skippedItems, QStringList({path(container, "default.store-wal") +
                                                 " not copied because it links outside its folder"}));
     EXPECT_FALSE(QFileInfo::exists(path(current, "default.store-wal")));
@@ -376,13 +393,13 @@ TEST_F(MigrationTest, LinksOutOfTheLegacyFolderAreNeverFollowed) {
 }
 
 TEST_F(MigrationTest, AFileWhereAFolderBelongsIsReportedAndStartUpGoesOn) {
-    makeFile(fernhollow);  // a file named like the legacy folder: holds no store files
+    makeFile(fernhollow); // a file named like the legacy folder: holds no store files
     EXPECT_EQ(migrate().status, BundleIdentityMigrationStatus::completedNoLegacyData);
 
     settings->clear();
     makeFile(container + "/default.store");
     QDir(path(current)).removeRecursively();
-    makeFile(current);  // a file where the current support folder belongs
+    makeFile(current); // a file where the current support folder belongs
     const auto report = migrate();
     EXPECT_EQ(report.status, BundleIdentityMigrationStatus::failed);
     EXPECT_TRUE(report.message.startsWith("Bundle identity migration failed: Could not create the folder"));

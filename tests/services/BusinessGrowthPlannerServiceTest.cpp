@@ -68,8 +68,8 @@ TEST(BusinessGrowthPlannerServiceTest, WorkedExamples) {
              i.availableWorkdays = 4;
          },
          "50", 1, "0.2", "0.3", 4, "1.3", "0", "5000", "4970"},
-        {"bankers revenue gap", [](BusinessGrowthInput& i) { i.monthlyRevenueGoal = dec("100.125"); }, "100.12",
-         2, "0.5", "0.1", 8, "2.5", "0", "2500", "4939.92"},
+        {"bankers revenue gap", [](BusinessGrowthInput& i) { i.monthlyRevenueGoal = dec("100.125"); },
+         "100.12", 2, "0.5", "0.1", 8, "2.5", "0", "2500", "4939.92"},
         {"hours exactly available", [](BusinessGrowthInput& i) { i.monthlyRevenueGoal = 5440; }, "5440", 64,
          "14.7", "2.9", 256, "80", "0", "78.12", "1736"},
         {"profit gap at 30 % margin", [](BusinessGrowthInput& i) { i.averageGrossMarginPercentage = 30; },

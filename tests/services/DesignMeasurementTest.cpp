@@ -9,7 +9,6 @@ using tallowmere::testing::dec;
 
 namespace {
 
-
 TEST(DesignMeasurementTest, UnitsHaveTheirRawValuesInPickerOrder) {
     EXPECT_EQ(allCases<MeasurementUnit>(), (std::vector{MeasurementUnit::inches, MeasurementUnit::millimeters,
                                                         MeasurementUnit::centimeters}));

@@ -10,7 +10,6 @@ using tallowmere::testing::dec;
 
 namespace {
 
-
 enum class Rule { reserve, deduct };
 
 struct Case {

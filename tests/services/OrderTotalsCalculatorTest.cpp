@@ -20,7 +20,6 @@ using tallowmere::testing::dec;
 
 namespace {
 
-
 const std::vector<OrderLineTotalInput> sampleLines = {
     {3, dec("12.50"), dec("4.10")},
     {2, dec("8.00"), dec("2.25")},
@@ -33,7 +32,8 @@ OrderTotalsInput input(std::vector<OrderLineTotalInput> lines, const char* disco
 
 // The eight amounts in result order.
 OrderTotalsResult result(const std::array<const char*, 8>& a) {
-    return OrderTotalsResult{dec(a[0]), dec(a[1]), dec(a[2]), dec(a[3]), dec(a[4]), dec(a[5]), dec(a[6]), dec(a[7])};
+    return OrderTotalsResult{dec(a[0]), dec(a[1]), dec(a[2]), dec(a[3]),
+                             dec(a[4]), dec(a[5]), dec(a[6]), dec(a[7])};
 }
 
 TEST(OrderTotalsCalculatorTest, WorkedExamplesComeOutToTheCent) {

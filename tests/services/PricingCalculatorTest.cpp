@@ -23,7 +23,6 @@ using tallowmere::testing::dec;
 
 namespace {
 
-
 // The worked example: a personalised item with every cost, fee and tax filled in.
 PricingInput sampleInput() {
     return PricingInput{
@@ -57,8 +56,9 @@ PricingInput withSale(PricingInput input, const char* enteredPrice, const char* 
 
 // The thirteen amounts in result order, then the flag.
 PricingResult result(const std::array<const char*, 13>& a, bool isBelowTargetMargin) {
-    return PricingResult{dec(a[0]), dec(a[1]), dec(a[2]), dec(a[3]),  dec(a[4]),  dec(a[5]),  dec(a[6]),
-                         dec(a[7]), dec(a[8]), dec(a[9]), dec(a[10]), dec(a[11]), dec(a[12]), isBelowTargetMargin};
+    return PricingResult{dec(a[0]),  dec(a[1]),  dec(a[2]),  dec(a[3]),          dec(a[4]),
+                         dec(a[5]),  dec(a[6]),  dec(a[7]),  dec(a[8]),          dec(a[9]),
+                         dec(a[10]), dec(a[11]), dec(a[12]), isBelowTargetMargin};
 }
 
 TEST(PricingCalculatorTest, WorkedExamplesComeOutToTheCent) {

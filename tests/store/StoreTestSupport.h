@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DecimalText.h"
 #include "app/TallowmereSchema.h"
 #include "models/BusinessSettings.h"
 #include "models/Customer.h"
@@ -7,7 +8,6 @@
 #include "models/Order.h"
 #include "models/Product.h"
 #include "store/ModelContainer.h"
-#include "DecimalText.h"
 
 #include <QTemporaryDir>
 

@@ -16,7 +16,7 @@ class NextMessageBox {
 public:
     explicit NextMessageBox(QMessageBox::StandardButton button = QMessageBox::Ok)
         : m_state(std::make_unique<State>()) {
-        State* state = m_state.get();  // the timer goes with the state, so the pointer stays valid
+        State* state = m_state.get(); // the timer goes with the state, so the pointer stays valid
         m_state->timer.setInterval(10);
         QObject::connect(&m_state->timer, &QTimer::timeout, [state, button] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());

@@ -106,17 +106,17 @@ TEST_F(RootViewTest, OpensOnTheDashboardAndTitlesTheWindowAfterTheSelection) {
 }
 
 TEST_F(RootViewTest, EveryChangeOfSectionCreatesAFreshScreen) {
-    clickRow(6);  // Orders
+    clickRow(6); // Orders
     QPointer<QWidget> orders = root.selectedContent();
-    clickRow(7);  // Production Board
+    clickRow(7); // Production Board
     QPointer<QWidget> board = root.selectedContent();
     EXPECT_NE(orders.data(), board.data());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_TRUE(orders.isNull());  // the left screen and its state are gone
+    EXPECT_TRUE(orders.isNull()); // the left screen and its state are gone
 
     clickRow(6);
     EXPECT_NE(root.selectedContent(), board.data());
-    clickRow(6);  // choosing the shown section again keeps its screen
+    clickRow(6); // choosing the shown section again keeps its screen
     QPointer<QWidget> again = root.selectedContent();
     root.setSelectedSection(AppSection::orders);
     EXPECT_EQ(root.selectedContent(), again.data());

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include <QLabel>
 #include <QCoreApplication>
+#include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -32,8 +32,8 @@ TEST(SharedViewsTest, TextsAreShownExactlyAsGivenNeverAsRichText) {
 }
 
 TEST(SharedViewsTest, MetricCardValueShrinksToThreeQuartersThenIsCut) {
-    MetricCard card(QStringLiteral("Sales Today"), QStringLiteral("$1,234,567,890.00"), QStringLiteral("chart.bar"),
-                    namedColor(NamedColor::teal));
+    MetricCard card(QStringLiteral("Sales Today"), QStringLiteral("$1,234,567,890.00"),
+                    QStringLiteral("chart.bar"), namedColor(NamedColor::teal));
     EXPECT_EQ(card.accessibleName(), "$1,234,567,890.00, Sales Today");
     const FittingLabel* value = card.valueLabel();
     const qreal fullSize = textStyleFont(TextStyle::title2).pointSizeF();
@@ -70,7 +70,8 @@ TEST(SharedViewsTest, BadgeAndEmptyStateKeepTheirShape) {
 }
 
 TEST(SharedViewsTest, EmptyStateMessageWrapsInsideTheWidthItIsGiven) {
-    const QString message = QStringLiteral("Order counts will appear here after orders are added. ").repeated(4);
+    const QString message =
+        QStringLiteral("Order counts will appear here after orders are added. ").repeated(4);
     QWidget host;
     auto* layout = new QVBoxLayout(&host);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -90,7 +91,7 @@ TEST(SharedViewsTest, EmptyStateMessageWrapsInsideTheWidthItIsGiven) {
         host.resize(width, 500);
         QCoreApplication::processEvents();
         EXPECT_EQ(label->width(), std::min(420, width - 2 * 28)) << width;
-        EXPECT_GE(label->height(), label->heightForWidth(label->width())) << width;  // every line shows
+        EXPECT_GE(label->height(), label->heightForWidth(label->width())) << width; // every line shows
         EXPECT_NEAR(label->geometry().center().x(), empty->width() / 2, 1) << width;
     }
 }

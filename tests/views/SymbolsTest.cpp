@@ -12,11 +12,32 @@ namespace {
 // look alike and no screen falls back to the placeholder circle on a desktop without an icon theme.
 TEST(SymbolsTest, EverySymbolOfTheScreensHasItsOwnDrawing) {
     const char* names[] = {
-        "calendar", "calendar.badge.clock", "clock", "percent", "equal.circle", "creditcard",
-        "gauge.with.dots.needle.bottom.50percent", "person.crop.circle.badge.questionmark", "hammer", "lock",
-        "plusminus", "dollarsign.circle", "chart.line.uptrend.xyaxis", "chart.bar", "tray", "target", "plus",
-        "checkmark.circle", "exclamationmark.triangle", "cabinet", "shippingbox", "magnifyingglass", "pencil", "trash",
-        "function", "no.such.symbol",
+        "calendar",
+        "calendar.badge.clock",
+        "clock",
+        "percent",
+        "equal.circle",
+        "creditcard",
+        "gauge.with.dots.needle.bottom.50percent",
+        "person.crop.circle.badge.questionmark",
+        "hammer",
+        "lock",
+        "plusminus",
+        "dollarsign.circle",
+        "chart.line.uptrend.xyaxis",
+        "chart.bar",
+        "tray",
+        "target",
+        "plus",
+        "checkmark.circle",
+        "exclamationmark.triangle",
+        "cabinet",
+        "shippingbox",
+        "magnifyingglass",
+        "pencil",
+        "trash",
+        "function",
+        "no.such.symbol",
     };
     QMap<QByteArray, QString> drawings;
     for (const char* name : names) {
@@ -24,7 +45,8 @@ TEST(SymbolsTest, EverySymbolOfTheScreensHasItsOwnDrawing) {
         EXPECT_EQ(Symbols::isBuiltIn(symbol), symbol != "no.such.symbol") << name;
         const QImage image = Symbols::icon(symbol, Qt::black).pixmap(48, 48).toImage();
         const QByteArray pixels(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes());
-        EXPECT_FALSE(drawings.contains(pixels)) << name << " looks like " << drawings.value(pixels).toStdString();
+        EXPECT_FALSE(drawings.contains(pixels))
+            << name << " looks like " << drawings.value(pixels).toStdString();
         drawings.insert(pixels, symbol);
     }
 }

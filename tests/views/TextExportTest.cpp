@@ -8,8 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
-#include <QPrinter>
 #include <QFontMetricsF>
+#include <QPrinter>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -30,8 +30,8 @@ protected:
 
 TEST_F(TextExportTest, SavesWhereTheOwnerChose) {
     dialog.answer = folder.filePath(QStringLiteral("customers.csv"));
-    const ExportResult result = exportTextDocument(nullptr, dialog, document, TextContentType::commaSeparatedValues,
-                                                   QStringLiteral("customers.csv"));
+    const ExportResult result = exportTextDocument(
+        nullptr, dialog, document, TextContentType::commaSeparatedValues, QStringLiteral("customers.csv"));
     EXPECT_EQ(result.outcome, ExportOutcome::saved);
     ASSERT_EQ(dialog.requests.size(), 1);
     EXPECT_EQ(dialog.requests[0].suggestedFileName, "customers.csv");
@@ -43,8 +43,8 @@ TEST_F(TextExportTest, SavesWhereTheOwnerChose) {
 
 TEST_F(TextExportTest, ACancelStaysSilent) {
     NextMessageBox box;
-    const ExportResult result =
-        exportTextDocument(nullptr, dialog, document, TextContentType::plainText, QStringLiteral("proof.txt"));
+    const ExportResult result = exportTextDocument(nullptr, dialog, document, TextContentType::plainText,
+                                                   QStringLiteral("proof.txt"));
     EXPECT_EQ(result.outcome, ExportOutcome::cancelled);
     QCoreApplication::processEvents();
     EXPECT_FALSE(box.shown());
@@ -53,8 +53,8 @@ TEST_F(TextExportTest, ACancelStaysSilent) {
 TEST_F(TextExportTest, AFailedWriteTellsTheOwnerThePathAndTheReason) {
     dialog.answer = folder.filePath(QStringLiteral("no-such-folder/customers.csv"));
     NextMessageBox box;
-    const ExportResult result = exportTextDocument(nullptr, dialog, document, TextContentType::commaSeparatedValues,
-                                                   QStringLiteral("customers.csv"));
+    const ExportResult result = exportTextDocument(
+        nullptr, dialog, document, TextContentType::commaSeparatedValues, QStringLiteral("customers.csv"));
     EXPECT_EQ(result.outcome, ExportOutcome::failed);
     ASSERT_TRUE(box.shown());
     EXPECT_EQ(box.title(), "Export Failed");
@@ -91,10 +91,11 @@ TEST(AppPrintServiceTest, ListingIsElevenPointsOnPaperAndWrapsAtTheTextWidth) {
     printer.setPageSize(QPageSize(QPageSize::Letter));
     AppPrintService::prepare(printer, QStringLiteral("Packing List"));
 
-    const std::unique_ptr<QTextDocument> document = AppPrintService::layOutListing(printer, QString(300, u'M'));
+    const std::unique_ptr<QTextDocument> document =
+        AppPrintService::layOutListing(printer, QString(300, u'M'));
     const QTextLayout* lines = document->begin().layout();
     ASSERT_NE(lines, nullptr);
-    ASSERT_GT(lines->lineCount(), 1);  // a long line wraps; nothing is cut off
+    ASSERT_GT(lines->lineCount(), 1); // a long line wraps; nothing is cut off
 
     // On Letter paper 540 points lie between the margins; a line holds as many characters as fit
     // there at the monospaced font's advance at 11 points.
@@ -102,7 +103,7 @@ TEST(AppPrintServiceTest, ListingIsElevenPointsOnPaperAndWrapsAtTheTextWidth) {
     const qreal advanceInPoints =
         QFontMetricsF(font, &printer).horizontalAdvance(u'M') * 72.0 / printer.resolution();
     EXPECT_NEAR(lines->lineAt(0).textLength(), std::floor(540 / advanceInPoints), 1);
-    EXPECT_NEAR(advanceInPoints, 11 * 0.6, 11 * 0.1);  // an 11-point monospaced face
+    EXPECT_NEAR(advanceInPoints, 11 * 0.6, 11 * 0.1); // an 11-point monospaced face
 }
 
 } // namespace
