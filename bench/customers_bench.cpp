@@ -1,9 +1,9 @@
 // The customer list's work for one keystroke of search text with 10,000 customers of five orders each:
 // the search and each sort on their own, beside a plain code-point sort of the same customers, and the
 // whole screen update (search, sort, list and detail pane) as the owner types.
-#include "app/TallowmereSchema.h"
 #include "models/Customer.h"
 #include "models/Order.h"
+#include "models/TallowmereSchema.h"
 #include "store/ModelContainer.h"
 #include "views/CustomersView.h"
 #include "views/ScreenEnvironment.h"
@@ -29,7 +29,7 @@ constexpr int ordersPerCustomer = 5;
 
 struct Shop {
     QTemporaryDir folder;
-    ModelContainer container{folder.path(), TallowmereSchema::models()};
+    ModelContainer container{folder.path(), recordTypes(TallowmereSchema())};
     std::vector<Customer*> customers;
 
     Shop() {

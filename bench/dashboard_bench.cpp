@@ -2,10 +2,10 @@
 // dashboard reads them) over generated shops of 1,000, 10,000 and 100,000 orders. Goals: the cost
 // grows linearly (100,000 orders cost at most 12× what 10,000 cost), and 10,000 orders fit in one
 // 16 ms frame.
-#include "app/TallowmereSchema.h"
 #include "models/BusinessSettings.h"
 #include "models/InventoryMaterial.h"
 #include "models/Order.h"
+#include "models/TallowmereSchema.h"
 #include "store/ModelContainer.h"
 #include "support/ShopGenerator.h"
 #include "viewmodels/DashboardSummary.h"
@@ -39,7 +39,8 @@ ModelContext& shopWithOrders(int orders) {
     std::unique_ptr<Shop>& shop = shops[orders];
     if (!shop) {
         shop = std::make_unique<Shop>();
-        shop->container = std::make_unique<ModelContainer>(shop->folder.path(), TallowmereSchema::models());
+        shop->container =
+            std::make_unique<ModelContainer>(shop->folder.path(), recordTypes(TallowmereSchema()));
         shop->container->mainContext().setAutosaveEnabled(false);
         bench::ShopSize size;
         size.customers = std::max(100, orders / 10);

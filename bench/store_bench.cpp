@@ -2,11 +2,11 @@
 // 100,000 orders, 300,000 lines, 2,000 materials): opening and loading everything, saving one
 // changed field, and saving 10,000 new orders with their lines. Prints each as a ratio (goal: within
 // 3× of raw) and the resident memory per loaded record.
-#include "app/TallowmereSchema.h"
 #include "models/Customer.h"
 #include "models/InventoryMaterial.h"
 #include "models/Order.h"
 #include "models/Product.h"
+#include "models/TallowmereSchema.h"
 #include "store/ModelContainer.h"
 #include "store/SqlColumns.h"
 #include "support/ShopGenerator.h"
@@ -46,7 +46,7 @@ QString storePath() {
 
 ModelContext& shopContext() {
     if (!openShop) {
-        openShop = std::make_unique<ModelContainer>(shopFolder->path(), TallowmereSchema::models());
+        openShop = std::make_unique<ModelContainer>(shopFolder->path(), recordTypes(TallowmereSchema()));
         openShop->mainContext().setAutosaveEnabled(false);
     }
     return openShop->mainContext();
@@ -83,7 +83,7 @@ void storeOpenAndLoad(benchmark::State& state) {
     for (auto _ : state) {
         container.reset();
         const auto start = Clock::now();
-        container = std::make_unique<ModelContainer>(shopFolder->path(), TallowmereSchema::models());
+        container = std::make_unique<ModelContainer>(shopFolder->path(), recordTypes(TallowmereSchema()));
         const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
         state.SetIterationTime(seconds);
         total += seconds;
@@ -96,7 +96,7 @@ void rawSelect(benchmark::State& state) {
     std::size_t bytes = 0;
     timed(state, "load/raw", [&] {
         SQLite::Database database(storePath().toStdString(), SQLite::OPEN_READONLY | SQLite::OPEN_NOMUTEX);
-        for (const RecordType& model : TallowmereSchema::models()) {
+        for (const RecordType& model : recordTypes(TallowmereSchema())) {
             const std::string sql = "SELECT * FROM \"" + model.name.toStdString() + "\" ORDER BY rowid";
             sqlite3_stmt* select = nullptr;
             sqlite3_prepare_v2(database.getHandle(), sql.c_str(), -1, &select, nullptr);
@@ -199,7 +199,7 @@ template <class R> std::vector<RawRows::Value> rawRow(const R& record) {
 
 RawRows makeRawRows(int firstNumber) {
     QTemporaryDir scratch;
-    ModelContainer container(scratch.path(), TallowmereSchema::models());
+    ModelContainer container(scratch.path(), recordTypes(TallowmereSchema()));
     ModelContext& context = container.mainContext();
     context.setAutosaveEnabled(false);
     bench::generateShop(context, {100, 20, 0, 0, 3});
@@ -280,7 +280,7 @@ int main(int argc, char** argv) {
     shopFolder = &folder;
     bench::ShopSize size;
     {
-        ModelContainer container(folder.path(), TallowmereSchema::models());
+        ModelContainer container(folder.path(), recordTypes(TallowmereSchema()));
         container.mainContext().setAutosaveEnabled(false);
         bench::generateShop(container.mainContext(), size);
         container.mainContext().save();
@@ -290,7 +290,7 @@ int main(int argc, char** argv) {
     std::size_t records = 0;
     double after = 0;
     {
-        ModelContainer container(folder.path(), TallowmereSchema::models());
+        ModelContainer container(folder.path(), recordTypes(TallowmereSchema()));
         after = residentKilobytes();
         ModelContext& context = container.mainContext();
         records = context.count<Customer>() + context.count<CustomerOrder>() +

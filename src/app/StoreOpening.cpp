@@ -1,6 +1,6 @@
 #include "app/StoreOpening.h"
 
-#include "app/TallowmereSchema.h"
+#include "models/TallowmereSchema.h"
 
 #include <QMessageBox>
 
@@ -8,7 +8,7 @@ namespace tallowmere {
 
 std::unique_ptr<ModelContainer> openStoreOrExplain(const QString& folder) {
     try {
-        return std::make_unique<ModelContainer>(folder, TallowmereSchema::models());
+        return std::make_unique<ModelContainer>(folder, recordTypes(TallowmereSchema()));
     } catch (const StoreError& error) {
         QMessageBox box(QMessageBox::Critical, QStringLiteral("Tallowmere Workshop"), QString(),
                         QMessageBox::Ok);

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/Decimal.h"
+#include "models/MeasurementUnit.h"
 #include "models/Record.h"
 #include "models/StoredFields.h"
-#include "services/DesignMeasurement.h"
 
 #include <QByteArray>
 #include <QDateTime>

@@ -1,6 +1,6 @@
 #include "services/BundleIdentityMigrationService.h"
 
-#include "app/BundleIdentifiers.h"
+#include "core/BundleIdentifiers.h"
 
 #include <QDateTime>
 #include <QDir>

@@ -1,24 +1,14 @@
 #pragma once
 
 #include "core/Decimal.h"
-#include "core/Enumeration.h"
 #include "core/Json.h"
+#include "models/MeasurementUnit.h"
 
 #include <QString>
 
 #include <optional>
 
 namespace tallowmere {
-
-// The unit of a finished size; the raw value is also the text shown in pickers.
-enum class MeasurementUnit { inches, millimeters, centimeters };
-
-template <>
-inline constexpr EnumCase<MeasurementUnit> enumCases<MeasurementUnit>[] = {
-    {MeasurementUnit::inches, "Inches"},
-    {MeasurementUnit::millimeters, "Millimeters"},
-    {MeasurementUnit::centimeters, "Centimeters"},
-};
 
 // The view box of an SVG drawing, in user units.
 struct SVGViewBox {

@@ -84,7 +84,6 @@ public:
     bool save();
     bool hasUnsavedChanges() const;
 
-    bool autosaveEnabled() const { return m_autosave; }
     void setAutosaveEnabled(bool enabled) { m_autosave = enabled; }
     void setRetryInterval(int milliseconds) { m_retryInterval = milliseconds; }
     const QString& storePath() const { return m_storePath; }

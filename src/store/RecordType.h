@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <typeindex>
+#include <vector>
 
 namespace tallowmere {
 
@@ -19,6 +20,11 @@ template <class R> RecordType recordType() {
     return {R::declaration().typeName(), typeid(R), [](TableOwner& owner) -> std::unique_ptr<TableBase> {
                 return std::make_unique<Table<R>>(owner);
             }};
+}
+
+// The record types of a list, in its order: `recordTypes(TallowmereSchema())`.
+template <template <class...> class List, class... R> std::vector<RecordType> recordTypes(List<R...>) {
+    return {recordType<R>()...};
 }
 
 } // namespace tallowmere

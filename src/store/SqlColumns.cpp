@@ -1,6 +1,11 @@
 #include "store/SqlColumns.h"
 
+#include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Exception.h>
+#include <SQLiteCpp/Statement.h>
+
+#include <sqlite3.h>
+
 #include <algorithm>
 #include <array>
 
@@ -184,6 +189,33 @@ void bindStoredValue(SQLite::Statement& statement, int index, const StoredValue&
             }
         },
         value);
+}
+
+void executeSql(SQLite::Database& database, const QString& sql) {
+    database.exec(sql.toStdString());
+}
+
+qint64 largestRowId(SQLite::Database& database, const QString& table) {
+    return qint64(
+        database.execAndGet(QStringLiteral("SELECT max(rowid) FROM %1").arg(quotedName(table)).toStdString())
+            .getInt64());
+}
+
+PreparedStatement::PreparedStatement(SQLite::Database& database, const QString& sql)
+    : m_statement(std::make_unique<SQLite::Statement>(database, sql.toStdString())) {}
+
+PreparedStatement::~PreparedStatement() = default;
+
+void PreparedStatement::reset() {
+    m_statement->tryReset();
+}
+
+void PreparedStatement::bind(int index, const StoredValue& value) {
+    bindStoredValue(*m_statement, index, value);
+}
+
+void PreparedStatement::run() {
+    m_statement->exec();
 }
 
 RowCursor::RowCursor(SQLite::Database& database, const QString& sql) : m_database(database.getHandle()) {

@@ -2,16 +2,20 @@
 
 #include "models/StoredFields.h"
 
-#include <SQLiteCpp/Database.h>
-#include <SQLiteCpp/Statement.h>
-
-#include <sqlite3.h>
-
 #include <QString>
 #include <QUuid>
 
+#include <memory>
 #include <utility>
 #include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace SQLite {
+class Database;
+class Statement;
+} // namespace SQLite
 
 namespace tallowmere {
 
@@ -26,6 +30,32 @@ QString columnDefinition(const QString& name, FieldKind kind, bool optional);
 QString quotedName(const QString& name);
 
 void bindStoredValue(SQLite::Statement& statement, int index, const StoredValue& value);
+
+// Runs one statement that returns no rows. Throws SQLite::Exception.
+void executeSql(SQLite::Database& database, const QString& sql);
+// The largest rowid of a table; 0 when it is empty.
+qint64 largestRowId(SQLite::Database& database, const QString& table);
+
+// A statement prepared once and run many times with new values.
+class PreparedStatement {
+public:
+    PreparedStatement(SQLite::Database& database, const QString& sql);
+    ~PreparedStatement();
+    PreparedStatement(const PreparedStatement&) = delete;
+    PreparedStatement& operator=(const PreparedStatement&) = delete;
+
+    // Makes the statement ready to run again. Resetting a statement whose last run failed (in a save
+    // that was rolled back) reports that old error again; it says nothing about the next run, so it is
+    // not reported here.
+    void reset();
+    void bind(int index, const StoredValue& value);
+    // Throws SQLite::Exception.
+    void run();
+
+private:
+    std::unique_ptr<SQLite::Statement> m_statement;
+};
+
 // The rows of a SELECT, read through SQLite's C interface: loading the whole store reads every
 // column of every row, so it skips the wrapper's per-column objects.
 class RowCursor {

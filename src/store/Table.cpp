@@ -1,5 +1,8 @@
 #include "store/Table.h"
 
+#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Statement.h>
+
 namespace tallowmere {
 
 QSet<QString> existingColumns(SQLite::Database& database, const QString& table) {

@@ -5,9 +5,6 @@
 #include "store/SqlColumns.h"
 #include "store/StoreError.h"
 
-#include <SQLiteCpp/Database.h>
-#include <SQLiteCpp/Statement.h>
-
 #include <QHash>
 #include <QSet>
 #include <QStringList>
@@ -293,17 +290,16 @@ public:
                 }
                 definitions << definition;
             }
-            database.exec(QStringLiteral("CREATE TABLE %1 (%2) STRICT")
-                              .arg(quotedName(typeName()), definitions.join(QStringLiteral(", ")))
-                              .toStdString());
+            executeSql(database, QStringLiteral("CREATE TABLE %1 (%2) STRICT")
+                                     .arg(quotedName(typeName()), definitions.join(QStringLiteral(", "))));
             return;
         }
         for (const auto* field : m_stored) {
             if (!columns.contains(field->name())) {
-                database.exec(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2")
-                                  .arg(quotedName(typeName()),
-                                       columnDefinition(field->name(), field->kind(), field->isOptional()))
-                                  .toStdString());
+                executeSql(database,
+                           QStringLiteral("ALTER TABLE %1 ADD COLUMN %2")
+                               .arg(quotedName(typeName()),
+                                    columnDefinition(field->name(), field->kind(), field->isOptional())));
             }
         }
     }
@@ -314,22 +310,20 @@ public:
 
     void writeChanges(SQLite::Database& database) override {
         prepareStatements(database);
-        // Resetting a statement whose last run failed (in a save that was rolled back) reports that old
-        // error again; it says nothing about this run, so it is not checked.
         for (const QUuid& id : m_pendingDeletes) {
-            m_delete->tryReset();
-            m_delete->bind(1, id.toString(QUuid::WithoutBraces).toStdString());
-            m_delete->exec();
+            m_delete->reset();
+            m_delete->bind(1, id);
+            m_delete->run();
         }
         for (const auto& [sequence, record] : m_pendingInserts) {
-            m_insert->tryReset();
+            m_insert->reset();
             bindRow(*m_insert, *record);
-            m_insert->exec();
+            m_insert->run();
         }
         for (R* record : m_pendingUpdates) {
-            m_update->tryReset();
+            m_update->reset();
             bindRow(*m_update, *record);
-            m_update->exec();
+            m_update->run();
         }
     }
 
@@ -359,11 +353,7 @@ private:
 
     // Room for the rows of a table that is about to be loaded.
     void reserve(SQLite::Database& database) {
-        const auto rows = qsizetype(
-            database
-                .execAndGet(
-                    QStringLiteral("SELECT max(rowid) FROM %1").arg(quotedName(typeName())).toStdString())
-                .getInt64());
+        const auto rows = qsizetype(largestRowId(database, typeName()));
         if (rows <= 0 || rows > 100'000'000) {
             return;
         }
@@ -453,19 +443,17 @@ private:
         }
         const QString table = quotedName(typeName());
         m_insert.emplace(database, QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                       .arg(table, names.join(u','), placeholders.join(u','))
-                                       .toStdString());
+                                       .arg(table, names.join(u','), placeholders.join(u',')));
         // Rows are bound in field order and the id is the first field.
-        m_update.emplace(database, QStringLiteral("UPDATE %1 SET %2 WHERE \"id\"=?1")
-                                       .arg(table, assignments.join(u','))
-                                       .toStdString());
-        m_delete.emplace(database, QStringLiteral("DELETE FROM %1 WHERE \"id\"=?").arg(table).toStdString());
+        m_update.emplace(
+            database, QStringLiteral("UPDATE %1 SET %2 WHERE \"id\"=?1").arg(table, assignments.join(u',')));
+        m_delete.emplace(database, QStringLiteral("DELETE FROM %1 WHERE \"id\"=?").arg(table));
     }
 
-    void bindRow(SQLite::Statement& statement, const R& record) const {
+    void bindRow(PreparedStatement& statement, const R& record) const {
         int index = 1;
         for (const auto* field : m_stored) {
-            bindStoredValue(statement, index++, field->value(record));
+            statement.bind(index++, field->value(record));
         }
     }
 
@@ -485,9 +473,9 @@ private:
     std::map<std::int64_t, R*> m_pendingInserts;
     QSet<R*> m_pendingUpdates;
     std::vector<QUuid> m_pendingDeletes;
-    std::optional<SQLite::Statement> m_insert;
-    std::optional<SQLite::Statement> m_update;
-    std::optional<SQLite::Statement> m_delete;
+    std::optional<PreparedStatement> m_insert;
+    std::optional<PreparedStatement> m_update;
+    std::optional<PreparedStatement> m_delete;
 };
 
 } // namespace tallowmere

@@ -31,7 +31,7 @@ void writeFile(const QString& path, const QByteArray& bytes) {
 
 // A real store with enough rows to span many pages, closed so that everything is in the main file.
 void writeValidStore(const QString& folder) {
-    ModelContainer container(folder, TallowmereSchema::models());
+    ModelContainer container(folder, recordTypes(TallowmereSchema()));
     auto batch = container.mainContext().batch();
     for (int i = 0; i < 300; ++i) {
         container.mainContext().insert(Customer(QUuid(), QStringLiteral("Customer %1").arg(i), {}, {}, {}, {},
@@ -102,7 +102,7 @@ TEST(StoreBadFiles, EachGivesATypedErrorNamingTheFileAndTouchesNothing) {
         c.prepare(folder.path());
         const auto before = filesIn(folder.path());
         try {
-            ModelContainer container(folder.path(), TallowmereSchema::models());
+            ModelContainer container(folder.path(), recordTypes(TallowmereSchema()));
             ADD_FAILURE() << "opened";
         } catch (const StoreError& error) {
             EXPECT_EQ(error.kind(), c.kind) << error.message().toStdString();
@@ -118,15 +118,15 @@ TEST(StoreBadFiles, EachGivesATypedErrorNamingTheFileAndTouchesNothing) {
 
 TEST(StoreBadFiles, ASecondOpeningOfTheSameStoreIsRefusedUntilTheFirstCloses) {
     QTemporaryDir folder;
-    auto first = std::make_unique<ModelContainer>(folder.path(), TallowmereSchema::models());
+    auto first = std::make_unique<ModelContainer>(folder.path(), recordTypes(TallowmereSchema()));
     try {
-        ModelContainer second(folder.path(), TallowmereSchema::models());
+        ModelContainer second(folder.path(), recordTypes(TallowmereSchema()));
         ADD_FAILURE() << "opened twice";
     } catch (const StoreError& error) {
         EXPECT_EQ(error.kind(), Kind::locked);
     }
     first.reset();
-    EXPECT_NO_THROW(ModelContainer(folder.path(), TallowmereSchema::models()));
+    EXPECT_NO_THROW(ModelContainer(folder.path(), recordTypes(TallowmereSchema())));
 }
 
 TEST(StoreBadFiles, AReadOnlyFolderIsRefused) {
@@ -137,7 +137,7 @@ TEST(StoreBadFiles, AReadOnlyFolderIsRefused) {
     writeValidStore(folder.path());
     QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner);
     try {
-        ModelContainer container(folder.path(), TallowmereSchema::models());
+        ModelContainer container(folder.path(), recordTypes(TallowmereSchema()));
         ADD_FAILURE() << "opened";
     } catch (const StoreError& error) {
         EXPECT_EQ(error.kind(), Kind::readOnly);

@@ -19,7 +19,7 @@ const char* const folderVariable = "TALLOWMERE_CRASH_TEST_FOLDER";
 TEST(StoreCrashChild, DISABLED_SavesInALoop) {
     const QString folder = qEnvironmentVariable(folderVariable);
     ASSERT_FALSE(folder.isEmpty());
-    ModelContainer container(folder, TallowmereSchema::models());
+    ModelContainer container(folder, recordTypes(TallowmereSchema()));
     ModelContext& context = container.mainContext();
     context.setAutosaveEnabled(false);
     BusinessSettings* settings = context.insert(BusinessSettings::defaults(utc("2025-01-01T00:00:00.000Z")));
@@ -62,7 +62,7 @@ TEST(StoreCrash, AWriterKilledWhileSavingLeavesTheLastCommittedState) {
     child.waitForFinished();
     ASSERT_GE(lastReported, 150) << output.toStdString() << child.readAllStandardError().toStdString();
 
-    ModelContainer container(folder.path(), TallowmereSchema::models());
+    ModelContainer container(folder.path(), recordTypes(TallowmereSchema()));
     const auto customers = container.mainContext().fetch<Customer>();
     const auto settings = container.mainContext().fetch<BusinessSettings>();
     ASSERT_EQ(settings.size(), 1u);

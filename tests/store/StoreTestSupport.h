@@ -1,12 +1,12 @@
 #pragma once
 
 #include "DecimalText.h"
-#include "app/TallowmereSchema.h"
 #include "models/BusinessSettings.h"
 #include "models/Customer.h"
 #include "models/InventoryMaterial.h"
 #include "models/Order.h"
 #include "models/Product.h"
+#include "models/TallowmereSchema.h"
 #include "store/ModelContainer.h"
 
 #include <QTemporaryDir>
@@ -29,7 +29,7 @@ public:
     void close() { m_container.reset(); }
     void reopen() {
         m_container.reset();
-        m_container = std::make_unique<ModelContainer>(m_folder.path(), TallowmereSchema::models());
+        m_container = std::make_unique<ModelContainer>(m_folder.path(), recordTypes(TallowmereSchema()));
         context().setAutosaveEnabled(false);
     }
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/TallowmereSchema.h"
 #include "models/BusinessSettings.h"
 #include "models/Customer.h"
 #include "models/Order.h"
+#include "models/TallowmereSchema.h"
 #include "store/ModelContainer.h"
 #include "store/StoreTestSupport.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/TallowmereSchema.h"
+#include "models/TallowmereSchema.h"
 #include "platform/FakeDesktop.h"
 #include "store/ModelContainer.h"
 #include "views/ScreenEnvironment.h"
@@ -18,7 +18,7 @@ namespace tallowmere {
 class TestScreenEnvironment {
 public:
     TestScreenEnvironment()
-        : m_container(std::make_unique<ModelContainer>(m_folder.path(), TallowmereSchema::models())),
+        : m_container(std::make_unique<ModelContainer>(m_folder.path(), recordTypes(TallowmereSchema()))),
           m_environment{m_container->mainContext(), m_desktop.desktop} {}
 
     ScreenEnvironment& environment() { return m_environment; }

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "models/BusinessSettings.h"
+#include "models/Customer.h"
+#include "models/InventoryMaterial.h"
+#include "models/Order.h"
+#include "models/Product.h"
+
+namespace tallowmere {
+
+// A fixed list of record types; the store opens one table per type, in this order.
+template <class... R> struct RecordTypeList {};
+
+// The record types the store is opened with, one a line. A new record type is appended at the end.
+// clang-format off
+using TallowmereSchema = RecordTypeList<Customer,
+                                        CustomerOrder,
+                                        OrderLineItem,
+                                        InventoryReservation,
+                                        Product,
+                                        InventoryMaterial,
+                                        BusinessSettings>;
+// clang-format on
+
+} // namespace tallowmere
