@@ -94,7 +94,8 @@ void BM_SearchAndSort(benchmark::State& state) {
 
 void BM_ScreenKeystroke(benchmark::State& state) {
     FakeDesktop desktop;
-    ScreenEnvironment environment{shop().container.mainContext(), desktop.desktop};
+    ScreenNavigation navigation;
+    ScreenEnvironment environment{shop().container.mainContext(), desktop.desktop, navigation};
     CustomersView view(environment);
     view.resize(1280, 800);
     view.show();

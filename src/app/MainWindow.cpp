@@ -10,14 +10,14 @@
 
 namespace tallowmere {
 
-MainWindow::MainWindow(ScreenEnvironment& environment, QWidget* parent) : QMainWindow(parent) {
+MainWindow::MainWindow(SharedServices services, QWidget* parent) : QMainWindow(parent) {
     setAttribute(Qt::WA_DeleteOnClose);
     auto* content = new QWidget(this);
     auto* layout = new QVBoxLayout(content);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    m_saveFailureBanner = new SaveFailureBanner(environment.modelContext, content);
-    m_rootView = new RootView(environment, content);
+    m_saveFailureBanner = new SaveFailureBanner(services.modelContext, content);
+    m_rootView = new RootView(services, content);
     layout->addWidget(m_saveFailureBanner);
     layout->addWidget(m_rootView, 1);
     setCentralWidget(content);

@@ -14,7 +14,7 @@ class SaveFailureBanner;
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    explicit MainWindow(ScreenEnvironment& environment, QWidget* parent = nullptr);
+    explicit MainWindow(SharedServices services, QWidget* parent = nullptr);
     RootView* rootView() const { return m_rootView; }
     SaveFailureBanner* saveFailureBanner() const { return m_saveFailureBanner; }
 

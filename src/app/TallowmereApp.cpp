@@ -9,7 +9,7 @@ namespace tallowmere {
 
 TallowmereApp::TallowmereApp() = default;
 
-// The windows go before the environment and the store they use.
+// The windows go before the store they use.
 TallowmereApp::~TallowmereApp() {
     m_windows.reset();
 }
@@ -20,9 +20,8 @@ bool TallowmereApp::start() {
     m_container = openStoreOrExplain(m_fileManager.applicationSupportDirectory());
     if (!m_container)
         return false;
-    m_environment = std::make_unique<ScreenEnvironment>(
-        ScreenEnvironment{m_container->mainContext(), m_desktop.desktop()});
-    m_windows = std::make_unique<WindowGroup>(*m_environment);
+    m_windows =
+        std::make_unique<WindowGroup>(SharedServices{m_container->mainContext(), m_desktop.desktop()});
     m_windows->openWindow();
     return true;
 }

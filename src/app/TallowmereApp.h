@@ -29,7 +29,6 @@ private:
     FileManager m_fileManager;
     SystemDesktop m_desktop;
     std::unique_ptr<ModelContainer> m_container;
-    std::unique_ptr<ScreenEnvironment> m_environment;
     std::unique_ptr<WindowGroup> m_windows;
 };
 

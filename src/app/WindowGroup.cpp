@@ -10,7 +10,7 @@ WindowGroup::~WindowGroup() {
 }
 
 MainWindow* WindowGroup::openWindow() {
-    auto* window = new MainWindow(m_environment);
+    auto* window = new MainWindow(m_services);
     QObject::connect(window, &MainWindow::newWindowRequested, window, [this] { openWindow(); });
     m_windows.removeAll(nullptr);
     m_windows.append(window);

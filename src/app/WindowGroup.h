@@ -9,11 +9,11 @@ namespace tallowmere {
 
 class MainWindow;
 
-// The application's main windows. All share one environment, so a change made in one window
+// The application's main windows. All share the same services, so a change made in one window
 // shows in every other; each window has its own section selection.
 class WindowGroup {
 public:
-    explicit WindowGroup(ScreenEnvironment& environment) : m_environment(environment) {}
+    explicit WindowGroup(SharedServices services) : m_services(services) {}
     ~WindowGroup();
     WindowGroup(const WindowGroup&) = delete;
     WindowGroup& operator=(const WindowGroup&) = delete;
@@ -23,7 +23,7 @@ public:
     QList<MainWindow*> windows() const;
 
 private:
-    ScreenEnvironment& m_environment;
+    SharedServices m_services;
     QList<QPointer<MainWindow>> m_windows;
 };
 

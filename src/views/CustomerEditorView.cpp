@@ -7,13 +7,10 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QComboBox>
-#include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGroupBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace tallowmere {
@@ -48,9 +45,8 @@ QPlainTextEdit* addressField(const QString& placeholder, const QString& text) {
 } // namespace
 
 CustomerEditorView::CustomerEditorView(ModelContext& context, Customer* customer, QWidget* parent)
-    : QDialog(parent), m_context(context), m_customer(customer) {
-    setWindowTitle(customer ? tr("Edit Customer") : tr("Add Customer"));
-    setFixedSize(560, 620);
+    : EditorSheet(customer ? tr("Edit Customer") : tr("Add Customer"), QSize(560, 620), parent),
+      m_context(context), m_customer(customer) {
 
     const Customer blank;
     const Customer& source = customer ? *customer : blank;
@@ -85,33 +81,17 @@ CustomerEditorView::CustomerEditorView(ModelContext& context, Customer* customer
     auto* notesSection = new QGroupBox(tr("Notes"));
     (new QVBoxLayout(notesSection))->addWidget(m_notes);
 
-    m_validationMessage = new QLabel;
-    m_validationMessage->setTextFormat(Qt::PlainText);
-    m_validationMessage->setStyleSheet(QStringLiteral("color: red;"));
-    m_validationMessage->setVisible(false);
-
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel | QDialogButtonBox::Save);
-    connect(buttons, &QDialogButtonBox::accepted, this, &CustomerEditorView::save);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(customerSection);
-    layout->addWidget(contactSection);
-    layout->addWidget(addressSection);
-    layout->addWidget(notesSection, 1);
-    layout->addWidget(m_validationMessage);
-    layout->addWidget(buttons);
-    // Made the default only now that it is inside the dialog: the dialog then keeps it as the button
-    // Return presses, also after focus has passed over Cancel.
-    buttons->button(QDialogButtonBox::Save)->setDefault(true);
+    addSection(customerSection);
+    addSection(contactSection);
+    addSection(addressSection);
+    addSection(notesSection, 1);
 }
 
-void CustomerEditorView::save() {
+bool CustomerEditorView::submit() {
     const QString name = m_name->text().trimmed();
     if (name.isEmpty()) {
-        m_validationMessage->setText(tr("Enter a customer name before saving."));
-        m_validationMessage->setVisible(true);
-        return;
+        refuse(tr("Enter a customer name before saving."));
+        return false;
     }
     auto write = [&](Customer& customer) {
         customer.name = name;
@@ -133,7 +113,7 @@ void CustomerEditorView::save() {
         write(customer);
         m_context.insert(std::move(customer));
     }
-    accept();
+    return true;
 }
 
 } // namespace tallowmere

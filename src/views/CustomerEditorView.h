@@ -1,9 +1,8 @@
 #pragma once
 
-#include <QDialog>
+#include "views/EditorSheet.h"
 
 class QComboBox;
-class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 
@@ -14,7 +13,7 @@ class ModelContext;
 
 // The sheet in which the owner adds a customer or changes one. It works on copies of the fields:
 // nothing reaches the record until Save succeeds, and Cancel leaves it as it was.
-class CustomerEditorView : public QDialog {
+class CustomerEditorView : public EditorSheet {
     Q_OBJECT
 public:
     // `customer` is the record to edit, or none to add a new customer to `context`.
@@ -23,8 +22,9 @@ public:
     // The record being edited; none for a new customer.
     Customer* customer() const { return m_customer; }
 
-    // Checks the name and writes the fields; closes the sheet when it succeeds.
-    void save();
+protected:
+    // Checks the name and writes the fields.
+    bool submit() override;
 
 private:
     ModelContext& m_context;
@@ -38,7 +38,6 @@ private:
     QPlainTextEdit* m_billingAddress;
     QPlainTextEdit* m_shippingAddress;
     QPlainTextEdit* m_notes;
-    QLabel* m_validationMessage;
 };
 
 } // namespace tallowmere

@@ -7,10 +7,12 @@
 #include "services/CustomerCSVExporter.h"
 #include "services/OrderDuplication.h"
 #include "store/ModelContext.h"
+#include "views/Confirmation.h"
 #include "views/CustomerDetailView.h"
 #include "views/CustomerEditorView.h"
 #include "views/CustomerListModel.h"
 #include "views/ScreenEnvironment.h"
+#include "views/ScreenRefresh.h"
 #include "views/SharedViews.h"
 #include "views/Symbols.h"
 #include "views/TextExport.h"
@@ -23,7 +25,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QSplitter>
 #include <QStackedWidget>
@@ -212,7 +213,9 @@ CustomersView::CustomersView(ScreenEnvironment& environment, QWidget* parent)
     connect(m_detail, &CustomerDetailView::editRequested, this, &CustomersView::openEditor);
     connect(m_detail, &CustomerDetailView::deleteRequested, this, &CustomersView::confirmDeletion);
     connect(m_detail, &CustomerDetailView::duplicateRequested, this, &CustomersView::duplicate);
-    connect(&m_context, &ModelContext::changed, this, [this] { reloadQueries(); });
+    // The detail pane shows the customer's orders and their products.
+    ScreenRefresh::watch<Customer, CustomerOrder, OrderLineItem>(this, m_context,
+                                                                 [this] { reloadQueries(); });
 
     reloadQueries();
 }
@@ -297,24 +300,16 @@ void CustomersView::exportList() {
 }
 
 void CustomersView::confirmDeletion(Customer* customer) {
-    m_customerToDelete = customer->id;
-    const QString title = tr("Delete this customer?");
-    auto* confirmation = new QMessageBox(QMessageBox::Warning, title, title, QMessageBox::NoButton, this);
-    confirmation->setInformativeText(
-        tr("Orders will keep their order numbers, but this customer record will be removed."));
-    QPushButton* deleteButton = confirmation->addButton(tr("Delete Customer"), QMessageBox::DestructiveRole);
-    confirmation->addButton(QMessageBox::Cancel);
-    connect(confirmation, &QMessageBox::finished, this, [this, confirmation, deleteButton] {
-        confirmation->deleteLater();
-        const std::optional<QUuid> pending = std::exchange(m_customerToDelete, std::nullopt);
-        if (confirmation->clickedButton() != deleteButton || !pending) {
-            return;
-        }
-        if (Customer* customer = m_context.find<Customer>(*pending)) {
-            deleteCustomer(customer);
-        }
-    });
-    confirmation->open();
+    const QUuid id = customer->id;
+    confirmDestructive(this,
+                       {tr("Delete this customer?"),
+                        tr("Orders will keep their order numbers, but this customer record will be removed."),
+                        tr("Delete Customer")},
+                       [this, id] {
+                           if (Customer* doomed = m_context.find<Customer>(id)) {
+                               deleteCustomer(doomed);
+                           }
+                       });
 }
 
 void CustomersView::deleteCustomer(Customer* customer) {

@@ -71,7 +71,6 @@ private:
     std::vector<Customer*> m_listed;
     std::optional<QUuid> m_selectedCustomerID;
     Customer* m_shownCustomer = nullptr;
-    std::optional<QUuid> m_customerToDelete;
     CustomerEditorView* m_editor = nullptr;
 
     QLineEdit* m_searchField;

@@ -6,6 +6,7 @@
 #include "models/Order.h"
 #include "models/Product.h"
 #include "viewmodels/DashboardSummary.h"
+#include "views/ScreenRefresh.h"
 #include "views/SharedViews.h"
 #include "views/Symbols.h"
 
@@ -289,12 +290,13 @@ DashboardView::DashboardView(ScreenEnvironment& environment, QWidget* parent)
     auto* newOrder = new QPushButton(Symbols::icon(QStringLiteral("plus")), QStringLiteral("New Order"));
     newOrder->setDefault(true);
     newOrder->setToolTip(QStringLiteral("Create a new customer order."));
-    connect(newOrder, &QPushButton::clicked, this, &DashboardView::newOrderRequested);
+    ScreenNavigation& navigation = environment.navigation;
+    connect(newOrder, &QPushButton::clicked, &navigation, &ScreenNavigation::newOrderRequested);
 
     auto* newOrderShortcut = new QAction(this);
     newOrderShortcut->setShortcut(QKeySequence::New);
     newOrderShortcut->setShortcutContext(Qt::WindowShortcut);
-    connect(newOrderShortcut, &QAction::triggered, this, &DashboardView::newOrderRequested);
+    connect(newOrderShortcut, &QAction::triggered, &navigation, &ScreenNavigation::newOrderRequested);
     addAction(newOrderShortcut);
 
     auto* page = new QWidget;
@@ -315,31 +317,13 @@ DashboardView::DashboardView(ScreenEnvironment& environment, QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(scroll);
 
-    connect(&m_context, &ModelContext::changed, this, &DashboardView::storeChanged);
+    // Lines and products feed the rankings, so their changes count as well.
+    ScreenRefresh::watch<CustomerOrder, OrderLineItem, Product, InventoryMaterial, BusinessSettings>(
+        this, m_context, [this] { redraw(); });
     redraw();
 }
 
-void DashboardView::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    if (m_stale)
-        redraw();
-}
-
-void DashboardView::storeChanged(const ChangeSet& changes) {
-    // Lines and products feed the rankings, so their changes count as well.
-    const bool affected = changes.touches<CustomerOrder>() || changes.touches<OrderLineItem>() ||
-                          changes.touches<Product>() || changes.touches<InventoryMaterial>() ||
-                          changes.touches<BusinessSettings>();
-    if (!affected)
-        return;
-    if (isVisible())
-        redraw();
-    else
-        m_stale = true;
-}
-
 void DashboardView::redraw() {
-    m_stale = false;
     const std::vector<BusinessSettings*> settings = m_context.fetch<BusinessSettings>();
     const DashboardSummary summary(m_context.fetch<CustomerOrder>(), m_context.fetch<InventoryMaterial>(),
                                    settings.empty() ? nullptr : settings.front());

@@ -8,12 +8,8 @@
 #include "views/SharedViews.h"
 
 #include <QDateTime>
-#include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGroupBox>
-#include <QLabel>
-#include <QPushButton>
-#include <QVBoxLayout>
 
 namespace tallowmere {
 
@@ -21,10 +17,8 @@ InventoryAdjustmentView::InventoryAdjustmentView(ModelContext& context, Inventor
                                                  InventoryAdjustmentMode mode,
                                                  std::function<void(const QString&)> onComplete,
                                                  QWidget* parent)
-    : QDialog(parent), m_context(context), m_material(material), m_mode(mode),
-      m_onComplete(std::move(onComplete)) {
-    setWindowTitle(rawValue(mode));
-    setFixedSize(460, 360);
+    : EditorSheet(rawValue(mode), QSize(460, 360), parent, QDialogButtonBox::Apply), m_context(context),
+      m_material(material), m_mode(mode), m_onComplete(std::move(onComplete)) {
 
     auto* section = new QGroupBox(rawValue(mode));
     auto* form = new QFormLayout(section);
@@ -44,40 +38,14 @@ InventoryAdjustmentView::InventoryAdjustmentView(ModelContext& context, Inventor
         form->addRow(tr("New average unit cost"), m_replacementUnitCost);
     }
 
-    m_validationMessage = new QLabel;
-    m_validationMessage->setTextFormat(Qt::PlainText);
-    m_validationMessage->setWordWrap(true);
-    m_validationMessage->setStyleSheet(QStringLiteral("color: red;"));
-    m_validationMessage->setVisible(false);
-
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel | QDialogButtonBox::Apply);
-    QPushButton* applyButton = buttons->button(QDialogButtonBox::Apply);
-    connect(applyButton, &QPushButton::clicked, this, &InventoryAdjustmentView::apply);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(section);
-    layout->addWidget(m_validationMessage);
-    layout->addStretch(1);
-    layout->addWidget(buttons);
-    // Return applies; a button is only made the default once it is inside the dialog.
-    applyButton->setDefault(true);
+    addSection(section);
 }
 
-void InventoryAdjustmentView::refuse(const QString& message) {
-    m_validationMessage->setText(message);
-    m_validationMessage->setVisible(true);
-}
-
-void InventoryAdjustmentView::apply() {
-    m_quantity->commit();
-    if (m_replacementUnitCost) {
-        m_replacementUnitCost->commit();
-    }
+bool InventoryAdjustmentView::submit() {
     const Decimal quantity = m_quantity->value();
     if (!(quantity > 0)) {
         refuse(InventoryServiceError::quantityMustBePositive().message());
-        return;
+        return false;
     }
 
     try {
@@ -112,13 +80,13 @@ void InventoryAdjustmentView::apply() {
         }
     } catch (const InventoryServiceError& error) {
         refuse(error.message());
-        return;
+        return false;
     }
 
     // A failed save keeps the change in memory; the store tells the owner and retries.
     m_context.save();
     m_onComplete(rawValue(m_mode) + tr(" applied to ") + m_material->name + QStringLiteral("."));
-    accept();
+    return true;
 }
 
 } // namespace tallowmere

@@ -2,11 +2,9 @@
 
 #include "core/Enumeration.h"
 
-#include <QDialog>
+#include "views/EditorSheet.h"
 
 #include <functional>
-
-class QLabel;
 
 namespace tallowmere {
 
@@ -27,25 +25,23 @@ inline constexpr EnumCase<InventoryAdjustmentMode> enumCases<InventoryAdjustment
 
 // The sheet that restocks, reserves, deducts or releases a quantity of one material, saves the
 // store and hands a one-line completion message to the screen that opened it.
-class InventoryAdjustmentView : public QDialog {
+class InventoryAdjustmentView : public EditorSheet {
     Q_OBJECT
 public:
     InventoryAdjustmentView(ModelContext& context, InventoryMaterial* material, InventoryAdjustmentMode mode,
                             std::function<void(const QString&)> onComplete, QWidget* parent = nullptr);
 
-    // Checks the quantity and performs the adjustment; closes the sheet when it succeeds.
-    void apply();
+protected:
+    // Checks the quantity and performs the adjustment.
+    bool submit() override;
 
 private:
-    void refuse(const QString& message);
-
     ModelContext& m_context;
     InventoryMaterial* m_material;
     InventoryAdjustmentMode m_mode;
     std::function<void(const QString&)> m_onComplete;
     DecimalField* m_quantity;
     DecimalField* m_replacementUnitCost = nullptr;
-    QLabel* m_validationMessage;
 };
 
 } // namespace tallowmere

@@ -7,14 +7,10 @@
 #include "views/EditorFields.h"
 
 #include <QComboBox>
-#include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGroupBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QPushButton>
-#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -22,9 +18,8 @@ namespace tallowmere {
 
 InventoryMaterialEditorView::InventoryMaterialEditorView(ModelContext& context, InventoryMaterial* material,
                                                          QWidget* parent)
-    : QDialog(parent), m_context(context), m_material(material) {
-    setWindowTitle(material ? tr("Edit Material") : tr("Add Material"));
-    setFixedSize(600, 640);
+    : EditorSheet(material ? tr("Edit Material") : tr("Add Material"), QSize(600, 640), parent),
+      m_context(context), m_material(material) {
 
     const InventoryMaterial blank;
     const InventoryMaterial& source = material ? *material : blank;
@@ -67,41 +62,17 @@ InventoryMaterialEditorView::InventoryMaterialEditorView(ModelContext& context, 
     auto* notesSection = formSection(tr("Notes"), form);
     form->addRow(tr("Notes"), m_notes);
 
-    m_validationMessage = new QLabel;
-    m_validationMessage->setTextFormat(Qt::PlainText);
-    m_validationMessage->setWordWrap(true);
-    m_validationMessage->setStyleSheet(QStringLiteral("color: red;"));
-    m_validationMessage->setVisible(false);
-
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel | QDialogButtonBox::Save);
-    connect(buttons, &QDialogButtonBox::accepted, this, &InventoryMaterialEditorView::save);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(materialSection);
-    layout->addWidget(supplierSection);
-    layout->addWidget(stockSection);
-    layout->addWidget(notesSection);
-    layout->addWidget(m_validationMessage);
-    layout->addStretch(1);
-    layout->addWidget(buttons);
-    // Return saves; a button is only made the default once it is inside the dialog.
-    buttons->button(QDialogButtonBox::Save)->setDefault(true);
+    addSection(materialSection);
+    addSection(supplierSection);
+    addSection(stockSection);
+    addSection(notesSection);
 }
 
-void InventoryMaterialEditorView::refuse(const QString& message) {
-    m_validationMessage->setText(message);
-    m_validationMessage->setVisible(true);
-}
-
-void InventoryMaterialEditorView::save() {
-    for (DecimalField* field : findChildren<DecimalField*>()) {
-        field->commit();
-    }
+bool InventoryMaterialEditorView::submit() {
     const QString name = m_name->text().trimmed();
     if (name.isEmpty()) {
         refuse(tr("Enter a material name."));
-        return;
+        return false;
     }
     const Decimal onHand = m_quantityOnHand->value();
     const Decimal reserved = m_quantityReserved->value();
@@ -109,7 +80,7 @@ void InventoryMaterialEditorView::save() {
                               m_reorderQuantity->value()};
     if (std::any_of(std::begin(values), std::end(values), [](const Decimal& value) { return value < 0; })) {
         refuse(tr("Quantities, costs, and reorder values cannot be negative."));
-        return;
+        return false;
     }
     // More cannot be reserved than is on hand; the form keeps what was typed.
     const Decimal storedReserved = onHand < reserved ? onHand : reserved;
@@ -141,7 +112,7 @@ void InventoryMaterialEditorView::save() {
     }
     // A failed save keeps the change in memory; the store tells the owner and retries.
     m_context.save();
-    accept();
+    return true;
 }
 
 } // namespace tallowmere

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <QDialog>
+#include "views/EditorSheet.h"
 
 class QComboBox;
-class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 
@@ -15,18 +14,18 @@ class ModelContext;
 
 // The sheet in which the owner adds a stock material or changes one. It works on copies of the
 // fields; Save checks them, writes the record, saves the store and closes.
-class InventoryMaterialEditorView : public QDialog {
+class InventoryMaterialEditorView : public EditorSheet {
     Q_OBJECT
 public:
     // `material` is the record to edit, or none to add a new material to `context`.
     InventoryMaterialEditorView(ModelContext& context, InventoryMaterial* material,
                                 QWidget* parent = nullptr);
 
-    void save();
+protected:
+    // Checks the fields, writes the record and saves the store.
+    bool submit() override;
 
 private:
-    void refuse(const QString& message);
-
     ModelContext& m_context;
     InventoryMaterial* m_material;
     QLineEdit* m_name;
@@ -43,7 +42,6 @@ private:
     DecimalField* m_reorderPoint;
     DecimalField* m_reorderQuantity;
     QPlainTextEdit* m_notes;
-    QLabel* m_validationMessage;
 };
 
 } // namespace tallowmere

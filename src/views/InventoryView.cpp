@@ -5,8 +5,10 @@
 #include "core/TextCompare.h"
 #include "models/InventoryMaterial.h"
 #include "store/ModelContext.h"
+#include "views/Confirmation.h"
 #include "views/InventoryMaterialEditorView.h"
 #include "views/ScreenEnvironment.h"
+#include "views/ScreenRefresh.h"
 #include "views/SharedViews.h"
 #include "views/Symbols.h"
 
@@ -16,7 +18,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
@@ -288,11 +289,7 @@ InventoryView::InventoryView(ScreenEnvironment& environment, QWidget* parent)
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(scroll);
 
-    connect(&m_context, &ModelContext::changed, this, [this](const ChangeSet& changes) {
-        if (changes.touches<InventoryMaterial>()) {
-            refresh();
-        }
-    });
+    ScreenRefresh::watch<InventoryMaterial>(this, m_context, [this] { refresh(); });
     refresh();
 }
 
@@ -469,27 +466,16 @@ void InventoryView::openAdjustment(InventoryAdjustmentMode mode) {
 }
 
 void InventoryView::confirmDelete(InventoryMaterial* material) {
-    auto* confirmation = new QMessageBox(QMessageBox::Warning, tr("Delete this material?"),
-                                         tr("Delete this material?"), QMessageBox::NoButton, this);
-    confirmation->setTextFormat(Qt::PlainText);
-    confirmation->setInformativeText(material->name + tr(" will be permanently removed from inventory."));
-    // The informative text does not follow the box's text format; the name must never read as markup.
-    if (auto* message = confirmation->findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel"))) {
-        message->setTextFormat(Qt::PlainText);
-    }
-    QPushButton* destroy = confirmation->addButton(tr("Delete Material"), QMessageBox::DestructiveRole);
-    confirmation->addButton(QMessageBox::Cancel);
-    confirmation->setDefaultButton(QMessageBox::Cancel);
-    confirmation->setAttribute(Qt::WA_DeleteOnClose);
     const QUuid id = material->id;
-    connect(confirmation, &QMessageBox::finished, this, [this, confirmation, destroy, id] {
-        if (confirmation->clickedButton() == destroy) {
-            if (InventoryMaterial* doomed = m_context.find<InventoryMaterial>(id)) {
-                deleteMaterial(doomed);
-            }
-        }
-    });
-    confirmation->open();
+    confirmDestructive(this,
+                       {tr("Delete this material?"),
+                        material->name + tr(" will be permanently removed from inventory."),
+                        tr("Delete Material")},
+                       [this, id] {
+                           if (InventoryMaterial* doomed = m_context.find<InventoryMaterial>(id)) {
+                               deleteMaterial(doomed);
+                           }
+                       });
 }
 
 void InventoryView::setStatusMessage(const QString& message) {

@@ -10,7 +10,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -18,7 +17,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -45,9 +43,8 @@ QSpinBox* stepperRow(QFormLayout* form, const QString& caption, qint64 value) {
 } // namespace
 
 ProductEditorView::ProductEditorView(ModelContext& context, Product* product, QWidget* parent)
-    : QDialog(parent), m_context(context), m_product(product) {
-    setWindowTitle(product ? tr("Edit Product") : tr("Add Product"));
-    setFixedSize(560, 680);
+    : EditorSheet(product ? tr("Edit Product") : tr("Add Product"), QSize(560, 680), parent),
+      m_context(context), m_product(product) {
 
     Product blank;
     blank.categoryRawValue = rawValue(ProductCategory::customProducts);
@@ -109,35 +106,14 @@ ProductEditorView::ProductEditorView(ModelContext& context, Product* product, QW
     m_currentQuantity = stepperRow(form, tr("Current quantity: "), source.currentQuantity);
     m_reorderPoint = stepperRow(form, tr("Reorder point: "), source.reorderPoint);
 
-    m_validationMessage = new QLabel;
-    m_validationMessage->setTextFormat(Qt::PlainText);
-    m_validationMessage->setStyleSheet(QStringLiteral("color: red;"));
-    m_validationMessage->setVisible(false);
-
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel | QDialogButtonBox::Save);
-    connect(buttons, &QDialogButtonBox::accepted, this, &ProductEditorView::save);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(productSection);
-    layout->addWidget(inputsSection);
-    layout->addWidget(pricesSection);
-    layout->addWidget(stockSection);
-    layout->addWidget(m_validationMessage);
-    layout->addStretch(1);
-    layout->addWidget(buttons);
-    // Return saves; a button is only made the default once it is inside the dialog.
-    buttons->button(QDialogButtonBox::Save)->setDefault(true);
-}
-
-void ProductEditorView::commitTypedValues() {
-    for (DecimalField* field : findChildren<DecimalField*>()) {
-        field->commit();
-    }
+    addSection(productSection);
+    addSection(inputsSection);
+    addSection(pricesSection);
+    addSection(stockSection);
 }
 
 void ProductEditorView::applySuggestedPricing() {
-    commitTypedValues();
+    commitTypedNumbers();
     PricingInput input;
     input.blankProductCost = m_blankProductCost->value() + m_overheadAllowance->value();
     input.materialCost = m_standardMaterialCost->value();
@@ -160,13 +136,11 @@ void ProductEditorView::applySuggestedPricing() {
     m_wholesalePrice->setValue(result.suggestedWholesalePrice);
 }
 
-void ProductEditorView::save() {
-    commitTypedValues();
+bool ProductEditorView::submit() {
     const QString name = m_name->text().trimmed();
     if (name.isEmpty()) {
-        m_validationMessage->setText(tr("Enter a product name before saving."));
-        m_validationMessage->setVisible(true);
-        return;
+        refuse(tr("Enter a product name before saving."));
+        return false;
     }
 
     auto write = [&](Product& product) {
@@ -198,7 +172,7 @@ void ProductEditorView::save() {
         product.dateCreated = QDateTime::currentDateTimeUtc();
         m_context.insert(std::move(product));
     }
-    accept();
+    return true;
 }
 
 } // namespace tallowmere

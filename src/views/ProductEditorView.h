@@ -1,10 +1,9 @@
 #pragma once
 
-#include <QDialog>
+#include "views/EditorSheet.h"
 
 class QCheckBox;
 class QComboBox;
-class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QSpinBox;
@@ -17,7 +16,7 @@ class Product;
 
 // The sheet in which the owner adds a catalogue product or changes one. It works on copies of the
 // fields: nothing reaches the record until Save succeeds, and Cancel leaves it as it was.
-class ProductEditorView : public QDialog {
+class ProductEditorView : public EditorSheet {
     Q_OBJECT
 public:
     // `product` is the record to edit, or none to add a new product to `context`.
@@ -25,12 +24,12 @@ public:
 
     // Fills both prices from the costs, labour time and margin through the pricing calculator.
     void applySuggestedPricing();
-    // Checks the name and writes the fields; closes the sheet when it succeeds.
-    void save();
+
+protected:
+    // Checks the name and writes the fields.
+    bool submit() override;
 
 private:
-    void commitTypedValues();
-
     ModelContext& m_context;
     Product* m_product;
     QLineEdit* m_name;
@@ -49,7 +48,6 @@ private:
     QLineEdit* m_supplierItemNumber;
     QSpinBox* m_currentQuantity;
     QSpinBox* m_reorderPoint;
-    QLabel* m_validationMessage;
 };
 
 } // namespace tallowmere

@@ -5,8 +5,10 @@
 #include "core/TextCompare.h"
 #include "models/Product.h"
 #include "store/ModelContext.h"
+#include "views/Confirmation.h"
 #include "views/ProductEditorView.h"
 #include "views/ScreenEnvironment.h"
+#include "views/ScreenRefresh.h"
 #include "views/SharedViews.h"
 #include "views/Symbols.h"
 
@@ -16,7 +18,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -189,11 +190,7 @@ ProductsView::ProductsView(ScreenEnvironment& environment, QWidget* parent)
         tr("Products"), tr("Catalog blanks, pricing defaults, suppliers, and reorder points."), controls));
     layout->addWidget(m_content, 1);
 
-    connect(&m_context, &ModelContext::changed, this, [this](const ChangeSet& changes) {
-        if (changes.touches<Product>()) {
-            refresh();
-        }
-    });
+    ScreenRefresh::watch<Product>(this, m_context, [this] { refresh(); });
     refresh();
 }
 
@@ -357,24 +354,17 @@ void ProductsView::openEditor(Product* product) {
 }
 
 void ProductsView::confirmDelete(Product* product) {
-    auto* confirmation = new QMessageBox(QMessageBox::Warning, tr("Delete this product?"),
-                                         tr("Delete this product?"), QMessageBox::NoButton, this);
-    confirmation->setTextFormat(Qt::PlainText);
-    confirmation->setInformativeText(
-        tr("Existing orders keep their product snapshots, but this catalog product will be removed."));
-    QPushButton* destroy = confirmation->addButton(tr("Delete Product"), QMessageBox::DestructiveRole);
-    confirmation->addButton(QMessageBox::Cancel);
-    confirmation->setDefaultButton(QMessageBox::Cancel);
-    confirmation->setAttribute(Qt::WA_DeleteOnClose);
     const QUuid id = product->id;
-    connect(confirmation, &QMessageBox::finished, this, [this, confirmation, destroy, id] {
-        if (confirmation->clickedButton() == destroy) {
+    confirmDestructive(
+        this,
+        {tr("Delete this product?"),
+         tr("Existing orders keep their product snapshots, but this catalog product will be removed."),
+         tr("Delete Product")},
+        [this, id] {
             if (Product* doomed = m_context.find<Product>(id)) {
                 deleteProduct(doomed);
             }
-        }
-    });
-    confirmation->open();
+        });
 }
 
 } // namespace tallowmere

@@ -1,6 +1,5 @@
 #include "views/RootView.h"
 
-#include "views/DashboardView.h"
 #include "views/SectionScreens.h"
 #include "views/SharedViews.h"
 #include "views/Symbols.h"
@@ -22,8 +21,10 @@ int rowOf(AppSection section) {
 
 } // namespace
 
-RootView::RootView(ScreenEnvironment& environment, QWidget* parent)
-    : QWidget(parent), m_environment(environment) {
+RootView::RootView(SharedServices services, QWidget* parent)
+    : QWidget(parent),
+      m_navigation(new ScreenNavigation(this)), m_environment{services.modelContext, services.desktop,
+                                                              *m_navigation} {
     m_sidebar = new QListWidget;
     m_sidebar->setSelectionMode(QAbstractItemView::SingleSelection);
     m_sidebar->setIconSize(QSize(18, 18));
@@ -61,6 +62,7 @@ RootView::RootView(ScreenEnvironment& environment, QWidget* parent)
     m_sidebar->setCurrentRow(rowOf(AppSection::dashboard));
     showScreenFor(AppSection::dashboard);
     connect(m_sidebar, &QListWidget::itemSelectionChanged, this, &RootView::takeSelectionFromSidebar);
+    connect(m_navigation, &ScreenNavigation::newOrderRequested, this, &RootView::openOrderEditor);
 }
 
 void RootView::setSelectedSection(std::optional<AppSection> section) {
@@ -99,10 +101,12 @@ void RootView::showScreenFor(AppSection section) {
     }
     m_shownSection = section;
     m_screen = makeSectionScreen(section, m_environment);
-    if (auto* dashboard = qobject_cast<DashboardView*>(m_screen))
-        connect(dashboard, &DashboardView::newOrderRequested, this,
-                [this] { setSelectedSection(AppSection::orders); });
     m_detailLayout->addWidget(m_screen);
+}
+
+// The orders section is where orders are edited.
+void RootView::openOrderEditor() {
+    setSelectedSection(AppSection::orders);
 }
 
 } // namespace tallowmere

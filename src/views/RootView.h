@@ -15,7 +15,8 @@ namespace tallowmere {
 
 // The content of every main window: the sidebar of sections on the left and, on the right, the
 // screen of the selected section (the dashboard when nothing is selected). Each change of
-// section drops the shown screen and creates the new one afresh.
+// section drops the shown screen and creates the new one afresh. It answers the navigation
+// requests of the screens it shows.
 class RootView : public QWidget {
     Q_OBJECT
 public:
@@ -24,7 +25,7 @@ public:
     static constexpr int detailMinimumWidth = 840;
     static constexpr int detailMinimumHeight = 620;
 
-    explicit RootView(ScreenEnvironment& environment, QWidget* parent = nullptr);
+    explicit RootView(SharedServices services, QWidget* parent = nullptr);
 
     std::optional<AppSection> selectedSection() const { return m_selectedSection; }
     void setSelectedSection(std::optional<AppSection> section);
@@ -42,7 +43,10 @@ private:
     void takeSelectionFromSidebar();
     void showScreenFor(AppSection section);
 
-    ScreenEnvironment& m_environment;
+    void openOrderEditor();
+
+    ScreenNavigation* m_navigation;
+    ScreenEnvironment m_environment;
     std::optional<AppSection> m_selectedSection = AppSection::dashboard;
     std::optional<AppSection> m_shownSection;
     QListWidget* m_sidebar;

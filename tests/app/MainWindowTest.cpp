@@ -20,7 +20,7 @@ namespace {
 
 TEST(MainWindowTest, NewWindowOpensAnotherWindowOnTheDashboard) {
     TestScreenEnvironment env;
-    WindowGroup group(env.environment());
+    WindowGroup group(env.services());
     MainWindow* first = group.openWindow();
     first->rootView()->setSelectedSection(AppSection::reports);
     EXPECT_EQ(first->windowTitle(), "Reports");
@@ -47,7 +47,7 @@ TEST(MainWindowTest, NewWindowOpensAnotherWindowOnTheDashboard) {
 
 TEST(MainWindowTest, AFailedSaveIsShownOnceUntilASaveSucceeds) {
     TestScreenEnvironment env;
-    MainWindow window(env.environment());
+    MainWindow window(env.services());
     SaveFailureBanner* banner = window.saveFailureBanner();
     EXPECT_TRUE(banner->isHidden());
 

@@ -41,7 +41,8 @@ struct CustomersScreen : ::testing::Test {
     TemporaryStore store;
     ModelContext& context = store.context();
     FakeDesktop desktop;
-    ScreenEnvironment environment{context, desktop.desktop};
+    ScreenNavigation navigation;
+    ScreenEnvironment environment{context, desktop.desktop, navigation};
     std::unique_ptr<CustomersView> view;
 
     CustomersView& screen() {
@@ -238,6 +239,8 @@ TEST_F(CustomersScreen, DeletingTheSelectedCustomerKeepsItsOrdersAndFallsBack) {
     EXPECT_EQ(confirmation->text(), "Delete this customer?");
     EXPECT_EQ(confirmation->informativeText(),
               "Orders will keep their order numbers, but this customer record will be removed.");
+    EXPECT_EQ(confirmation->defaultButton(), confirmation->button(QMessageBox::Cancel))
+        << "Return never deletes";
     QTest::mouseClick(findByText<QPushButton>(confirmation, "Delete Customer"), Qt::LeftButton);
 
     EXPECT_EQ(listedNames(), QStringList{"Ann"});

@@ -167,7 +167,7 @@ TEST_F(DashboardViewTest, GoalPercentagesAreTruncatedWholePercents) {
 }
 
 TEST_F(DashboardViewTest, NewOrderButtonAndShortcutAskForANewOrder) {
-    QSignalSpy requests(&view, &DashboardView::newOrderRequested);
+    QSignalSpy requests(&env.navigation(), &ScreenNavigation::newOrderRequested);
     QPushButton* button = nullptr;
     for (QPushButton* candidate : view.findChildren<QPushButton*>())
         if (candidate->text() == "New Order")
@@ -183,12 +183,17 @@ TEST_F(DashboardViewTest, NewOrderButtonAndShortcutAskForANewOrder) {
 
 TEST(DashboardViewInWindowTest, NewOrderSwitchesToTheOrdersSection) {
     TestScreenEnvironment env;
-    RootView root(env.environment());
+    RootView root(env.services());
     root.resize(1400, 900);
     root.show();
     auto* dashboard = qobject_cast<DashboardView*>(root.selectedContent());
     ASSERT_NE(dashboard, nullptr);
-    emit dashboard->newOrderRequested();
+    QPushButton* newOrder = nullptr;
+    for (QPushButton* candidate : dashboard->findChildren<QPushButton*>())
+        if (candidate->text() == "New Order")
+            newOrder = candidate;
+    ASSERT_NE(newOrder, nullptr);
+    QTest::mouseClick(newOrder, Qt::LeftButton);
     EXPECT_EQ(root.selectedSection(), AppSection::orders);
     EXPECT_EQ(qobject_cast<DashboardView*>(root.selectedContent()), nullptr);
 }
@@ -196,7 +201,7 @@ TEST(DashboardViewInWindowTest, NewOrderSwitchesToTheOrdersSection) {
 // After choosing the section the sidebar keeps the focus; the shortcut works all the same.
 TEST(DashboardViewInWindowTest, CtrlNWorksWhileTheSidebarHasTheFocus) {
     TestScreenEnvironment env;
-    RootView root(env.environment());
+    RootView root(env.services());
     root.resize(1400, 900);
     root.show();
     root.activateWindow();

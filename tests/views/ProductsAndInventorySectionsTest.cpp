@@ -10,7 +10,7 @@ namespace {
 
 TEST(ProductsAndInventorySectionsTest, RootViewShowsTheCatalogueAndStockScreens) {
     TestScreenEnvironment environment;
-    RootView root(environment.environment());
+    RootView root(environment.services());
     root.setSelectedSection(AppSection::products);
     EXPECT_NE(qobject_cast<ProductsView*>(root.selectedContent()), nullptr);
     root.setSelectedSection(AppSection::inventory);

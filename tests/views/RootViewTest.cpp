@@ -63,7 +63,7 @@ protected:
     }
 
     TestScreenEnvironment env;
-    RootView root{env.environment()};
+    RootView root{env.services()};
 };
 
 TEST_F(RootViewTest, SidebarListsEverySectionInOrderWithItsSymbol) {

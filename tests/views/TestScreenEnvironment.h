@@ -19,9 +19,11 @@ class TestScreenEnvironment {
 public:
     TestScreenEnvironment()
         : m_container(std::make_unique<ModelContainer>(m_folder.path(), recordTypes(TallowmereSchema()))),
-          m_environment{m_container->mainContext(), m_desktop.desktop} {}
+          m_environment{m_container->mainContext(), m_desktop.desktop, m_navigation} {}
 
     ScreenEnvironment& environment() { return m_environment; }
+    SharedServices services() { return {context(), m_desktop.desktop}; }
+    ScreenNavigation& navigation() { return m_navigation; }
     ModelContext& context() { return m_container->mainContext(); }
     FakeDesktop& desktop() { return m_desktop; }
     QString folder() const { return m_folder.path(); }
@@ -30,6 +32,7 @@ private:
     QTemporaryDir m_folder;
     FakeDesktop m_desktop;
     std::unique_ptr<ModelContainer> m_container;
+    ScreenNavigation m_navigation;
     ScreenEnvironment m_environment;
 };
 
