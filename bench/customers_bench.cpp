@@ -5,8 +5,8 @@
 #include "models/Order.h"
 #include "models/TallowmereSchema.h"
 #include "store/ModelContainer.h"
-#include "views/CustomersView.h"
 #include "views/ScreenEnvironment.h"
+#include "views/customers/CustomersView.h"
 
 #include "../tests/platform/FakeDesktop.h"
 

@@ -1,6 +1,7 @@
 #include "services/InventoryService.h"
 
 #include "core/MoneyText.h"
+#include "core/TextCompare.h"
 #include "models/InventoryMaterial.h"
 
 namespace tallowmere {
@@ -30,6 +31,18 @@ InventoryServiceError InventoryServiceError::quantityMustBePositive() {
                                  QStringLiteral("Enter a quantity greater than zero."), Decimal(), Decimal());
 }
 
+void InventoryService::restock(const Decimal& quantity, const Decimal& replacementUnitCost,
+                               const QDateTime& now, InventoryMaterial& material) {
+    if (!(quantity > Decimal(0))) {
+        throw InventoryServiceError::quantityMustBePositive();
+    }
+    material.quantityOnHand += quantity;
+    material.lastPurchaseDate = now;
+    if (!(replacementUnitCost < Decimal(0))) {
+        material.averageUnitCost = replacementUnitCost;
+    }
+}
+
 void InventoryService::reserve(const Decimal& quantity, InventoryMaterial& from) {
     if (!(quantity > Decimal(0))) {
         throw InventoryServiceError::quantityMustBePositive();
@@ -51,6 +64,28 @@ void InventoryService::deduct(const Decimal& quantity, InventoryMaterial& from) 
     from.quantityOnHand -= quantity;
     const Decimal reserved = from.quantityReserved - quantity;
     from.quantityReserved = reserved > Decimal(0) ? reserved : Decimal(0);
+}
+
+void InventoryService::releaseReservation(const Decimal& quantity, InventoryMaterial& from) {
+    if (!(quantity > Decimal(0))) {
+        throw InventoryServiceError::quantityMustBePositive();
+    }
+    const Decimal remaining = from.quantityReserved - quantity;
+    from.quantityReserved = remaining > Decimal(0) ? remaining : Decimal(0);
+}
+
+std::vector<InventoryMaterial*>
+InventoryService::lowStockMaterials(const std::vector<InventoryMaterial*>& materials) {
+    std::vector<InventoryMaterial*> low;
+    for (InventoryMaterial* material : materials) {
+        if (material->isLowStock()) {
+            low.push_back(material);
+        }
+    }
+    std::ranges::stable_sort(low, [](const InventoryMaterial* a, const InventoryMaterial* b) {
+        return localizedCaseInsensitiveCompare(a->name, b->name) < 0;
+    });
+    return low;
 }
 
 } // namespace tallowmere

@@ -3,6 +3,10 @@
 #include "core/Decimal.h"
 #include "core/UserFacingError.h"
 
+#include <QDateTime>
+
+#include <vector>
+
 namespace tallowmere {
 
 class InventoryMaterial;
@@ -33,11 +37,22 @@ private:
     Decimal m_present;
 };
 
-// Reserving and deducting stock of a material. Both change the material's fields in place, so a
-// caller runs them inside ModelContext::modify; when they throw, nothing was changed.
+// Restocking, reserving, deducting and releasing stock of a material. Each changes the material's
+// fields in place, so a caller runs it inside ModelContext::modify; when one throws, nothing was
+// changed.
 struct InventoryService {
+    // Adds the quantity on hand and notes the purchase at `now`; a replacement unit cost that is not
+    // negative becomes the average unit cost.
+    static void restock(const Decimal& quantity, const Decimal& replacementUnitCost, const QDateTime& now,
+                        InventoryMaterial& material);
     static void reserve(const Decimal& quantity, InventoryMaterial& from);
     static void deduct(const Decimal& quantity, InventoryMaterial& from);
+    // Releases up to the quantity from the reservation; the reservation never drops below zero.
+    static void releaseReservation(const Decimal& quantity, InventoryMaterial& from);
+
+    // The materials at or below their reorder point, by name (locale-aware, ties in the given order).
+    static std::vector<InventoryMaterial*>
+    lowStockMaterials(const std::vector<InventoryMaterial*>& materials);
 };
 
 } // namespace tallowmere

@@ -1,5 +1,8 @@
 #include "services/PricingCalculator.h"
 
+#include "models/BusinessSettings.h"
+#include "models/Product.h"
+
 namespace tallowmere {
 
 namespace {
@@ -64,6 +67,20 @@ PricingResult PricingCalculator::calculate(const PricingInput& input) {
         .netAfterFees = cents(netAfterFees),
         .isBelowTargetMargin = grossMargin < desiredMargin,
     };
+}
+
+PricingInput PricingCalculator::productPricingInput(const Product& product,
+                                                    const BusinessSettings* settings) {
+    PricingInput input;
+    input.blankProductCost = product.blankProductCost + product.overheadAllowance;
+    input.materialCost = product.standardMaterialCost;
+    input.productionTimeMinutes = product.standardLaborMinutes;
+    if (settings) {
+        input.laborHourlyRate = settings->defaultLaborRate;
+    }
+    input.packagingCost = product.packagingCost;
+    input.desiredGrossProfitMarginPercentage = product.defaultProfitMarginPercent;
+    return input;
 }
 
 } // namespace tallowmere

@@ -7,6 +7,9 @@
 
 namespace tallowmere {
 
+class BusinessSettings;
+class Product;
+
 // Named starting points of the pricing panel; the raw value is the text shown.
 enum class PricingPreset {
     directLocalSale,
@@ -73,6 +76,11 @@ struct PricingResult {
 // The business's one rule for turning costs and time into prices and the figures of one sale.
 struct PricingCalculator {
     static PricingResult calculate(const PricingInput& input);
+
+    // The input that prices a catalogue product: its blank cost with the overhead allowance, its
+    // material cost, labour time and packaging, at the settings record's labour rate (the default
+    // rate without a record) and the product's profit margin.
+    static PricingInput productPricingInput(const Product& product, const BusinessSettings* settings);
 };
 
 } // namespace tallowmere

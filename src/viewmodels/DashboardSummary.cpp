@@ -8,6 +8,7 @@
 #include "models/InventoryMaterial.h"
 #include "models/Order.h"
 #include "models/Product.h"
+#include "services/InventoryService.h"
 
 #include <QStringView>
 
@@ -365,14 +366,7 @@ std::int64_t DashboardSummary::lowStockCount() const {
 }
 
 std::vector<InventoryMaterial*> DashboardSummary::lowStockMaterials() const {
-    std::vector<InventoryMaterial*> low;
-    for (InventoryMaterial* material : m_inventory)
-        if (material->isLowStock())
-            low.push_back(material);
-    std::ranges::stable_sort(low, [](const InventoryMaterial* a, const InventoryMaterial* b) {
-        return localizedCaseInsensitiveCompare(a->name, b->name) < 0;
-    });
-    return low;
+    return InventoryService::lowStockMaterials(m_inventory);
 }
 
 int DashboardSummary::businessHealthScore() const {

@@ -1,10 +1,10 @@
 #include "views/SectionScreens.h"
 
-#include "views/CustomersView.h"
 #include "views/DashboardView.h"
-#include "views/InventoryView.h"
 #include "views/PlaceholderScreen.h"
-#include "views/ProductsView.h"
+#include "views/customers/CustomersView.h"
+#include "views/inventory/InventoryView.h"
+#include "views/products/ProductsView.h"
 
 namespace tallowmere {
 

@@ -3,6 +3,11 @@
 
 #include "DecimalText.h"
 
+#include <QStringList>
+
+#include <memory>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 using namespace tallowmere;
@@ -10,7 +15,7 @@ using tallowmere::testing::dec;
 
 namespace {
 
-enum class Rule { reserve, deduct };
+enum class Rule { restock, reserve, deduct, release };
 
 struct Case {
     Rule rule;
@@ -19,8 +24,10 @@ struct Case {
     const char* message;                     // empty when the rule succeeds
 };
 
-TEST(InventoryService, ReserveAndDeduct) {
+TEST(InventoryService, RestockReserveDeductAndRelease) {
     const Case cases[] = {
+        {Rule::restock, "10", "4", "2.5", "12.5", "4", ""},
+        {Rule::restock, "10", "4", "0", "10", "4", "Enter a quantity greater than zero."},
         {Rule::reserve, "10", "4", "6", "10", "10", ""},
         {Rule::reserve, "10", "10", "0.01", "10", "10", "Only 0 is available, but 0.01 is needed."},
         {Rule::reserve, "10", "4", "6.5", "10", "4", "Only 6 is available, but 6.5 is needed."},
@@ -34,20 +41,34 @@ TEST(InventoryService, ReserveAndDeduct) {
         {Rule::deduct, "10", "0", "12", "10", "0", "Only 10 is on hand, but 12 is needed."},
         {Rule::deduct, "6.50", "0", "7", "6.50", "0", "Only 6.5 is on hand, but 7 is needed."},
         {Rule::deduct, "1", "0", "0", "1", "0", "Enter a quantity greater than zero."},
+        {Rule::release, "10", "4", "3", "10", "1", ""},
+        {Rule::release, "10", "4", "9", "10", "0", ""},
+        {Rule::release, "10", "4", "-1", "10", "4", "Enter a quantity greater than zero."},
     };
+    const char* const names[] = {"restock ", "reserve ", "deduct ", "release "};
     for (const Case& c : cases) {
         InventoryMaterial material;
         material.quantityOnHand = dec(c.onHand);
         material.quantityReserved = dec(c.reserved);
         const auto apply = [&] {
-            if (c.rule == Rule::reserve) {
+            switch (c.rule) {
+            case Rule::restock:
+                InventoryService::restock(dec(c.quantity), dec("1"), QDateTime::currentDateTimeUtc(),
+                                          material);
+                break;
+            case Rule::reserve:
                 InventoryService::reserve(dec(c.quantity), material);
-            } else {
+                break;
+            case Rule::deduct:
                 InventoryService::deduct(dec(c.quantity), material);
+                break;
+            case Rule::release:
+                InventoryService::releaseReservation(dec(c.quantity), material);
+                break;
             }
         };
-        const std::string label = std::string(c.rule == Rule::reserve ? "reserve " : "deduct ") + c.quantity +
-                                  " from " + c.onHand + "/" + c.reserved;
+        const std::string label =
+            std::string(names[int(c.rule)]) + c.quantity + " from " + c.onHand + "/" + c.reserved;
         if (*c.message) {
             try {
                 apply();
@@ -61,6 +82,47 @@ TEST(InventoryService, ReserveAndDeduct) {
         EXPECT_EQ(material.quantityOnHand, dec(c.onHandAfter)) << label;
         EXPECT_EQ(material.quantityReserved, dec(c.reservedAfter)) << label;
     }
+}
+
+TEST(InventoryService, RestockNotesThePurchaseAndTakesACostThatIsNotNegative) {
+    const QDateTime now = QDateTime::fromString(QStringLiteral("2025-03-05T14:00:00Z"), Qt::ISODate);
+    const struct {
+        const char* cost;
+        const char* averageAfter;
+    } cases[] = {{"2.75", "2.75"}, {"0", "0"}, {"-0.01", "1.50"}};
+    for (const auto& c : cases) {
+        InventoryMaterial material;
+        material.averageUnitCost = dec("1.50");
+        InventoryService::restock(dec("1"), dec(c.cost), now, material);
+        EXPECT_EQ(material.averageUnitCost, dec(c.averageAfter)) << c.cost;
+        EXPECT_EQ(material.lastPurchaseDate, now) << c.cost;
+    }
+}
+
+TEST(InventoryService, LowStockMaterialsAreThoseAtOrBelowTheirReorderPointByName) {
+    const struct {
+        const char* name;
+        const char* onHand;
+        const char* reserved;
+        const char* reorderPoint;
+    } rows[] = {
+        {"tape", "5", "0", "5"}, {"Vinyl", "9", "5", "4"}, {"Ink", "6", "0", "5"}, {"Apron", "0", "0", "0"}};
+    std::vector<std::unique_ptr<InventoryMaterial>> owned;
+    std::vector<InventoryMaterial*> materials;
+    for (const auto& row : rows) {
+        auto material = std::make_unique<InventoryMaterial>();
+        material->name = QString::fromUtf8(row.name);
+        material->quantityOnHand = dec(row.onHand);
+        material->quantityReserved = dec(row.reserved);
+        material->reorderPoint = dec(row.reorderPoint);
+        materials.push_back(material.get());
+        owned.push_back(std::move(material));
+    }
+    QStringList low;
+    for (const InventoryMaterial* material : InventoryService::lowStockMaterials(materials)) {
+        low << material->name;
+    }
+    EXPECT_EQ(low, QStringList({"Apron", "tape", "Vinyl"}));
 }
 
 TEST(InventoryService, ErrorsCompareByCaseAndQuantities) {

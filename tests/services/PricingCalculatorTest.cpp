@@ -1,4 +1,6 @@
 #include "services/PricingCalculator.h"
+#include "models/BusinessSettings.h"
+#include "models/Product.h"
 
 #include "DecimalText.h"
 
@@ -114,6 +116,39 @@ TEST(PricingCalculatorTest, PresetsHaveTheirDisplayTextsInOrder) {
     EXPECT_EQ(rawValue(presets.back()), "Realtor Partner Pricing");
     EXPECT_EQ(parseRawValue<PricingPreset>("Wedding Package"), PricingPreset::weddingPackage);
     EXPECT_EQ(parseRawValue<PricingPreset>("wedding package"), std::nullopt);
+}
+
+} // namespace
+
+namespace {
+
+// The product's own figures, at the labour rate of the settings record when there is one.
+TEST(PricingCalculatorTest, ProductPricingInputTakesTheLaborRateFromTheSettings) {
+    Product product;
+    product.blankProductCost = dec("4.00");
+    product.overheadAllowance = dec("0.50");
+    product.standardMaterialCost = dec("1.25");
+    product.standardLaborMinutes = dec("30");
+    product.packagingCost = dec("0.75");
+    product.defaultProfitMarginPercent = dec("60");
+    BusinessSettings settings;
+    settings.defaultLaborRate = dec("40");
+
+    const struct {
+        const BusinessSettings* settings;
+        const char* rate;
+        const char* retail;
+    } cases[] = {{&settings, "40", "66.25"}, {nullptr, "25", "47.50"}};
+    for (const auto& c : cases) {
+        const PricingInput input = PricingCalculator::productPricingInput(product, c.settings);
+        EXPECT_EQ(input.blankProductCost, dec("4.50"));
+        EXPECT_EQ(input.materialCost, dec("1.25"));
+        EXPECT_EQ(input.productionTimeMinutes, dec("30"));
+        EXPECT_EQ(input.packagingCost, dec("0.75"));
+        EXPECT_EQ(input.desiredGrossProfitMarginPercentage, dec("60"));
+        EXPECT_EQ(input.laborHourlyRate, dec(c.rate));
+        EXPECT_EQ(PricingCalculator::calculate(input).suggestedRetailPrice, dec(c.retail)) << c.rate;
+    }
 }
 
 } // namespace

@@ -1,12 +1,12 @@
-#include "views/CustomersView.h"
+#include "views/customers/CustomersView.h"
 
 #include "platform/FakeDesktop.h"
-#include "views/CustomerDetailView.h"
-#include "views/CustomerEditorView.h"
 #include "views/CustomersTestSupport.h"
 #include "views/ModalDialogs.h"
 #include "views/ScreenEnvironment.h"
 #include "views/SharedViews.h"
+#include "views/customers/CustomerDetailView.h"
+#include "views/customers/CustomerEditorView.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>

@@ -1,4 +1,4 @@
-#include "views/InventoryAdjustmentView.h"
+#include "views/inventory/InventoryAdjustmentView.h"
 
 #include "ProductsAndInventoryTestSupport.h"
 #include "models/InventoryMaterial.h"

@@ -1,11 +1,11 @@
-#include "views/InventoryView.h"
+#include "views/inventory/InventoryView.h"
 
 #include "ProductsAndInventoryTestSupport.h"
 #include "models/InventoryMaterial.h"
 #include "store/ModelContext.h"
 #include "store/StoreTestSupport.h"
-#include "views/InventoryMaterialEditorView.h"
 #include "views/TestScreenEnvironment.h"
+#include "views/inventory/InventoryMaterialEditorView.h"
 
 #include <QAbstractItemModelTester>
 #include <QHeaderView>

@@ -1,7 +1,7 @@
-#include "views/InventoryView.h"
-#include "views/ProductsView.h"
 #include "views/RootView.h"
 #include "views/TestScreenEnvironment.h"
+#include "views/inventory/InventoryView.h"
+#include "views/products/ProductsView.h"
 
 #include <gtest/gtest.h>
 

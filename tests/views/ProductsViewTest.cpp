@@ -1,14 +1,15 @@
-#include "views/ProductsView.h"
+#include "views/products/ProductsView.h"
+#include "views/products/ProductListModel.h"
 
 #include "ProductsAndInventoryTestSupport.h"
 #include "models/Product.h"
 #include "store/ModelContext.h"
 #include "store/StoreTestSupport.h"
-#include "views/ProductEditorView.h"
 #include "views/TestScreenEnvironment.h"
+#include "views/products/ProductEditorView.h"
 
 #include <QComboBox>
-#include <QListWidget>
+#include <QListView>
 
 #include <gtest/gtest.h>
 
@@ -61,12 +62,13 @@ protected:
         return *m_view;
     }
 
-    QListWidget* list() { return m_view->findChild<QListWidget*>(QStringLiteral("productList")); }
+    QListView* list() { return m_view->findChild<QListView*>(QStringLiteral("productList")); }
+    QModelIndex selectedRow() { return list()->selectionModel()->selectedRows().value(0); }
 
     QStringList listedNames() {
         QStringList names;
-        for (int row = 0; row < list()->count(); ++row) {
-            names << list()->itemWidget(list()->item(row))->findChildren<QLabel*>().front()->text();
+        for (int row = 0; row < list()->model()->rowCount(); ++row) {
+            names << list()->model()->index(row, 0).data().toString();
         }
         return names;
     }
@@ -85,8 +87,8 @@ protected:
     void selectRow(const QString& name) {
         const int row = int(listedNames().indexOf(name));
         ASSERT_GE(row, 0);
-        QListWidgetItem* item = list()->item(row);
-        QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, list()->visualItemRect(item).center());
+        const QModelIndex index = list()->model()->index(row, 0);
+        QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, list()->visualRect(index).center());
     }
 
     // The name shown at the top of the detail pane, or nothing when it shows its placeholder.
@@ -163,7 +165,7 @@ TEST_F(ProductsViewTest, DetailShowsTheFirstListedProductUntilOneIsSelected) {
     addCatalogue();
     show();
     EXPECT_EQ(detailTitle(), "apple");
-    EXPECT_TRUE(list()->selectedItems().isEmpty());
+    EXPECT_FALSE(selectedRow().isValid());
 
     sortBy(QStringLiteral("Retail Price"));
     EXPECT_EQ(detailTitle(), "Banana");
@@ -188,9 +190,9 @@ TEST_F(ProductsViewTest, AChangedProductKeepsTheListWhereTheOwnerScrolledIt) {
 
     Product* shown = m_view->selectedProduct();
     context().modify(shown, [](Product& p) { p.currentQuantity = 2; });
-    QListWidgetItem* selected = list()->selectedItems().value(0);
-    ASSERT_NE(selected, nullptr);
-    EXPECT_TRUE(list()->viewport()->rect().contains(list()->visualItemRect(selected)));
+    const QModelIndex selected = selectedRow();
+    ASSERT_TRUE(selected.isValid());
+    EXPECT_TRUE(list()->viewport()->rect().contains(list()->visualRect(selected)));
 }
 
 TEST_F(ProductsViewTest, NoMatchWithoutSelectionAsksToSelectAProduct) {
@@ -219,11 +221,9 @@ TEST_F(ProductsViewTest, RowsAndDetailShowBadgesAndFigures) {
     show();
 
     auto badges = [&](int row) {
-        QStringList texts;
-        for (StatusBadge* badge : list()->itemWidget(list()->item(row))->findChildren<StatusBadge*>()) {
-            texts << badge->text();
-        }
-        return texts;
+        const QModelIndex index = list()->model()->index(row, 0);
+        return QStringList{index.data(ProductListModel::activityBadgeRole).toString(),
+                           index.data(ProductListModel::stockBadgeRole).toString()};
     };
     EXPECT_EQ(badges(0), (QStringList{"Active", "6 on hand"}));
     EXPECT_EQ(badges(1), (QStringList{"Inactive", "Low Stock"}));
@@ -258,7 +258,7 @@ TEST_F(ProductsViewTest, DeleteAsksFirstAndClearsTheSelection) {
     EXPECT_EQ(context().count<Product>(), 3u);
     EXPECT_EQ(listedNames(), (QStringList{"apple", "Banana", "Date"}));
     EXPECT_EQ(detailTitle(), "apple");
-    EXPECT_TRUE(list()->selectedItems().isEmpty());
+    EXPECT_FALSE(selectedRow().isValid());
 }
 
 TEST_F(ProductsViewTest, EditorRefusesABlankNameAndStoresATrimmedOne) {

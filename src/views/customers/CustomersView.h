@@ -1,12 +1,8 @@
 #pragma once
 
-#include "core/Enumeration.h"
+#include "viewmodels/customers/CustomersScreenModel.h"
 
-#include <QUuid>
 #include <QWidget>
-
-#include <optional>
-#include <vector>
 
 class QComboBox;
 class QLineEdit;
@@ -25,21 +21,6 @@ class EmptyStateView;
 class ModelContext;
 class SaveDialog;
 struct ScreenEnvironment;
-
-enum class CustomerSortOption { name, newest, lifetimeSales, recentOrder };
-
-template <>
-inline constexpr EnumCase<CustomerSortOption> enumCases<CustomerSortOption>[] = {
-    {CustomerSortOption::name, "Name"},
-    {CustomerSortOption::newest, "Newest"},
-    {CustomerSortOption::lifetimeSales, "Lifetime Sales"},
-    {CustomerSortOption::recentOrder, "Recent Order"},
-};
-
-// The customers the list shows: those of `customers` whose name, business name, e-mail, phone or
-// customer type contains `searchText` as typed (letter case ignored), stably sorted by `sort`.
-std::vector<Customer*> filteredCustomers(const std::vector<Customer*>& customers, const QString& searchText,
-                                         CustomerSortOption sort);
 
 // The owner's address book: a searchable, sortable list of customers beside the detail of one
 // customer with the customer's order history.
@@ -67,9 +48,7 @@ private:
     ModelContext& m_context;
     SaveDialog& m_saveDialog;
 
-    std::vector<Customer*> m_customers;
-    std::vector<Customer*> m_listed;
-    std::optional<QUuid> m_selectedCustomerID;
+    CustomersScreenModel m_model;
     Customer* m_shownCustomer = nullptr;
     CustomerEditorView* m_editor = nullptr;
 

@@ -1,4 +1,4 @@
-#include "views/CustomerEditorView.h"
+#include "views/customers/CustomerEditorView.h"
 
 #include "core/Enumeration.h"
 #include "models/Customer.h"

@@ -1,12 +1,9 @@
 #pragma once
 
-#include "views/InventoryAdjustmentView.h"
+#include "viewmodels/inventory/InventoryScreenModel.h"
+#include "views/inventory/InventoryAdjustmentView.h"
 
-#include <QSet>
-#include <QUuid>
 #include <QWidget>
-
-#include <vector>
 
 class QItemSelection;
 class QLabel;
@@ -30,26 +27,19 @@ struct ScreenEnvironment;
 class InventoryView : public QWidget {
     Q_OBJECT
 public:
-    // Rows of the watchlist; further low-stock materials count in the figure only.
-    static constexpr std::size_t watchlistLength = 6;
-
     explicit InventoryView(ScreenEnvironment& environment, QWidget* parent = nullptr);
 
-    // Every material, searched as the table lists them.
-    std::vector<InventoryMaterial*> filteredMaterials() const;
     // The one material the header actions act on: the first selected row in table order, else the
     // first selected material that the search hides; none without a selection.
     InventoryMaterial* selectedMaterial() const;
-    // Every material at or below its reorder point, by name.
-    std::vector<InventoryMaterial*> lowStockMaterials() const;
 
     // Removes the material through the context (the autosave writes it) and says so in the status line.
     void deleteMaterial(InventoryMaterial* material);
 
 private:
-    std::vector<InventoryMaterial*> materials() const;
     void refresh();
-    void refreshFigures(const std::vector<InventoryMaterial*>& all);
+    void refreshTable();
+    void refreshFigures();
     void refreshWatchlist();
     void applySelectionToTable();
     void takeSelectionFromTable(const QItemSelection& selected, const QItemSelection& deselected);
@@ -60,7 +50,7 @@ private:
     void setStatusMessage(const QString& message);
 
     ModelContext& m_context;
-    QSet<QUuid> m_selectedMaterialIDs;
+    InventoryScreenModel m_screen;
     bool m_applyingSelection = false;
 
     QLineEdit* m_search;

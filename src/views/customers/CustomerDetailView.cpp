@@ -1,4 +1,4 @@
-#include "views/CustomerDetailView.h"
+#include "views/customers/CustomerDetailView.h"
 
 #include "core/Enumeration.h"
 #include "core/MoneyText.h"

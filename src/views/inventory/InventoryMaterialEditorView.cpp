@@ -1,4 +1,4 @@
-#include "views/InventoryMaterialEditorView.h"
+#include "views/inventory/InventoryMaterialEditorView.h"
 
 #include "core/Enumeration.h"
 #include "models/InventoryMaterial.h"

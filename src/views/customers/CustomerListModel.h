@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QAbstractListModel>
+#include "views/RecordListModel.h"
+
 #include <QStyledItemDelegate>
 
 #include <vector>
@@ -10,24 +11,15 @@ namespace tallowmere {
 class Customer;
 
 // The rows of the customer list: one per customer, in the order given.
-class CustomerListModel : public QAbstractListModel {
+class CustomerListModel : public RecordListModel<Customer> {
     Q_OBJECT
 public:
     enum Role { businessNameRole = Qt::UserRole + 1, customerTypeRole, lifetimeSalesRole };
 
-    using QAbstractListModel::QAbstractListModel;
+    using RecordListModel::RecordListModel;
 
-    void setCustomers(std::vector<Customer*> customers);
-    Customer* customerAt(int row) const;
-    // The row of the customer with `id`, or -1 when it is not listed.
-    int rowOf(const QUuid& id) const;
-
-    int rowCount(const QModelIndex& parent = {}) const override;
     // Display: the name; the other roles give the texts of the row's second and third lines.
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
-
-private:
-    std::vector<Customer*> m_customers;
 };
 
 // Draws a customer row: the name, the business name when there is one, and the customer type

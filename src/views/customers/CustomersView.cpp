@@ -1,6 +1,5 @@
-#include "views/CustomersView.h"
+#include "views/customers/CustomersView.h"
 
-#include "core/TextCompare.h"
 #include "models/Customer.h"
 #include "models/Order.h"
 #include "platform/SaveDialog.h"
@@ -8,14 +7,14 @@
 #include "services/OrderDuplication.h"
 #include "store/ModelContext.h"
 #include "views/Confirmation.h"
-#include "views/CustomerDetailView.h"
-#include "views/CustomerEditorView.h"
-#include "views/CustomerListModel.h"
 #include "views/ScreenEnvironment.h"
 #include "views/ScreenRefresh.h"
 #include "views/SharedViews.h"
 #include "views/Symbols.h"
 #include "views/TextExport.h"
+#include "views/customers/CustomerDetailView.h"
+#include "views/customers/CustomerEditorView.h"
+#include "views/customers/CustomerListModel.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -30,76 +29,7 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
-#include <algorithm>
-#include <limits>
-
 namespace tallowmere {
-
-namespace {
-
-bool matchesSearch(const Customer& customer, const QString& searchText) {
-    return localizedCaseInsensitiveContains(customer.name, searchText) ||
-           localizedCaseInsensitiveContains(customer.businessName, searchText) ||
-           localizedCaseInsensitiveContains(customer.email, searchText) ||
-           localizedCaseInsensitiveContains(customer.phoneNumber, searchText) ||
-           localizedCaseInsensitiveContains(rawValue(customer.customerType()), searchText);
-}
-
-// Each key is computed once per customer rather than once per comparison.
-template <class MakeKey, class Before>
-void stableSortByKey(std::vector<Customer*>& customers, MakeKey makeKey, Before before) {
-    using Key = decltype(makeKey(*customers.front()));
-    std::vector<std::pair<Key, Customer*>> keyed;
-    keyed.reserve(customers.size());
-    for (Customer* customer : customers) {
-        keyed.emplace_back(makeKey(*customer), customer);
-    }
-    std::stable_sort(keyed.begin(), keyed.end(),
-                     [&](const auto& a, const auto& b) { return before(a.first, b.first); });
-    for (std::size_t i = 0; i < keyed.size(); ++i) {
-        customers[i] = keyed[i].second;
-    }
-}
-
-qint64 mostRecentOrderKey(const Customer& customer) {
-    const std::optional<QDateTime> date = customer.mostRecentOrderDate();
-    return date ? date->toMSecsSinceEpoch() : std::numeric_limits<qint64>::min();
-}
-
-} // namespace
-
-std::vector<Customer*> filteredCustomers(const std::vector<Customer*>& customers, const QString& searchText,
-                                         CustomerSortOption sort) {
-    std::vector<Customer*> listed;
-    if (searchText.isEmpty()) {
-        listed = customers;
-    } else {
-        std::copy_if(customers.begin(), customers.end(), std::back_inserter(listed),
-                     [&](const Customer* customer) { return matchesSearch(*customer, searchText); });
-    }
-    if (listed.empty()) {
-        return listed;
-    }
-    switch (sort) {
-    case CustomerSortOption::name:
-        std::stable_sort(listed.begin(), listed.end(), [](const Customer* a, const Customer* b) {
-            return localizedCaseInsensitiveCompare(a->name, b->name) < 0;
-        });
-        break;
-    case CustomerSortOption::newest:
-        stableSortByKey(
-            listed, [](const Customer& c) { return c.dateCreated; }, std::greater<>());
-        break;
-    case CustomerSortOption::lifetimeSales:
-        stableSortByKey(
-            listed, [](const Customer& c) { return c.totalLifetimePurchases(); }, std::greater<>());
-        break;
-    case CustomerSortOption::recentOrder:
-        stableSortByKey(listed, mostRecentOrderKey, std::greater<>());
-        break;
-    }
-    return listed;
-}
 
 CustomersView::CustomersView(ScreenEnvironment& environment, QWidget* parent)
     : QWidget(parent), m_context(environment.modelContext), m_saveDialog(environment.desktop.saveDialog) {
@@ -186,11 +116,13 @@ CustomersView::CustomersView(ScreenEnvironment& environment, QWidget* parent)
         tr("Customers"), tr("Keep contact details, notes, and order history in one place."), trailing));
     layout->addWidget(m_panes, 1);
 
-    connect(m_searchField, &QLineEdit::textChanged, this, [this] {
+    connect(m_searchField, &QLineEdit::textChanged, this, [this](const QString& text) {
+        m_model.setSearchText(text);
         updateList();
         showCustomerIfChanged();
     });
-    connect(m_sortPicker, &QComboBox::currentIndexChanged, this, [this] {
+    connect(m_sortPicker, &QComboBox::currentIndexChanged, this, [this](int index) {
+        m_model.setSort(allCases<CustomerSortOption>().at(std::size_t(index)));
         updateList();
         showCustomerIfChanged();
     });
@@ -203,11 +135,8 @@ CustomersView::CustomersView(ScreenEnvironment& environment, QWidget* parent)
             return;
         }
         const QModelIndexList rows = m_list->selectionModel()->selectedRows();
-        if (rows.isEmpty()) {
-            m_selectedCustomerID.reset();
-        } else {
-            m_selectedCustomerID = m_listModel->customerAt(rows.first().row())->id;
-        }
+        m_model.select(rows.isEmpty() ? std::nullopt
+                                      : std::optional(m_listModel->recordAt(rows.first().row())->id));
         showCustomerIfChanged();
     });
     connect(m_detail, &CustomerDetailView::editRequested, this, &CustomersView::openEditor);
@@ -224,29 +153,26 @@ void CustomersView::reloadQueries() {
     if (m_editor && m_editor->customer() && m_editor->customer()->isRemoved()) {
         m_editor->reject();
     }
-    m_customers =
-        m_context.fetch<Customer>([](const Customer* a, const Customer* b) { return a->name < b->name; });
-    m_panes->setCurrentIndex(m_customers.empty() ? 0 : 1);
+    m_model.setCustomers(
+        m_context.fetch<Customer>([](const Customer* a, const Customer* b) { return a->name < b->name; }));
+    m_panes->setCurrentIndex(m_model.customers().empty() ? 0 : 1);
     updateList();
     showCustomer();
 }
 
 void CustomersView::updateList() {
-    m_listed =
-        filteredCustomers(m_customers, m_searchField->text(),
-                          allCases<CustomerSortOption>().at(std::size_t(m_sortPicker->currentIndex())));
     m_updatingSelection = true;
-    m_listModel->setCustomers(m_listed);
+    m_listModel->setRecords(m_model.listed());
     selectListedRow();
     m_updatingSelection = false;
-    m_noMatches->setVisible(m_listed.empty());
-    m_exportButton->setEnabled(!m_listed.empty());
+    m_noMatches->setVisible(m_model.listed().empty());
+    m_exportButton->setEnabled(!m_model.listed().empty());
 }
 
 // Highlights the selected customer's row when it is listed; a customer shown only as the fallback
 // is not highlighted.
 void CustomersView::selectListedRow() {
-    const int row = m_selectedCustomerID ? m_listModel->rowOf(*m_selectedCustomerID) : -1;
+    const int row = m_model.selectedID() ? m_listModel->rowOf(*m_model.selectedID()) : -1;
     if (row < 0) {
         m_list->selectionModel()->clear();
         return;
@@ -256,14 +182,7 @@ void CustomersView::selectListedRow() {
 }
 
 Customer* CustomersView::selectedCustomer() const {
-    if (m_selectedCustomerID) {
-        const auto found = std::find_if(m_customers.begin(), m_customers.end(),
-                                        [&](const Customer* c) { return c->id == *m_selectedCustomerID; });
-        if (found != m_customers.end()) {
-            return *found;
-        }
-    }
-    return m_listed.empty() ? nullptr : m_listed.front();
+    return m_model.shownCustomer();
 }
 
 void CustomersView::showCustomer() {
@@ -291,10 +210,10 @@ void CustomersView::openEditor(Customer* customer) {
 }
 
 void CustomersView::exportList() {
-    if (m_listed.empty()) {
+    if (m_model.listed().empty()) {
         return;
     }
-    exportTextDocument(this, m_saveDialog, {CustomerCSVExporter::exportCustomers(m_listed)},
+    exportTextDocument(this, m_saveDialog, {CustomerCSVExporter::exportCustomers(m_model.listed())},
                        TextContentType::commaSeparatedValues, QStringLiteral("customers.csv"),
                        tr("Export Customers"));
 }
@@ -313,8 +232,8 @@ void CustomersView::confirmDeletion(Customer* customer) {
 }
 
 void CustomersView::deleteCustomer(Customer* customer) {
-    if (m_selectedCustomerID == customer->id) {
-        m_selectedCustomerID.reset();
+    if (m_model.selectedID() == customer->id) {
+        m_model.select(std::nullopt);
     }
     m_context.remove(customer);
 }

@@ -1,177 +1,30 @@
-#include "views/InventoryView.h"
+#include "views/inventory/InventoryView.h"
 
-#include "core/Enumeration.h"
 #include "core/MoneyText.h"
-#include "core/TextCompare.h"
 #include "models/InventoryMaterial.h"
 #include "store/ModelContext.h"
+#include "views/BadgeDelegate.h"
 #include "views/Confirmation.h"
-#include "views/InventoryMaterialEditorView.h"
 #include "views/ScreenEnvironment.h"
 #include "views/ScreenRefresh.h"
 #include "views/SharedViews.h"
 #include "views/Symbols.h"
+#include "views/inventory/InventoryMaterialEditorView.h"
+#include "views/inventory/InventoryTableModel.h"
 
-#include <QAbstractTableModel>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStackedWidget>
-#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include <algorithm>
-
 namespace tallowmere {
-
-namespace {
-
-QString categoryText(const InventoryMaterial& material) {
-    return rawValue(material.category());
-}
-QString textOrDash(const QString& text) {
-    return text.isEmpty() ? QStringLiteral("-") : text;
-}
-
-bool matchesSearch(const InventoryMaterial& material, const QString& searchText) {
-    return localizedCaseInsensitiveContains(material.name, searchText) ||
-           localizedCaseInsensitiveContains(categoryText(material), searchText) ||
-           localizedCaseInsensitiveContains(material.color, searchText) ||
-           localizedCaseInsensitiveContains(material.supplier, searchText) ||
-           localizedCaseInsensitiveContains(material.storageLocation, searchText);
-}
-
-// Draws the "Stock" cell as a badge: its text in its colour on a capsule of that colour.
-class BadgeDelegate : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-
-    void paint(QPainter* painter, const QStyleOptionViewItem& option,
-               const QModelIndex& index) const override {
-        QStyleOptionViewItem background = option;
-        initStyleOption(&background, index);
-        background.text.clear();
-        option.widget->style()->drawControl(QStyle::CE_ItemViewItem, &background, painter, option.widget);
-
-        const QString text = index.data(Qt::DisplayRole).toString();
-        const QColor color = index.data(Qt::ForegroundRole).value<QColor>();
-        const QSize size = capsuleSize(text);
-        QRectF capsule(option.rect.left() + margin, option.rect.center().y() - size.height() / 2.0,
-                       size.width(), size.height());
-
-        painter->save();
-        painter->setRenderHint(QPainter::Antialiasing);
-        QColor fill = color;
-        fill.setAlphaF(0.16);
-        painter->setPen(Qt::NoPen);
-        painter->setBrush(fill);
-        painter->drawRoundedRect(capsule, capsule.height() / 2, capsule.height() / 2);
-        painter->setFont(badgeFont());
-        painter->setPen(color);
-        painter->drawText(capsule, Qt::AlignCenter | Qt::TextSingleLine, text);
-        painter->restore();
-    }
-
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        const QSize capsule = capsuleSize(index.data(Qt::DisplayRole).toString());
-        return QStyledItemDelegate::sizeHint(option, index).expandedTo(capsule + QSize(2 * margin, 4));
-    }
-
-private:
-    static constexpr int margin = 6;
-
-    static QFont badgeFont() {
-        QFont font = textStyleFont(TextStyle::caption);
-        font.setWeight(QFont::DemiBold);
-        return font;
-    }
-    static QSize capsuleSize(const QString& text) {
-        const QFontMetrics metrics(badgeFont());
-        return {metrics.horizontalAdvance(text) + 16, metrics.height() + 8};
-    }
-};
-
-} // namespace
-
-// The rows of the material table; column titles and cells as the screen shows them.
-class InventoryTableModel : public QAbstractTableModel {
-public:
-    enum Column { material, category, color, onHand, reserved, available, value, location, stock, columns };
-    static constexpr int idRole = Qt::UserRole;
-
-    using QAbstractTableModel::QAbstractTableModel;
-
-    void setMaterials(std::vector<InventoryMaterial*> materials) {
-        beginResetModel();
-        m_materials = std::move(materials);
-        endResetModel();
-    }
-    const std::vector<InventoryMaterial*>& materials() const { return m_materials; }
-
-    int rowCount(const QModelIndex& parent = {}) const override {
-        return parent.isValid() ? 0 : int(m_materials.size());
-    }
-    int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : columns; }
-
-    QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
-        static const char* const titles[] = {"Material",  "Category", "Color",    "On Hand", "Reserved",
-                                             "Available", "Value",    "Location", "Stock"};
-        if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < columns) {
-            return QObject::tr(titles[section]);
-        }
-        return {};
-    }
-
-    QVariant data(const QModelIndex& index, int role) const override {
-        if (!checkIndex(index, CheckIndexOption::IndexIsValid)) {
-            return {};
-        }
-        const InventoryMaterial& row = *m_materials[std::size_t(index.row())];
-        const bool lowStock = row.isLowStock();
-        if (role == idRole) {
-            return row.id;
-        }
-        if (role == Qt::ForegroundRole && index.column() == stock) {
-            return lowStock ? namedColor(NamedColor::orange) : namedColor(NamedColor::green);
-        }
-        if (role != Qt::DisplayRole) {
-            return {};
-        }
-        switch (Column(index.column())) {
-        case material:
-            return row.name;
-        case category:
-            return categoryText(row);
-        case color:
-            return textOrDash(row.color);
-        case onHand:
-            return svgNumber(row.quantityOnHand);
-        case reserved:
-            return svgNumber(row.quantityReserved);
-        case available:
-            return svgNumber(row.quantityAvailable());
-        case value:
-            return currencyString(row.inventoryValue());
-        case location:
-            return textOrDash(row.storageLocation);
-        case stock:
-            return lowStock ? QObject::tr("Low Stock") : QObject::tr("OK");
-        case columns:
-            break;
-        }
-        return {};
-    }
-
-private:
-    std::vector<InventoryMaterial*> m_materials;
-};
 
 InventoryView::InventoryView(ScreenEnvironment& environment, QWidget* parent)
     : QWidget(parent), m_context(environment.modelContext) {
@@ -179,7 +32,10 @@ InventoryView::InventoryView(ScreenEnvironment& environment, QWidget* parent)
     m_search->setPlaceholderText(tr("Search inventory"));
     m_search->setClearButtonEnabled(true);
     m_search->setMinimumWidth(200);
-    connect(m_search, &QLineEdit::textChanged, this, &InventoryView::refresh);
+    connect(m_search, &QLineEdit::textChanged, this, [this](const QString& text) {
+        m_screen.setSearchText(text);
+        refreshTable();
+    });
 
     m_edit = new QPushButton(Symbols::icon(QStringLiteral("pencil")), tr("Edit"));
     connect(m_edit, &QPushButton::clicked, this, [this] {
@@ -293,90 +149,51 @@ InventoryView::InventoryView(ScreenEnvironment& environment, QWidget* parent)
     refresh();
 }
 
-std::vector<InventoryMaterial*> InventoryView::materials() const {
-    return m_context.fetch<InventoryMaterial>(
-        [](const InventoryMaterial* a, const InventoryMaterial* b) { return a->name < b->name; });
-}
-
-std::vector<InventoryMaterial*> InventoryView::filteredMaterials() const {
-    std::vector<InventoryMaterial*> shown = materials();
-    const QString searchText = m_search->text();
-    if (!searchText.isEmpty()) {
-        std::erase_if(
-            shown, [&](const InventoryMaterial* material) { return !matchesSearch(*material, searchText); });
-    }
-    return shown;
-}
-
 InventoryMaterial* InventoryView::selectedMaterial() const {
-    if (m_selectedMaterialIDs.isEmpty()) {
-        return nullptr;
-    }
-    for (InventoryMaterial* material : m_model->materials()) {
-        if (m_selectedMaterialIDs.contains(material->id)) {
-            return material;
-        }
-    }
-    for (InventoryMaterial* material : materials()) {
-        if (m_selectedMaterialIDs.contains(material->id)) {
-            return material;
-        }
-    }
-    return nullptr;
-}
-
-std::vector<InventoryMaterial*> InventoryView::lowStockMaterials() const {
-    std::vector<InventoryMaterial*> low = materials();
-    std::erase_if(low, [](const InventoryMaterial* material) { return !material->isLowStock(); });
-    std::stable_sort(low.begin(), low.end(), [](const InventoryMaterial* a, const InventoryMaterial* b) {
-        return localizedCaseInsensitiveCompare(a->name, b->name) < 0;
-    });
-    return low;
+    return m_screen.selectedMaterial();
 }
 
 void InventoryView::deleteMaterial(InventoryMaterial* material) {
     const QString name = material->name;
-    m_selectedMaterialIDs.remove(material->id);
+    m_screen.deselect(material->id);
     m_context.remove(material);
     setStatusMessage(tr("Deleted ") + name + QStringLiteral("."));
     updateActions();
 }
 
 void InventoryView::refresh() {
-    const std::vector<InventoryMaterial*> all = materials();
-    refreshFigures(all);
+    m_screen.setMaterials(m_context.fetch<InventoryMaterial>(
+        [](const InventoryMaterial* a, const InventoryMaterial* b) { return a->name < b->name; }));
+    refreshFigures();
+    refreshTable();
+    refreshWatchlist();
+}
 
+void InventoryView::refreshTable() {
     m_applyingSelection = true;
-    m_model->setMaterials(filteredMaterials());
+    m_model->setMaterials(m_screen.listed());
     applySelectionToTable();
     m_applyingSelection = false;
     m_tablePane->setCurrentIndex(m_model->materials().empty() ? 1 : 0);
-
-    refreshWatchlist();
     updateActions();
 }
 
-void InventoryView::refreshFigures(const std::vector<InventoryMaterial*>& all) {
-    Decimal inventoryValue = 0;
-    Decimal reservedUnits = 0;
-    for (const InventoryMaterial* material : all) {
-        inventoryValue += material->inventoryValue();
-        reservedUnits += material->quantityReserved;
-    }
+void InventoryView::refreshFigures() {
+    const InventoryFigures figures = m_screen.figures();
     QLayout* layout = m_figures->layout();
     while (QLayoutItem* item = layout->takeAt(0)) {
         delete item->widget();
         delete item;
     }
-    layout->addWidget(new MetricCard(tr("Materials"), QString::number(all.size()), QStringLiteral("cabinet"),
-                                     namedColor(NamedColor::blue)));
-    layout->addWidget(new MetricCard(tr("Low Stock"), QString::number(lowStockMaterials().size()),
+    layout->addWidget(new MetricCard(tr("Materials"), QString::number(figures.materials),
+                                     QStringLiteral("cabinet"), namedColor(NamedColor::blue)));
+    layout->addWidget(new MetricCard(tr("Low Stock"), QString::number(figures.lowStock),
                                      QStringLiteral("exclamationmark.triangle"),
                                      namedColor(NamedColor::orange)));
-    layout->addWidget(new MetricCard(tr("Inventory Value"), currencyString(inventoryValue),
+    layout->addWidget(new MetricCard(tr("Inventory Value"), currencyString(figures.inventoryValue),
                                      QStringLiteral("dollarsign.circle"), namedColor(NamedColor::green)));
-    layout->addWidget(new MetricCard(tr("Reserved Units"), svgNumber(reservedUnits), QStringLiteral("lock"),
-                                     namedColor(NamedColor::indigo)));
+    layout->addWidget(new MetricCard(tr("Reserved Units"), svgNumber(figures.reservedUnits),
+                                     QStringLiteral("lock"), namedColor(NamedColor::indigo)));
 }
 
 void InventoryView::refreshWatchlist() {
@@ -384,10 +201,10 @@ void InventoryView::refreshWatchlist() {
         delete item->widget();
         delete item;
     }
-    const std::vector<InventoryMaterial*> low = lowStockMaterials();
-    m_watchlist->setVisible(!low.empty());
-    for (std::size_t i = 0; i < std::min(low.size(), watchlistLength); ++i) {
-        const InventoryMaterial& material = *low[i];
+    const std::vector<InventoryMaterial*> shown = m_screen.watchlist();
+    m_watchlist->setVisible(!shown.empty());
+    for (const InventoryMaterial* listed : shown) {
+        const InventoryMaterial& material = *listed;
         auto* row = new QWidget;
         auto* rowLayout = new QHBoxLayout(row);
         rowLayout->setContentsMargins(0, 0, 0, 0);
@@ -419,7 +236,7 @@ void InventoryView::applySelectionToTable() {
     QItemSelection selection;
     const auto& shown = m_model->materials();
     for (std::size_t row = 0; row < shown.size(); ++row) {
-        if (m_selectedMaterialIDs.contains(shown[row]->id)) {
+        if (m_screen.selectedIDs().contains(shown[row]->id)) {
             selection.select(m_model->index(int(row), 0),
                              m_model->index(int(row), InventoryTableModel::columns - 1));
         }
@@ -433,10 +250,10 @@ void InventoryView::takeSelectionFromTable(const QItemSelection& selected, const
     }
     // Only rows the table shows change; selected materials that the search hides stay selected.
     for (const QModelIndex& index : deselected.indexes()) {
-        m_selectedMaterialIDs.remove(index.data(InventoryTableModel::idRole).toUuid());
+        m_screen.deselect(index.data(InventoryTableModel::idRole).toUuid());
     }
     for (const QModelIndex& index : selected.indexes()) {
-        m_selectedMaterialIDs.insert(index.data(InventoryTableModel::idRole).toUuid());
+        m_screen.select(index.data(InventoryTableModel::idRole).toUuid());
     }
     updateActions();
 }

@@ -1,4 +1,4 @@
-#include "views/CustomerListModel.h"
+#include "views/customers/CustomerListModel.h"
 
 #include "core/Enumeration.h"
 #include "core/MoneyText.h"
@@ -27,31 +27,8 @@ QFont badgeFont() {
 
 } // namespace
 
-void CustomerListModel::setCustomers(std::vector<Customer*> customers) {
-    beginResetModel();
-    m_customers = std::move(customers);
-    endResetModel();
-}
-
-Customer* CustomerListModel::customerAt(int row) const {
-    return row >= 0 && row < rowCount() ? m_customers[std::size_t(row)] : nullptr;
-}
-
-int CustomerListModel::rowOf(const QUuid& id) const {
-    for (std::size_t row = 0; row < m_customers.size(); ++row) {
-        if (m_customers[row]->id == id) {
-            return int(row);
-        }
-    }
-    return -1;
-}
-
-int CustomerListModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : int(m_customers.size());
-}
-
 QVariant CustomerListModel::data(const QModelIndex& index, int role) const {
-    const Customer* customer = index.isValid() ? customerAt(index.row()) : nullptr;
+    const Customer* customer = recordAt(index.row());
     if (!customer) {
         return {};
     }

@@ -1,14 +1,12 @@
 #pragma once
 
-#include <QUuid>
-#include <QWidget>
+#include "viewmodels/products/ProductsScreenModel.h"
 
-#include <optional>
-#include <vector>
+#include <QWidget>
 
 class QComboBox;
 class QLineEdit;
-class QListWidget;
+class QListView;
 class QStackedWidget;
 
 namespace tallowmere {
@@ -16,9 +14,7 @@ namespace tallowmere {
 class ModelContext;
 struct ScreenEnvironment;
 class Product;
-
-// The orders the Products screen can list its products in; the raw value is the picker's text.
-enum class ProductSortOption { name, category, retailPrice, quantity, lowStock };
+class ProductListModel;
 
 // The product catalogue: a searchable, sortable list beside the chosen product's costs, prices,
 // supplier and stock, with the product editor and delete after a confirmation.
@@ -27,16 +23,12 @@ class ProductsView : public QWidget {
 public:
     explicit ProductsView(ScreenEnvironment& environment, QWidget* parent = nullptr);
 
-    // Every product, searched and sorted as the screen lists them.
-    std::vector<Product*> filteredProducts() const;
     // The product the detail pane shows: the selected one, else the first listed.
     Product* selectedProduct() const;
 
+private:
     // Removes the product through the context (the autosave writes it).
     void deleteProduct(Product* product);
-
-private:
-    std::vector<Product*> products() const;
     void refresh();
     void refreshList();
     void refreshDetail();
@@ -46,15 +38,15 @@ private:
     void confirmDelete(Product* product);
 
     ModelContext& m_context;
-    std::optional<QUuid> m_selectedProductID;
-    ProductSortOption m_sortOption = ProductSortOption::name;
+    ProductsScreenModel m_screen;
     bool m_fillingList = false;
 
     QLineEdit* m_search;
     QComboBox* m_sort;
     QStackedWidget* m_content;
     QStackedWidget* m_listPane;
-    QListWidget* m_list;
+    QListView* m_list;
+    ProductListModel* m_listModel;
     QStackedWidget* m_detailPane;
 };
 

@@ -1,23 +1,23 @@
-#include "views/ProductsView.h"
+#include "views/products/ProductsView.h"
 
 #include "core/Enumeration.h"
 #include "core/MoneyText.h"
-#include "core/TextCompare.h"
 #include "models/Product.h"
 #include "store/ModelContext.h"
 #include "views/Confirmation.h"
-#include "views/ProductEditorView.h"
 #include "views/ScreenEnvironment.h"
 #include "views/ScreenRefresh.h"
 #include "views/SharedViews.h"
 #include "views/Symbols.h"
+#include "views/products/ProductEditorView.h"
+#include "views/products/ProductListModel.h"
 
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -25,87 +25,9 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
-#include <algorithm>
-
 namespace tallowmere {
 
-template <>
-inline constexpr EnumCase<ProductSortOption> enumCases<ProductSortOption>[] = {
-    {ProductSortOption::name, "Name"},
-    {ProductSortOption::category, "Category"},
-    {ProductSortOption::retailPrice, "Retail Price"},
-    {ProductSortOption::quantity, "Quantity"},
-    {ProductSortOption::lowStock, "Low Stock"},
-};
-
 namespace {
-
-QString categoryText(const Product& product) {
-    return rawValue(product.category());
-}
-
-bool matchesSearch(const Product& product, const QString& searchText) {
-    return localizedCaseInsensitiveContains(product.name, searchText) ||
-           localizedCaseInsensitiveContains(categoryText(product), searchText) ||
-           localizedCaseInsensitiveContains(product.supplier, searchText) ||
-           localizedCaseInsensitiveContains(product.supplierItemNumber, searchText);
-}
-
-bool nameAscending(const Product* a, const Product* b) {
-    return localizedCaseInsensitiveCompare(a->name, b->name) < 0;
-}
-
-bool comesBefore(ProductSortOption option, const Product* a, const Product* b) {
-    switch (option) {
-    case ProductSortOption::name:
-        return nameAscending(a, b);
-    case ProductSortOption::category:
-        return localizedCaseInsensitiveCompare(categoryText(*a), categoryText(*b)) < 0;
-    case ProductSortOption::retailPrice:
-        return b->suggestedRetailPrice < a->suggestedRetailPrice;
-    case ProductSortOption::quantity:
-        return a->currentQuantity < b->currentQuantity;
-    case ProductSortOption::lowStock:
-        if (a->needsReorder() == b->needsReorder()) {
-            return nameAscending(a, b);
-        }
-        return a->needsReorder();
-    }
-    return false;
-}
-
-QWidget* productRow(const Product& product) {
-    auto* row = new QWidget;
-    auto* lines = new QVBoxLayout(row);
-    lines->setSpacing(6);
-    lines->setContentsMargins(8, 6, 8, 6);
-
-    auto* first = new QHBoxLayout;
-    first->addWidget(plainLabel(product.name, TextStyle::headline), 1);
-    if (product.isActive) {
-        first->addWidget(new StatusBadge(QObject::tr("Active"), namedColor(NamedColor::green)));
-    } else {
-        first->addWidget(new StatusBadge(QObject::tr("Inactive"), secondaryTextColor()));
-    }
-    lines->addLayout(first);
-
-    auto* category = plainLabel(categoryText(product), TextStyle::body);
-    applySecondaryStyle(category);
-    lines->addWidget(category);
-
-    auto* third = new QHBoxLayout;
-    third->addWidget(
-        plainLabel(QObject::tr("Retail ") + currencyString(product.suggestedRetailPrice), TextStyle::callout),
-        1);
-    if (product.needsReorder()) {
-        third->addWidget(new StatusBadge(QObject::tr("Low Stock"), namedColor(NamedColor::orange)));
-    } else {
-        third->addWidget(new StatusBadge(QString::number(product.currentQuantity) + QObject::tr(" on hand"),
-                                         namedColor(NamedColor::blue)));
-    }
-    lines->addLayout(third);
-    return row;
-}
 
 QString textOrDash(const QString& text) {
     return text.isEmpty() ? QStringLiteral("-") : text;
@@ -119,7 +41,11 @@ ProductsView::ProductsView(ScreenEnvironment& environment, QWidget* parent)
     m_search->setPlaceholderText(tr("Search products"));
     m_search->setClearButtonEnabled(true);
     m_search->setMinimumWidth(200);
-    connect(m_search, &QLineEdit::textChanged, this, &ProductsView::refresh);
+    connect(m_search, &QLineEdit::textChanged, this, [this](const QString& text) {
+        m_screen.setSearchText(text);
+        refreshList();
+        refreshDetail();
+    });
 
     m_sort = new QComboBox;
     m_sort->setObjectName(QStringLiteral("sortPicker"));
@@ -129,8 +55,9 @@ ProductsView::ProductsView(ScreenEnvironment& environment, QWidget* parent)
         m_sort->addItem(rawValue(option));
     }
     connect(m_sort, &QComboBox::currentIndexChanged, this, [this](int index) {
-        m_sortOption = allCases<ProductSortOption>().at(std::size_t(index));
-        refresh();
+        m_screen.setSort(allCases<ProductSortOption>().at(std::size_t(index)));
+        refreshList();
+        refreshDetail();
     });
 
     auto* add = new QPushButton(Symbols::icon(QStringLiteral("plus")), tr("Add Product"));
@@ -146,10 +73,16 @@ ProductsView::ProductsView(ScreenEnvironment& environment, QWidget* parent)
     controlsLayout->addWidget(m_sort);
     controlsLayout->addWidget(add);
 
-    m_list = new QListWidget;
+    m_listModel = new ProductListModel(this);
+    m_list = new QListView;
     m_list->setObjectName(QStringLiteral("productList"));
+    m_list->setModel(m_listModel);
+    m_list->setItemDelegate(new ProductRowDelegate(m_list));
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
-    connect(m_list, &QListWidget::itemSelectionChanged, this, &ProductsView::takeSelectionFromList);
+    m_list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    connect(m_list->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &ProductsView::takeSelectionFromList);
 
     m_listPane = new QStackedWidget;
     m_listPane->addWidget(m_list);
@@ -194,40 +127,21 @@ ProductsView::ProductsView(ScreenEnvironment& environment, QWidget* parent)
     refresh();
 }
 
-std::vector<Product*> ProductsView::products() const {
-    return m_context.fetch<Product>([](const Product* a, const Product* b) { return a->name < b->name; });
-}
-
-std::vector<Product*> ProductsView::filteredProducts() const {
-    std::vector<Product*> shown = products();
-    const QString searchText = m_search->text();
-    if (!searchText.isEmpty()) {
-        std::erase_if(shown, [&](const Product* product) { return !matchesSearch(*product, searchText); });
-    }
-    std::stable_sort(shown.begin(), shown.end(),
-                     [this](const Product* a, const Product* b) { return comesBefore(m_sortOption, a, b); });
-    return shown;
-}
-
 Product* ProductsView::selectedProduct() const {
-    if (m_selectedProductID) {
-        if (Product* product = m_context.find<Product>(*m_selectedProductID)) {
-            return product;
-        }
-    }
-    const std::vector<Product*> shown = filteredProducts();
-    return shown.empty() ? nullptr : shown.front();
+    return m_screen.shownProduct();
 }
 
 void ProductsView::deleteProduct(Product* product) {
-    if (m_selectedProductID == product->id) {
-        m_selectedProductID.reset();
+    if (m_screen.selectedID() == product->id) {
+        m_screen.select(std::nullopt);
     }
     m_context.remove(product);
 }
 
 void ProductsView::refresh() {
-    m_content->setCurrentIndex(m_context.count<Product>() == 0 ? 0 : 1);
+    m_screen.setProducts(
+        m_context.fetch<Product>([](const Product* a, const Product* b) { return a->name < b->name; }));
+    m_content->setCurrentIndex(m_screen.products().empty() ? 0 : 1);
     refreshList();
     refreshDetail();
 }
@@ -236,22 +150,14 @@ void ProductsView::refreshList() {
     m_fillingList = true;
     // Refilling starts the list at its top; a change to a product keeps the owner's place.
     const int scrolledTo = m_list->verticalScrollBar()->value();
-    m_list->clear();
-    const std::vector<Product*> shown = filteredProducts();
-    for (Product* product : shown) {
-        auto* item = new QListWidgetItem(m_list);
-        item->setData(Qt::UserRole, product->id);
-        item->setData(Qt::AccessibleTextRole, product->name);
-        QWidget* row = productRow(*product);
-        item->setSizeHint(row->sizeHint());
-        m_list->setItemWidget(item, row);
-        if (product->id == m_selectedProductID) {
-            item->setSelected(true);
-        }
+    m_listModel->setRecords(m_screen.listed());
+    const int row = m_screen.selectedID() ? m_listModel->rowOf(*m_screen.selectedID()) : -1;
+    if (row >= 0) {
+        m_list->selectionModel()->select(m_listModel->index(row), QItemSelectionModel::ClearAndSelect);
     }
     m_list->doItemsLayout();
     m_list->verticalScrollBar()->setValue(scrolledTo);
-    m_listPane->setCurrentIndex(shown.empty() ? 1 : 0);
+    m_listPane->setCurrentIndex(m_screen.listed().empty() ? 1 : 0);
     m_fillingList = false;
 }
 
@@ -259,12 +165,9 @@ void ProductsView::takeSelectionFromList() {
     if (m_fillingList) {
         return;
     }
-    const QList<QListWidgetItem*> selected = m_list->selectedItems();
-    if (selected.isEmpty()) {
-        m_selectedProductID.reset();
-    } else {
-        m_selectedProductID = selected.front()->data(Qt::UserRole).toUuid();
-    }
+    const QModelIndexList rows = m_list->selectionModel()->selectedRows();
+    m_screen.select(rows.isEmpty() ? std::nullopt
+                                   : std::optional(m_listModel->recordAt(rows.first().row())->id));
     refreshDetail();
 }
 
@@ -293,7 +196,7 @@ QWidget* ProductsView::makeDetail(const Product& product) {
     bold.setBold(true);
     name->setFont(bold);
     titles->addWidget(name);
-    QLabel* category = plainLabel(categoryText(product), TextStyle::body);
+    QLabel* category = plainLabel(rawValue(product.category()), TextStyle::body);
     applySecondaryStyle(category);
     titles->addWidget(category);
     header->addLayout(titles, 1);

@@ -1,6 +1,7 @@
-#include "views/ProductEditorView.h"
+#include "views/products/ProductEditorView.h"
 
 #include "core/Enumeration.h"
+#include "models/BusinessSettings.h"
 #include "models/Product.h"
 #include "services/PricingCalculator.h"
 #include "store/ModelContext.h"
@@ -114,24 +115,16 @@ ProductEditorView::ProductEditorView(ModelContext& context, Product* product, QW
 
 void ProductEditorView::applySuggestedPricing() {
     commitTypedNumbers();
-    PricingInput input;
-    input.blankProductCost = m_blankProductCost->value() + m_overheadAllowance->value();
-    input.materialCost = m_standardMaterialCost->value();
-    input.materialWastePercentage = 0;
-    input.designTimeMinutes = 0;
-    input.productionTimeMinutes = m_standardLaborMinutes->value();
-    input.laborHourlyRate = 25;
-    input.packagingCost = m_packagingCost->value();
-    input.shippingCost = 0;
-    input.marketplaceFeePercentage = 0;
-    input.paymentProcessingFeePercentage = 0;
-    input.overheadPercentage = 0;
-    input.discount = 0;
-    input.salesTaxPercentage = 0;
-    input.desiredGrossProfitMarginPercentage = m_defaultProfitMarginPercent->value();
-    input.enteredRetailPrice = std::nullopt;
-
-    const PricingResult result = PricingCalculator::calculate(input);
+    Product typed;
+    typed.blankProductCost = m_blankProductCost->value();
+    typed.overheadAllowance = m_overheadAllowance->value();
+    typed.standardMaterialCost = m_standardMaterialCost->value();
+    typed.standardLaborMinutes = m_standardLaborMinutes->value();
+    typed.packagingCost = m_packagingCost->value();
+    typed.defaultProfitMarginPercent = m_defaultProfitMarginPercent->value();
+    const std::vector<BusinessSettings*> settings = m_context.fetch<BusinessSettings>();
+    const PricingResult result = PricingCalculator::calculate(
+        PricingCalculator::productPricingInput(typed, settings.empty() ? nullptr : settings.front()));
     m_suggestedRetailPrice->setValue(result.suggestedRetailPrice);
     m_wholesalePrice->setValue(result.suggestedWholesalePrice);
 }

@@ -1,4 +1,4 @@
-#include "views/InventoryAdjustmentView.h"
+#include "views/inventory/InventoryAdjustmentView.h"
 
 #include "core/MoneyText.h"
 #include "models/InventoryMaterial.h"
@@ -52,12 +52,9 @@ bool InventoryAdjustmentView::submit() {
         switch (m_mode) {
         case InventoryAdjustmentMode::restock: {
             const Decimal cost = m_replacementUnitCost->value();
+            const QDateTime now = QDateTime::currentDateTimeUtc();
             m_context.modify(m_material, [&](InventoryMaterial& material) {
-                material.quantityOnHand += quantity;
-                material.lastPurchaseDate = QDateTime::currentDateTimeUtc();
-                if (!(cost < 0)) {
-                    material.averageUnitCost = cost;
-                }
+                InventoryService::restock(quantity, cost, now, material);
             });
             break;
         }
@@ -73,8 +70,7 @@ bool InventoryAdjustmentView::submit() {
             break;
         case InventoryAdjustmentMode::releaseReservation:
             m_context.modify(m_material, [&](InventoryMaterial& material) {
-                const Decimal remaining = material.quantityReserved - quantity;
-                material.quantityReserved = remaining > 0 ? remaining : Decimal(0);
+                InventoryService::releaseReservation(quantity, material);
             });
             break;
         }

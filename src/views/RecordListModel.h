@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QAbstractListModel>
+#include <QUuid>
+
+#include <vector>
+
+namespace tallowmere {
+
+// The rows of a list of records of one type, one per record in the order given. A derived model
+// gives the texts of a row in data().
+template <class R> class RecordListModel : public QAbstractListModel {
+public:
+    using QAbstractListModel::QAbstractListModel;
+
+    void setRecords(std::vector<R*> records) {
+        beginResetModel();
+        m_records = std::move(records);
+        endResetModel();
+    }
+
+    R* recordAt(int row) const {
+        return row >= 0 && row < rowCount() ? m_records[std::size_t(row)] : nullptr;
+    }
+
+    // The row of the record with `id`, or -1 when it is not listed.
+    int rowOf(const QUuid& id) const {
+        for (std::size_t row = 0; row < m_records.size(); ++row) {
+            if (m_records[row]->id == id) {
+                return int(row);
+            }
+        }
+        return -1;
+    }
+
+    int rowCount(const QModelIndex& parent = {}) const override {
+        return parent.isValid() ? 0 : int(m_records.size());
+    }
+
+private:
+    std::vector<R*> m_records;
+};
+
+} // namespace tallowmere

@@ -1,0 +1,86 @@
+#include "models/InventoryMaterial.h"
+#include "models/Product.h"
+#include "views/CustomersTestSupport.h"
+#include "views/customers/CustomerListModel.h"
+#include "views/inventory/InventoryTableModel.h"
+#include "views/products/ProductListModel.h"
+
+#include <QAbstractItemModelTester>
+
+#include <gtest/gtest.h>
+
+namespace tallowmere {
+namespace {
+
+using namespace tallowmere::customers_testing;
+using tallowmere::testing::dec;
+
+constexpr auto fatal = QAbstractItemModelTester::FailureReportingMode::Fatal;
+const int rightAligned = int(Qt::AlignRight | Qt::AlignVCenter);
+
+TEST(ItemModels, ProductRowsGiveTheirTextsAndBadges) {
+    Product mug;
+    mug.id = QUuid::createUuid();
+    mug.name = QStringLiteral("Mug");
+    mug.categoryRawValue = QStringLiteral("Mugs");
+    mug.suggestedRetailPrice = dec("18");
+    mug.currentQuantity = 6;
+    mug.reorderPoint = 5;
+    mug.isActive = true;
+    Product tote = mug;
+    tote.id = QUuid::createUuid();
+    tote.name = QStringLiteral("Tote");
+    tote.currentQuantity = 5;
+    tote.isActive = false;
+
+    ProductListModel model;
+    QAbstractItemModelTester tester(&model, fatal);
+    model.setRecords({&mug, &tote});
+    model.setRecords({&tote});
+    model.setRecords({&mug, &tote});
+    ASSERT_EQ(model.rowCount(), 2);
+    EXPECT_EQ(model.rowOf(tote.id), 1);
+    const QModelIndex first = model.index(0);
+    EXPECT_EQ(first.data().toString(), "Mug");
+    EXPECT_EQ(first.data(ProductListModel::categoryRole).toString(), "Mugs");
+    EXPECT_EQ(first.data(ProductListModel::retailPriceRole).toString(), "Retail $18.00");
+    EXPECT_EQ(first.data(ProductListModel::activityBadgeRole).toString(), "Active");
+    EXPECT_EQ(first.data(ProductListModel::stockBadgeRole).toString(), "6 on hand");
+    EXPECT_EQ(model.index(1).data(ProductListModel::activityBadgeRole).toString(), "Inactive");
+    EXPECT_EQ(model.index(1).data(ProductListModel::stockBadgeRole).toString(), "Low Stock");
+}
+
+TEST(ItemModels, MaterialTableRightAlignsItsNumbers) {
+    InventoryMaterial vinyl;
+    vinyl.id = QUuid::createUuid();
+    vinyl.name = QStringLiteral("Vinyl");
+    vinyl.quantityOnHand = dec("12.5");
+    vinyl.averageUnitCost = dec("2");
+    InventoryTableModel model;
+    QAbstractItemModelTester tester(&model, fatal);
+    model.setMaterials({&vinyl});
+    for (int column = 0; column < InventoryTableModel::columns; ++column) {
+        const bool number = column >= InventoryTableModel::onHand && column <= InventoryTableModel::value;
+        const QVariant alignment = model.index(0, column).data(Qt::TextAlignmentRole);
+        EXPECT_EQ(alignment.isValid() && alignment.toInt() == rightAligned, number) << column;
+        const QVariant header = model.headerData(column, Qt::Horizontal, Qt::TextAlignmentRole);
+        EXPECT_EQ(header.isValid() && header.toInt() == rightAligned, number) << column;
+    }
+    EXPECT_EQ(model.index(0, InventoryTableModel::value).data().toString(), "$25.00");
+}
+
+TEST(ItemModels, CustomerRowsPassTheModelTester) {
+    TemporaryStore store;
+    Customer* ann = addCustomer(store.context(), "Ann");
+    Customer* bob = addCustomer(store.context(), "Bob");
+    CustomerListModel model;
+    QAbstractItemModelTester tester(&model, fatal);
+    model.setRecords({ann, bob});
+    model.setRecords({});
+    model.setRecords({bob});
+    EXPECT_EQ(model.index(0).data().toString(), "Bob");
+    EXPECT_EQ(model.rowOf(ann->id), -1);
+}
+
+} // namespace
+} // namespace tallowmere
