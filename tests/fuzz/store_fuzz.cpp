@@ -1,8 +1,8 @@
 // Opening a store made of fuzzed bytes: it opens, or it is refused with a StoreError and every file
 // is left as it was. An input starting with "P" patches a real store (pairs of a two-byte offset
 // and a byte), which reaches far deeper than random files; any other input is the whole file.
-#include "app/TallowmereSchema.h"
 #include "models/Customer.h"
+#include "models/TallowmereSchema.h"
 #include "store/ModelContainer.h"
 #include "store/StoreError.h"
 
@@ -46,7 +46,7 @@ void clearFolder() {
 
 QByteArray makeRealStore() {
     {
-        ModelContainer container(folder->path(), TallowmereSchema::models());
+        ModelContainer container(folder->path(), recordTypes(TallowmereSchema()));
         for (int i = 0; i < 3; ++i) {
             container.mainContext().insert(Customer(QUuid::createUuid(), QStringLiteral("Customer %1").arg(i),
                                                     {}, {}, {}, {}, {}, PreferredContactMethod::email,
@@ -88,7 +88,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const auto before = filesIn(folder->path());
     try {
-        ModelContainer container(folder->path(), TallowmereSchema::models());
+        ModelContainer container(folder->path(), recordTypes(TallowmereSchema()));
         container.mainContext().setAutosaveEnabled(false);
     } catch (const StoreError& error) {
         if (filesIn(folder->path()) != before) {
