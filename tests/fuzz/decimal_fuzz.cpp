@@ -131,7 +131,10 @@ std::optional<Exact> parseExactly(const std::string& text) {
     if (i != text.size()) {
         return std::nullopt;
     }
-    const BigInt magnitude(digits);
+    // (A leading zero would make the big-integer reader take the digits as octal.)
+    const std::size_t firstNonZero = digits.find_first_not_of('0');
+    const BigInt magnitude(firstNonZero == std::string::npos ? std::string("0")
+                                                             : digits.substr(firstNonZero));
     return Exact{negative ? BigInt(-magnitude) : magnitude, int(exponent) - fractionDigits};
 }
 
