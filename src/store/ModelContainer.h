@@ -2,6 +2,7 @@
 
 #include "store/ModelContext.h"
 #include "store/RecordType.h"
+#include "store/StoreFileCheck.h"
 
 #include <QString>
 
@@ -24,7 +25,8 @@ public:
     static constexpr const char* storeFileName = "default.store";
 
     // Creates the folder and an empty store when there is none; adds missing tables and columns.
-    // Throws StoreError (locked, not a database, corrupt, read-only, newer schema, …).
+    // Throws StoreError (locked, not a database, corrupt, read-only, newer schema, …); a file that is
+    // refused is left exactly as it was.
     ModelContainer(const QString& folder, const std::vector<RecordType>& models);
     // Writes what is still unsaved.
     ~ModelContainer();
@@ -35,7 +37,8 @@ public:
     const QString& storePath() const { return m_path; }
 
 private:
-    void openDatabase(const std::vector<RecordType>& models);
+    void createStore(const std::vector<RecordType>& models);
+    void openDatabase(const std::vector<RecordType>& models, StoreFileState state);
 
     QString m_path;
     std::unique_ptr<QLockFile> m_lock;

@@ -20,6 +20,8 @@ QString describe(StoreError::Kind kind) {
         return QStringLiteral("the disk is full");
     case StoreError::Kind::newerSchema:
         return QStringLiteral("it was written by a newer version of the application");
+    case StoreError::Kind::symbolicLink:
+        return QStringLiteral("it is a symbolic link; only the store file itself is opened");
     case StoreError::Kind::other:
         break;
     }

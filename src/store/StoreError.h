@@ -9,7 +9,7 @@ namespace tallowmere {
 // Why the store could not be opened or written. The message names the store file.
 class StoreError : public UserFacingError {
 public:
-    enum class Kind { locked, notADatabase, corrupt, readOnly, diskFull, newerSchema, other };
+    enum class Kind { locked, notADatabase, corrupt, readOnly, diskFull, newerSchema, symbolicLink, other };
 
     StoreError(Kind kind, const QString& path, const QString& detail = {});
 

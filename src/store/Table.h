@@ -57,8 +57,10 @@ public:
     virtual std::size_t recordCount() const = 0;
 };
 
-// Column names of an existing table, empty when it does not exist.
+// Column names of an existing table, empty when it does not exist. SQLite ignores the case of ASCII
+// letters in names, so they are kept in lower case; look one up with `hasColumn`.
 QSet<QString> existingColumns(SQLite::Database& database, const QString& table);
+bool hasColumn(const QSet<QString>& columns, const QString& name);
 
 template <class R> class Table final : public TableBase {
 public:
@@ -229,7 +231,7 @@ public:
         std::vector<const FieldDeclaration<R>*> read;
         QStringList names;
         for (const auto* field : m_stored) {
-            if (columns.contains(field->name())) {
+            if (hasColumn(columns, field->name())) {
                 read.push_back(field);
                 names << quotedName(field->name());
             }
@@ -295,7 +297,7 @@ public:
             return;
         }
         for (const auto* field : m_stored) {
-            if (!columns.contains(field->name())) {
+            if (!hasColumn(columns, field->name())) {
                 executeSql(database,
                            QStringLiteral("ALTER TABLE %1 ADD COLUMN %2")
                                .arg(quotedName(typeName()),

@@ -329,7 +329,7 @@ void DashboardView::redraw() {
                                    settings.empty() ? nullptr : settings.front());
     QWidget* body = makeBody(summary);
     if (m_body != nullptr) {
-        m_pageLayout->replaceWidget(m_body, body);
+        delete m_pageLayout->replaceWidget(m_body, body); // the layout item that held the old body
         delete m_body;
     } else {
         m_pageLayout->insertWidget(1, body);

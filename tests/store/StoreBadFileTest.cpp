@@ -2,6 +2,7 @@
 
 #include <SQLiteCpp/Database.h>
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
@@ -9,7 +10,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <grp.h>
 #include <map>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace tallowmere;
@@ -21,6 +24,21 @@ using Kind = StoreError::Kind;
 
 QString storeIn(const QString& folder) {
     return QDir(folder).filePath(QStringLiteral("default.store"));
+}
+
+QByteArray randomBytes(int size) {
+    QByteArray bytes(size, '\0');
+    QRandomGenerator generator(42);
+    for (char& byte : bytes) {
+        byte = char(generator.bounded(256));
+    }
+    return bytes;
+}
+
+QByteArray readFile(const QString& path) {
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    return file.readAll();
 }
 
 void writeFile(const QString& path, const QByteArray& bytes) {
@@ -45,75 +63,188 @@ void execRaw(const QString& path, const char* sql) {
     database.exec(sql);
 }
 
-std::map<QString, QByteArray> filesIn(const QString& folder) {
+void truncateToHalf(const QString& path) {
+    QFile file(path);
+    ASSERT_TRUE(file.resize(file.size() / 2));
+}
+
+// The SHA-256 of every file in the folder (the store, its -wal and -shm, anything else).
+std::map<QString, QByteArray> fingerprints(const QString& folder) {
     std::map<QString, QByteArray> files;
-    for (const QFileInfo& info : QDir(folder).entryInfoList(QDir::Files | QDir::Hidden)) {
-        QFile file(info.filePath());
-        if (file.open(QIODevice::ReadOnly)) {
-            files[info.fileName()] = file.readAll();
-        }
+    for (const QFileInfo& info : QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::System)) {
+        files[info.fileName()] =
+            QCryptographicHash::hash(readFile(info.filePath()), QCryptographicHash::Sha256).toHex();
     }
     return files;
+}
+
+constexpr uid_t ordinaryUser = 65534; // nobody
+constexpr gid_t ordinaryGroup = 65534;
+
+// Runs `check` as an ordinary user, whose file permissions apply, and gives its result. As root the
+// check runs in a child process that drops to "nobody"; the folder is handed to that user first.
+bool asOrdinaryUser(const QString& folder, const std::function<bool()>& check) {
+    if (geteuid() != 0) {
+        return check();
+    }
+    for (const QFileInfo& info :
+         QDir(folder).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)) {
+        EXPECT_EQ(lchown(QFile::encodeName(info.filePath()).constData(), ordinaryUser, ordinaryGroup), 0);
+    }
+    EXPECT_EQ(chown(QFile::encodeName(folder).constData(), ordinaryUser, ordinaryGroup), 0);
+    const pid_t child = fork();
+    if (child == 0) {
+        const bool dropped =
+            setgroups(0, nullptr) == 0 && setgid(ordinaryGroup) == 0 && setuid(ordinaryUser) == 0;
+        _exit(dropped && check() ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 struct BadStoreCase {
     const char* name;
     std::function<void(const QString& folder)> prepare;
     Kind kind;
+    QString reason; // a part of the message that tells this case apart
+    bool asOrdinaryUser = false;
 };
 
-TEST(StoreBadFiles, EachGivesATypedErrorNamingTheFileAndTouchesNothing) {
+TEST(StoreBadFiles, EachIsRefusedWithItsReasonAndEveryFileIsLeftByteIdentical) {
+    const QString notOurs = QStringLiteral("it is not a Tallowmere store");
+    const QString damaged = QStringLiteral("the file is damaged");
     const BadStoreCase cases[] = {
-        {"random bytes",
+        {"random bytes", [](const QString& folder) { writeFile(storeIn(folder), randomBytes(8192)); },
+         Kind::notADatabase, notOurs},
+        {"SQLite header followed by garbage",
          [](const QString& folder) {
-             QByteArray bytes(8192, '\0');
-             QRandomGenerator generator(42);
-             for (char& byte : bytes) {
-                 byte = char(generator.bounded(256));
-             }
-             writeFile(storeIn(folder), bytes);
+             QTemporaryDir real;
+             writeValidStore(real.path());
+             writeFile(storeIn(folder), readFile(storeIn(real.path())).left(100) + randomBytes(16384));
          },
-         Kind::notADatabase},
+         Kind::corrupt, damaged},
         {"truncated store",
          [](const QString& folder) {
              writeValidStore(folder);
-             QFile file(storeIn(folder));
-             ASSERT_TRUE(file.resize(file.size() / 2));
+             truncateToHalf(storeIn(folder));
          },
-         Kind::corrupt},
+         Kind::corrupt, damaged},
         {"store that is a folder",
          [](const QString& folder) { QDir(folder).mkdir(QStringLiteral("default.store")); },
-         Kind::notADatabase},
+         Kind::notADatabase, QStringLiteral("it is a folder")},
+        {"store that is a symbolic link to a real store",
+         [](const QString& folder) {
+             QTemporaryDir real;
+             writeValidStore(real.path());
+             QFile::copy(storeIn(real.path()), QDir(folder).filePath(QStringLiteral("real.store")));
+             QFile::link(QStringLiteral("real.store"), storeIn(folder));
+         },
+         Kind::symbolicLink, QStringLiteral("symbolic link")},
+        {"empty file", [](const QString& folder) { writeFile(storeIn(folder), {}); }, Kind::corrupt,
+         QStringLiteral("the file is empty")},
+        {"another application's database without an application id",
+         [](const QString& folder) {
+             execRaw(storeIn(folder), "CREATE TABLE Customer(id TEXT, name TEXT); INSERT INTO Customer "
+                                      "VALUES('1', 'Ann');");
+         },
+         Kind::notADatabase, notOurs},
+        {"another application's database in write-ahead mode, its log not yet written back",
+         [](const QString& folder) {
+             const QString store = storeIn(folder);
+             execRaw(store, "PRAGMA journal_mode=WAL; CREATE TABLE notes(text TEXT);");
+             {
+                 // Copied while the connection is open, as if its application had been killed.
+                 SQLite::Database database(store.toStdString(), SQLite::OPEN_READWRITE);
+                 database.exec("INSERT INTO notes VALUES('kept in the log')");
+                 QFile::copy(store, store + QStringLiteral(".main"));
+                 QFile::copy(store + QStringLiteral("-wal"), store + QStringLiteral(".log"));
+             }
+             QFile::remove(store);
+             QFile::rename(store + QStringLiteral(".main"), store);
+             QFile::rename(store + QStringLiteral(".log"), store + QStringLiteral("-wal"));
+         },
+         Kind::notADatabase, notOurs},
+        {"another application's database with its own id",
+         [](const QString& folder) {
+             execRaw(storeIn(folder), "CREATE TABLE notes(text TEXT); PRAGMA application_id=42;");
+         },
+         Kind::notADatabase, notOurs},
         {"store from a newer version",
          [](const QString& folder) {
              writeValidStore(folder);
              execRaw(storeIn(folder), "PRAGMA user_version=2");
          },
-         Kind::newerSchema},
-        {"another application's database",
+         Kind::newerSchema, QStringLiteral("newer version")},
+        {"damaged store in rollback-journal mode",
          [](const QString& folder) {
-             execRaw(storeIn(folder), "CREATE TABLE notes(text TEXT); PRAGMA application_id=42;");
+             writeValidStore(folder);
+             execRaw(storeIn(folder), "PRAGMA journal_mode=DELETE");
+             truncateToHalf(storeIn(folder));
          },
-         Kind::notADatabase},
+         Kind::corrupt, damaged},
+        {"store in rollback-journal mode whose table cannot take a new column",
+         [](const QString& folder) {
+             writeValidStore(folder);
+             execRaw(storeIn(folder), "PRAGMA journal_mode=DELETE; DROP TABLE Customer; "
+                                      "CREATE VIEW Customer AS SELECT 1 AS rowid, 'x' AS id;");
+         },
+         Kind::other, QStringLiteral("view")},
+        {"garbage write-ahead log",
+         [](const QString& folder) {
+             writeValidStore(folder);
+             writeFile(storeIn(folder) + QStringLiteral("-wal"), randomBytes(4096));
+         },
+         Kind::corrupt, QStringLiteral("write-ahead log")},
+        {"read-only store",
+         [](const QString& folder) {
+             writeValidStore(folder);
+             QFile::setPermissions(storeIn(folder), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+         },
+         Kind::readOnly, QStringLiteral("cannot be written"), true},
     };
     for (const BadStoreCase& c : cases) {
         SCOPED_TRACE(c.name);
         QTemporaryDir folder;
         c.prepare(folder.path());
-        const auto before = filesIn(folder.path());
+        if (::testing::Test::HasFatalFailure()) {
+            return;
+        }
+        const auto before = fingerprints(folder.path());
+        const auto refusedAsExpected = [&] {
+            try {
+                ModelContainer container(folder.path(), recordTypes(TallowmereSchema()));
+                ADD_FAILURE() << "opened";
+                return false;
+            } catch (const StoreError& error) {
+                const QString message = error.message();
+                EXPECT_EQ(error.kind(), c.kind) << message.toStdString();
+                EXPECT_TRUE(message.contains(storeIn(folder.path()))) << message.toStdString();
+                EXPECT_TRUE(message.contains(c.reason)) << message.toStdString();
+                return error.kind() == c.kind && message.contains(c.reason);
+            }
+        };
+        EXPECT_TRUE(c.asOrdinaryUser ? asOrdinaryUser(folder.path(), refusedAsExpected)
+                                     : refusedAsExpected());
+        EXPECT_EQ(fingerprints(folder.path()), before);
+    }
+}
+
+TEST(StoreBadFiles, AReadOnlyFolderIsRefusedAndNothingInItChanges) {
+    QTemporaryDir folder;
+    writeValidStore(folder.path());
+    const auto before = fingerprints(folder.path());
+    QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner);
+    EXPECT_TRUE(asOrdinaryUser(folder.path(), [&] {
         try {
             ModelContainer container(folder.path(), recordTypes(TallowmereSchema()));
-            ADD_FAILURE() << "opened";
+            return false;
         } catch (const StoreError& error) {
-            EXPECT_EQ(error.kind(), c.kind) << error.message().toStdString();
-            EXPECT_TRUE(error.message().contains(storeIn(folder.path()))) << error.message().toStdString();
+            return error.kind() == Kind::readOnly;
         }
-        const auto after = filesIn(folder.path());
-        for (const auto& [name, bytes] : before) {
-            ASSERT_TRUE(after.contains(name)) << name.toStdString() << " was deleted";
-            EXPECT_TRUE(after.at(name) == bytes) << name.toStdString() << " was changed";
-        }
-    }
+    }));
+    QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_EQ(fingerprints(folder.path()), before);
 }
 
 TEST(StoreBadFiles, ASecondOpeningOfTheSameStoreIsRefusedUntilTheFirstCloses) {
@@ -129,20 +260,25 @@ TEST(StoreBadFiles, ASecondOpeningOfTheSameStoreIsRefusedUntilTheFirstCloses) {
     EXPECT_NO_THROW(ModelContainer(folder.path(), recordTypes(TallowmereSchema())));
 }
 
-TEST(StoreBadFiles, AReadOnlyFolderIsRefused) {
-    if (geteuid() == 0) {
-        GTEST_SKIP() << "file permissions do not apply to root";
-    }
+TEST(StoreOpening, AnEmptySqliteFileWithoutAnIdBecomesAStore) {
     QTemporaryDir folder;
-    writeValidStore(folder.path());
-    QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner);
-    try {
-        ModelContainer container(folder.path(), recordTypes(TallowmereSchema()));
-        ADD_FAILURE() << "opened";
-    } catch (const StoreError& error) {
-        EXPECT_EQ(error.kind(), Kind::readOnly);
-    }
-    QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    execRaw(storeIn(folder.path()), "CREATE TABLE scratch(x); DROP TABLE scratch;");
+    ModelContainer container(folder.path(), recordTypes(TallowmereSchema()));
+    container.mainContext().insert(Customer(QUuid(), QStringLiteral("Ann"), {}, {}, {}, {}, {},
+                                            PreferredContactMethod::email, CustomerType::other, {},
+                                            utc("2025-01-01T00:00:00.000Z")));
+    EXPECT_TRUE(container.mainContext().save());
+}
+
+TEST(StoreOpening, AColumnNamedInAnotherCaseIsReadAndNotAddedAgain) {
+    TemporaryStore store;
+    store.close();
+    execRaw(store.storePath(), "DROP TABLE Customer; CREATE TABLE Customer(ID TEXT PRIMARY KEY, NAME TEXT); "
+                               "INSERT INTO Customer VALUES('6f1c2a8e-2a5d-4a53-9d0e-2f2b7b9e0c11', 'Ann');");
+    store.reopen();
+    const auto customers = store.context().fetch<Customer>();
+    ASSERT_EQ(customers.size(), 1u);
+    EXPECT_EQ(customers.front()->name, QStringLiteral("Ann"));
 }
 
 } // namespace
