@@ -1,5 +1,6 @@
 #pragma once
 
+#include "models/AIProjectModels.h"
 #include "models/BusinessSettings.h"
 #include "models/Customer.h"
 #include "models/InventoryMaterial.h"
@@ -11,7 +12,7 @@ namespace tallowmere {
 // A fixed list of record types; the store opens one table per type, in this order.
 template <class... R> struct RecordTypeList {};
 
-// The record types the store is opened with, one a line. A new record type is appended at the end.
+// The record types the store is opened with, one a line, in the order of the system's record list.
 // clang-format off
 using TallowmereSchema = RecordTypeList<Customer,
                                         CustomerOrder,
@@ -19,6 +20,9 @@ using TallowmereSchema = RecordTypeList<Customer,
                                         InventoryReservation,
                                         Product,
                                         InventoryMaterial,
+                                        AIConfiguration,
+                                        AIProjectIdea,
+                                        AIPromptTemplate,
                                         BusinessSettings>;
 // clang-format on
 

@@ -1,0 +1,32 @@
+#include "core/GraphemeText.h"
+
+#include <QTextBoundaryFinder>
+
+namespace tallowmere {
+
+QString leadingGraphemes(const QString& text, qsizetype count) {
+    if (count <= 0) {
+        return QString();
+    }
+    // Whether a boundary lies before a character depends only on what precedes it and on that character,
+    // so boundaries found before the end of a leading window are final. The window grows until it holds
+    // `count` clusters, which keeps a long text from being scanned in full.
+    for (qsizetype window = count * 8;; window *= 2) {
+        const bool whole = window >= text.size();
+        const QString part = whole ? text : text.left(window);
+        QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, part);
+        qsizetype found = 0;
+        qsizetype end = 0;
+        while (found < count && (end = finder.toNextBoundary()) != -1 && end != 0) {
+            ++found;
+            if (found == count && (whole || end < part.size())) {
+                return text.left(end);
+            }
+        }
+        if (whole) {
+            return text;
+        }
+    }
+}
+
+} // namespace tallowmere
