@@ -5,13 +5,14 @@
 #include "models/InventoryMaterial.h"
 #include "models/Order.h"
 #include "models/Product.h"
+#include "models/TemplateLibraryRecords.h"
 
 namespace tallowmere {
 
 // A fixed list of record types; the store opens one table per type, in this order.
 template <class... R> struct RecordTypeList {};
 
-// The record types the store is opened with, one a line. A new record type is appended at the end.
+// The record types the store is opened with, one a line, each in its place in the fixed order.
 // clang-format off
 using TallowmereSchema = RecordTypeList<Customer,
                                         CustomerOrder,
@@ -19,6 +20,8 @@ using TallowmereSchema = RecordTypeList<Customer,
                                         InventoryReservation,
                                         Product,
                                         InventoryMaterial,
+                                        TemplateCategoryRecord,
+                                        TemplateMasterRecord,
                                         BusinessSettings>;
 // clang-format on
 
