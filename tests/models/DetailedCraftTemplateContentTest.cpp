@@ -135,7 +135,8 @@ INSTANTIATE_TEST_SUITE_P(
         Mutation{"CapitalisedFieldType", "\"familyName\"", "\"FamilyName\"",
                  "personalizationFields[0].fieldType: \"FamilyName\" names no case"},
         Mutation{"ListEntryOfWrongType", "[\"Sage\",\"Warm White\"]", "[\"Sage\",7]",
-                 "finishedDesign.recommendedColors[1]: expected a string, found a number"}));
+                 "finishedDesign.recommendedColors[1]: expected a string, found a number"}),
+    [](const ::testing::TestParamInfo<Mutation>& info) { return std::string(info.param.name); });
 
 TEST(DetailedCraftTemplateContent, TextThatIsNotADocumentDoesNotRead) {
     EXPECT_EQ(readFailure("[]"), QStringLiteral("expected an object, found an array"));
