@@ -5,7 +5,7 @@
 #include "models/InventoryMaterial.h"
 #include "models/Order.h"
 #include "models/Product.h"
-#include "models/TemplateLibraryRecords.h"
+#include "models/library/TemplateLibraryRecords.h"
 
 namespace tallowmere {
 

@@ -1,4 +1,4 @@
-#include "services/TemplateLibrarySeeder.h"
+#include "services/library/TemplateLibrarySeeder.h"
 #include "store/StoreError.h"
 #include "store/StoreTestSupport.h"
 

@@ -1,4 +1,4 @@
-#include "models/TemplateLibraryRecords.h"
+#include "models/library/TemplateLibraryRecords.h"
 
 namespace tallowmere {
 

@@ -1,4 +1,4 @@
-#include "services/TemplateLibraryValidator.h"
+#include "services/library/TemplateLibraryValidator.h"
 
 #include <QSet>
 

@@ -1,4 +1,4 @@
-#include "services/TemplateLibrarySeeder.h"
+#include "services/library/TemplateLibrarySeeder.h"
 #include "GoldenFiles.h"
 
 #include <QSet>

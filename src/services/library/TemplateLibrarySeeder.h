@@ -1,7 +1,7 @@
 #pragma once
 
-#include "models/CraftTemplateClassification.h"
-#include "models/TemplateLibraryRecords.h"
+#include "models/library/CraftTemplateClassification.h"
+#include "models/library/TemplateLibraryRecords.h"
 
 #include <QStringList>
 

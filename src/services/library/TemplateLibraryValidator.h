@@ -1,6 +1,6 @@
 #pragma once
 
-#include "models/TemplateLibraryRecords.h"
+#include "models/library/TemplateLibraryRecords.h"
 
 #include <QStringList>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "models/CraftTemplateClassification.h"
 #include "models/Record.h"
 #include "models/StoredFields.h"
+#include "models/library/CraftTemplateClassification.h"
 
 #include <QDateTime>
 #include <QString>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "DecimalText.h"
-#include "models/DetailedCraftTemplateContent.h"
+#include "models/library/DetailedCraftTemplateContent.h"
 
 namespace tallowmere::testing {
 

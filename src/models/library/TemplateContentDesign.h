@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/JsonFields.h"
-#include "models/TemplateContentEnums.h"
+#include "models/library/TemplateContentEnums.h"
 
 #include <cstdint>
 #include <vector>

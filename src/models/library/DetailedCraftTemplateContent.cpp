@@ -1,4 +1,4 @@
-#include "models/DetailedCraftTemplateContent.h"
+#include "models/library/DetailedCraftTemplateContent.h"
 
 namespace tallowmere {
 

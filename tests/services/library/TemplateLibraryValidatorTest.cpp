@@ -1,5 +1,5 @@
-#include "services/TemplateLibraryValidator.h"
-#include "services/TemplateLibrarySeeder.h"
+#include "services/library/TemplateLibraryValidator.h"
+#include "services/library/TemplateLibrarySeeder.h"
 
 #include <algorithm>
 #include <functional>

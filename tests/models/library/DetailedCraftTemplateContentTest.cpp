@@ -1,5 +1,5 @@
 #include "GoldenFiles.h"
-#include "models/ContentFixture.h"
+#include "models/library/ContentFixture.h"
 
 #include <QRegularExpression>
 

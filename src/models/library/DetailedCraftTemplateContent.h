@@ -1,11 +1,11 @@
 #pragma once
 
 #include "core/JsonFields.h"
-#include "models/TemplateContentDesign.h"
-#include "models/TemplateContentLook.h"
-#include "models/TemplateContentMaking.h"
-#include "models/TemplateContentQuality.h"
-#include "models/TemplateContentSelling.h"
+#include "models/library/TemplateContentDesign.h"
+#include "models/library/TemplateContentLook.h"
+#include "models/library/TemplateContentMaking.h"
+#include "models/library/TemplateContentQuality.h"
+#include "models/library/TemplateContentSelling.h"
 
 #include <vector>
 

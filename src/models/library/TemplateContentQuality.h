@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/JsonFields.h"
-#include "models/TemplateContentEnums.h"
+#include "models/library/TemplateContentEnums.h"
 
 // Content of a detailed template: the checks a finished item passes and the known problems.
 // (Safety flags are an enumeration, TemplateSafetyFlag.)
