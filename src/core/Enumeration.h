@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -49,9 +50,18 @@ template <typename E> QString rawValue(E value) {
     return {};
 }
 
+// The case whose raw value equals `raw` exactly (letter case and spaces count), where canonically
+// equivalent Unicode texts are equal: "Home De\u0301cor" names the same case as "Home D\u00e9cor".
 template <typename E> std::optional<E> parseRawValue(const QString& raw) {
     for (const auto& [caseValue, texts] : detail::enumTexts<E>())
         if (raw == texts.raw)
+            return caseValue;
+    // Raw values are written in composed form; an ASCII text is already composed.
+    if (std::all_of(raw.cbegin(), raw.cend(), [](QChar c) { return c.unicode() < 0x80; }))
+        return std::nullopt;
+    const QString composed = raw.normalized(QString::NormalizationForm_C);
+    for (const auto& [caseValue, texts] : detail::enumTexts<E>())
+        if (composed == texts.raw)
             return caseValue;
     return std::nullopt;
 }

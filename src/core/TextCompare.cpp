@@ -4,6 +4,8 @@
 
 #include <QCollator>
 
+#include <algorithm>
+
 namespace tallowmere {
 
 namespace {
@@ -34,6 +36,17 @@ int localizedCompare(const QString& a, const QString& b) {
 
 int localizedCaseInsensitiveCompare(const QString& a, const QString& b) {
     return collator(Qt::CaseInsensitive).compare(a, b);
+}
+
+bool canonicallyEqual(const QString& a, const QString& b) {
+    if (a == b)
+        return true;
+    const auto ascii = [](const QString& text) {
+        return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x80; });
+    };
+    if (ascii(a) && ascii(b))
+        return false;
+    return a.normalized(QString::NormalizationForm_C) == b.normalized(QString::NormalizationForm_C);
 }
 
 } // namespace tallowmere

@@ -11,4 +11,8 @@ bool localizedCaseInsensitiveContains(const QString& text, const QString& needle
 int localizedCompare(const QString& a, const QString& b);
 int localizedCaseInsensitiveCompare(const QString& a, const QString& b);
 
+// Equal characters under Unicode canonical equivalence: a precomposed letter equals the same letter
+// written with a combining mark. Letter case and spaces count.
+bool canonicallyEqual(const QString& a, const QString& b);
+
 } // namespace tallowmere

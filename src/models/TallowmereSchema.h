@@ -6,6 +6,7 @@
 #include "models/InventoryMaterial.h"
 #include "models/Order.h"
 #include "models/Product.h"
+#include "models/library/TemplateLibraryRecords.h"
 
 namespace tallowmere {
 
@@ -23,6 +24,8 @@ using TallowmereSchema = RecordTypeList<Customer,
                                         AIConfiguration,
                                         AIProjectIdea,
                                         AIPromptTemplate,
+                                        TemplateCategoryRecord,
+                                        TemplateMasterRecord,
                                         BusinessSettings>;
 // clang-format on
 

@@ -9,29 +9,6 @@ using namespace tallowmere::testing;
 
 namespace {
 
-template <class R> std::vector<StoredValue> storedValues(const R& record) {
-    std::vector<StoredValue> values;
-    for (const auto& field : R::declaration().fields()) {
-        if (field->isStored()) {
-            values.push_back(field->value(record));
-        }
-    }
-    return values;
-}
-
-// Compares every stored field by name, so a newly declared field is covered without a new check.
-template <class R> void expectStoredValues(const std::vector<StoredValue>& expected, const R* actual) {
-    ASSERT_NE(actual, nullptr) << R::declaration().typeName().toStdString();
-    std::size_t index = 0;
-    for (const auto& field : R::declaration().fields()) {
-        if (field->isStored()) {
-            EXPECT_TRUE(expected[index] == field->value(*actual))
-                << R::declaration().typeName().toStdString() << "." << field->name().toStdString();
-            ++index;
-        }
-    }
-}
-
 TEST(StorePersistence, EveryDeclaredFieldOfEveryRecordSurvivesReopening) {
     TemporaryStore store;
     ShopFixture shop(store.context());

@@ -1,0 +1,196 @@
+// The craft template library against raw SQLite on the same rows: generating and checking the 500
+// masters against INSERTing their 500 rows, and writing and reading 500 full content documents
+// against INSERTing the 500 documents' JSON. Prints each as a ratio (goal: within 3× of raw) and the
+// time of one document read (goal: within 1 ms).
+#include "services/library/TemplateLibrarySeeder.h"
+#include "services/library/TemplateLibraryValidator.h"
+#include "store/SqlColumns.h"
+#include "support/ContentGenerator.h"
+
+#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Statement.h>
+#include <SQLiteCpp/Transaction.h>
+
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+
+#include <chrono>
+#include <cstdio>
+#include <map>
+#include <string>
+
+using namespace tallowmere;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int documentCount = 500;
+QString databasePath;
+std::map<std::string, double> meanSeconds;
+
+template <class Body> void timed(benchmark::State& state, const std::string& name, Body&& body) {
+    double total = 0;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        body();
+        const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+        state.SetIterationTime(seconds);
+        total += seconds;
+    }
+    meanSeconds[name] = total / double(state.iterations());
+}
+
+std::unique_ptr<SQLite::Database> openRaw() {
+    auto database = std::make_unique<SQLite::Database>(databasePath.toStdString(), SQLite::OPEN_READWRITE);
+    database->exec("PRAGMA journal_mode=WAL");
+    database->exec("PRAGMA synchronous=FULL");
+    return database;
+}
+
+void generateAndValidateMasters(benchmark::State& state) {
+    timed(state, "masters/library", [] {
+        const std::vector<TemplateMasterRecord> masters = TemplateLibrarySeeder::generateMasterRecords();
+        const TemplateValidationReport report = TemplateLibraryValidator::validateMasterList(masters);
+        benchmark::DoNotOptimize(report.errors.size());
+    });
+}
+
+// The 500 masters' rows as the store writes them, bound to one prepared INSERT in one transaction.
+void insertMasterRowsRaw(benchmark::State& state) {
+    std::vector<std::vector<std::string>> rows;
+    for (const TemplateMasterRecord& master : TemplateLibrarySeeder::generateMasterRecords()) {
+        std::vector<std::string> row;
+        for (const auto& field : TemplateMasterRecord::declaration().fields()) {
+            const StoredValue value = field->value(master);
+            if (const auto* text = std::get_if<QString>(&value))
+                row.push_back(text->toStdString());
+            else if (const auto* number = std::get_if<qint64>(&value))
+                row.push_back(std::to_string(*number));
+            else if (const auto* flag = std::get_if<bool>(&value))
+                row.push_back(*flag ? "1" : "0");
+            else if (const auto* date = std::get_if<QDateTime>(&value))
+                row.push_back(storedDateText(*date).toStdString());
+            else if (const auto* id = std::get_if<QUuid>(&value))
+                row.push_back(id->toString(QUuid::WithoutBraces).toStdString());
+            else
+                row.push_back({});
+        }
+        rows.push_back(std::move(row));
+    }
+    auto database = openRaw();
+    database->exec(
+        "CREATE TABLE IF NOT EXISTS rawMasters (c1,c2,c3,c4,c5,c6,c7,c8,c9,c10,c11,c12,c13,c14,c15,"
+        "c16,c17,c18,c19,c20,c21)");
+    timed(state, "masters/raw", [&] {
+        SQLite::Transaction transaction(*database);
+        SQLite::Statement insert(*database,
+                                 "INSERT INTO rawMasters VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)");
+        for (const auto& row : rows) {
+            insert.reset();
+            for (int i = 0; i < int(row.size()); ++i)
+                insert.bindNoCopy(i + 1, row[std::size_t(i)]);
+            insert.exec();
+        }
+        transaction.commit();
+    });
+    database->exec("DELETE FROM rawMasters");
+}
+
+std::vector<DetailedCraftTemplateContent>& documents() {
+    static std::vector<DetailedCraftTemplateContent> made = [] {
+        std::vector<DetailedCraftTemplateContent> list;
+        for (int i = 0; i < documentCount; ++i)
+            list.push_back(bench::generateContent(i + 1));
+        return list;
+    }();
+    return made;
+}
+
+std::vector<QByteArray>& encodedDocuments() {
+    static std::vector<QByteArray> encoded = [] {
+        std::vector<QByteArray> list;
+        for (const DetailedCraftTemplateContent& content : documents())
+            list.push_back(encodeJson(content));
+        return list;
+    }();
+    return encoded;
+}
+
+void writeDocuments(benchmark::State& state) {
+    timed(state, "documents/write", [] {
+        std::size_t bytes = 0;
+        for (const DetailedCraftTemplateContent& content : documents())
+            bytes += std::size_t(encodeJson(content).size());
+        benchmark::DoNotOptimize(bytes);
+    });
+}
+
+void readDocuments(benchmark::State& state) {
+    timed(state, "documents/read", [] {
+        std::size_t steps = 0;
+        for (const QByteArray& text : encodedDocuments())
+            steps += decodeJson<DetailedCraftTemplateContent>(text).productionSteps.size();
+        benchmark::DoNotOptimize(steps);
+    });
+}
+
+void insertDocumentRowsRaw(benchmark::State& state) {
+    auto database = openRaw();
+    database->exec("CREATE TABLE IF NOT EXISTS rawDocuments (id TEXT, contentData BLOB)");
+    std::vector<std::string> ids;
+    for (int i = 0; i < documentCount; ++i)
+        ids.push_back(QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString());
+    timed(state, "documents/raw", [&] {
+        SQLite::Transaction transaction(*database);
+        SQLite::Statement insert(*database, "INSERT INTO rawDocuments VALUES (?,?)");
+        for (int i = 0; i < documentCount; ++i) {
+            const QByteArray& text = encodedDocuments()[std::size_t(i)];
+            insert.reset();
+            insert.bindNoCopy(1, ids[std::size_t(i)]);
+            insert.bindNoCopy(2, text.constData(), int(text.size()));
+            insert.exec();
+        }
+        transaction.commit();
+    });
+    database->exec("DELETE FROM rawDocuments");
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+
+    QTemporaryDir folder;
+    databasePath = folder.filePath(QStringLiteral("raw.sqlite"));
+    { SQLite::Database create(databasePath.toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE); }
+    encodedDocuments();
+
+    const auto add = [](const char* name, void (*run)(benchmark::State&)) {
+        benchmark::RegisterBenchmark(name, run)->UseManualTime()->Iterations(20)->Unit(
+            benchmark::kMillisecond);
+    };
+    add("masters/library: generate and validate 500", generateAndValidateMasters);
+    add("masters/raw: INSERT the same 500 rows", insertMasterRowsRaw);
+    add("documents/library: write 500 full documents", writeDocuments);
+    add("documents/library: read 500 full documents", readDocuments);
+    add("documents/raw: INSERT the 500 documents' JSON", insertDocumentRowsRaw);
+    benchmark::RunSpecifiedBenchmarks();
+
+    const double masters = meanSeconds["masters/library"], mastersRaw = meanSeconds["masters/raw"];
+    const double write = meanSeconds["documents/write"], read = meanSeconds["documents/read"];
+    const double documentsRaw = meanSeconds["documents/raw"];
+    std::printf("\nGenerate and validate 500 masters   %8.2f ms   raw INSERT %8.2f ms   ratio %5.2fx\n",
+                masters * 1000, mastersRaw * 1000, mastersRaw > 0 ? masters / mastersRaw : 0.0);
+    std::printf("Write 500 full documents            %8.2f ms   raw INSERT %8.2f ms   ratio %5.2fx\n",
+                write * 1000, documentsRaw * 1000, documentsRaw > 0 ? write / documentsRaw : 0.0);
+    std::printf("Read 500 full documents             %8.2f ms   raw INSERT %8.2f ms   ratio %5.2fx\n",
+                read * 1000, documentsRaw * 1000, documentsRaw > 0 ? read / documentsRaw : 0.0);
+    std::printf("One document (%lld bytes) read in %.3f ms\n",
+                static_cast<long long>(encodedDocuments().front().size()), read * 1000 / documentCount);
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,10 @@
+#include "models/library/DetailedCraftTemplateContent.h"
+
+namespace tallowmere {
+
+const DetailedCraftTemplateContent& DetailedCraftTemplateContent::empty() {
+    static const DetailedCraftTemplateContent empty;
+    return empty;
+}
+
+} // namespace tallowmere
