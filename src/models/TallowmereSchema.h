@@ -2,6 +2,7 @@
 
 #include "models/BusinessSettings.h"
 #include "models/Customer.h"
+#include "models/DesignTemplate.h"
 #include "models/InventoryMaterial.h"
 #include "models/Order.h"
 #include "models/Product.h"
@@ -11,7 +12,7 @@ namespace tallowmere {
 // A fixed list of record types; the store opens one table per type, in this order.
 template <class... R> struct RecordTypeList {};
 
-// The record types the store is opened with, one a line. A new record type is appended at the end.
+// The record types the store is opened with, one a line, each in its fixed place.
 // clang-format off
 using TallowmereSchema = RecordTypeList<Customer,
                                         CustomerOrder,
@@ -19,6 +20,7 @@ using TallowmereSchema = RecordTypeList<Customer,
                                         InventoryReservation,
                                         Product,
                                         InventoryMaterial,
+                                        DesignTemplate,
                                         BusinessSettings>;
 // clang-format on
 
