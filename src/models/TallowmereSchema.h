@@ -3,6 +3,7 @@
 #include "models/AIProjectModels.h"
 #include "models/BusinessSettings.h"
 #include "models/Customer.h"
+#include "models/DesignTemplate.h"
 #include "models/InventoryMaterial.h"
 #include "models/Order.h"
 #include "models/Product.h"
@@ -21,6 +22,7 @@ using TallowmereSchema = RecordTypeList<Customer,
                                         InventoryReservation,
                                         Product,
                                         InventoryMaterial,
+                                        DesignTemplate,
                                         AIConfiguration,
                                         AIProjectIdea,
                                         AIPromptTemplate,

@@ -24,6 +24,16 @@ TEST(StorePersistence, EveryDeclaredFieldOfEveryRecordSurvivesReopening) {
     const auto secondLine = storedValues(*shop.secondLine);
     const auto reservation = storedValues(*shop.reservation);
     const auto settings = storedValues(*shop.settings);
+    const DesignTemplate* design = store.context().insert(DesignTemplate(
+        QUuid::createUuid(), QStringLiteral("Rose \"Sign\""), TemplateCategory::qrCodeCounterSigns,
+        {QStringLiteral(" a "), QStringLiteral("b")}, true, false, dec("12.50"), dec("304.8"),
+        MeasurementUnit::millimeters,
+        {DesignElementDTO{QUuid::createUuid(), DesignElementKind::ellipse, QStringLiteral("Oval"),
+                          dec("1.25"), dec("-3"), dec("100"), dec("50"), dec("0"), false, true, QString(),
+                          QStringLiteral("Helvetica Neue"), QStringLiteral("#EEF4F2")}},
+        utc("2025-03-05T14:03:07.123Z"), utc("2025-03-06T14:03:07.456Z")));
+    const auto designValues = storedValues(*design);
+    const QUuid designId = design->id;
     const QUuid customerId = shop.customer->id, productId = shop.product->id, materialId = shop.material->id,
                 orderId = shop.order->id, firstLineId = shop.firstLine->id,
                 secondLineId = shop.secondLine->id, reservationId = shop.reservation->id,
@@ -40,6 +50,7 @@ TEST(StorePersistence, EveryDeclaredFieldOfEveryRecordSurvivesReopening) {
     expectStoredValues(secondLine, context.find<OrderLineItem>(secondLineId));
     expectStoredValues(reservation, context.find<InventoryReservation>(reservationId));
     expectStoredValues(settings, context.find<BusinessSettings>(settingsId));
+    expectStoredValues(designValues, context.find<DesignTemplate>(designId));
 
     // The typed reads of what came back, including the ones that only the declaration walk compares.
     const CustomerOrder* reopened = context.find<CustomerOrder>(orderId);

@@ -3,6 +3,7 @@
 #include "DecimalText.h"
 #include "models/BusinessSettings.h"
 #include "models/Customer.h"
+#include "models/DesignTemplate.h"
 #include "models/InventoryMaterial.h"
 #include "models/Order.h"
 #include "models/Product.h"
