@@ -269,6 +269,8 @@ public:
             m_storedLinks.insert(m_storedLinks.end(), links.begin(), links.end());
             m_records.push_back(std::move(record));
         }
+        // Built now, so that the first change after opening does not wait for them.
+        buildUniqueIndexes();
     }
 
     void restoreRelationships() override {
@@ -361,7 +363,7 @@ private:
         m_byId.reserve(rows);
     }
 
-    // The indexes of unique fields are built when first needed, not while the store opens.
+    // The indexes of unique fields: built at load, or before the first insert into a table not loaded.
     void buildUniqueIndexes() {
         if (m_uniqueIndexesBuilt) {
             return;
