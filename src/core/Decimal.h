@@ -52,6 +52,10 @@ public:
     double doubleValue() const;
     // Truncates toward zero and clamps to the int64 range.
     std::int64_t clampedInt64() const;
+    // The value as a whole number of units of 10^exponent, when it is one that fits in 64 bits.
+    std::optional<std::int64_t> units(int exponent) const;
+    // `units` × 10^exponent, rounded to 38 significant digits like every result.
+    static Decimal fromUnits(__int128 units, int exponent);
 
     bool isZero() const { return m_coefficient == 0; }
     bool isNegative() const { return m_coefficient < 0; }

@@ -69,32 +69,6 @@ double progress(const Decimal& value, const Decimal& goal) {
     return std::clamp((value / goal).doubleValue(), 0.0, 1.0);
 }
 
-// Totals per small index, kept in the order the indexes first appeared, so that equal totals keep
-// that order when ranked.
-class IndexedTotals {
-public:
-    explicit IndexedTotals(std::size_t indexes) : m_slot(indexes, none) {}
-
-    void add(std::uint32_t index, const Decimal& amount) {
-        std::uint32_t& slot = m_slot[index];
-        if (slot == none) {
-            slot = std::uint32_t(m_order.size());
-            m_order.push_back(index);
-            m_totals.emplace_back();
-        }
-        m_totals[slot] += amount;
-    }
-    // The indexes with their totals, in order of first appearance.
-    const std::vector<std::uint32_t>& indexes() const { return m_order; }
-    const Decimal& total(std::size_t position) const { return m_totals[position]; }
-
-private:
-    static constexpr std::uint32_t none = ~std::uint32_t(0);
-    std::vector<std::uint32_t> m_slot;
-    std::vector<std::uint32_t> m_order;
-    std::vector<Decimal> m_totals;
-};
-
 // The first `limit` entries, largest or smallest total first (ties keep their order), totals rounded
 // to cents.
 std::vector<DashboardChartValue> ranked(std::vector<DashboardChartValue> entries, bool largestFirst,
@@ -126,7 +100,9 @@ DashboardSummary::DashboardSummary(std::shared_ptr<const OrderSnapshot> orders,
 
 const DashboardSummary::OrderFigures& DashboardSummary::orderFigures() const {
     if (!m_orderFigures)
-        m_orderFigures = computeOrderFigures();
+        m_orderFigures = m_orders->inUnits()
+                             ? computeOrderFigures(m_orders->units(), m_orders->unitExponent())
+                             : computeOrderFigures(m_orders->decimals(), 0);
     return *m_orderFigures;
 }
 
@@ -137,7 +113,9 @@ const DashboardSummary::LineFigures& DashboardSummary::lineFigures() const {
 }
 
 // A counted order is one whose payment is not Refunded.
-DashboardSummary::OrderFigures DashboardSummary::computeOrderFigures() const {
+template <class Amount>
+DashboardSummary::OrderFigures
+DashboardSummary::computeOrderFigures(const OrderSnapshot::Amounts<Amount>& amounts, int unitExponent) const {
     static const StatusCodes codes;
     const QDateTime now = m_clock();
     const MomentRange today(m_calendar.dayInterval(now));
@@ -160,14 +138,18 @@ DashboardSummary::OrderFigures DashboardSummary::computeOrderFigures() const {
     }
     figures.statusCounts.assign(std::size(enumCases<OrderStatus>), 0);
 
-    for (const OrderSnapshot::Order& order : m_orders->orders()) {
+    AmountSum<Amount> salesToday, salesThisWeek, monthSales, monthProfit, averageSum, outstanding;
+    std::vector<AmountSum<Amount>> monthlyRevenue(months.size()), monthlyProfit(months.size());
+    const std::vector<OrderSnapshot::Order>& orders = m_orders->orders();
+    for (std::size_t i = 0; i < orders.size(); ++i) {
+        const OrderSnapshot::Order& order = orders[i];
         ++figures.statusCounts[order.status];
         if (order.status == codes.awaitingApproval)
             ++figures.awaitingApproval;
         if (codes.isInProduction(order.status))
             ++figures.inProduction;
         if (codes.isActive(order.status)) {
-            figures.outstanding += order.remainingBalance;
+            outstanding.add(amounts.remainingBalance[i]);
             if (today.containsHalfOpen(order.dueDate))
                 ++figures.dueToday;
             if (week.containsClosed(order.dueDate))
@@ -175,65 +157,60 @@ DashboardSummary::OrderFigures DashboardSummary::computeOrderFigures() const {
         }
         if (order.refunded)
             continue;
-        if (order.totalSale > 0) {
-            figures.averageSum += order.totalSale;
+        const Amount& totalSale = amounts.totalSale[i];
+        if (totalSale > 0) {
+            averageSum.add(totalSale);
             ++figures.averageCount;
         }
         if (today.containsHalfOpen(order.orderDate))
-            figures.salesToday += order.totalSale;
+            salesToday.add(totalSale);
         if (week.containsClosed(order.orderDate))
-            figures.salesThisWeek += order.totalSale;
+            salesThisWeek.add(totalSale);
         if (month.containsHalfOpen(order.orderDate)) {
-            figures.month.sales += order.totalSale;
-            figures.month.grossProfit += order.expectedGrossProfit;
+            monthSales.add(totalSale);
+            monthProfit.add(amounts.expectedGrossProfit[i]);
         }
-        for (std::size_t i = 0; i < months.size(); ++i) {
-            if (months[i].containsClosed(order.orderDate)) {
-                figures.revenueByMonth[i].amount += order.totalSale;
-                figures.profitByMonth[i].amount += order.expectedGrossProfit;
+        for (std::size_t m = 0; m < months.size(); ++m) {
+            if (months[m].containsClosed(order.orderDate)) {
+                monthlyRevenue[m].add(totalSale);
+                monthlyProfit[m].add(amounts.expectedGrossProfit[i]);
             }
         }
     }
-    for (DashboardChartValue& point : figures.revenueByMonth)
-        point.amount = money(point.amount);
-    for (DashboardChartValue& point : figures.profitByMonth)
-        point.amount = money(point.amount);
+    figures.salesToday = salesToday.value(unitExponent);
+    figures.salesThisWeek = salesThisWeek.value(unitExponent);
+    figures.month = {monthSales.value(unitExponent), monthProfit.value(unitExponent)};
+    figures.averageSum = averageSum.value(unitExponent);
+    figures.outstanding = outstanding.value(unitExponent);
+    for (std::size_t m = 0; m < months.size(); ++m) {
+        figures.revenueByMonth[m].amount = money(monthlyRevenue[m].value(unitExponent));
+        figures.profitByMonth[m].amount = money(monthlyProfit[m].value(unitExponent));
+    }
     return figures;
 }
 
 DashboardSummary::LineFigures DashboardSummary::computeLineFigures() const {
-    const std::vector<OrderSnapshot::Line>& lines = m_orders->lines();
-    IndexedTotals byProduct(m_orders->products().size());
-    IndexedTotals byName(m_orders->names().size());
-    for (const OrderSnapshot::Order& order : m_orders->orders()) {
-        if (order.refunded)
-            continue;
-        for (std::uint32_t i = order.firstLine; i < order.firstLine + order.lineCount; ++i) {
-            byProduct.add(lines[i].product, lines[i].total);
-            byName.add(lines[i].name, lines[i].profit);
-        }
-    }
-
+    const OrderSnapshot::LineTotals& totals = m_orders->unrefundedLineTotals();
     LineFigures figures;
     // Each product's total joins its category (Custom Products for lines without a product or with a
     // category that names none), in the order the products first appeared.
     static const QString customProducts = rawValue(ProductCategory::customProducts);
     std::vector<DashboardChartValue> categories;
     std::unordered_map<QString, std::size_t> categoryIndex;
-    for (std::size_t i = 0; i < byProduct.indexes().size(); ++i) {
-        const Product* product = m_orders->products()[byProduct.indexes()[i]];
+    for (const auto& [index, total] : totals.totalByProduct) {
+        const Product* product = m_orders->products()[index];
         const bool known = product && product->categoryRawValue.value().has_value();
         const QString& category = known ? product->categoryRawValue.text() : customProducts;
         const auto [found, added] = categoryIndex.try_emplace(category, categories.size());
         if (added)
             categories.push_back({category, Decimal()});
-        categories[found->second].amount += byProduct.total(i);
+        categories[found->second].amount += total;
     }
     figures.revenueByCategory = ranked(std::move(categories), true, 6);
 
     std::vector<DashboardChartValue> names;
-    for (std::size_t i = 0; i < byName.indexes().size(); ++i)
-        names.push_back({m_orders->names()[byName.indexes()[i]], byName.total(i)});
+    for (const auto& [index, profit] : totals.profitByName)
+        names.push_back({m_orders->names()[index], profit});
     figures.rankings = {ranked(names, true, 5), ranked(names, false, 5)};
     return figures;
 }

@@ -113,7 +113,8 @@ private:
 
     const OrderFigures& orderFigures() const;
     const LineFigures& lineFigures() const;
-    OrderFigures computeOrderFigures() const;
+    template <class Amount>
+    OrderFigures computeOrderFigures(const OrderSnapshot::Amounts<Amount>& amounts, int unitExponent) const;
     LineFigures computeLineFigures() const;
     const MonthTotals& monthTotals() const { return orderFigures().month; }
     std::int64_t lowStockCount() const;
