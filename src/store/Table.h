@@ -361,6 +361,13 @@ private:
         }
         m_records.reserve(std::size_t(rows));
         m_byId.reserve(rows);
+        // At least one related id per row and stored relationship; growing these copies them.
+        const std::size_t links =
+            std::size_t(rows) *
+            std::size_t(std::count_if(m_stored.begin(), m_stored.end(),
+                                      [](const auto* field) { return field->isRelationship(); }));
+        m_storedLinks.reserve(links);
+        m_linkIds.reserve(links);
     }
 
     // The indexes of unique fields: built at load, or before the first insert into a table not loaded.
