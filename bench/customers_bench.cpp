@@ -1,6 +1,7 @@
-// The customer list's work for one keystroke of search text with 10,000 customers of five orders each:
-// the search and each sort on their own, beside a plain code-point sort of the same customers, and the
-// whole screen update (search, sort, list and detail pane) as the owner types.
+// The customer list's work for one keystroke of search text on a big shop (10,000 customers of ten
+// orders each), saved and opened again: the search and each sort on their own, beside a plain
+// code-point sort of the same customers, and the whole screen update (search, sort, list, detail pane
+// and drawing) as the owner types. Goal: one keystroke within a 16 ms frame.
 #include "models/Customer.h"
 #include "models/Order.h"
 #include "models/TallowmereSchema.h"
@@ -25,16 +26,13 @@ using namespace tallowmere;
 namespace {
 
 constexpr int customerCount = 10000;
-constexpr int ordersPerCustomer = 5;
+constexpr int ordersPerCustomer = 10;
 
-struct Shop {
-    QTemporaryDir folder;
-    ModelContainer container{folder.path(), recordTypes(TallowmereSchema())};
-    std::vector<Customer*> customers;
-
-    Shop() {
-        ModelContext& context = container.mainContext();
-        context.setAutosaveEnabled(false);
+void generateCustomers(const QString& folder) {
+    ModelContainer container(folder, recordTypes(TallowmereSchema()));
+    ModelContext& context = container.mainContext();
+    context.setAutosaveEnabled(false);
+    {
         const QStringList first = {"Ann", "bea", "Carl", "Dana", "Eve", "frank", "Gus", "Hana", "Ivo", "Jo"};
         const QStringList last = {"Adams", "Brook", "Cole", "Diaz", "Ellis", "Ford", "Grant", "Hale"};
         const auto types = allCases<CustomerType>();
@@ -60,6 +58,20 @@ struct Shop {
                     Decimal(k % 50000) / Decimal(100), Decimal(0), Decimal(0), {}, {}));
             }
         }
+    }
+    context.save();
+}
+
+struct Shop {
+    QTemporaryDir folder;
+    std::unique_ptr<ModelContainer> container;
+    std::vector<Customer*> customers;
+
+    Shop() {
+        generateCustomers(folder.path());
+        container = std::make_unique<ModelContainer>(folder.path(), recordTypes(TallowmereSchema()));
+        ModelContext& context = container->mainContext();
+        context.setAutosaveEnabled(false);
         customers =
             context.fetch<Customer>([](const Customer* a, const Customer* b) { return a->name < b->name; });
     }
@@ -95,7 +107,7 @@ void BM_SearchAndSort(benchmark::State& state) {
 void BM_ScreenKeystroke(benchmark::State& state) {
     FakeDesktop desktop;
     ScreenNavigation navigation;
-    ScreenEnvironment environment{shop().container.mainContext(), desktop.desktop, navigation};
+    ScreenEnvironment environment{shop().container->mainContext(), desktop.desktop, navigation};
     CustomersView view(environment);
     view.resize(1280, 800);
     view.show();

@@ -1,12 +1,14 @@
 // A full dashboard recompute (every figure, series, ranking and goal-plan line, as one redraw of the
-// dashboard reads them) over generated shops of 1,000, 10,000 and 100,000 orders. Goals: the cost
-// grows linearly (100,000 orders cost at most 12× what 10,000 cost), and 10,000 orders fit in one
-// 16 ms frame.
+// dashboard reads them), with the snapshot of the orders kept as the screen keeps it and made anew as
+// after an order changed, over generated shops of 1,000, 10,000 and 100,000 orders, each saved and
+// opened again so that the records lie in memory as a loaded store lays them out. Goals: 100,000
+// orders within 2 ms, and 100,000 orders cost at most 12x what 10,000 cost.
 #include "models/BusinessSettings.h"
 #include "models/InventoryMaterial.h"
 #include "models/Order.h"
 #include "models/TallowmereSchema.h"
 #include "store/ModelContainer.h"
+#include "support/FreshProcess.h"
 #include "support/ShopGenerator.h"
 #include "viewmodels/DashboardSummary.h"
 
@@ -16,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QTimeZone>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -39,13 +42,18 @@ ModelContext& shopWithOrders(int orders) {
     std::unique_ptr<Shop>& shop = shops[orders];
     if (!shop) {
         shop = std::make_unique<Shop>();
-        shop->container =
-            std::make_unique<ModelContainer>(shop->folder.path(), recordTypes(TallowmereSchema()));
-        shop->container->mainContext().setAutosaveEnabled(false);
         bench::ShopSize size;
         size.customers = std::max(100, orders / 10);
         size.orders = orders;
-        bench::generateShop(shop->container->mainContext(), size);
+        {
+            ModelContainer generated(shop->folder.path(), recordTypes(TallowmereSchema()));
+            generated.mainContext().setAutosaveEnabled(false);
+            bench::generateShop(generated.mainContext(), size);
+            generated.mainContext().save();
+        }
+        shop->container =
+            std::make_unique<ModelContainer>(shop->folder.path(), recordTypes(TallowmereSchema()));
+        shop->container->mainContext().setAutosaveEnabled(false);
     }
     return shop->container->mainContext();
 }
@@ -75,51 +83,83 @@ void readEveryFigure(const DashboardSummary& summary) {
     benchmark::DoNotOptimize(summary.goalActivitySummary());
 }
 
+DashboardSummary summaryOf(ModelContext& context, std::shared_ptr<const OrderSnapshot> orders) {
+    const std::vector<BusinessSettings*> settings = context.fetch<BusinessSettings>();
+    return DashboardSummary(std::move(orders), context.fetch<InventoryMaterial>(),
+                            settings.empty() ? nullptr : settings.front(),
+                            Calendar(QTimeZone::utc(), Qt::Sunday), fixedClock(benchmarkNow));
+}
+
+// A redraw as the dashboard does it: the snapshot of the orders is kept from the last redraw.
 void BM_DashboardRecompute(benchmark::State& state) {
     ModelContext& context = shopWithOrders(static_cast<int>(state.range(0)));
-    for (auto _ : state) {
-        const std::vector<BusinessSettings*> settings = context.fetch<BusinessSettings>();
-        const DashboardSummary summary(context.fetch<CustomerOrder>(), context.fetch<InventoryMaterial>(),
-                                       settings.empty() ? nullptr : settings.front(),
-                                       Calendar(QTimeZone::utc(), Qt::Sunday), fixedClock(benchmarkNow));
-        readEveryFigure(summary);
-    }
+    const auto orders = std::make_shared<const OrderSnapshot>(context.fetch<CustomerOrder>());
+    for (auto _ : state)
+        readEveryFigure(summaryOf(context, orders));
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-// Medians of five runs, so that a busy machine disturbs the ratios less.
+
+// A redraw after an order changed: the snapshot is made again first.
+void BM_DashboardAfterOrderChange(benchmark::State& state) {
+    ModelContext& context = shopWithOrders(static_cast<int>(state.range(0)));
+    for (auto _ : state)
+        readEveryFigure(
+            summaryOf(context, std::make_shared<const OrderSnapshot>(context.fetch<CustomerOrder>())));
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+const auto minimumOf = [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); };
+
+// Five repetitions of each; the smallest and the median are reported.
 BENCHMARK(BM_DashboardRecompute)
     ->Arg(1000)
     ->Arg(10000)
     ->Arg(100000)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
+    ->ComputeStatistics("min", minimumOf)
+    ->DisplayAggregatesOnly(true);
+BENCHMARK(BM_DashboardAfterOrderChange)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ComputeStatistics("min", minimumOf)
+    ->DisplayAggregatesOnly(true);
 
-// Prints the growth from 10,000 to 100,000 orders and the 10,000-order recompute against a frame,
-// from the median times.
+// Prints each repetition's redraw time per shop size, the growth from 10,000 to 100,000 orders per
+// repetition, and their minimum and median.
 class GrowthReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs)
-            if (run.aggregate_name == "median")
-                m_milliseconds[run.run_name.args] = run.GetAdjustedRealTime(); // keyed by order count
+            if (run.run_type == Run::RT_Iteration && run.run_name.function_name == "BM_DashboardRecompute")
+                m_milliseconds[run.run_name.args].push_back(
+                    run.GetAdjustedRealTime()); // keyed by order count
     }
     void Finalize() override {
         ConsoleReporter::Finalize();
-        const double thousand = m_milliseconds["1000"];
-        const double tenThousand = m_milliseconds["10000"];
-        const double hundredThousand = m_milliseconds["100000"];
-        if (thousand <= 0 || tenThousand <= 0 || hundredThousand <= 0)
+        const std::vector<double>& tenThousand = m_milliseconds["10000"];
+        const std::vector<double>& hundredThousand = m_milliseconds["100000"];
+        if (tenThousand.empty() || tenThousand.size() != hundredThousand.size())
             return;
-        std::printf("growth 10,000 / 1,000 orders     %6.1fx (linear: 10x)\n", tenThousand / thousand);
-        std::printf("growth 100,000 / 10,000 orders   %6.1fx (goal: at most 12x)\n",
-                    hundredThousand / tenThousand);
-        std::printf("10,000 orders / 16 ms frame      %6.2f  (goal: at most 1)\n", tenThousand / 16.0);
+        std::vector<double> growth;
+        std::printf("\n%-10s %14s %14s %8s\n", "repetition", "10,000 orders", "100,000 orders", "growth");
+        for (std::size_t i = 0; i < tenThousand.size(); ++i) {
+            growth.push_back(hundredThousand[i] / tenThousand[i]);
+            std::printf("%-10zu %11.3f ms %11.3f ms %7.1fx\n", i + 1, tenThousand[i], hundredThousand[i],
+                        growth.back());
+        }
+        std::printf("%-10s %11.3f ms %11.3f ms %7.1fx\n", "min", bench::minimum(tenThousand),
+                    bench::minimum(hundredThousand), bench::minimum(growth));
+        std::printf("%-10s %11.3f ms %11.3f ms %7.1fx\n", "median", bench::median(tenThousand),
+                    bench::median(hundredThousand), bench::median(growth));
+        std::printf("goals: 100,000 orders within 2 ms; growth at most 12x\n");
     }
 
 private:
-    std::map<std::string, double> m_milliseconds;
+    std::map<std::string, std::vector<double>> m_milliseconds;
 };
 
 } // namespace

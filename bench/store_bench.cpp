@@ -1,14 +1,23 @@
 // The object store against raw SQLite on the same rows of a generated shop (10,000 customers,
-// 100,000 orders, 300,000 lines, 2,000 materials): opening and loading everything, saving one
-// changed field, and saving 10,000 new orders with their lines. Prints each as a ratio (goal: within
-// 3× of raw) and the resident memory per loaded record.
-#include "models/Customer.h"
-#include "models/InventoryMaterial.h"
+// 100,000 orders, 300,000 lines, 2,000 materials, 200 products), each measured as the owner feels it.
+// Every figure but the last comes from a child process of its own, one per repetition:
+//   - opening and loading everything against a raw SELECT of every row (goal: within 3x), and the
+//     resident memory the load adds against the store file's size (goal: within 1.3x);
+//   - the first edit after opening (one order field, saved) against a raw one-row UPDATE and commit
+//     (goal: within 3x);
+//   - start-up to the first window drawn on the dashboard (goal: about 1 s);
+//   - saving 10,000 new orders with their lines against prepared INSERTs in one transaction.
+//
+//   store_bench [--repetitions N] [--shop FOLDER]
+// --shop keeps the generated shop in FOLDER (made when it holds no store) for later runs.
+#include "app/MainWindow.h"
+#include "app/SystemDesktop.h"
+#include "app/WindowGroup.h"
 #include "models/Order.h"
-#include "models/Product.h"
 #include "models/TallowmereSchema.h"
 #include "store/ModelContainer.h"
-#include "store/SqlColumns.h"
+#include "support/FreshProcess.h"
+#include "support/RawOrderRows.h"
 #include "support/ShopGenerator.h"
 
 #include <SQLiteCpp/Database.h>
@@ -16,16 +25,15 @@
 #include <SQLiteCpp/Transaction.h>
 #include <sqlite3.h>
 
-#include <benchmark/benchmark.h>
-
-#include <QCoreApplication>
+#include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QPixmap>
 #include <QTemporaryDir>
 
 #include <chrono>
 #include <cstdio>
-#include <malloc.h>
-#include <map>
 #include <memory>
 #include <string>
 
@@ -34,305 +42,212 @@ using namespace tallowmere;
 namespace {
 
 using Clock = std::chrono::steady_clock;
+const Clock::time_point processStart = Clock::now();
 
-QTemporaryDir* shopFolder = nullptr;
-std::unique_ptr<ModelContainer> openShop; // for the change and insert benchmarks
-std::map<std::string, double> meanSeconds;
-int nextOrderNumber = 1000000;
-
-QString storePath() {
-    return shopFolder->filePath(QStringLiteral("default.store"));
+double millisecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-ModelContext& shopContext() {
-    if (!openShop) {
-        openShop = std::make_unique<ModelContainer>(shopFolder->path(), recordTypes(TallowmereSchema()));
-        openShop->mainContext().setAutosaveEnabled(false);
-    }
-    return openShop->mainContext();
+std::string storePath(const QString& folder) {
+    return QDir(folder).filePath(QString::fromLatin1(ModelContainer::storeFileName)).toStdString();
 }
 
-double residentKilobytes() {
-    QFile status(QStringLiteral("/proc/self/status"));
-    status.open(QIODevice::ReadOnly);
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:")) {
-            return line.mid(6).trimmed().split(' ').first().toDouble();
+// Opens and loads the store: the time, the resident memory before and after, and the peak.
+bench::Figures openAndLoad(const QString& folder) {
+    const double before = bench::residentKilobytes();
+    const auto start = Clock::now();
+    ModelContainer container(folder, recordTypes(TallowmereSchema()));
+    const double milliseconds = millisecondsSince(start);
+    return {milliseconds, before, bench::residentKilobytes(), bench::peakResidentKilobytes()};
+}
+
+// The same rows through SQLite alone, every column of every row read.
+bench::Figures rawSelect(const QString& folder) {
+    const auto start = Clock::now();
+    std::size_t bytes = 0;
+    SQLite::Database database(storePath(folder), SQLite::OPEN_READONLY | SQLite::OPEN_NOMUTEX);
+    for (const RecordType& model : recordTypes(TallowmereSchema())) {
+        const std::string sql = "SELECT * FROM \"" + model.name.toStdString() + "\" ORDER BY rowid";
+        sqlite3_stmt* select = nullptr;
+        sqlite3_prepare_v2(database.getHandle(), sql.c_str(), -1, &select, nullptr);
+        const int columns = sqlite3_column_count(select);
+        while (sqlite3_step(select) == SQLITE_ROW) {
+            for (int i = 0; i < columns; ++i) {
+                if (sqlite3_column_type(select, i) == SQLITE_INTEGER)
+                    bytes += std::size_t(sqlite3_column_int64(select, i) & 1);
+                else if (sqlite3_column_text(select, i))
+                    bytes += std::size_t(sqlite3_column_bytes(select, i));
+            }
         }
+        sqlite3_finalize(select);
     }
+    return {millisecondsSince(start), double(bytes % 2)};
+}
+
+// The first change after opening: one order field, saved.
+bench::Figures firstEdit(const QString& folder, int round) {
+    ModelContainer container(folder, recordTypes(TallowmereSchema()));
+    ModelContext& context = container.mainContext();
+    context.setAutosaveEnabled(false);
+    const auto orders = context.fetch<CustomerOrder>();
+    CustomerOrder* order = orders[std::size_t(round * 7919) % orders.size()];
+    const auto start = Clock::now();
+    context.modify(order,
+                   [&](CustomerOrder& o) { o.customerNotes = QStringLiteral("Changed %1").arg(round); });
+    context.save();
+    return {millisecondsSince(start)};
+}
+
+// One raw UPDATE of one order row and its commit, on a connection opened beforehand.
+bench::Figures rawUpdate(const QString& folder, int round) {
+    SQLite::Database database(storePath(folder), SQLite::OPEN_READWRITE);
+    database.exec("PRAGMA synchronous=FULL");
+    const std::string id = database
+                               .execAndGet("SELECT \"id\" FROM \"CustomerOrder\" LIMIT 1 OFFSET " +
+                                           std::to_string(round * 7919 % 100000))
+                               .getString();
+    const auto start = Clock::now();
+    SQLite::Statement update(database, "UPDATE \"CustomerOrder\" SET \"customerNotes\"=? WHERE \"id\"=?");
+    SQLite::Transaction transaction(database);
+    update.bind(1, "Raw " + std::to_string(round));
+    update.bind(2, id);
+    update.exec();
+    transaction.commit();
+    return {millisecondsSince(start)};
+}
+
+// From the start of the process to the first window drawn on the dashboard.
+bench::Figures firstWindow(const QString& folder, int& argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    SystemDesktop desktop;
+    ModelContainer container(folder, recordTypes(TallowmereSchema()));
+    WindowGroup windows(SharedServices{container.mainContext(), desktop.desktop()});
+    const QPixmap drawn = windows.openWindow()->grab();
+    return {millisecondsSince(processStart), double(drawn.isNull())};
+}
+
+int runChild(const QString& mode, const QString& folder, int round, int& argc, char** argv) {
+    if (mode == QLatin1String("window")) {
+        bench::printFigures(firstWindow(folder, argc, argv));
+        return 0;
+    }
+    QCoreApplication application(argc, argv);
+    if (mode == QLatin1String("load"))
+        bench::printFigures(openAndLoad(folder));
+    else if (mode == QLatin1String("select"))
+        bench::printFigures(rawSelect(folder));
+    else if (mode == QLatin1String("edit"))
+        bench::printFigures(firstEdit(folder, round));
+    else if (mode == QLatin1String("update"))
+        bench::printFigures(rawUpdate(folder, round));
+    else
+        return 2;
     return 0;
 }
 
-// Times one pass of `body` per iteration and keeps the mean under `name`.
-template <class Body> void timed(benchmark::State& state, const std::string& name, Body&& body) {
-    double total = 0;
-    for (auto _ : state) {
-        const auto start = Clock::now();
-        body();
-        const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-        state.SetIterationTime(seconds);
-        total += seconds;
-    }
-    meanSeconds[name] = total / double(state.iterations());
-}
-
-void storeOpenAndLoad(benchmark::State& state) {
-    openShop.reset();
-    std::unique_ptr<ModelContainer> container;
-    double total = 0;
-    for (auto _ : state) {
-        container.reset();
-        const auto start = Clock::now();
-        container = std::make_unique<ModelContainer>(shopFolder->path(), recordTypes(TallowmereSchema()));
-        const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-        state.SetIterationTime(seconds);
-        total += seconds;
-    }
-    meanSeconds["load/store"] = total / double(state.iterations());
-}
-
-void rawSelect(benchmark::State& state) {
-    openShop.reset();
-    std::size_t bytes = 0;
-    timed(state, "load/raw", [&] {
-        SQLite::Database database(storePath().toStdString(), SQLite::OPEN_READONLY | SQLite::OPEN_NOMUTEX);
-        for (const RecordType& model : recordTypes(TallowmereSchema())) {
-            const std::string sql = "SELECT * FROM \"" + model.name.toStdString() + "\" ORDER BY rowid";
-            sqlite3_stmt* select = nullptr;
-            sqlite3_prepare_v2(database.getHandle(), sql.c_str(), -1, &select, nullptr);
-            const int columns = sqlite3_column_count(select);
-            while (sqlite3_step(select) == SQLITE_ROW) {
-                for (int i = 0; i < columns; ++i) {
-                    if (sqlite3_column_type(select, i) == SQLITE_INTEGER) {
-                        bytes += std::size_t(sqlite3_column_int64(select, i) & 1);
-                    } else {
-                        bytes +=
-                            sqlite3_column_text(select, i) ? std::size_t(sqlite3_column_bytes(select, i)) : 0;
-                    }
-                }
-            }
-            sqlite3_finalize(select);
-        }
-    });
-    benchmark::DoNotOptimize(bytes);
-}
-
-void storeChangeOneField(benchmark::State& state) {
-    ModelContext& context = shopContext();
-    const auto orders = context.fetch<CustomerOrder>();
-    // The first change of an order builds the index of order numbers once; the timing is of the saves after
-    // it.
-    context.modify(orders.front(), [](CustomerOrder& o) { o.customerNotes = QStringLiteral("Warm-up"); });
-    context.save();
-    int round = 0;
-    timed(state, "change/store", [&] {
-        CustomerOrder* order = orders[std::size_t(round * 7919) % orders.size()];
-        context.modify(order,
-                       [&](CustomerOrder& o) { o.customerNotes = QStringLiteral("Changed %1").arg(round); });
-        context.save();
-        ++round;
-    });
-}
-
-void rawUpdateOneRow(benchmark::State& state) {
-    ModelContext& context = shopContext();
-    const auto orders = context.fetch<CustomerOrder>();
-    SQLite::Database database(storePath().toStdString(), SQLite::OPEN_READWRITE);
-    database.exec("PRAGMA synchronous=FULL");
-    SQLite::Statement update(database, "UPDATE \"CustomerOrder\" SET \"customerNotes\"=? WHERE \"id\"=?");
-    int round = 0;
-    timed(state, "change/raw", [&] {
-        const CustomerOrder* order = orders[std::size_t(round * 104729) % orders.size()];
-        SQLite::Transaction transaction(database);
-        update.reset();
-        update.bind(1, "Raw " + std::to_string(round));
-        update.bind(2, order->id.toString(QUuid::WithoutBraces).toStdString());
-        update.exec();
-        transaction.commit();
-        ++round;
-    });
-}
-
-void storeInsertOrders(benchmark::State& state) {
-    ModelContext& context = shopContext();
-    timed(state, "insert/store", [&] {
-        bench::generateOrders(context, 10000, 3, nextOrderNumber);
-        nextOrderNumber += 10000;
-        context.save();
-    });
-}
-
-// The rows of 10,000 orders with their lines as the store would write them, converted ahead of time.
-struct RawRows {
-    struct Value {
-        enum Type { null, integer, text } type = null;
-        std::int64_t number = 0;
-        std::string bytes;
-    };
-    std::vector<std::vector<Value>> orders;
-    std::vector<std::vector<Value>> lines;
-};
-
-template <class R> std::vector<RawRows::Value> rawRow(const R& record) {
-    std::vector<RawRows::Value> row;
-    for (const auto& field : R::declaration().fields()) {
-        if (!field->isStored()) {
-            continue;
-        }
-        const StoredValue value = field->value(record);
-        RawRows::Value raw;
-        if (const auto* text = std::get_if<QString>(&value)) {
-            raw = {RawRows::Value::text, 0, text->toStdString()};
-        } else if (const auto* number = std::get_if<qint64>(&value)) {
-            raw = {RawRows::Value::integer, *number, {}};
-        } else if (const auto* decimal = std::get_if<Decimal>(&value)) {
-            raw = {RawRows::Value::text, 0, decimal->toString().toStdString()};
-        } else if (const auto* date = std::get_if<QDateTime>(&value)) {
-            raw = {RawRows::Value::text, 0, storedDateText(*date).toStdString()};
-        } else if (const auto* id = std::get_if<QUuid>(&value)) {
-            raw = {RawRows::Value::text, 0, id->toString(QUuid::WithoutBraces).toStdString()};
-        }
-        row.push_back(std::move(raw));
-    }
-    return row;
-}
-
-RawRows makeRawRows(int firstNumber) {
+// Saving 10,000 new orders with their lines through the store and through SQLite alone, in this process,
+// on a copy of the shop.
+void compareInserts(const QString& shop, int repetitions) {
     QTemporaryDir scratch;
-    ModelContainer container(scratch.path(), recordTypes(TallowmereSchema()));
-    ModelContext& context = container.mainContext();
-    context.setAutosaveEnabled(false);
-    bench::generateShop(context, {100, 20, 0, 0, 3});
-    bench::generateOrders(context, 10000, 3, firstNumber);
-    RawRows rows;
-    for (const CustomerOrder* order : context.fetch<CustomerOrder>()) {
-        rows.orders.push_back(rawRow(*order));
-    }
-    for (const OrderLineItem* line : context.fetch<OrderLineItem>()) {
-        rows.lines.push_back(rawRow(*line));
-    }
-    return rows;
-}
-
-void insertRaw(SQLite::Statement& insert, const std::vector<std::vector<RawRows::Value>>& rows) {
-    for (const auto& row : rows) {
-        insert.reset();
-        for (int i = 0; i < int(row.size()); ++i) {
-            const RawRows::Value& value = row[std::size_t(i)];
-            if (value.type == RawRows::Value::integer) {
-                insert.bind(i + 1, int64_t(value.number));
-            } else if (value.type == RawRows::Value::text) {
-                insert.bindNoCopy(i + 1, value.bytes);
-            } else {
-                insert.bind(i + 1);
-            }
+    const QString folder = scratch.path();
+    QFile::copy(QString::fromStdString(storePath(shop)), QString::fromStdString(storePath(folder)));
+    std::vector<double> store;
+    std::vector<double> raw;
+    int nextNumber = 1000000;
+    {
+        ModelContainer container(folder, recordTypes(TallowmereSchema()));
+        ModelContext& context = container.mainContext();
+        context.setAutosaveEnabled(false);
+        for (int i = 0; i < repetitions; ++i, nextNumber += 10000) {
+            const auto start = Clock::now();
+            bench::generateOrders(context, 10000, 3, nextNumber);
+            context.save();
+            store.push_back(millisecondsSince(start));
         }
-        insert.exec();
     }
-}
-
-std::string insertStatement(const char* table, std::size_t columns) {
-    std::string placeholders;
-    for (std::size_t i = 0; i < columns; ++i) {
-        placeholders += i ? ",?" : "?";
-    }
-    return std::string("INSERT INTO \"") + table + "\" VALUES (" + placeholders + ")";
-}
-
-void rawInsertOrders(benchmark::State& state) {
-    shopContext();
-    SQLite::Database database(storePath().toStdString(), SQLite::OPEN_READWRITE);
+    SQLite::Database database(storePath(folder), SQLite::OPEN_READWRITE);
     database.exec("PRAGMA synchronous=FULL");
-    double total = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        const RawRows rows = makeRawRows(nextOrderNumber);
-        nextOrderNumber += 10000;
-        state.ResumeTiming();
+    for (int i = 0; i < repetitions; ++i, nextNumber += 10000) {
+        const bench::RawOrderRows rows = bench::makeRawOrderRows(nextNumber);
         const auto start = Clock::now();
-        SQLite::Statement orders(database, insertStatement("CustomerOrder", rows.orders.front().size()));
-        SQLite::Statement lines(database, insertStatement("OrderLineItem", rows.lines.front().size()));
-        SQLite::Transaction transaction(database);
-        insertRaw(lines, rows.lines);
-        insertRaw(orders, rows.orders);
-        transaction.commit();
-        const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-        state.SetIterationTime(seconds);
-        total += seconds;
+        bench::insertRawOrderRows(database, rows);
+        raw.push_back(millisecondsSince(start));
     }
-    meanSeconds["insert/raw"] = total / double(state.iterations());
+    bench::printComparison("Insert 10,000 orders with lines and save (this process) vs prepared INSERTs",
+                           store, raw);
 }
 
-void printRatio(const char* what, const std::string& name) {
-    const double store = meanSeconds[name + "/store"];
-    const double raw = meanSeconds[name + "/raw"];
-    std::printf("%-44s store %9.2f ms   raw %9.2f ms   ratio %5.2fx\n", what, store * 1000, raw * 1000,
-                raw > 0 ? store / raw : 0.0);
+void makeShop(const QString& folder, const bench::ShopSize& size) {
+    if (QFileInfo::exists(QString::fromStdString(storePath(folder))))
+        return;
+    std::printf("Generating the shop in %s ...\n", qPrintable(folder));
+    std::fflush(stdout);
+    ModelContainer container(folder, recordTypes(TallowmereSchema()));
+    container.mainContext().setAutosaveEnabled(false);
+    bench::generateShop(container.mainContext(), size);
+    container.mainContext().save();
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
+    if (argc >= 4 && std::string(argv[1]) == "--child")
+        return runChild(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]),
+                        argc >= 5 ? std::atoi(argv[4]) : 0, argc, argv);
+
     QCoreApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-
-    QTemporaryDir folder;
-    shopFolder = &folder;
-    bench::ShopSize size;
-    {
-        ModelContainer container(folder.path(), recordTypes(TallowmereSchema()));
-        container.mainContext().setAutosaveEnabled(false);
-        bench::generateShop(container.mainContext(), size);
-        container.mainContext().save();
+    int repetitions = 5;
+    QString shopFolder;
+    const QStringList arguments = QCoreApplication::arguments();
+    for (qsizetype i = 1; i + 1 < arguments.size(); ++i) {
+        if (arguments[i] == QLatin1String("--repetitions"))
+            repetitions = std::max(1, arguments[i + 1].toInt());
+        else if (arguments[i] == QLatin1String("--shop"))
+            shopFolder = arguments[i + 1];
     }
-    malloc_trim(0); // return what the generation freed, so that only the loaded records are counted
-    const double before = residentKilobytes();
-    std::size_t records = 0;
-    double after = 0;
-    {
-        ModelContainer container(folder.path(), recordTypes(TallowmereSchema()));
-        after = residentKilobytes();
-        ModelContext& context = container.mainContext();
-        records = context.count<Customer>() + context.count<CustomerOrder>() +
-                  context.count<OrderLineItem>() + context.count<InventoryMaterial>() +
-                  context.count<Product>();
+    QTemporaryDir temporary;
+    const QString folder = shopFolder.isEmpty() ? temporary.path() : shopFolder;
+    const bench::ShopSize size;
+    makeShop(folder, size);
+    const double fileMegabytes = double(QFileInfo(QString::fromStdString(storePath(folder))).size()) / 1e6;
+    std::printf("Shop: %d customers, %d orders, %d lines, %d materials, %d products; store file %.1f MB\n",
+                size.customers, size.orders, size.orders * size.linesPerOrder, size.materials, size.products,
+                fileMegabytes);
+
+    std::vector<double> load, select, memory, peak, edit, update, window;
+    for (int i = 0; i < repetitions; ++i) {
+        const QString round = QString::number(i);
+        // Alternating which goes first spreads what the page cache and a busy machine do to both.
+        bench::Figures store;
+        bench::Figures raw;
+        if (i % 2) {
+            raw = bench::runFreshProcess({"--child", "select", folder});
+            store = bench::runFreshProcess({"--child", "load", folder});
+        } else {
+            store = bench::runFreshProcess({"--child", "load", folder});
+            raw = bench::runFreshProcess({"--child", "select", folder});
+        }
+        load.push_back(store[0]);
+        select.push_back(raw[0]);
+        memory.push_back((store[2] - store[1]) * 1024 / 1e6);
+        peak.push_back(store[3] * 1024 / 1e6);
+        edit.push_back(bench::runFreshProcess({"--child", "edit", folder, round})[0]);
+        update.push_back(bench::runFreshProcess({"--child", "update", folder, round})[0]);
+        window.push_back(bench::runFreshProcess({"--child", "window", folder})[0]);
     }
+    bench::printComparison("Open and load everything (fresh process) vs raw SELECT of every row (goal: 3x)",
+                           load, select);
+    bench::printComparison("First edit after opening, saved vs raw one-row UPDATE and commit (goal: 3x)",
+                           edit, update);
+    const std::vector<double> file(memory.size(), fileMegabytes);
+    bench::printComparison("Resident memory added by the load vs the store file (goal: 1.3x)", memory, file,
+                           "MB");
+    std::printf("  peak resident memory of the loading process: min %.1f MB, median %.1f MB\n",
+                bench::minimum(peak), bench::median(peak));
+    std::printf("\nStart-up to the first window drawn (goal: about 1 s): min %.0f ms, median %.0f ms\n",
+                bench::minimum(window), bench::median(window));
 
-    benchmark::RegisterBenchmark("load/store: open and load everything", storeOpenAndLoad)
-        ->UseManualTime()
-        ->Iterations(3)
-        ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("load/raw: SELECT every row", rawSelect)
-        ->UseManualTime()
-        ->Iterations(3)
-        ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("change/store: one field, save", storeChangeOneField)
-        ->UseManualTime()
-        ->Iterations(50)
-        ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("change/raw: UPDATE one row, commit", rawUpdateOneRow)
-        ->UseManualTime()
-        ->Iterations(50)
-        ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("insert/store: 10,000 orders with lines, save", storeInsertOrders)
-        ->UseManualTime()
-        ->Iterations(3)
-        ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("insert/raw: prepared INSERTs, one transaction", rawInsertOrders)
-        ->UseManualTime()
-        ->Iterations(3)
-        ->Unit(benchmark::kMillisecond);
-    benchmark::RunSpecifiedBenchmarks();
-    openShop.reset();
-
-    std::printf("\nShop: %d customers, %d orders, %d lines, %d materials, %d products\n", size.customers,
-                size.orders, size.orders * size.linesPerOrder, size.materials, size.products);
-    printRatio("Open and load everything vs raw SELECT", "load");
-    printRatio("Change one order field and save vs UPDATE", "change");
-    printRatio("Insert 10,000 orders with lines vs INSERTs", "insert");
-    std::printf("Resident memory after load: %.1f MB for %zu records, %.0f bytes per record\n",
-                (after - before) / 1024.0, records,
-                records ? (after - before) * 1024.0 / double(records) : 0.0);
-    benchmark::Shutdown();
+    compareInserts(folder, std::min(repetitions, 3));
     return 0;
 }

@@ -380,6 +380,30 @@ double Decimal::doubleValue() const {
     return m_coefficient < 0 ? -value : value;
 }
 
+std::optional<std::int64_t> Decimal::units(int exponent) const {
+    if (m_coefficient == 0)
+        return 0;
+    __int128 whole = m_coefficient;
+    if (m_exponent < exponent) {
+        const int drop = exponent - m_exponent;
+        if (drop > maxDigits || whole % static_cast<__int128>(pow10_128[drop]) != 0)
+            return std::nullopt;
+        whole /= static_cast<__int128>(pow10_128[drop]);
+    } else if (m_exponent > exponent) {
+        const int shift = m_exponent - exponent;
+        if (shift > maxDigits ||
+            __builtin_mul_overflow(whole, static_cast<__int128>(pow10_128[shift]), &whole))
+            return std::nullopt;
+    }
+    if (whole > std::numeric_limits<std::int64_t>::max() || whole < std::numeric_limits<std::int64_t>::min())
+        return std::nullopt;
+    return static_cast<std::int64_t>(whole);
+}
+
+Decimal Decimal::fromUnits(__int128 units, int exponent) {
+    return DecimalArithmetic::make(Wide(units), exponent);
+}
+
 std::int64_t Decimal::clampedInt64() const {
     constexpr auto lowest = std::numeric_limits<std::int64_t>::min();
     constexpr auto highest = std::numeric_limits<std::int64_t>::max();

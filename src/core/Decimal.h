@@ -52,6 +52,10 @@ public:
     double doubleValue() const;
     // Truncates toward zero and clamps to the int64 range.
     std::int64_t clampedInt64() const;
+    // The value as a whole number of units of 10^exponent, when it is one that fits in 64 bits.
+    std::optional<std::int64_t> units(int exponent) const;
+    // `units` × 10^exponent, rounded to 38 significant digits like every result.
+    static Decimal fromUnits(__int128 units, int exponent);
 
     bool isZero() const { return m_coefficient == 0; }
     bool isNegative() const { return m_coefficient < 0; }
@@ -63,7 +67,11 @@ public:
     friend Decimal operator-(const Decimal& a, const Decimal& b);
     friend Decimal operator*(const Decimal& a, const Decimal& b);
     friend Decimal operator/(const Decimal& a, const Decimal& b);
-    Decimal& operator+=(const Decimal& other) { return *this = *this + other; }
+    Decimal& operator+=(const Decimal& other) {
+        if (!addInPlace(other))
+            *this = *this + other;
+        return *this;
+    }
     Decimal& operator-=(const Decimal& other) { return *this = *this - other; }
     Decimal& operator*=(const Decimal& other) { return *this = *this * other; }
     Decimal& operator/=(const Decimal& other) { return *this = *this / other; }
@@ -77,6 +85,54 @@ private:
     constexpr Decimal(__int128 coefficient, int exponent)
         : m_coefficient(coefficient), m_exponent(exponent) {}
     friend struct DecimalArithmetic;
+
+    static constexpr __int128 power10(int exponent) {
+        __int128 power = 1;
+        for (int i = 0; i < exponent; ++i)
+            power *= 10;
+        return power;
+    }
+    static constexpr std::int64_t smallPowers10[19] = {1,
+                                                       10,
+                                                       100,
+                                                       1000,
+                                                       10000,
+                                                       100000,
+                                                       1000000,
+                                                       10000000,
+                                                       100000000,
+                                                       1000000000,
+                                                       10000000000,
+                                                       100000000000,
+                                                       1000000000000,
+                                                       10000000000000,
+                                                       100000000000000,
+                                                       1000000000000000,
+                                                       10000000000000000,
+                                                       100000000000000000,
+                                                       1000000000000000000};
+
+    // Adds `other` in place when neither is zero, the sum is not zero and needs no rounding, and the
+    // operand with the larger exponent is small enough to scale without overflow: the common case of
+    // summing money, kept inline. The result is exactly what operator+ gives; false when it must decide.
+    bool addInPlace(const Decimal& other) {
+        if (m_coefficient == 0 || other.m_coefficient == 0)
+            return false;
+        const bool thisHigh = m_exponent >= other.m_exponent;
+        const Decimal& high = thisHigh ? *this : other;
+        const Decimal& low = thisHigh ? other : *this;
+        const int shift = high.m_exponent - low.m_exponent;
+        constexpr __int128 smallLimit = __int128(1) << 63; // scaled by up to 10^18 stays below 2^123
+        if (shift > 18 || high.m_coefficient >= smallLimit || high.m_coefficient <= -smallLimit)
+            return false;
+        const __int128 sum = high.m_coefficient * smallPowers10[shift] + low.m_coefficient;
+        constexpr __int128 coefficientLimit = power10(maxDigits);
+        if (sum == 0 || sum >= coefficientLimit || sum <= -coefficientLimit)
+            return false;
+        m_coefficient = sum;
+        m_exponent = low.m_exponent;
+        return true;
+    }
 
     // value = coefficient × 10^exponent; |coefficient| < 10^38
     __int128 m_coefficient = 0;

@@ -10,26 +10,24 @@ Customer::Customer(QUuid id, QString name, QString businessName, QString email, 
                    QDateTime dateCreated, std::vector<CustomerOrder*> orders)
     : Record(id), name(std::move(name)), businessName(std::move(businessName)), email(std::move(email)),
       phoneNumber(std::move(phoneNumber)), billingAddress(std::move(billingAddress)),
-      shippingAddress(std::move(shippingAddress)),
-      preferredContactMethodRawValue(rawValue(preferredContactMethod)),
-      customerTypeRawValue(rawValue(customerType)), notes(std::move(notes)),
-      dateCreated(std::move(dateCreated)), orders(std::move(orders)) {}
+      shippingAddress(std::move(shippingAddress)), preferredContactMethodRawValue(preferredContactMethod),
+      customerTypeRawValue(customerType), notes(std::move(notes)), dateCreated(std::move(dateCreated)),
+      orders(std::move(orders)) {}
 
 PreferredContactMethod Customer::preferredContactMethod() const {
-    return parseRawValue<PreferredContactMethod>(preferredContactMethodRawValue)
-        .value_or(PreferredContactMethod::noPreference);
+    return preferredContactMethodRawValue.valueOr(PreferredContactMethod::noPreference);
 }
 
 void Customer::setPreferredContactMethod(PreferredContactMethod method) {
-    preferredContactMethodRawValue = rawValue(method);
+    preferredContactMethodRawValue = method;
 }
 
 CustomerType Customer::customerType() const {
-    return parseRawValue<CustomerType>(customerTypeRawValue).value_or(CustomerType::other);
+    return customerTypeRawValue.valueOr(CustomerType::other);
 }
 
 void Customer::setCustomerType(CustomerType type) {
-    customerTypeRawValue = rawValue(type);
+    customerTypeRawValue = type;
 }
 
 Decimal Customer::totalLifetimePurchases() const {

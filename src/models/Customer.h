@@ -2,6 +2,7 @@
 
 #include "core/Decimal.h"
 #include "core/Enumeration.h"
+#include "core/StoredEnum.h"
 #include "models/Record.h"
 #include "models/StoredFields.h"
 
@@ -67,8 +68,8 @@ public:
     QString phoneNumber;
     QString billingAddress;
     QString shippingAddress;
-    QString preferredContactMethodRawValue;
-    QString customerTypeRawValue;
+    StoredEnum<PreferredContactMethod> preferredContactMethodRawValue;
+    StoredEnum<CustomerType> customerTypeRawValue;
     QString notes;
     QDateTime dateCreated;
     // Kept in step by the store with each order's `customer`, in the order the orders were inserted.

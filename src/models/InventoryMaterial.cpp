@@ -8,28 +8,28 @@ InventoryMaterial::InventoryMaterial(QUuid id, QString name, InventoryCategory c
                                      Decimal quantityReserved, Decimal averageUnitCost, Decimal reorderPoint,
                                      Decimal reorderQuantity, QString storageLocation,
                                      std::optional<QDateTime> lastPurchaseDate, QString notes)
-    : Record(id), name(std::move(name)), categoryRawValue(rawValue(category)), color(std::move(color)),
+    : Record(id), name(std::move(name)), categoryRawValue(category), color(std::move(color)),
       brand(std::move(brand)), supplier(std::move(supplier)),
-      supplierItemNumber(std::move(supplierItemNumber)), unitOfMeasureRawValue(rawValue(unitOfMeasure)),
+      supplierItemNumber(std::move(supplierItemNumber)), unitOfMeasureRawValue(unitOfMeasure),
       quantityOnHand(quantityOnHand), quantityReserved(quantityReserved), averageUnitCost(averageUnitCost),
       reorderPoint(reorderPoint), reorderQuantity(reorderQuantity),
       storageLocation(std::move(storageLocation)), lastPurchaseDate(std::move(lastPurchaseDate)),
       notes(std::move(notes)) {}
 
 InventoryCategory InventoryMaterial::category() const {
-    return parseRawValue<InventoryCategory>(categoryRawValue).value_or(InventoryCategory::other);
+    return categoryRawValue.valueOr(InventoryCategory::other);
 }
 
 void InventoryMaterial::setCategory(InventoryCategory category) {
-    categoryRawValue = rawValue(category);
+    categoryRawValue = category;
 }
 
 UnitOfMeasure InventoryMaterial::unitOfMeasure() const {
-    return parseRawValue<UnitOfMeasure>(unitOfMeasureRawValue).value_or(UnitOfMeasure::each);
+    return unitOfMeasureRawValue.valueOr(UnitOfMeasure::each);
 }
 
 void InventoryMaterial::setUnitOfMeasure(UnitOfMeasure unit) {
-    unitOfMeasureRawValue = rawValue(unit);
+    unitOfMeasureRawValue = unit;
 }
 
 const RecordDeclaration<InventoryMaterial>& InventoryMaterial::declaration() {

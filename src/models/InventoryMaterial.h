@@ -2,6 +2,7 @@
 
 #include "core/Decimal.h"
 #include "core/Enumeration.h"
+#include "core/StoredEnum.h"
 #include "models/Record.h"
 #include "models/StoredFields.h"
 
@@ -73,12 +74,12 @@ public:
                       std::optional<QDateTime> lastPurchaseDate, QString notes);
 
     QString name;
-    QString categoryRawValue;
+    StoredEnum<InventoryCategory> categoryRawValue;
     QString color;
     QString brand;
     QString supplier;
     QString supplierItemNumber;
-    QString unitOfMeasureRawValue;
+    StoredEnum<UnitOfMeasure> unitOfMeasureRawValue;
     Decimal quantityOnHand;
     Decimal quantityReserved;
     Decimal averageUnitCost;

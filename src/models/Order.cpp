@@ -63,47 +63,45 @@ CustomerOrder::CustomerOrder(QUuid id, QString orderNumber, Customer* customer, 
                              std::vector<OrderLineItem*> lineItems,
                              std::vector<InventoryReservation*> materialReservations)
     : Record(id), orderNumber(std::move(orderNumber)), customer(customer), orderDate(std::move(orderDate)),
-      dueDate(std::move(dueDate)), fulfillmentMethodRawValue(rawValue(fulfillmentMethod)),
-      statusRawValue(rawValue(status)), paymentStatusRawValue(rawValue(paymentStatus)),
-      depositAmount(depositAmount), customerNotes(std::move(customerNotes)),
-      internalProductionNotes(std::move(internalProductionNotes)),
-      proofApprovalStatusRawValue(rawValue(proofApprovalStatus)),
+      dueDate(std::move(dueDate)), fulfillmentMethodRawValue(fulfillmentMethod), statusRawValue(status),
+      paymentStatusRawValue(paymentStatus), depositAmount(depositAmount),
+      customerNotes(std::move(customerNotes)), internalProductionNotes(std::move(internalProductionNotes)),
+      proofApprovalStatusRawValue(proofApprovalStatus),
       shippingTrackingNumber(std::move(shippingTrackingNumber)), discount(discount),
       salesTaxAmount(salesTaxAmount), totalSale(totalSale), totalCost(totalCost),
       expectedGrossProfit(expectedGrossProfit), lineItems(std::move(lineItems)),
       materialReservations(std::move(materialReservations)) {}
 
 FulfillmentMethod CustomerOrder::fulfillmentMethod() const {
-    return parseRawValue<FulfillmentMethod>(fulfillmentMethodRawValue).value_or(FulfillmentMethod::pickup);
+    return fulfillmentMethodRawValue.valueOr(FulfillmentMethod::pickup);
 }
 
 void CustomerOrder::setFulfillmentMethod(FulfillmentMethod method) {
-    fulfillmentMethodRawValue = rawValue(method);
+    fulfillmentMethodRawValue = method;
 }
 
 OrderStatus CustomerOrder::status() const {
-    return parseRawValue<OrderStatus>(statusRawValue).value_or(OrderStatus::newOrder);
+    return statusRawValue.valueOr(OrderStatus::newOrder);
 }
 
 void CustomerOrder::setStatus(OrderStatus status) {
-    statusRawValue = rawValue(status);
+    statusRawValue = status;
 }
 
 PaymentStatus CustomerOrder::paymentStatus() const {
-    return parseRawValue<PaymentStatus>(paymentStatusRawValue).value_or(PaymentStatus::unpaid);
+    return paymentStatusRawValue.valueOr(PaymentStatus::unpaid);
 }
 
 void CustomerOrder::setPaymentStatus(PaymentStatus status) {
-    paymentStatusRawValue = rawValue(status);
+    paymentStatusRawValue = status;
 }
 
 ProofApprovalStatus CustomerOrder::proofApprovalStatus() const {
-    return parseRawValue<ProofApprovalStatus>(proofApprovalStatusRawValue)
-        .value_or(ProofApprovalStatus::notStarted);
+    return proofApprovalStatusRawValue.valueOr(ProofApprovalStatus::notStarted);
 }
 
 void CustomerOrder::setProofApprovalStatus(ProofApprovalStatus status) {
-    proofApprovalStatusRawValue = rawValue(status);
+    proofApprovalStatusRawValue = status;
 }
 
 Decimal CustomerOrder::remainingBalance() const {

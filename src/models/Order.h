@@ -2,6 +2,7 @@
 
 #include "core/Decimal.h"
 #include "core/Enumeration.h"
+#include "core/StoredEnum.h"
 #include "models/Record.h"
 #include "models/StoredFields.h"
 
@@ -146,13 +147,13 @@ public:
     Customer* customer = nullptr;
     QDateTime orderDate;
     QDateTime dueDate;
-    QString fulfillmentMethodRawValue;
-    QString statusRawValue;
-    QString paymentStatusRawValue;
+    StoredEnum<FulfillmentMethod> fulfillmentMethodRawValue;
+    StoredEnum<OrderStatus> statusRawValue;
+    StoredEnum<PaymentStatus> paymentStatusRawValue;
     Decimal depositAmount;
     QString customerNotes;
     QString internalProductionNotes;
-    QString proofApprovalStatusRawValue;
+    StoredEnum<ProofApprovalStatus> proofApprovalStatusRawValue;
     QString shippingTrackingNumber;
     Decimal discount;
     Decimal salesTaxAmount;

@@ -8,7 +8,7 @@ Product::Product(QUuid id, QString name, ProductCategory category, QString produ
                  Decimal overheadAllowance, Decimal suggestedRetailPrice, Decimal wholesalePrice,
                  Decimal defaultProfitMarginPercent, QString supplier, QString supplierItemNumber,
                  qint64 currentQuantity, qint64 reorderPoint, bool isActive, QDateTime dateCreated)
-    : Record(id), name(std::move(name)), categoryRawValue(rawValue(category)),
+    : Record(id), name(std::move(name)), categoryRawValue(category),
       productDescription(std::move(productDescription)),
       productPhotoBookmark(std::move(productPhotoBookmark)), blankProductCost(blankProductCost),
       standardLaborMinutes(standardLaborMinutes), standardMaterialCost(standardMaterialCost),
@@ -19,11 +19,11 @@ Product::Product(QUuid id, QString name, ProductCategory category, QString produ
       reorderPoint(reorderPoint), isActive(isActive), dateCreated(std::move(dateCreated)) {}
 
 ProductCategory Product::category() const {
-    return parseRawValue<ProductCategory>(categoryRawValue).value_or(ProductCategory::customProducts);
+    return categoryRawValue.valueOr(ProductCategory::customProducts);
 }
 
 void Product::setCategory(ProductCategory category) {
-    categoryRawValue = rawValue(category);
+    categoryRawValue = category;
 }
 
 const RecordDeclaration<Product>& Product::declaration() {

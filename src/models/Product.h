@@ -2,6 +2,7 @@
 
 #include "core/Decimal.h"
 #include "core/Enumeration.h"
+#include "core/StoredEnum.h"
 #include "models/Record.h"
 #include "models/StoredFields.h"
 
@@ -66,7 +67,7 @@ public:
             qint64 currentQuantity, qint64 reorderPoint, bool isActive, QDateTime dateCreated);
 
     QString name;
-    QString categoryRawValue;
+    StoredEnum<ProductCategory> categoryRawValue;
     QString productDescription;
     std::optional<QByteArray> productPhotoBookmark;
     Decimal blankProductCost;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Decimal.h"
+#include "core/StoredEnum.h"
 #include "models/Record.h"
 
 #include <QByteArray>
@@ -29,8 +30,9 @@
 //     }
 //
 // `id` is declared first and unique for every type. Field types: QString, qint64, bool, double,
-// Decimal, QDateTime, QUuid, QByteArray, each also as std::optional; relationships are pointers
-// (to-one) and vectors of pointers (to-many, kept in the order of adding).
+// Decimal, QDateTime, QUuid, QByteArray, StoredEnum<E> (an enumeration, stored as its raw text),
+// each also as std::optional; relationships are pointers (to-one) and vectors of pointers (to-many,
+// kept in the order of adding).
 
 namespace tallowmere {
 
@@ -54,6 +56,11 @@ template <> struct ValueKind<Decimal> { static constexpr FieldKind kind = FieldK
 template <> struct ValueKind<QDateTime> { static constexpr FieldKind kind = FieldKind::date; };
 template <> struct ValueKind<QUuid> { static constexpr FieldKind kind = FieldKind::uuid; };
 template <> struct ValueKind<QByteArray> { static constexpr FieldKind kind = FieldKind::bytes; };
+template <class E> struct ValueKind<StoredEnum<E>> { static constexpr FieldKind kind = FieldKind::text; };
+
+// The alternative of StoredValue a field's value is stored as: an enumeration as its text.
+template <class V> struct StoredAs { using Type = V; };
+template <class E> struct StoredAs<StoredEnum<E>> { using Type = QString; };
 
 template <class V> struct Optionality {
     using Value = V;
@@ -163,6 +170,7 @@ private:
 template <class R, class V> class AttributeField final : public AttributeDeclaration<R> {
     using Traits = detail::Optionality<V>;
     using Value = typename Traits::Value;
+    using Stored = typename detail::StoredAs<Value>::Type;
 
 public:
     AttributeField(QString name, V R::*member)
@@ -175,14 +183,14 @@ public:
             if (!value) {
                 return std::monostate{};
             }
-            return StoredValue(std::in_place_type<Value>, *value);
+            return StoredValue(std::in_place_type<Stored>, *value);
         } else {
-            return StoredValue(std::in_place_type<Value>, value);
+            return StoredValue(std::in_place_type<Stored>, value);
         }
     }
     void setValue(R& record, StoredValue value) const override {
-        if (auto* typed = std::get_if<Value>(&value)) {
-            record.*m_member = std::move(*typed);
+        if (auto* typed = std::get_if<Stored>(&value)) {
+            record.*m_member = Value(std::move(*typed));
         } else {
             record.*m_member = V{};
         }

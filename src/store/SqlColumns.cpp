@@ -247,32 +247,38 @@ bool RowCursor::isNull(int column) const {
 }
 
 QString RowCursor::sharedText(int column, const char* bytes, int size) const {
-    constexpr int longestShared = 40;
-    constexpr std::size_t recentPerColumn = 24;
+    constexpr int longestShared = 64;
+    constexpr qsizetype mostShared = 4096;
     if (size == 0 || size > longestShared) {
         return QString::fromUtf8(bytes, size);
     }
-    if (m_recentTexts.size() <= std::size_t(column)) {
-        m_recentTexts.resize(std::size_t(column) + 1);
+    if (m_columnTexts.size() <= std::size_t(column)) {
+        m_columnTexts.resize(std::size_t(column) + 1);
     }
-    RecentTexts& recent = m_recentTexts[std::size_t(column)];
-    // A column whose texts rarely repeat (names, numbers) is not searched any more.
-    if (recent.lookups >= 64 && recent.hits * 2 < recent.lookups) {
+    ColumnTexts& texts = m_columnTexts[std::size_t(column)];
+    // A column whose texts rarely repeat (names, numbers) is not searched once its table is full.
+    if (texts.seen.size() >= mostShared && texts.hits * 2 < texts.lookups) {
         return QString::fromUtf8(bytes, size);
     }
-    ++recent.lookups;
-    const QByteArrayView key(bytes, size);
-    for (const auto& [seen, text] : recent.texts) {
-        if (seen == key) {
-            ++recent.hits;
-            return text;
-        }
+    ++texts.lookups;
+    const QByteArray key = QByteArray::fromRawData(bytes, size);
+    if (key == texts.lastKey) {
+        ++texts.hits;
+        return texts.last;
     }
-    QString text = QString::fromUtf8(bytes, size);
-    if (recent.texts.size() < recentPerColumn) {
-        recent.texts.emplace_back(QByteArray(bytes, size), text);
+    const auto found = texts.seen.constFind(key);
+    if (found != texts.seen.cend()) {
+        ++texts.hits;
+        texts.lastKey = found.key();
+        texts.last = *found;
+        return texts.last;
     }
-    return text;
+    texts.lastKey = QByteArray(bytes, size);
+    texts.last = QString::fromUtf8(bytes, size);
+    if (texts.seen.size() < mostShared) {
+        texts.seen.insert(texts.lastKey, texts.last);
+    }
+    return texts.last;
 }
 
 StoredValue RowCursor::value(int column, FieldKind kind) const {

@@ -2,6 +2,7 @@
 
 #include "models/StoredFields.h"
 
+#include <QHash>
 #include <QString>
 #include <QUuid>
 
@@ -77,13 +78,16 @@ private:
 
     sqlite3* m_database;
     sqlite3_stmt* m_statement = nullptr;
-    // Short texts seen recently in each column (stored choices, repeated names): rows share one copy.
-    struct RecentTexts {
-        std::vector<std::pair<QByteArray, QString>> texts;
+    // Short texts seen in each column (stored choices, product names, a text repeated on the lines of
+    // one order): rows share one copy of each.
+    struct ColumnTexts {
+        QHash<QByteArray, QString> seen;
+        QByteArray lastKey;
+        QString last;
         int lookups = 0;
         int hits = 0;
     };
-    mutable std::vector<RecentTexts> m_recentTexts;
+    mutable std::vector<ColumnTexts> m_columnTexts;
 };
 
 // Dates as stored: ISO 8601 in UTC with milliseconds ("2025-03-05T14:03:07.123Z").

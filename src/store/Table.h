@@ -271,6 +271,8 @@ public:
             m_storedLinks.insert(m_storedLinks.end(), links.begin(), links.end());
             m_records.push_back(std::move(record));
         }
+        // Built now, so that the first change after opening does not wait for them.
+        buildUniqueIndexes();
     }
 
     void restoreRelationships() override {
@@ -361,9 +363,16 @@ private:
         }
         m_records.reserve(std::size_t(rows));
         m_byId.reserve(rows);
+        // At least one related id per row and stored relationship; growing these copies them.
+        const std::size_t links =
+            std::size_t(rows) *
+            std::size_t(std::count_if(m_stored.begin(), m_stored.end(),
+                                      [](const auto* field) { return field->isRelationship(); }));
+        m_storedLinks.reserve(links);
+        m_linkIds.reserve(links);
     }
 
-    // The indexes of unique fields are built when first needed, not while the store opens.
+    // The indexes of unique fields: built at load, or before the first insert into a table not loaded.
     void buildUniqueIndexes() {
         if (m_uniqueIndexesBuilt) {
             return;

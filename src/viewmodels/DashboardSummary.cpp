@@ -10,51 +10,12 @@
 #include "models/Product.h"
 #include "services/InventoryService.h"
 
-#include <QStringView>
-
 #include <algorithm>
-#include <string_view>
 #include <unordered_map>
 
 namespace tallowmere {
 
 namespace {
-
-// The stored texts the figures test. Comparing an order's stored text with these gives the same
-// answer as reading its typed value, without parsing the text for every order and figure.
-struct StoredTexts {
-    QString refunded = rawValue(PaymentStatus::refunded);
-    QString completed = rawValue(OrderStatus::completed);
-    QString cancelled = rawValue(OrderStatus::cancelled);
-    QString shipped = rawValue(OrderStatus::shipped);
-    QString awaitingApproval = rawValue(OrderStatus::awaitingCustomerApproval);
-    QString readyToCut = rawValue(OrderStatus::readyToCut);
-    QString inProduction = rawValue(OrderStatus::inProduction);
-    QString qualityCheck = rawValue(OrderStatus::qualityCheck);
-    QString customProducts = rawValue(ProductCategory::customProducts);
-    std::vector<QString> statuses = [] {
-        std::vector<QString> texts;
-        for (OrderStatus status : allCases<OrderStatus>())
-            texts.push_back(rawValue(status));
-        return texts;
-    }();
-};
-
-const StoredTexts& stored() {
-    static const StoredTexts texts;
-    return texts;
-}
-
-// Payment not Refunded; the status plays no part.
-bool isCounted(const CustomerOrder& order) {
-    return order.paymentStatusRawValue != stored().refunded;
-}
-
-// Status none of Completed, Cancelled and Shipped; the payment plays no part.
-bool isActive(const CustomerOrder& order) {
-    const QString& status = order.statusRawValue;
-    return status != stored().completed && status != stored().cancelled && status != stored().shipped;
-}
 
 // An interval as milliseconds since the epoch, so that testing many dates compares plain numbers.
 class MomentRange {
@@ -63,27 +24,40 @@ public:
         : m_start(interval.start.toMSecsSinceEpoch()), m_end(interval.end.toMSecsSinceEpoch()) {}
 
     // Both ends inside: the week and the month series.
-    bool containsClosed(const QDateTime& date) const {
-        const qint64 moment = date.toMSecsSinceEpoch();
-        return m_start <= moment && moment <= m_end;
-    }
+    bool containsClosed(std::int64_t moment) const { return m_start <= moment && moment <= m_end; }
     // The end outside: "the same day" and "the same month".
-    bool containsHalfOpen(const QDateTime& date) const {
-        const qint64 moment = date.toMSecsSinceEpoch();
-        return m_start <= moment && moment < m_end;
-    }
+    bool containsHalfOpen(std::int64_t moment) const { return m_start <= moment && moment < m_end; }
 
 private:
-    qint64 m_start;
-    qint64 m_end;
+    std::int64_t m_start;
+    std::int64_t m_end;
 };
 
-Decimal totalSaleOf(const CustomerOrder& order) {
-    return order.totalSale;
+std::uint8_t statusCode(OrderStatus status) {
+    const auto& cases = enumCases<OrderStatus>;
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        if (cases[i].value == status)
+            return std::uint8_t(i);
+    return 0;
 }
-Decimal grossProfitOf(const CustomerOrder& order) {
-    return order.expectedGrossProfit;
-}
+
+// Completed, Cancelled and Shipped orders are not active; the payment plays no part.
+struct StatusCodes {
+    std::uint8_t completed = statusCode(OrderStatus::completed);
+    std::uint8_t cancelled = statusCode(OrderStatus::cancelled);
+    std::uint8_t shipped = statusCode(OrderStatus::shipped);
+    std::uint8_t awaitingApproval = statusCode(OrderStatus::awaitingCustomerApproval);
+    std::uint8_t readyToCut = statusCode(OrderStatus::readyToCut);
+    std::uint8_t inProduction = statusCode(OrderStatus::inProduction);
+    std::uint8_t qualityCheck = statusCode(OrderStatus::qualityCheck);
+
+    bool isActive(std::uint8_t status) const {
+        return status != completed && status != cancelled && status != shipped;
+    }
+    bool isInProduction(std::uint8_t status) const {
+        return status == inProduction || status == readyToCut || status == qualityCheck;
+    }
+};
 
 Decimal money(const Decimal& value) {
     return value.rounded(2, RoundingMode::bankers);
@@ -96,81 +70,158 @@ double progress(const Decimal& value, const Decimal& goal) {
     return std::clamp((value / goal).doubleValue(), 0.0, 1.0);
 }
 
-// Totals per text key, kept in the order the keys first appeared, so that equal totals keep that
-// order when ranked.
-class KeyedTotals {
-public:
-    void add(const QString& key, const Decimal& amount) {
-        auto found = m_index.find(QStringView(key));
-        if (found != m_index.end()) {
-            m_entries[found->second].amount += amount;
-            return;
-        }
-        m_entries.push_back({key, amount});
-        // The view points at the label's characters, which stay put when the entries move.
-        m_index.emplace(QStringView(m_entries.back().label), m_entries.size() - 1);
-    }
-
-    // The first `limit` entries, largest or smallest total first, totals rounded to cents.
-    std::vector<DashboardChartValue> ranked(bool largestFirst, std::size_t limit) const {
-        std::vector<DashboardChartValue> entries = m_entries;
-        std::stable_sort(entries.begin(), entries.end(),
-                         [largestFirst](const DashboardChartValue& a, const DashboardChartValue& b) {
-                             return largestFirst ? a.amount > b.amount : a.amount < b.amount;
-                         });
-        if (entries.size() > limit)
-            entries.resize(limit);
-        for (DashboardChartValue& entry : entries)
-            entry.amount = money(entry.amount);
-        return entries;
-    }
-
-private:
-    struct ViewHash {
-        std::size_t operator()(QStringView text) const {
-            return std::hash<std::u16string_view>()(std::u16string_view(text.utf16(), text.size()));
-        }
-    };
-    std::unordered_map<QStringView, std::size_t, ViewHash> m_index;
-    std::vector<DashboardChartValue> m_entries;
-};
+// The first `limit` entries, largest or smallest total first (ties keep their order), totals rounded
+// to cents.
+std::vector<DashboardChartValue> ranked(std::vector<DashboardChartValue> entries, bool largestFirst,
+                                        std::size_t limit) {
+    std::stable_sort(entries.begin(), entries.end(),
+                     [largestFirst](const DashboardChartValue& a, const DashboardChartValue& b) {
+                         return largestFirst ? a.amount > b.amount : a.amount < b.amount;
+                     });
+    if (entries.size() > limit)
+        entries.resize(limit);
+    for (DashboardChartValue& entry : entries)
+        entry.amount = money(entry.amount);
+    return entries;
+}
 
 } // namespace
 
-DashboardSummary::DashboardSummary(std::vector<CustomerOrder*> orders,
+DashboardSummary::DashboardSummary(const std::vector<CustomerOrder*>& orders,
+                                   std::vector<InventoryMaterial*> inventory,
+                                   const BusinessSettings* settings, Calendar calendar, Clock clock)
+    : DashboardSummary(std::make_shared<const OrderSnapshot>(orders), std::move(inventory), settings,
+                       std::move(calendar), std::move(clock)) {}
+
+DashboardSummary::DashboardSummary(std::shared_ptr<const OrderSnapshot> orders,
                                    std::vector<InventoryMaterial*> inventory,
                                    const BusinessSettings* settings, Calendar calendar, Clock clock)
     : m_orders(std::move(orders)), m_inventory(std::move(inventory)), m_settings(settings),
       m_calendar(std::move(calendar)), m_clock(std::move(clock)) {}
 
+const DashboardSummary::OrderFigures& DashboardSummary::orderFigures() const {
+    if (!m_orderFigures)
+        m_orderFigures = m_orders->inUnits()
+                             ? computeOrderFigures(m_orders->units(), m_orders->unitExponent())
+                             : computeOrderFigures(m_orders->decimals(), 0);
+    return *m_orderFigures;
+}
+
+const DashboardSummary::LineFigures& DashboardSummary::lineFigures() const {
+    if (!m_lineFigures)
+        m_lineFigures = computeLineFigures();
+    return *m_lineFigures;
+}
+
+// A counted order is one whose payment is not Refunded.
+template <class Amount>
+DashboardSummary::OrderFigures
+DashboardSummary::computeOrderFigures(const OrderSnapshot::Amounts<Amount>& amounts, int unitExponent) const {
+    static const StatusCodes codes;
+    const QDateTime now = m_clock();
+    const MomentRange today(m_calendar.dayInterval(now));
+    const MomentRange week(m_calendar.weekInterval(now));
+    const MomentRange month(m_calendar.monthInterval(now));
+
+    OrderFigures figures;
+    // The last six months. Each month's interval includes its end, the first instant of the next
+    // month, so an order at that instant adds to both months.
+    const QDateTime currentMonthStart = m_calendar.monthInterval(now).start;
+    std::vector<MomentRange> months;
+    for (int offset = 5; offset >= 0; --offset) {
+        const QDateTime monthStart = m_calendar.addingMonths(-offset, currentMonthStart);
+        if (!monthStart.isValid())
+            continue;
+        const QString label = monthAbbreviation(m_calendar.date(monthStart));
+        figures.revenueByMonth.push_back({label, Decimal()});
+        figures.profitByMonth.push_back({label, Decimal()});
+        months.emplace_back(m_calendar.monthInterval(monthStart));
+    }
+    figures.statusCounts.assign(std::size(enumCases<OrderStatus>), 0);
+
+    AmountSum<Amount> salesToday, salesThisWeek, monthSales, monthProfit, averageSum, outstanding;
+    std::vector<AmountSum<Amount>> monthlyRevenue(months.size()), monthlyProfit(months.size());
+    const std::vector<OrderSnapshot::Order>& orders = m_orders->orders();
+    for (std::size_t i = 0; i < orders.size(); ++i) {
+        const OrderSnapshot::Order& order = orders[i];
+        ++figures.statusCounts[order.status];
+        if (order.status == codes.awaitingApproval)
+            ++figures.awaitingApproval;
+        if (codes.isInProduction(order.status))
+            ++figures.inProduction;
+        if (codes.isActive(order.status)) {
+            outstanding.add(amounts.remainingBalance[i]);
+            if (today.containsHalfOpen(order.dueDate))
+                ++figures.dueToday;
+            if (week.containsClosed(order.dueDate))
+                ++figures.dueThisWeek;
+        }
+        if (order.refunded)
+            continue;
+        const Amount& totalSale = amounts.totalSale[i];
+        if (totalSale > 0) {
+            averageSum.add(totalSale);
+            ++figures.averageCount;
+        }
+        if (today.containsHalfOpen(order.orderDate))
+            salesToday.add(totalSale);
+        if (week.containsClosed(order.orderDate))
+            salesThisWeek.add(totalSale);
+        if (month.containsHalfOpen(order.orderDate)) {
+            monthSales.add(totalSale);
+            monthProfit.add(amounts.expectedGrossProfit[i]);
+        }
+        for (std::size_t m = 0; m < months.size(); ++m) {
+            if (months[m].containsClosed(order.orderDate)) {
+                monthlyRevenue[m].add(totalSale);
+                monthlyProfit[m].add(amounts.expectedGrossProfit[i]);
+            }
+        }
+    }
+    figures.salesToday = salesToday.value(unitExponent);
+    figures.salesThisWeek = salesThisWeek.value(unitExponent);
+    figures.month = {monthSales.value(unitExponent), monthProfit.value(unitExponent)};
+    figures.averageSum = averageSum.value(unitExponent);
+    figures.outstanding = outstanding.value(unitExponent);
+    for (std::size_t m = 0; m < months.size(); ++m) {
+        figures.revenueByMonth[m].amount = money(monthlyRevenue[m].value(unitExponent));
+        figures.profitByMonth[m].amount = money(monthlyProfit[m].value(unitExponent));
+    }
+    return figures;
+}
+
+DashboardSummary::LineFigures DashboardSummary::computeLineFigures() const {
+    const OrderSnapshot::LineTotals& totals = m_orders->unrefundedLineTotals();
+    LineFigures figures;
+    // Each product's total joins its category (Custom Products for lines without a product or with a
+    // category that names none), in the order the products first appeared.
+    static const QString customProducts = rawValue(ProductCategory::customProducts);
+    std::vector<DashboardChartValue> categories;
+    std::unordered_map<QString, std::size_t> categoryIndex;
+    for (const auto& [index, total] : totals.totalByProduct) {
+        const Product* product = m_orders->products()[index];
+        const bool known = product && product->categoryRawValue.value().has_value();
+        const QString& category = known ? product->categoryRawValue.text() : customProducts;
+        const auto [found, added] = categoryIndex.try_emplace(category, categories.size());
+        if (added)
+            categories.push_back({category, Decimal()});
+        categories[found->second].amount += total;
+    }
+    figures.revenueByCategory = ranked(std::move(categories), true, 6);
+
+    std::vector<DashboardChartValue> names;
+    for (const auto& [index, profit] : totals.profitByName)
+        names.push_back({m_orders->names()[index], profit});
+    figures.rankings = {ranked(names, true, 5), ranked(names, false, 5)};
+    return figures;
+}
+
 Decimal DashboardSummary::salesToday() const {
-    const MomentRange today(m_calendar.dayInterval(m_clock()));
-    Decimal sum;
-    for (const CustomerOrder* order : m_orders)
-        if (isCounted(*order) && today.containsHalfOpen(order->orderDate))
-            sum += order->totalSale;
-    return sum;
+    return orderFigures().salesToday;
 }
 
 Decimal DashboardSummary::salesThisWeek() const {
-    const MomentRange week(m_calendar.weekInterval(m_clock()));
-    Decimal sum;
-    for (const CustomerOrder* order : m_orders)
-        if (isCounted(*order) && week.containsClosed(order->orderDate))
-            sum += order->totalSale;
-    return sum;
-}
-
-DashboardSummary::MonthTotals DashboardSummary::monthTotals() const {
-    const MomentRange month(m_calendar.monthInterval(m_clock()));
-    MonthTotals totals;
-    for (const CustomerOrder* order : m_orders) {
-        if (isCounted(*order) && month.containsHalfOpen(order->orderDate)) {
-            totals.sales += order->totalSale;
-            totals.grossProfit += order->expectedGrossProfit;
-        }
-    }
-    return totals;
+    return orderFigures().salesThisWeek;
 }
 
 Decimal DashboardSummary::salesThisMonth() const {
@@ -191,56 +242,31 @@ Decimal DashboardSummary::grossMarginThisMonth() const {
     return monthTotals().grossMargin();
 }
 
-std::int64_t DashboardSummary::activeOrdersDueIn(const DateInterval& interval, bool endIncluded) const {
-    const MomentRange range(interval);
-    return std::ranges::count_if(m_orders, [&](const CustomerOrder* order) {
-        return isActive(*order) &&
-               (endIncluded ? range.containsClosed(order->dueDate) : range.containsHalfOpen(order->dueDate));
-    });
-}
-
 std::int64_t DashboardSummary::ordersDueToday() const {
-    return activeOrdersDueIn(m_calendar.dayInterval(m_clock()), false);
+    return orderFigures().dueToday;
 }
 
 std::int64_t DashboardSummary::ordersDueThisWeek() const {
-    return activeOrdersDueIn(m_calendar.weekInterval(m_clock()), true);
+    return orderFigures().dueThisWeek;
 }
 
 std::int64_t DashboardSummary::ordersAwaitingApproval() const {
-    return std::ranges::count_if(m_orders, [](const CustomerOrder* order) {
-        return order->statusRawValue == stored().awaitingApproval;
-    });
+    return orderFigures().awaitingApproval;
 }
 
 std::int64_t DashboardSummary::ordersInProduction() const {
-    return std::ranges::count_if(m_orders, [](const CustomerOrder* order) {
-        const QString& status = order->statusRawValue;
-        return status == stored().inProduction || status == stored().readyToCut ||
-               status == stored().qualityCheck;
-    });
+    return orderFigures().inProduction;
 }
 
 Decimal DashboardSummary::averageOrderValue() const {
-    Decimal sum;
-    std::int64_t count = 0;
-    for (const CustomerOrder* order : m_orders) {
-        if (isCounted(*order) && order->totalSale > 0) {
-            sum += order->totalSale;
-            ++count;
-        }
-    }
-    if (count == 0)
+    const OrderFigures& figures = orderFigures();
+    if (figures.averageCount == 0)
         return 0;
-    return money(sum / Decimal(count));
+    return money(figures.averageSum / Decimal(figures.averageCount));
 }
 
 Decimal DashboardSummary::outstandingBalances() const {
-    Decimal sum;
-    for (const CustomerOrder* order : m_orders)
-        if (isActive(*order))
-            sum += order->remainingBalance();
-    return money(sum);
+    return money(orderFigures().outstanding);
 }
 
 Decimal DashboardSummary::revenueGoal() const {
@@ -259,55 +285,19 @@ double DashboardSummary::profitGoalProgress() const {
     return progress(grossProfitThisMonth(), profitGoal());
 }
 
-QString DashboardSummary::monthLabel(const QDateTime& date) const {
-    return monthAbbreviation(m_calendar.date(date));
-}
-
-std::vector<DashboardChartValue> DashboardSummary::monthlyValues(OrderValue value) const {
-    const QDateTime currentMonthStart = m_calendar.monthInterval(m_clock()).start;
-    std::vector<DashboardChartValue> points;
-    std::vector<MomentRange> months;
-    for (int offset = 5; offset >= 0; --offset) {
-        const QDateTime monthStart = m_calendar.addingMonths(-offset, currentMonthStart);
-        if (!monthStart.isValid())
-            continue;
-        points.push_back({monthLabel(monthStart), Decimal()});
-        months.emplace_back(m_calendar.monthInterval(monthStart));
-    }
-    // Each month's interval includes its end, the first instant of the next month, so an order at
-    // that instant adds to both months.
-    for (const CustomerOrder* order : m_orders) {
-        if (!isCounted(*order))
-            continue;
-        for (std::size_t i = 0; i < months.size(); ++i)
-            if (months[i].containsClosed(order->orderDate))
-                points[i].amount += value(*order);
-    }
-    for (DashboardChartValue& point : points)
-        point.amount = money(point.amount);
-    return points;
-}
-
 std::vector<DashboardChartValue> DashboardSummary::revenueByMonth() const {
-    return monthlyValues(totalSaleOf);
+    return orderFigures().revenueByMonth;
 }
 
 std::vector<DashboardChartValue> DashboardSummary::profitByMonth() const {
-    return monthlyValues(grossProfitOf);
+    return orderFigures().profitByMonth;
 }
 
 std::vector<DashboardChartValue> DashboardSummary::ordersByStatus() const {
-    // Counted per position in the list of all statuses; a text that names no status counts as New.
-    const std::vector<QString>& texts = stored().statuses;
-    std::vector<std::int64_t> counts(texts.size(), 0);
-    for (const CustomerOrder* order : m_orders) {
-        const auto found = std::ranges::find(texts, order->statusRawValue);
-        ++counts[found == texts.end() ? 0 : found - texts.begin()];
-    }
-    const std::vector<OrderStatus> all = allCases<OrderStatus>();
+    const std::vector<std::int64_t>& counts = orderFigures().statusCounts;
     std::vector<DashboardChartValue> values;
     for (OrderStatus status : productionBoardStatuses()) {
-        const std::int64_t count = counts[std::ranges::find(all, status) - all.begin()];
+        const std::int64_t count = counts[statusCode(status)];
         if (count > 0)
             values.push_back({rawValue(status), Decimal(count)});
     }
@@ -315,41 +305,11 @@ std::vector<DashboardChartValue> DashboardSummary::ordersByStatus() const {
 }
 
 std::vector<DashboardChartValue> DashboardSummary::revenueByCategory() const {
-    // Line totals are gathered per product first (none for lines without one), then each product's
-    // total joins its category in the order the products first appeared.
-    std::vector<std::pair<const Product*, Decimal>> byProduct;
-    std::unordered_map<const Product*, std::size_t> productIndex;
-    for (const CustomerOrder* order : m_orders) {
-        if (!isCounted(*order))
-            continue;
-        for (const OrderLineItem* line : order->lineItems) {
-            auto [found, inserted] = productIndex.try_emplace(line->product, byProduct.size());
-            if (inserted)
-                byProduct.emplace_back(line->product, Decimal());
-            byProduct[found->second].second += line->lineTotal();
-        }
-    }
-    KeyedTotals byCategory;
-    for (const auto& [product, total] : byProduct) {
-        const bool known = product && parseRawValue<ProductCategory>(product->categoryRawValue).has_value();
-        byCategory.add(known ? product->categoryRawValue : stored().customProducts, total);
-    }
-    return byCategory.ranked(true, 6);
+    return lineFigures().revenueByCategory;
 }
 
 ProductProfitRankings DashboardSummary::productProfitRankings() const {
-    static const QString customProduct = QStringLiteral("Custom Product");
-    KeyedTotals totals;
-    for (const CustomerOrder* order : m_orders) {
-        if (!isCounted(*order))
-            continue;
-        for (const OrderLineItem* line : order->lineItems) {
-            const QString& name =
-                line->productNameSnapshot.isEmpty() ? customProduct : line->productNameSnapshot;
-            totals.add(name, line->lineTotal() - line->lineCost());
-        }
-    }
-    return {totals.ranked(true, 5), totals.ranked(false, 5)};
+    return lineFigures().rankings;
 }
 
 std::vector<DashboardChartValue> DashboardSummary::mostProfitableProducts() const {

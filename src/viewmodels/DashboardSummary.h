@@ -3,12 +3,15 @@
 #include "core/Calendar.h"
 #include "core/Decimal.h"
 #include "services/BusinessGrowthPlannerService.h"
+#include "services/OrderSnapshot.h"
 
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
 
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <vector>
 
 namespace tallowmere {
@@ -32,14 +35,19 @@ struct ProductProfitRankings {
     std::vector<DashboardChartValue> least;
 };
 
-// The dashboard's read-only calculator. Every figure is worked out afresh from the records and the
-// clock each time it is read; nothing is cached.
+// The dashboard's read-only calculator. The figures are worked out from the orders and the clock
+// when the first of them is read: the order figures and series in one pass over a snapshot of the
+// orders, the rankings in one pass over its lines. A screen that keeps a snapshot until the orders
+// change passes it in instead of the orders.
 //
 // A counted order is one whose payment is not Refunded (its status plays no part); an active order is
 // one whose status is none of Completed, Cancelled and Shipped (its payment plays no part).
 class DashboardSummary {
 public:
-    DashboardSummary(std::vector<CustomerOrder*> orders, std::vector<InventoryMaterial*> inventory,
+    DashboardSummary(const std::vector<CustomerOrder*>& orders, std::vector<InventoryMaterial*> inventory,
+                     const BusinessSettings* settings, Calendar calendar = Calendar::current(),
+                     Clock clock = systemClock());
+    DashboardSummary(std::shared_ptr<const OrderSnapshot> orders, std::vector<InventoryMaterial*> inventory,
                      const BusinessSettings* settings, Calendar calendar = Calendar::current(),
                      Clock clock = systemClock());
 
@@ -75,30 +83,53 @@ public:
     QStringList goalActivitySummary() const;
 
 private:
-    using OrderValue = Decimal (*)(const CustomerOrder&);
     struct MonthTotals {
         Decimal sales;
         Decimal grossProfit;
         // Gross profit as a percentage of sales, one place; 0 without positive sales.
         Decimal grossMargin() const;
     };
+    // Every figure that reads the orders, from one pass.
+    struct OrderFigures {
+        Decimal salesToday;
+        Decimal salesThisWeek;
+        MonthTotals month;
+        Decimal averageSum;
+        std::int64_t averageCount = 0;
+        Decimal outstanding;
+        std::int64_t dueToday = 0;
+        std::int64_t dueThisWeek = 0;
+        std::int64_t awaitingApproval = 0;
+        std::int64_t inProduction = 0;
+        std::vector<std::int64_t> statusCounts;
+        std::vector<DashboardChartValue> revenueByMonth;
+        std::vector<DashboardChartValue> profitByMonth;
+    };
+    // Every figure that reads the order lines, from one pass.
+    struct LineFigures {
+        std::vector<DashboardChartValue> revenueByCategory;
+        ProductProfitRankings rankings;
+    };
 
-    // The counted orders dated this month: their sales and expected gross profit, in one pass.
-    MonthTotals monthTotals() const;
-    std::int64_t activeOrdersDueIn(const DateInterval& interval, bool endIncluded) const;
+    const OrderFigures& orderFigures() const;
+    const LineFigures& lineFigures() const;
+    template <class Amount>
+    OrderFigures computeOrderFigures(const OrderSnapshot::Amounts<Amount>& amounts, int unitExponent) const;
+    LineFigures computeLineFigures() const;
+    const MonthTotals& monthTotals() const { return orderFigures().month; }
     std::int64_t lowStockCount() const;
     Decimal revenueGoal() const;
     Decimal profitGoal() const;
-    std::vector<DashboardChartValue> monthlyValues(OrderValue value) const;
-    QString monthLabel(const QDateTime& date) const;
     BusinessGrowthInput growthInput() const;
     BusinessGrowthPlan growthPlan() const;
 
-    std::vector<CustomerOrder*> m_orders;
+    std::shared_ptr<const OrderSnapshot> m_orders;
     std::vector<InventoryMaterial*> m_inventory;
     const BusinessSettings* m_settings;
     Calendar m_calendar;
     Clock m_clock;
+    mutable std::optional<OrderFigures> m_orderFigures;
+    mutable std::optional<LineFigures> m_lineFigures;
 };
 
 } // namespace tallowmere

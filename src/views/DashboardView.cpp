@@ -317,6 +317,12 @@ DashboardView::DashboardView(ScreenEnvironment& environment, QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(scroll);
 
+    // Connected first, so that the snapshot of the orders is dropped before a redraw reads it.
+    connect(&m_context, &ModelContext::changed, this, [this](const ChangeSet& changes) {
+        if (changes.touches<CustomerOrder>() || changes.touches<OrderLineItem>() ||
+            changes.touches<Product>())
+            m_orders.reset();
+    });
     // Lines and products feed the rankings, so their changes count as well.
     ScreenRefresh::watch<CustomerOrder, OrderLineItem, Product, InventoryMaterial, BusinessSettings>(
         this, m_context, [this] { redraw(); });
@@ -325,7 +331,9 @@ DashboardView::DashboardView(ScreenEnvironment& environment, QWidget* parent)
 
 void DashboardView::redraw() {
     const std::vector<BusinessSettings*> settings = m_context.fetch<BusinessSettings>();
-    const DashboardSummary summary(m_context.fetch<CustomerOrder>(), m_context.fetch<InventoryMaterial>(),
+    if (!m_orders)
+        m_orders = std::make_shared<const OrderSnapshot>(m_context.fetch<CustomerOrder>());
+    const DashboardSummary summary(m_orders, m_context.fetch<InventoryMaterial>(),
                                    settings.empty() ? nullptr : settings.front());
     QWidget* body = makeBody(summary);
     if (m_body != nullptr) {

@@ -4,12 +4,15 @@
 
 #include <QWidget>
 
+#include <memory>
+
 class QScrollArea;
 class QVBoxLayout;
 
 namespace tallowmere {
 
 class DashboardSummary;
+class OrderSnapshot;
 
 // The business dashboard: metric cards, bar charts and the status, low-stock, goal and product
 // profit panels, all read from a fresh DashboardSummary of the store's orders, materials and first
@@ -27,6 +30,8 @@ private:
     ModelContext& m_context;
     QVBoxLayout* m_pageLayout;
     QWidget* m_body = nullptr;
+    // The orders as the figures read them, kept until an order, line or product changes.
+    std::shared_ptr<const OrderSnapshot> m_orders;
 };
 
 } // namespace tallowmere
