@@ -330,8 +330,8 @@ InfoRow::InfoRow(const QString& label, const QString& value, QWidget* parent) : 
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->addWidget(m_label);
-    row->addStretch(1);
-    row->addWidget(m_value);
+    // The value takes the rest of the row and keeps to its trailing edge.
+    row->addWidget(m_value, 1);
 }
 
 QString InfoRow::label() const {
