@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QMenuBar>
+#include <QScreen>
 #include <QVBoxLayout>
 
 namespace tallowmere {
@@ -37,8 +38,11 @@ MainWindow::MainWindow(SharedServices services, QWidget* parent) : QMainWindow(p
     quit->setMenuRole(QAction::QuitRole);
     connect(quit, &QAction::triggered, qApp, &QApplication::closeAllWindows);
 
-    resize(RootView::sidebarDefaultWidth + RootView::detailMinimumWidth + 60,
-           RootView::detailMinimumHeight + 140);
+    // The default size, within the screen it opens on as far as the smallest size of its content allows.
+    const QSize preferred(RootView::sidebarDefaultWidth + RootView::detailMinimumWidth + 60,
+                          RootView::detailMinimumHeight + 140);
+    const QSize available = screen() ? screen()->availableGeometry().size() : preferred;
+    resize(preferred.boundedTo(available));
 }
 
 } // namespace tallowmere

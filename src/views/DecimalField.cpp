@@ -3,6 +3,10 @@
 #include "core/AppLocale.h"
 #include "core/MoneyText.h"
 
+#include <QStringList>
+
+#include <algorithm>
+
 namespace tallowmere {
 
 DecimalField::DecimalField(Style style, QWidget* parent) : QLineEdit(parent), m_style(style) {
@@ -29,37 +33,87 @@ void DecimalField::commit() {
 }
 
 std::optional<Decimal> DecimalField::parse(const QString& text) {
-    const QLocale locale = appLocale();
+    return parse(text, appLocale());
+}
+
+namespace {
+
+bool isMinus(QStringView rest, const QString& negativeSign) {
+    return rest.front() == u'-' || rest.front() == u'\u2212' || rest.startsWith(negativeSign);
+}
+
+// A whole part typed with group marks ('\'') is a number only when every mark stands between
+// groups of three digits after a first group of one to three.
+bool groupsStandRight(const QString& whole) {
+    const QStringList groups = whole.split(u'\'');
+    if (groups.size() == 1) {
+        return true;
+    }
+    if (groups.front().isEmpty() || groups.front().size() > 3) {
+        return false;
+    }
+    return std::all_of(groups.begin() + 1, groups.end(),
+                       [](const QString& group) { return group.size() == 3; });
+}
+
+} // namespace
+
+std::optional<Decimal> DecimalField::parse(const QString& text, const QLocale& locale) {
+    const QString groupSeparator = locale.groupSeparator();
+    const QString decimalPoint = locale.decimalPoint();
+    const QString negativeSign = locale.negativeSign();
     QStringView rest = QStringView(text).trimmed();
     bool negative = false;
     if (rest.startsWith(u'(') && rest.endsWith(u')')) {
         negative = true;
         rest = rest.mid(1, rest.size() - 2);
     }
-    const QString groupSeparator = locale.groupSeparator();
-    const QString decimalPoint = locale.decimalPoint();
-    const QString negativeSign = locale.negativeSign();
-    QString plain;
-    while (!rest.isEmpty()) {
-        if (rest.startsWith(decimalPoint)) {
-            plain += u'.';
-            rest = rest.mid(decimalPoint.size());
-        } else if (rest.startsWith(groupSeparator) && !plain.isEmpty()) {
-            rest = rest.mid(groupSeparator.size());
-        } else if (rest.front().isSpace() || rest.front() == u'$') {
-            rest = rest.mid(1);
-        } else if (plain.isEmpty() &&
-                   (rest.front() == u'-' || rest.front() == u'\u2212' || rest.startsWith(negativeSign))) {
+    // Before the number: signs, the currency sign and spaces.
+    while (!rest.isEmpty() && !rest.front().isDigit() && !rest.startsWith(decimalPoint)) {
+        if (isMinus(rest, negativeSign)) {
             negative = !negative;
+        } else if (!rest.front().isSpace() && rest.front() != u'$' && rest.front() != u'+') {
+            return std::nullopt;
+        }
+        rest = rest.mid(1);
+    }
+    // The whole part: digits, and group separators (or spaces) that stand between digits.
+    QString whole;
+    while (!rest.isEmpty()) {
+        if (rest.front().isDigit()) {
+            whole += rest.front();
             rest = rest.mid(1);
-        } else if (plain.isEmpty() && rest.front() == u'+') {
-            rest = rest.mid(1);
-        } else {
-            plain += rest.front();
+            continue;
+        }
+        const qsizetype separator = rest.startsWith(groupSeparator) ? groupSeparator.size()
+                                    : rest.front().isSpace()        ? 1
+                                                                    : 0;
+        if (separator == 0 || rest.size() <= separator || !rest[separator].isDigit()) {
+            break;
+        }
+        whole += u'\'';
+        rest = rest.mid(separator);
+    }
+    QString fraction;
+    const bool hasPoint = rest.startsWith(decimalPoint);
+    if (hasPoint) {
+        rest = rest.mid(decimalPoint.size());
+        while (!rest.isEmpty() && rest.front().isDigit()) {
+            fraction += rest.front();
             rest = rest.mid(1);
         }
     }
-    std::optional<Decimal> value = Decimal::fromString(plain);
+    // After the number only spaces and the currency sign may follow.
+    for (QChar c : rest) {
+        if (!c.isSpace() && c != u'$') {
+            return std::nullopt;
+        }
+    }
+    if (!groupsStandRight(whole)) {
+        return std::nullopt;
+    }
+    whole.remove(u'\'');
+    std::optional<Decimal> value = Decimal::fromString(hasPoint ? whole + u'.' + fraction : whole);
     if (value && negative) {
         value = -*value;
     }

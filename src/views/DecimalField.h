@@ -3,6 +3,7 @@
 #include "core/Decimal.h"
 
 #include <QLineEdit>
+#include <QLocale>
 
 #include <optional>
 
@@ -27,9 +28,11 @@ public:
     // Takes the typed text as the value when it was edited and reads as a number.
     void commit();
 
-    // The decimal a typed text stands for in the user's locale; a currency sign, group separators
-    // and surrounding spaces are allowed.
+    // The decimal a typed text stands for in the user's locale; a currency sign, surrounding spaces
+    // and group separators where a group separator can stand are allowed. Text the locale would read
+    // ambiguously ("6.50" where the decimal mark is a comma) is not a number: it is never rescaled.
     static std::optional<Decimal> parse(const QString& text);
+    static std::optional<Decimal> parse(const QString& text, const QLocale& locale);
 
 signals:
     void valueCommitted(const Decimal& value);

@@ -289,20 +289,49 @@ QString EmptyStateView::message() const {
 
 // InfoRow
 
+ElidedLabel::ElidedLabel(const QString& text, TextStyle style, QWidget* parent)
+    : QWidget(parent), m_text(text) {
+    setFont(textStyleFont(style));
+    setToolTip(text);
+    setAccessibleName(text);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+}
+
+void ElidedLabel::setAlignment(Qt::Alignment alignment) {
+    m_alignment = alignment;
+    update();
+}
+
+QSize ElidedLabel::sizeHint() const {
+    return {fontMetrics().horizontalAdvance(m_text), fontMetrics().height()};
+}
+
+QSize ElidedLabel::minimumSizeHint() const {
+    return {std::min(sizeHint().width(), fontMetrics().horizontalAdvance(QStringLiteral("MMM…"))),
+            fontMetrics().height()};
+}
+
+void ElidedLabel::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setPen(palette().color(foregroundRole()));
+    painter.drawText(rect(), int(m_alignment) | Qt::TextSingleLine,
+                     fontMetrics().elidedText(m_text, Qt::ElideRight, width()));
+}
+
 InfoRow::InfoRow(const QString& label, const QString& value, QWidget* parent) : QWidget(parent) {
     m_label = plainLabel(label, TextStyle::callout, this);
     applySecondaryStyle(m_label);
-    QFont valueFont = textStyleFont(TextStyle::callout);
+    m_value = new ElidedLabel(value, TextStyle::callout, this);
+    QFont valueFont = m_value->font();
     valueFont.setWeight(QFont::Medium);
-    m_value = plainLabel(value, TextStyle::callout, this);
     m_value->setFont(valueFont);
     m_value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->addWidget(m_label);
-    row->addStretch(1);
-    row->addWidget(m_value);
+    // The value takes the rest of the row and keeps to its trailing edge.
+    row->addWidget(m_value, 1);
 }
 
 QString InfoRow::label() const {

@@ -127,7 +127,27 @@ private:
     QLabel* m_message;
 };
 
-// A secondary label on the leading side and its value on the trailing side of one row.
+// A one-line plain text that takes the width it is given: cut off with an ellipsis when it does not
+// fit, with the whole text in its tooltip. It never widens its pane.
+class ElidedLabel : public QWidget {
+    Q_OBJECT
+public:
+    ElidedLabel(const QString& text, TextStyle style, QWidget* parent = nullptr);
+    QString text() const { return m_text; }
+    void setAlignment(Qt::Alignment alignment);
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString m_text;
+    Qt::Alignment m_alignment = Qt::AlignLeft | Qt::AlignVCenter;
+};
+
+// A secondary label on the leading side and its value on the trailing side of one row; a value too
+// long for the row is cut off with an ellipsis.
 class InfoRow : public QWidget {
     Q_OBJECT
 public:
@@ -137,7 +157,7 @@ public:
 
 private:
     QLabel* m_label;
-    QLabel* m_value;
+    ElidedLabel* m_value;
 };
 
 } // namespace tallowmere

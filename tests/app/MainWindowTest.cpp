@@ -12,11 +12,23 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 
 namespace tallowmere {
 namespace {
+
+// The window opens within the available screen, no larger than its content's smallest size needs.
+TEST(MainWindowTest, OpensWithinTheAvailableScreen) {
+    TestScreenEnvironment env;
+    MainWindow window(env.services());
+    window.show();
+    const QSize available = window.screen()->availableGeometry().size();
+    const QSize smallest = window.minimumSizeHint();
+    EXPECT_LE(window.width(), std::max(available.width(), smallest.width()));
+    EXPECT_LE(window.height(), std::max(available.height(), smallest.height()));
+}
 
 TEST(MainWindowTest, NewWindowOpensAnotherWindowOnTheDashboard) {
     TestScreenEnvironment env;

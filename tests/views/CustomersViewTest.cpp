@@ -251,6 +251,27 @@ TEST_F(CustomersScreen, DeletingTheSelectedCustomerKeepsItsOrdersAndFallsBack) {
     EXPECT_EQ(order->orderNumber, "FHW-20250101-001");
 }
 
+// A long business name, e-mail or note must not push the detail pane's actions out of view.
+TEST_F(CustomersScreen, LongTextsKeepTheDetailActionsInView) {
+    const QString longWord = QString(QStringLiteral("x")).repeated(300);
+    context.insert(Customer(QUuid::createUuid(), QStringLiteral("Ann ") + longWord,
+                            QStringLiteral("The Very Long Business Name ") + longWord,
+                            longWord + QStringLiteral("@example.com"), {}, longWord, {},
+                            PreferredContactMethod::email, CustomerType::individual, longWord,
+                            utc("2025-01-01T00:00:00.000Z")));
+    screen();
+    QCoreApplication::processEvents();
+    auto* detail = screen().findChild<CustomerDetailView*>();
+    ASSERT_NE(detail, nullptr);
+    EXPECT_FALSE(detail->horizontalScrollBar()->isVisible());
+    for (const char* action : {"Edit", "Delete"}) {
+        QPushButton* button = findByText<QPushButton>(detail, action);
+        ASSERT_NE(button, nullptr) << action;
+        const QRect shown(button->mapTo(detail->viewport(), QPoint(0, 0)), button->size());
+        EXPECT_TRUE(detail->viewport()->rect().contains(shown)) << action;
+    }
+}
+
 TEST_F(CustomersScreen, CancellingTheConfirmationDeletesNothing) {
     addCustomer(context, "Ann");
     click("Delete");

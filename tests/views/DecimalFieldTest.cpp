@@ -38,6 +38,52 @@ TEST(DecimalFieldTest, ParsesTypedTextExactly) {
     }
 }
 
+// A group separator counts only where one can stand; text a locale reads ambiguously is refused,
+// never rescaled ("6.50" under a decimal comma once became 650).
+TEST(DecimalFieldTest, AcceptsGroupSeparatorsOnlyWhereTheyCanStand) {
+    const QLocale us(QLocale::English, QLocale::UnitedStates);
+    const QLocale german(QLocale::German, QLocale::Germany);
+    const struct {
+        const QLocale& locale;
+        const char* typed;
+        const char* expected; // nullptr: refused
+    } cases[] = {
+        {us, "1,234.50", "1234.5"},     {us, "1,234,567", "1234567"},  {us, "1 234", "1234"},
+        {us, "12,34", nullptr},         {us, "1,23.4", nullptr},       {us, "1234,5", nullptr},
+        {us, ",123", nullptr},          {us, "1,234.5,6", nullptr},    {german, "6,50", "6.5"},
+        {german, "1.234,50", "1234.5"}, {german, "$1.234", "1234"},    {german, "6.50", nullptr},
+        {german, "6.5", nullptr},       {german, "1,234.50", nullptr}, {german, "-6,5 $", "-6.5"},
+    };
+    for (const auto& c : cases) {
+        const std::string label = c.locale.name().toStdString() + " " + c.typed;
+        std::optional<Decimal> parsed = DecimalField::parse(QString::fromUtf8(c.typed), c.locale);
+        if (c.expected) {
+            ASSERT_TRUE(parsed.has_value()) << label;
+            EXPECT_EQ(parsed->toString(), QString::fromUtf8(c.expected)) << label;
+        } else {
+            EXPECT_FALSE(parsed.has_value()) << label << " read as " << parsed->toString().toStdString();
+        }
+    }
+}
+
+TEST(DecimalFieldTest, ADecimalCommaFieldRefusesADotDecimalInsteadOfRescalingIt) {
+    const QLocale previous;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    DecimalField field(DecimalField::Style::number);
+    field.setValue(*Decimal::fromString("2"));
+    field.selectAll();
+    QTest::keyClicks(&field, "6.50");
+    field.commit();
+    const QString refused = field.value().toString();
+    field.selectAll();
+    QTest::keyClicks(&field, "6,50");
+    field.commit();
+    const QString accepted = field.value().toString();
+    QLocale::setDefault(previous);
+    EXPECT_EQ(refused, "2");
+    EXPECT_EQ(accepted, "6.5");
+}
+
 TEST(DecimalFieldTest, ShowsValuesInTheirStyle) {
     DecimalField number(DecimalField::Style::number);
     number.setValue(*Decimal::fromString("1234.5"));

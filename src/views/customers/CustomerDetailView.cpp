@@ -43,14 +43,30 @@ QLabel* secondaryLabel(const QString& text, TextStyle style = TextStyle::body) {
     return label;
 }
 
+// A text that wraps at word breaks and may be narrowed further (cutting off a word too long for the
+// pane) rather than widen the pane past the actions.
+QLabel* wrappingLabel(QLabel* label) {
+    label->setWordWrap(true);
+    QSizePolicy policy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    label->setSizePolicy(policy);
+    return label;
+}
+
+ElidedLabel* secondaryLine(const QString& text) {
+    auto* line = new ElidedLabel(text, TextStyle::body);
+    applySecondaryStyle(line);
+    return line;
+}
+
 QWidget* addressBlock(const QString& title, const QString& value) {
     auto* block = new QWidget;
     auto* layout = new QVBoxLayout(block);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(6);
     layout->addWidget(plainLabel(title, TextStyle::headline));
-    QLabel* text = value.isEmpty() ? secondaryLabel(QStringLiteral("-")) : plainLabel(value, TextStyle::body);
-    text->setWordWrap(true);
+    QLabel* text = wrappingLabel(value.isEmpty() ? secondaryLabel(QStringLiteral("-"))
+                                                 : plainLabel(value, TextStyle::body));
     text->setTextInteractionFlags(Qt::TextSelectableByMouse);
     layout->addWidget(text);
     return block;
@@ -61,6 +77,8 @@ QWidget* addressBlock(const QString& title, const QString& value) {
 CustomerDetailView::CustomerDetailView(QWidget* parent) : QScrollArea(parent) {
     setWidgetResizable(true);
     setFrameShape(QFrame::NoFrame);
+    // Long texts wrap or are cut off, so the pane never scrolls sideways and its actions stay in view.
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     showCustomer(nullptr);
 }
@@ -97,10 +115,9 @@ QWidget* CustomerDetailView::customerPane(Customer* customer) {
     titleFont.setBold(true);
     QLabel* name = plainLabel(customer->name, TextStyle::title2);
     name->setFont(titleFont);
-    name->setWordWrap(true);
-    nameBlock->addWidget(name);
+    nameBlock->addWidget(wrappingLabel(name));
     if (!customer->businessName.isEmpty()) {
-        nameBlock->addWidget(secondaryLabel(customer->businessName));
+        nameBlock->addWidget(secondaryLine(customer->businessName));
     }
     header->addLayout(nameBlock, 1);
     QPushButton* edit = symbolButton(tr("Edit"), QStringLiteral("pencil"));
@@ -140,8 +157,7 @@ QWidget* CustomerDetailView::customerPane(Customer* customer) {
         auto* notes = new QVBoxLayout;
         notes->setSpacing(8);
         notes->addWidget(plainLabel(tr("Notes"), TextStyle::headline));
-        QLabel* text = plainLabel(customer->notes, TextStyle::body);
-        text->setWordWrap(true);
+        QLabel* text = wrappingLabel(plainLabel(customer->notes, TextStyle::body));
         text->setTextInteractionFlags(Qt::TextSelectableByMouse);
         notes->addWidget(text);
         layout->addLayout(notes);
@@ -184,7 +200,7 @@ QWidget* CustomerDetailView::orderRow(CustomerOrder* order) {
     auto* text = new QVBoxLayout;
     text->setSpacing(4);
     text->addWidget(plainLabel(order->orderNumber, TextStyle::headline));
-    text->addWidget(secondaryLabel(order->productSummary()));
+    text->addWidget(secondaryLine(order->productSummary()));
     layout->addLayout(text, 1);
 
     layout->addWidget(new StatusBadge(rawValue(order->status()), namedColor(NamedColor::blue)));

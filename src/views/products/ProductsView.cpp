@@ -100,7 +100,8 @@ ProductsView::ProductsView(ScreenEnvironment& environment, QWidget* parent)
     detailScroll->setWidgetResizable(true);
     detailScroll->setFrameShape(QFrame::NoFrame);
     m_detailPane->addWidget(detailScroll);
-    m_detailPane->setMinimumWidth(500);
+    // With the list at its narrowest, the page fits the smallest detail area of the window.
+    m_detailPane->setMinimumWidth(440);
 
     auto* split = new QSplitter(Qt::Horizontal);
     split->setChildrenCollapsible(false);
