@@ -118,14 +118,14 @@ BENCHMARK(BM_DashboardRecompute)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ComputeStatistics("min", minimumOf)
-    ->DisplayAggregatesOnly(true);
+    ->ReportAggregatesOnly(false);
 BENCHMARK(BM_DashboardAfterOrderChange)
     ->Arg(10000)
     ->Arg(100000)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ComputeStatistics("min", minimumOf)
-    ->DisplayAggregatesOnly(true);
+    ->ReportAggregatesOnly(false);
 
 // Prints each repetition's redraw time per shop size, the growth from 10,000 to 100,000 orders per
 // repetition, and their minimum and median.
