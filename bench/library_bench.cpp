@@ -1,9 +1,13 @@
 // The craft template library against raw SQLite on the same rows: generating and checking the 500
-// masters against INSERTing their 500 rows, and writing and reading 500 full content documents
-// against INSERTing the 500 documents' JSON. Prints each as a ratio (goal: within 3× of raw) and the
-// time of one document read (goal: within 1 ms).
+// masters against INSERTing their 500 rows, writing and reading 500 full content documents against
+// INSERTing the 500 documents' JSON, and seeding an empty store (10 categories, 500 masters, 10
+// detailed templates), saving it and checking the whole library against INSERTing the same rows into
+// the same tables. Prints each as a ratio (goal: within 3× of raw) and the time of one document read
+// (goal: within 1 ms).
+#include "models/TallowmereSchema.h"
 #include "services/library/TemplateLibrarySeeder.h"
 #include "services/library/TemplateLibraryValidator.h"
+#include "store/ModelContainer.h"
 #include "store/SqlColumns.h"
 #include "support/ContentGenerator.h"
 
@@ -19,6 +23,7 @@
 #include <chrono>
 #include <cstdio>
 #include <map>
+#include <memory>
 #include <string>
 
 using namespace tallowmere;
@@ -158,6 +163,142 @@ void insertDocumentRowsRaw(benchmark::State& state) {
     database->exec("DELETE FROM rawDocuments");
 }
 
+struct RawValue {
+    enum Type { null, integer, text, blob } type = null;
+    std::int64_t number = 0;
+    std::string bytes;
+};
+using RawRow = std::vector<RawValue>;
+
+template <class R> RawRow rawRow(const R& record) {
+    RawRow row;
+    for (const auto& field : R::declaration().fields()) {
+        if (!field->isStored())
+            continue;
+        const StoredValue value = field->value(record);
+        RawValue raw;
+        if (const auto* text = std::get_if<QString>(&value))
+            raw = {RawValue::text, 0, text->toStdString()};
+        else if (const auto* number = std::get_if<qint64>(&value))
+            raw = {RawValue::integer, *number, {}};
+        else if (const auto* flag = std::get_if<bool>(&value))
+            raw = {RawValue::integer, *flag ? 1 : 0, {}};
+        else if (const auto* decimal = std::get_if<Decimal>(&value))
+            raw = {RawValue::text, 0, decimal->toString().toStdString()};
+        else if (const auto* date = std::get_if<QDateTime>(&value))
+            raw = {RawValue::text, 0, storedDateText(*date).toStdString()};
+        else if (const auto* id = std::get_if<QUuid>(&value))
+            raw = {RawValue::text, 0, id->toString(QUuid::WithoutBraces).toStdString()};
+        else if (const auto* bytes = std::get_if<QByteArray>(&value))
+            raw = {RawValue::blob, 0, bytes->toStdString()};
+        row.push_back(std::move(raw));
+    }
+    return row;
+}
+
+struct LibraryRows {
+    std::vector<RawRow> categories, masters, templates;
+};
+
+LibraryRows seededLibraryRows() {
+    QTemporaryDir scratch;
+    ModelContainer container(scratch.path(), recordTypes(TallowmereSchema()));
+    ModelContext& context = container.mainContext();
+    context.setAutosaveEnabled(false);
+    TemplateLibrarySeeder::seedIfNeeded(context, {}, {}, {});
+    LibraryRows rows;
+    for (const auto* record : context.fetch<TemplateCategoryRecord>())
+        rows.categories.push_back(rawRow(*record));
+    for (const auto* record : context.fetch<TemplateMasterRecord>())
+        rows.masters.push_back(rawRow(*record));
+    for (const auto* record : context.fetch<CraftTemplate>())
+        rows.templates.push_back(rawRow(*record));
+    return rows;
+}
+
+void insertRows(SQLite::Database& database, const char* table, const std::vector<RawRow>& rows) {
+    std::string placeholders;
+    for (std::size_t i = 0; i < rows.front().size(); ++i)
+        placeholders += i ? ",?" : "?";
+    SQLite::Statement insert(database,
+                             std::string("INSERT INTO \"") + table + "\" VALUES (" + placeholders + ")");
+    for (const RawRow& row : rows) {
+        insert.reset();
+        for (int i = 0; i < int(row.size()); ++i) {
+            const RawValue& value = row[std::size_t(i)];
+            if (value.type == RawValue::integer)
+                insert.bind(i + 1, int64_t(value.number));
+            else if (value.type == RawValue::text)
+                insert.bindNoCopy(i + 1, value.bytes);
+            else if (value.type == RawValue::blob)
+                insert.bindNoCopy(i + 1, static_cast<const void*>(value.bytes.data()),
+                                  int(value.bytes.size()));
+            else
+                insert.bind(i + 1);
+        }
+        insert.exec();
+    }
+}
+
+// A new folder with an empty store of every table, made outside the timing.
+std::unique_ptr<QTemporaryDir> emptyStoreFolder() {
+    auto folder = std::make_unique<QTemporaryDir>();
+    ModelContainer(folder->path(), recordTypes(TallowmereSchema()));
+    return folder;
+}
+
+void seedAndValidate(benchmark::State& state) {
+    std::size_t invalid = 0;
+    double total = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto folder = emptyStoreFolder();
+        auto container = std::make_unique<ModelContainer>(folder->path(), recordTypes(TallowmereSchema()));
+        ModelContext& context = container->mainContext();
+        context.setAutosaveEnabled(false);
+        state.ResumeTiming();
+        const auto start = Clock::now();
+        TemplateLibrarySeeder::seedIfNeeded(context, context.fetch<TemplateCategoryRecord>(),
+                                            context.fetch<TemplateMasterRecord>(),
+                                            context.fetch<CraftTemplate>());
+        context.save();
+        invalid +=
+            TemplateLibraryValidator::validateMasterList(context.fetch<TemplateMasterRecord>()).isValid() ? 0
+                                                                                                          : 1;
+        for (const CraftTemplate* detailed : context.fetch<CraftTemplate>())
+            invalid += TemplateLibraryValidator::validateDetailedTemplate(*detailed).isValid() ? 0 : 1;
+        const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+        state.SetIterationTime(seconds);
+        total += seconds;
+    }
+    if (invalid)
+        state.SkipWithError("the seeded library did not pass its checks");
+    meanSeconds["seed/store"] = total / double(state.iterations());
+}
+
+void rawInsertLibrary(benchmark::State& state) {
+    const LibraryRows rows = seededLibraryRows();
+    double total = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto folder = emptyStoreFolder();
+        SQLite::Database database(folder->filePath(QStringLiteral("default.store")).toStdString(),
+                                  SQLite::OPEN_READWRITE);
+        database.exec("PRAGMA synchronous=FULL");
+        state.ResumeTiming();
+        const auto start = Clock::now();
+        SQLite::Transaction transaction(database);
+        insertRows(database, "TemplateCategoryRecord", rows.categories);
+        insertRows(database, "TemplateMasterRecord", rows.masters);
+        insertRows(database, "CraftTemplate", rows.templates);
+        transaction.commit();
+        const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+        state.SetIterationTime(seconds);
+        total += seconds;
+    }
+    meanSeconds["seed/raw"] = total / double(state.iterations());
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -178,6 +319,8 @@ int main(int argc, char** argv) {
     add("documents/library: write 500 full documents", writeDocuments);
     add("documents/library: read 500 full documents", readDocuments);
     add("documents/raw: INSERT the 500 documents' JSON", insertDocumentRowsRaw);
+    add("seed/library: seed an empty store, save, check the library", seedAndValidate);
+    add("seed/raw: INSERT the same rows into the same tables", rawInsertLibrary);
     benchmark::RunSpecifiedBenchmarks();
 
     const double masters = meanSeconds["masters/library"], mastersRaw = meanSeconds["masters/raw"];
@@ -189,6 +332,9 @@ int main(int argc, char** argv) {
                 write * 1000, documentsRaw * 1000, documentsRaw > 0 ? write / documentsRaw : 0.0);
     std::printf("Read 500 full documents             %8.2f ms   raw INSERT %8.2f ms   ratio %5.2fx\n",
                 read * 1000, documentsRaw * 1000, documentsRaw > 0 ? read / documentsRaw : 0.0);
+    const double seed = meanSeconds["seed/store"], seedRaw = meanSeconds["seed/raw"];
+    std::printf("Seed, save and check the library    %8.2f ms   raw INSERT %8.2f ms   ratio %5.2fx\n",
+                seed * 1000, seedRaw * 1000, seedRaw > 0 ? seed / seedRaw : 0.0);
     std::printf("One document (%lld bytes) read in %.3f ms\n",
                 static_cast<long long>(encodedDocuments().front().size()), read * 1000 / documentCount);
     benchmark::Shutdown();

@@ -7,6 +7,8 @@
 #include "models/InventoryMaterial.h"
 #include "models/Order.h"
 #include "models/Product.h"
+#include "models/library/CraftTemplate.h"
+#include "models/library/TemplateAdministrationRecords.h"
 #include "models/library/TemplateLibraryRecords.h"
 
 namespace tallowmere {
@@ -28,6 +30,9 @@ using TallowmereSchema = RecordTypeList<Customer,
                                         AIPromptTemplate,
                                         TemplateCategoryRecord,
                                         TemplateMasterRecord,
+                                        CraftTemplate,
+                                        TemplateGenerationJob,
+                                        DuplicateReviewFlag,
                                         BusinessSettings>;
 // clang-format on
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "models/library/CraftTemplate.h"
 #include "models/library/TemplateLibraryRecords.h"
 
 #include <QStringList>
@@ -24,6 +25,9 @@ struct TemplateLibraryValidator {
     validateMasterList(const std::vector<const TemplateMasterRecord*>& masters);
     static TemplateValidationReport validateMasterList(const std::vector<TemplateMasterRecord*>& masters);
     static TemplateValidationReport validateMasterList(const std::vector<TemplateMasterRecord>& masters);
+    // One detailed template against the content rules, each broken rule giving its message; a machine
+    // setting without a scrap test is the one warning.
+    static TemplateValidationReport validateDetailedTemplate(const CraftTemplate& craftTemplate);
 };
 
 } // namespace tallowmere
