@@ -49,4 +49,8 @@ bool canonicallyEqual(const QString& a, const QString& b) {
     return a.normalized(QString::NormalizationForm_C) == b.normalized(QString::NormalizationForm_C);
 }
 
+QCollatorSortKey localizedCaseInsensitiveSortKey(const QString& text) {
+    return collator(Qt::CaseInsensitive).sortKey(text);
+}
+
 } // namespace tallowmere

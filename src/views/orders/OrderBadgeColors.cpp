@@ -1,0 +1,47 @@
+#include "views/orders/OrderBadgeColors.h"
+
+#include "views/SharedViews.h"
+
+namespace tallowmere {
+
+QColor badgeColor(OrderStatus status) {
+    switch (status) {
+    case OrderStatus::newOrder:
+    case OrderStatus::designNeeded:
+    case OrderStatus::proofReady:
+    case OrderStatus::approved:
+    case OrderStatus::readyForPickup:
+    case OrderStatus::readyToShip:
+        return namedColor(NamedColor::blue);
+    case OrderStatus::awaitingCustomerApproval:
+        return namedColor(NamedColor::orange);
+    case OrderStatus::readyToCut:
+    case OrderStatus::inProduction:
+    case OrderStatus::qualityCheck:
+        return namedColor(NamedColor::indigo);
+    case OrderStatus::shipped:
+    case OrderStatus::completed:
+        return namedColor(NamedColor::green);
+    case OrderStatus::onHold:
+    case OrderStatus::cancelled:
+        break;
+    }
+    return secondaryTextColor();
+}
+
+QColor badgeColor(PaymentStatus status) {
+    switch (status) {
+    case PaymentStatus::unpaid:
+        return namedColor(NamedColor::red);
+    case PaymentStatus::depositPaid:
+    case PaymentStatus::partiallyPaid:
+        return namedColor(NamedColor::orange);
+    case PaymentStatus::paid:
+        return namedColor(NamedColor::green);
+    case PaymentStatus::refunded:
+        break;
+    }
+    return secondaryTextColor();
+}
+
+} // namespace tallowmere
