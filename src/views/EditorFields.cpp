@@ -21,11 +21,11 @@ DecimalField* decimalField(DecimalField::Style style, const Decimal& value) {
     return field;
 }
 
-QPlainTextEdit* growingTextField(const QString& text) {
+QPlainTextEdit* growingTextField(const QString& text, int minimumLines, int maximumLines) {
     auto* field = new QPlainTextEdit(text);
     field->setTabChangesFocus(true);
-    auto fit = [field] {
-        const int lines = std::clamp(field->document()->blockCount(), 2, 5);
+    auto fit = [field, minimumLines, maximumLines] {
+        const int lines = std::clamp(field->document()->blockCount(), minimumLines, maximumLines);
         const int margins = int(field->document()->documentMargin() * 2) + field->frameWidth() * 2;
         field->setFixedHeight(lines * field->fontMetrics().lineSpacing() + margins);
     };

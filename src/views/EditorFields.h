@@ -35,7 +35,7 @@ QGroupBox* formSection(const QString& title, QFormLayout*& form);
 
 DecimalField* decimalField(DecimalField::Style style, const Decimal& value);
 
-// A text field that grows with its text from two to five lines.
-QPlainTextEdit* growingTextField(const QString& text);
+// A text field that grows with its text from `minimumLines` to `maximumLines` lines.
+QPlainTextEdit* growingTextField(const QString& text, int minimumLines = 2, int maximumLines = 5);
 
 } // namespace tallowmere

@@ -3,6 +3,7 @@
 #include "views/SectionScreens.h"
 #include "views/SharedViews.h"
 #include "views/Symbols.h"
+#include "views/orders/OrdersView.h"
 
 #include <QHBoxLayout>
 #include <QListWidget>
@@ -107,6 +108,8 @@ void RootView::showScreenFor(AppSection section) {
 // The orders section is where orders are edited.
 void RootView::openOrderEditor() {
     setSelectedSection(AppSection::orders);
+    if (auto* orders = qobject_cast<OrdersView*>(m_screen))
+        orders->openEditor(nullptr);
 }
 
 } // namespace tallowmere

@@ -4,6 +4,7 @@
 #include "views/PlaceholderScreen.h"
 #include "views/customers/CustomersView.h"
 #include "views/inventory/InventoryView.h"
+#include "views/orders/OrdersView.h"
 #include "views/products/ProductsView.h"
 
 namespace tallowmere {
@@ -19,12 +20,17 @@ QWidget* makeSectionScreen(AppSection section, ScreenEnvironment& environment) {
         return new ProductsView(environment);
     case AppSection::inventory:
         return new InventoryView(environment);
+    case AppSection::orders:
+        return new OrdersView(environment);
+    case AppSection::productionBoard: {
+        auto* board = new OrdersView(environment);
+        board->setPresentationMode(OrdersPresentationMode::board);
+        return board;
+    }
     case AppSection::businessLaunchCenter:
     case AppSection::ideas:
     case AppSection::aiProjectBuilder:
     case AppSection::productOpportunityFinder:
-    case AppSection::orders:
-    case AppSection::productionBoard:
     case AppSection::designer:
     case AppSection::svgExportCenter:
     case AppSection::customerProofs:

@@ -228,6 +228,14 @@ StatusBadge::StatusBadge(const QString& text, const QColor& color, QWidget* pare
     setAccessibleName(text);
 }
 
+void StatusBadge::setBadge(const QString& text, const QColor& color) {
+    m_text = text;
+    m_color = color;
+    setAccessibleName(text);
+    updateGeometry();
+    update();
+}
+
 QSize StatusBadge::sizeHint() const {
     const QFontMetrics metrics(font());
     return {metrics.horizontalAdvance(m_text) + 2 * 8, metrics.height() + 2 * 4};
@@ -297,6 +305,12 @@ ElidedLabel::ElidedLabel(const QString& text, TextStyle style, QWidget* parent)
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 }
 
+void ElidedLabel::setText(const QString& text) {
+    m_text = text;
+    updateGeometry();
+    update();
+}
+
 void ElidedLabel::setAlignment(Qt::Alignment alignment) {
     m_alignment = alignment;
     update();
@@ -340,6 +354,10 @@ QString InfoRow::label() const {
 
 QString InfoRow::value() const {
     return m_value->text();
+}
+
+void InfoRow::setValue(const QString& value) {
+    m_value->setText(value);
 }
 
 } // namespace tallowmere

@@ -102,6 +102,7 @@ public:
     StatusBadge(const QString& text, const QColor& color, QWidget* parent = nullptr);
     QString text() const { return m_text; }
     QColor color() const { return m_color; }
+    void setBadge(const QString& text, const QColor& color);
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
 
@@ -134,6 +135,7 @@ class ElidedLabel : public QWidget {
 public:
     ElidedLabel(const QString& text, TextStyle style, QWidget* parent = nullptr);
     QString text() const { return m_text; }
+    void setText(const QString& text);
     void setAlignment(Qt::Alignment alignment);
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -154,6 +156,7 @@ public:
     InfoRow(const QString& label, const QString& value, QWidget* parent = nullptr);
     QString label() const;
     QString value() const;
+    void setValue(const QString& value);
 
 private:
     QLabel* m_label;

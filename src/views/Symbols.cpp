@@ -84,6 +84,7 @@ const QHash<QString, QString>& builtInSymbols() {
          R"(<rect x="5" y="10.5" width="14" height="10" rx="2"/><path d="M8 10.5V7a4 4 0 0 1 8 0v3.5"/>)"},
         {"plusminus", R"(<path d="M12 3.5v8M8 7.5h8M8 18h8"/>)"},
         {"plus", R"(<path d="M12 5v14M5 12h14"/>)"},
+        {"info.circle", R"(<circle cx="12" cy="12" r="9"/><path d="M12 11v6"/><path d="M12 7.5v.5"/>)"},
         {"function",
          R"(<path d="M13.5 4.2c-1.6-.5-3 .3-3.4 2L7.9 17.8c-.4 1.7-1.8 2.5-3.4 2"/><path d="M6.5 10h6"/><path d="M14 12l5.5 7M19.5 12L14 19"/>)"},
         {"magnifyingglass", R"(<circle cx="10.5" cy="10.5" r="6.5"/><path d="M15.2 15.2L21 21"/>)"},

@@ -7,6 +7,8 @@
 #include "views/RootView.h"
 #include "views/SharedViews.h"
 #include "views/TestScreenEnvironment.h"
+#include "views/orders/OrderEditorView.h"
+#include "views/orders/OrdersView.h"
 
 #include <gtest/gtest.h>
 
@@ -195,7 +197,10 @@ TEST(DashboardViewInWindowTest, NewOrderSwitchesToTheOrdersSection) {
     ASSERT_NE(newOrder, nullptr);
     QTest::mouseClick(newOrder, Qt::LeftButton);
     EXPECT_EQ(root.selectedSection(), AppSection::orders);
-    EXPECT_EQ(qobject_cast<DashboardView*>(root.selectedContent()), nullptr);
+    auto* orders = qobject_cast<OrdersView*>(root.selectedContent());
+    ASSERT_NE(orders, nullptr);
+    ASSERT_NE(orders->editor(), nullptr);
+    EXPECT_EQ(orders->editor()->windowTitle(), "New Order");
 }
 
 // After choosing the section the sidebar keeps the focus; the shortcut works all the same.

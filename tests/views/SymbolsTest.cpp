@@ -37,6 +37,8 @@ TEST(SymbolsTest, EverySymbolOfTheScreensHasItsOwnDrawing) {
         "pencil",
         "trash",
         "function",
+        "info.circle",
+        "doc.on.doc",
         "no.such.symbol",
     };
     QMap<QByteArray, QString> drawings;

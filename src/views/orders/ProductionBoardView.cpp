@@ -1,0 +1,148 @@
+#include "views/orders/ProductionBoardView.h"
+
+#include "core/Enumeration.h"
+#include "viewmodels/orders/OrderList.h"
+#include "views/SharedViews.h"
+#include "views/orders/ProductionBoardCardDelegate.h"
+#include "views/orders/ProductionBoardColumnModel.h"
+
+#include <QDragEnterEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListView>
+#include <QMimeData>
+#include <QPainter>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+namespace tallowmere {
+
+ProductionBoardColumn::ProductionBoardColumn(OrderStatus status, QWidget* parent)
+    : QFrame(parent), m_status(status) {
+    setFixedWidth(columnWidth);
+    setAcceptDrops(true);
+
+    m_count = plainLabel(QStringLiteral("0"), TextStyle::body);
+    applySecondaryStyle(m_count);
+    auto* header = new QHBoxLayout;
+    header->addWidget(plainLabel(rawValue(status), TextStyle::headline));
+    header->addStretch(1);
+    header->addWidget(m_count);
+
+    auto* empty = plainLabel(tr("Drop orders here"), TextStyle::callout);
+    applySecondaryStyle(empty);
+    empty->setAlignment(Qt::AlignCenter);
+    empty->setMinimumHeight(90);
+
+    m_model = new ProductionBoardColumnModel(this);
+    auto* delegate = new ProductionBoardCardDelegate(this);
+    m_cards = new QListView;
+    m_cards->setModel(m_model);
+    m_cards->setItemDelegate(delegate);
+    m_cards->setUniformItemSizes(true);
+    m_cards->setSpacing(0);
+    m_cards->setFrameShape(QFrame::NoFrame);
+    m_cards->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_cards->setDragDropMode(QAbstractItemView::DragOnly);
+    m_cards->setDefaultDropAction(Qt::MoveAction);
+    m_cards->viewport()->setAcceptDrops(false);
+    m_cards->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_cards->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    m_cards->setStyleSheet(QStringLiteral("QListView { background: transparent; } QListView::item { "
+                                          "margin-bottom: 10px; }"));
+    m_cards->setAttribute(Qt::WA_MacShowFocusRect, false);
+    connect(delegate, &ProductionBoardCardDelegate::editRequested, this, [this](const QModelIndex& index) {
+        if (CustomerOrder* order = m_model->orderAt(index.row())) {
+            emit editRequested(order);
+        }
+    });
+
+    m_content = new QStackedWidget;
+    m_content->addWidget(empty);
+    m_content->addWidget(m_cards);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(12, 12, 12, 12);
+    layout->setSpacing(10);
+    layout->addLayout(header);
+    layout->addWidget(m_content, 1);
+}
+
+void ProductionBoardColumn::setOrders(std::vector<CustomerOrder*> orders) {
+    m_count->setText(QString::number(orders.size()));
+    m_content->setCurrentIndex(orders.empty() ? 0 : 1);
+    m_model->setOrders(std::move(orders));
+}
+
+int ProductionBoardColumn::count() const {
+    return m_model->rowCount();
+}
+
+QString ProductionBoardColumn::countText() const {
+    return m_count->text();
+}
+
+void ProductionBoardColumn::dragEnterEvent(QDragEnterEvent* event) {
+    if (event->mimeData()->hasText()) {
+        event->acceptProposedAction();
+    }
+}
+
+void ProductionBoardColumn::dragMoveEvent(QDragMoveEvent* event) {
+    if (event->mimeData()->hasText()) {
+        event->acceptProposedAction();
+    }
+}
+
+void ProductionBoardColumn::dropEvent(QDropEvent* event) {
+    // Accepted whatever the text says; what is not an order id is ignored by the move.
+    event->acceptProposedAction();
+    emit dropped(event->mimeData()->text(), m_status);
+}
+
+void ProductionBoardColumn::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(palette().color(QPalette::AlternateBase));
+    painter.drawRoundedRect(QRectF(rect()), 8, 8);
+}
+
+ProductionBoardView::ProductionBoardView(QWidget* parent) : QScrollArea(parent) {
+    auto* row = new QWidget;
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(12);
+    for (OrderStatus status : productionBoardStatuses()) {
+        auto* column = new ProductionBoardColumn(status);
+        connect(column, &ProductionBoardColumn::editRequested, this, &ProductionBoardView::editRequested);
+        connect(column, &ProductionBoardColumn::dropped, this, &ProductionBoardView::dropped);
+        layout->addWidget(column);
+        m_columns.push_back(column);
+    }
+    layout->addStretch(1);
+    setWidget(row);
+    setWidgetResizable(true);
+    setFrameShape(QFrame::NoFrame);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setMinimumHeight(360);
+}
+
+void ProductionBoardView::showOrders(const OrderList& list) {
+    std::vector<std::vector<CustomerOrder*>> columns = list.boardColumns();
+    for (std::size_t i = 0; i < m_columns.size(); ++i) {
+        m_columns[i]->setOrders(std::move(columns[i]));
+    }
+}
+
+ProductionBoardColumn* ProductionBoardView::column(OrderStatus status) const {
+    for (ProductionBoardColumn* column : m_columns) {
+        if (column->status() == status) {
+            return column;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace tallowmere

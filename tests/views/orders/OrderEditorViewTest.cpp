@@ -1,0 +1,175 @@
+#include "views/orders/OrderEditorView.h"
+
+#include "viewmodels/orders/OrdersTestSupport.h"
+#include "views/DecimalField.h"
+#include "views/ProductsAndInventoryTestSupport.h"
+#include "views/SharedViews.h"
+#include "views/TestScreenEnvironment.h"
+#include "views/orders/OrderLineItemEditorRow.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSpinBox>
+
+#include <gtest/gtest.h>
+
+namespace tallowmere {
+namespace {
+
+using namespace orders_testing;
+using testing::click;
+using testing::formField;
+using testing::typeInto;
+using testing::validationText;
+
+struct OrderEditorViewTest : ::testing::Test {
+    TestScreenEnvironment env;
+    ModelContext& context = env.context();
+    Customer* ann = addCustomer(context, QStringLiteral("Ann"));
+    Customer* bob = addCustomer(context, QStringLiteral("Bob"));
+    Product* mug = addProduct(context, QStringLiteral("Mug"), false, {"15", "1", "1", "1", "1"});
+    Product* sign = addProduct(context, QStringLiteral("Sign"), true, {"10", "2", "1", "0.50", "0.50"});
+    BusinessSettings* settings = addSettings(context, "8", QStringLiteral("ABC"));
+    std::unique_ptr<OrderEditorView> sheet;
+
+    void open(CustomerOrder* order, std::vector<Customer*> customers, std::vector<Product*> products) {
+        sheet = std::make_unique<OrderEditorView>(
+            context, OrderEditorInputs{order, std::move(customers), std::move(products),
+                                       ordersByDueDate(context), settings});
+        sheet->show();
+    }
+    QString total(const QString& label) const {
+        for (InfoRow* row : sheet->findChildren<InfoRow*>()) {
+            if (row->label() == label) {
+                return row->value();
+            }
+        }
+        return {};
+    }
+    template <class W> W* named(QWidget* root, const QString& name) const {
+        for (W* widget : root->findChildren<W*>()) {
+            if (widget->accessibleName() == name) {
+                return widget;
+            }
+        }
+        return nullptr;
+    }
+    std::vector<OrderLineItemEditorRow*> rows() const {
+        const QList<OrderLineItemEditorRow*> found = sheet->findChildren<OrderLineItemEditorRow*>();
+        return {found.begin(), found.end()};
+    }
+};
+
+TEST_F(OrderEditorViewTest, TakingANewOrderWithLiveTotals) {
+    open(nullptr, {ann, bob}, {mug, sign});
+    EXPECT_EQ(sheet->windowTitle(), "New Order");
+    EXPECT_EQ(qobject_cast<QComboBox*>(formField(sheet.get(), "Customer"))->currentText(), "Ann");
+    ASSERT_EQ(rows().size(), 1u);
+    OrderLineItemEditorRow* first = rows()[0];
+    EXPECT_EQ(named<QComboBox>(first, "Product")->currentText(), "Sign");
+    EXPECT_EQ(named<DecimalField>(first, "Unit cost")->text(), "$4.00");
+
+    named<QSpinBox>(first, "Quantity")->setValue(2);
+    EXPECT_EQ(total("Subtotal"), "$20.00");
+    typeInto(sheet.get(), "Discount", "3");
+    typeInto(sheet.get(), "Deposit paid", "10");
+    click(sheet.get(), "Add Product Line");
+    ASSERT_EQ(rows().size(), 2u);
+    OrderLineItemEditorRow* second = rows()[1];
+    EXPECT_EQ(named<QLineEdit>(second, "Product name")->text(), "Custom Product");
+    typeInto(named<DecimalField>(second, "Unit retail"), "5");
+    EXPECT_EQ(total("Subtotal"), "$25.00");
+    EXPECT_EQ(total("Taxable subtotal"), "$22.00");
+    EXPECT_EQ(total("Sales tax"), "$1.76");
+    EXPECT_EQ(total("Customer total"), "$23.76");
+    EXPECT_EQ(total("Remaining balance"), "$13.76");
+
+    // Text that is not an amount is refused at the field; the amount stays.
+    typeInto(sheet.get(), "Discount", "three dollars");
+    EXPECT_EQ(qobject_cast<DecimalField*>(formField(sheet.get(), "Discount"))->text(), "$3.00");
+    EXPECT_EQ(total("Customer total"), "$23.76");
+
+    click(sheet.get(), "Save");
+    EXPECT_FALSE(sheet->isVisible());
+    ASSERT_EQ(context.count<CustomerOrder>(), 1u);
+    const CustomerOrder* order = context.fetch<CustomerOrder>()[0];
+    EXPECT_TRUE(order->orderNumber.startsWith(QStringLiteral("ABC-")));
+    EXPECT_EQ(order->customer, ann);
+    EXPECT_EQ(order->totalSale, dec("23.76"));
+    EXPECT_EQ(order->productSummary(), "Sign, Custom Product");
+}
+
+TEST_F(OrderEditorViewTest, PickingProductsInALineRow) {
+    open(nullptr, {ann}, {mug, sign});
+    OrderLineItemEditorRow* row = rows()[0];
+    auto* picker = named<QComboBox>(row, "Product");
+    EXPECT_EQ(picker->count(), 2); // "Custom Product" and the one active product
+    picker->setCurrentIndex(0);
+    emit picker->activated(0);
+    auto* name = named<QLineEdit>(row, "Product name");
+    EXPECT_TRUE(name->isVisible());
+    EXPECT_EQ(name->text(), "Sign"); // the product's name and prices stay on a custom line
+    typeInto(name, "Banner");
+    picker->setCurrentIndex(1);
+    emit picker->activated(1);
+    EXPECT_FALSE(name->isVisible());
+    EXPECT_EQ(sheet->editor().state().lineItems[0].productNameSnapshot, "Sign");
+    EXPECT_EQ(sheet->editor().state().lineItems[0].productID, sign->id);
+}
+
+TEST_F(OrderEditorViewTest, WithoutCustomersTheHintShowsAndSaveIsRefused) {
+    open(nullptr, {}, {});
+    EXPECT_EQ(formField(sheet.get(), "Customer"), nullptr);
+    QStringList hints;
+    for (QLabel* label : sheet->findChildren<QLabel*>()) {
+        if (label->styleSheet().contains(QStringLiteral("color: #"))) {
+            hints << label->text();
+        }
+    }
+    EXPECT_EQ(hints, QStringList({"Add a customer before saving an order.",
+                                  "Add at least one product before saving an order."}));
+    click(sheet.get(), "Save");
+    EXPECT_TRUE(sheet->isVisible());
+    EXPECT_EQ(validationText(sheet.get()), "Select a customer before saving.");
+    EXPECT_EQ(context.count<CustomerOrder>(), 0u);
+}
+
+TEST_F(OrderEditorViewTest, AnOrderWhoseCustomerWasDeletedOpensWithNoCustomerChosen) {
+    CustomerOrder* order =
+        addOrder(context, QStringLiteral("ABC-1"), bob, utc("2026-03-01T12:00:00.000Z"),
+                 OrderStatus::inProduction, "5", {addLine(context, QStringLiteral("Mug"), 1, "5")});
+    context.remove(bob);
+    open(order, {ann}, {mug, sign});
+    EXPECT_EQ(sheet->windowTitle(), "Edit Order");
+    auto* customer = qobject_cast<QComboBox*>(formField(sheet.get(), "Customer"));
+    EXPECT_EQ(customer->currentIndex(), -1);
+    EXPECT_EQ(qobject_cast<QComboBox*>(formField(sheet.get(), "Order status"))->currentText(),
+              "In Production");
+
+    click(sheet.get(), "Save");
+    EXPECT_EQ(validationText(sheet.get()), "Select a customer before saving.");
+    EXPECT_EQ(order->customer, nullptr);
+
+    customer->setCurrentIndex(0);
+    click(sheet.get(), "Save");
+    EXPECT_FALSE(sheet->isVisible());
+    EXPECT_EQ(order->customer, ann);
+    EXPECT_EQ(order->orderNumber, "ABC-1");
+}
+
+TEST_F(OrderEditorViewTest, CancelLeavesTheStoredOrderAsItWas) {
+    OrderLineItem* line = addLine(context, QStringLiteral("Mug"), 1, "5");
+    CustomerOrder* order = addOrder(context, QStringLiteral("ABC-1"), ann, utc("2026-03-01T12:00:00.000Z"),
+                                    OrderStatus::newOrder, "5", {line});
+    open(order, {ann, bob}, {mug, sign});
+    qobject_cast<QComboBox*>(formField(sheet.get(), "Customer"))->setCurrentIndex(1);
+    typeInto(sheet.get(), "Discount", "2");
+    click(sheet.get(), "Cancel");
+    EXPECT_FALSE(sheet->isVisible());
+    EXPECT_EQ(order->customer, ann);
+    EXPECT_EQ(order->lineItems, std::vector<OrderLineItem*>{line});
+    EXPECT_EQ(order->discount, Decimal(0));
+}
+
+} // namespace
+} // namespace tallowmere
