@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QString>
 #include <QStringList>
 
@@ -31,6 +32,7 @@ inline std::optional<QByteArray> readGoldenFile(const QString& path) {
 // Compares bytes with the expected file and reports the first differing line.
 inline void expectGolden(const QByteArray& actual, const QString& expectedPath) {
     if (qEnvironmentVariableIntValue("TALLOWMERE_UPDATE_GOLDEN") == 1) {
+        QDir().mkpath(QFileInfo(expectedPath).path());
         QFile file(expectedPath);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << expectedPath.toStdString();
         file.write(actual);

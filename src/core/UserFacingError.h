@@ -17,4 +17,10 @@ private:
     QString m_message;
 };
 
+// The owner cancelled a dialog the action needed; callers tell it apart from failures and stay quiet.
+class UserCancelledError : public std::runtime_error {
+public:
+    UserCancelledError() : std::runtime_error("The owner cancelled.") {}
+};
+
 } // namespace tallowmere

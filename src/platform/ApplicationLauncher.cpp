@@ -51,16 +51,15 @@ std::optional<QString> SystemApplicationLauncher::findApplication(const QString&
     return std::nullopt;
 }
 
-void SystemApplicationLauncher::openApplication(const QString& location) {
+bool SystemApplicationLauncher::openApplication(const QString& location) {
     if (location.endsWith(QStringLiteral(".desktop"))) {
         QStringList command = commandOfDesktopEntry(location);
-        if (!command.isEmpty()) {
-            const QString program = command.takeFirst();
-            QProcess::startDetached(program, command);
-        }
-        return;
+        if (command.isEmpty())
+            return false;
+        const QString program = command.takeFirst();
+        return QProcess::startDetached(program, command);
     }
-    QDesktopServices::openUrl(QUrl::fromLocalFile(location));
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(location));
 }
 
 } // namespace tallowmere

@@ -17,8 +17,9 @@ public:
     // desktop knows one, else `fallbackPath` when something exists there, else nothing.
     virtual std::optional<QString> findApplication(const QString& identifier,
                                                    const QString& fallbackPath) const = 0;
-    // Asks the desktop to start the application found at `location`; does not wait for it.
-    virtual void openApplication(const QString& location) = 0;
+    // Asks the desktop to start the application found at `location` without waiting for it to finish
+    // launching; false when the program could not be started.
+    virtual bool openApplication(const QString& location) = 0;
 };
 
 // The freedesktop.org form: desktop entries in the standard applications folders. A running
@@ -28,7 +29,7 @@ public:
     bool activateRunningApplication(const QString& identifier) override;
     std::optional<QString> findApplication(const QString& identifier,
                                            const QString& fallbackPath) const override;
-    void openApplication(const QString& location) override;
+    bool openApplication(const QString& location) override;
 };
 
 } // namespace tallowmere

@@ -69,7 +69,13 @@ public:
         }
         return std::nullopt;
     }
-    void openApplication(const QString& location) override { opened.append(location); }
+    // Whether a program asked to open starts.
+    bool startsWhenOpened = true;
+
+    bool openApplication(const QString& location) override {
+        opened.append(location);
+        return startsWhenOpened;
+    }
 };
 
 struct PrintJob {

@@ -1,0 +1,56 @@
+#include "services/SafeFileNames.h"
+
+#include <QStringList>
+
+namespace tallowmere {
+
+namespace {
+
+bool isLetterMarkOrNumber(char32_t codePoint) {
+    switch (QChar::category(codePoint)) {
+    case QChar::Letter_Uppercase:
+    case QChar::Letter_Lowercase:
+    case QChar::Letter_Titlecase:
+    case QChar::Letter_Modifier:
+    case QChar::Letter_Other:
+    case QChar::Mark_NonSpacing:
+    case QChar::Mark_SpacingCombining:
+    case QChar::Mark_Enclosing:
+    case QChar::Number_DecimalDigit:
+    case QChar::Number_Letter:
+    case QChar::Number_Other:
+        return true;
+    default:
+        return false;
+    }
+}
+
+QString joinedAlphanumericRuns(const QString& text) {
+    QStringList pieces;
+    QString piece;
+    for (char32_t codePoint : text.toUcs4()) {
+        if (isLetterMarkOrNumber(codePoint)) {
+            piece += QString::fromUcs4(&codePoint, 1);
+        } else if (!piece.isEmpty()) {
+            pieces.append(piece);
+            piece.clear();
+        }
+    }
+    if (!piece.isEmpty())
+        pieces.append(piece);
+    return pieces.join(u'-');
+}
+
+} // namespace
+
+QString handoffSafeName(const QString& text) {
+    const QString name = joinedAlphanumericRuns(text);
+    return name.isEmpty() ? QStringLiteral("Cricut-Project") : name;
+}
+
+QString designExportFileStem(const QString& designName) {
+    const QString trimmed = designName.trimmed();
+    return joinedAlphanumericRuns(trimmed.isEmpty() ? QStringLiteral("Tallowmere-Design") : trimmed);
+}
+
+} // namespace tallowmere

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+namespace tallowmere {
+
+// Two rules make file names from names the owner typed. Both split the text at every character that
+// is not a letter, mark or number (any script) and join the pieces with "-"; they differ in their
+// fallbacks.
+
+// Names inside a Cricut handoff package (folder, master, layer and tile files): "Cricut-Project" when
+// nothing is left.
+QString handoffSafeName(const QString& text);
+
+// The stem of a designer export's file name: the trimmed name, or "Tallowmere-Design" when it is blank,
+// split and joined. A name of punctuation only gives the empty stem.
+QString designExportFileStem(const QString& designName);
+
+} // namespace tallowmere
