@@ -20,4 +20,10 @@ QString monthAbbreviation(QDate date) {
     return appLocale().toString(date, QStringLiteral("MMM"));
 }
 
+QString abbreviatedDateTime(const QDateTime& moment, const QTimeZone& zone) {
+    const QDateTime local = moment.toTimeZone(zone);
+    return abbreviatedDate(local.date()) + QStringLiteral(" at ") +
+           appLocale().toString(local.time(), QLocale::ShortFormat);
+}
+
 } // namespace tallowmere

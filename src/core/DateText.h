@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QDate>
+#include <QDateTime>
 #include <QString>
+#include <QTimeZone>
 
 namespace tallowmere {
 
@@ -10,5 +12,9 @@ QString abbreviatedDate(QDate date);   // "Mar 7, 2025"
 QString mediumDate(QDate date);        // same as abbreviated
 QString shortDate(QDate date);         // "3/7/25"
 QString monthAbbreviation(QDate date); // "Mar"
+
+// A moment as the abbreviated date and the locale's short time in `zone`: "Mar 7, 2025 at 3:45 PM".
+// Every screen and export that shows a date with a time writes it with this one helper.
+QString abbreviatedDateTime(const QDateTime& moment, const QTimeZone& zone);
 
 } // namespace tallowmere

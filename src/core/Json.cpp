@@ -195,7 +195,7 @@ QByteArray Json::serialize(JsonStyle style) const {
                 const Object& members = value.toObject();
                 out += '{';
                 bool first = true;
-                for (const auto& [key, member] : members) {
+                auto writeMember = [&](const QString& key, const Json& member) {
                     if (!first)
                         out += ',';
                     first = false;
@@ -203,6 +203,13 @@ QByteArray Json::serialize(JsonStyle style) const {
                     writeString(out, key);
                     out += style == JsonStyle::pretty ? " : " : ":";
                     write(member, depth + 1);
+                };
+                if (!value.m_inGivenOrder) {
+                    for (const auto& [key, member] : members)
+                        writeMember(key, member);
+                } else {
+                    for (const QString& key : value.m_keyOrder)
+                        writeMember(key, members.at(key));
                 }
                 if (!members.empty())
                     newline(out, style, depth);
@@ -214,6 +221,14 @@ QByteArray Json::serialize(JsonStyle style) const {
     };
     Writer{style, out}.write(*this, 0);
     return out;
+}
+
+Json Json::objectInOrder(std::vector<std::pair<QString, Json>> members) {
+    Json object{Object{}};
+    object.m_inGivenOrder = true;
+    for (auto& [key, member] : members)
+        object.set(key, std::move(member));
+    return object;
 }
 
 std::optional<bool> Json::toBool() const {
@@ -296,7 +311,9 @@ void Json::set(const QString& key, Json value) {
         m_value = Object{};
     if (!isObject())
         throw JsonError("Not a JSON object.");
-    std::get<Object>(m_value)[key] = std::move(value);
+    const bool added = std::get<Object>(m_value).insert_or_assign(key, std::move(value)).second;
+    if (added && m_inGivenOrder)
+        m_keyOrder.push_back(key);
 }
 
 void Json::append(Json value) {

@@ -22,7 +22,8 @@ public:
 enum class JsonStyle { pretty, compact };
 
 // A JSON value that keeps every number as its exact text, so decimals of any length round-trip.
-// Objects keep their keys sorted; the writer emits them in that order.
+// Objects keep their keys sorted and the writer emits them in that order, except an object made with
+// `objectInOrder`, for a format that pins the order of its keys: that one writes them as given.
 class Json {
 public:
     enum class Kind { null, boolean, number, string, array, object };
@@ -42,6 +43,9 @@ public:
     Json(const char* value) : m_value(QString::fromUtf8(value)) {}
     Json(Array value) : m_value(std::move(value)) {}
     Json(Object value) : m_value(std::move(value)) {}
+
+    // An object whose keys are written in the order given (a key given twice keeps its last value).
+    static Json objectInOrder(std::vector<std::pair<QString, Json>> members);
 
     // Strict UTF-8 JSON; throws JsonError on anything else (trailing text, duplicate keys, depth).
     static Json parse(const QByteArray& text);
@@ -68,12 +72,14 @@ public:
     bool contains(const QString& key) const;
     // The member, or null when absent or when this is not an object.
     const Json& operator[](const QString& key) const;
-    // Makes this an object (when null) and sets the member.
+    // Makes this an object (when null) and sets the member; a new key of an object in given order
+    // is written last.
     void set(const QString& key, Json value);
     // Makes this an array (when null) and appends.
     void append(Json value);
 
-    friend bool operator==(const Json& a, const Json& b) = default;
+    // The order keys are written in plays no part.
+    friend bool operator==(const Json& a, const Json& b) { return a.m_value == b.m_value; }
 
 private:
     struct Number {
@@ -87,6 +93,8 @@ private:
     friend class JsonBuilder;
 
     std::variant<std::nullptr_t, bool, Number, QString, Array, Object> m_value;
+    bool m_inGivenOrder = false;     // an object that writes its keys as given, not sorted
+    std::vector<QString> m_keyOrder; // those keys, in writing order
 };
 
 } // namespace tallowmere

@@ -44,4 +44,16 @@ Decimal JsonCodec<Decimal>::read(const Json& json) {
                             QStringLiteral("%1 is out of the decimal range").arg(json.numberText().left(40)));
 }
 
+QUuid JsonCodec<QUuid>::read(const Json& json) {
+    if (!json.isString())
+        throwWrongKind(json, "a string");
+    const QString text = *json.toString();
+    const QUuid value = QUuid::fromString(text);
+    // The all-zero identifier is a valid one; every other text that reads as it is not.
+    if (value.isNull() &&
+        text.compare(QStringLiteral("00000000-0000-0000-0000-000000000000"), Qt::CaseInsensitive) != 0)
+        throw JsonDecodingError(QString(), QStringLiteral("\"%1\" is not a UUID").arg(text.left(60)));
+    return value;
+}
+
 } // namespace tallowmere::detail

@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QUuid>
 
 #include <cstdint>
 #include <stdexcept>
@@ -28,9 +29,12 @@
 //
 // and that one list drives writing (`toJson`), strict reading (`fromJson`) and equality (`==`).
 // Reading requires every key with a value of the member's own form; keys not in the list are ignored.
-// Member types: QString, bool, std::int64_t, Decimal, stored enumerations (as their raw text), other
-// described types, and std::vector of any of these. Texts compare under canonical equivalence and
-// decimals by value.
+// Member types: QString, bool, std::int64_t, Decimal, QUuid (as upper-case text without braces),
+// stored enumerations (as their raw text), other described types, and std::vector of any of these.
+// Texts compare under canonical equivalence and decimals by value.
+// Keys are written sorted, unless the type's format pins their order: then it declares
+//     static constexpr bool jsonKeysInFieldOrder = true;
+// and its keys are written in the order of its list.
 
 namespace tallowmere {
 
@@ -112,6 +116,12 @@ template <> struct JsonCodec<Decimal> {
     static bool same(const Decimal& a, const Decimal& b) { return a == b; }
 };
 
+template <> struct JsonCodec<QUuid> {
+    static Json write(const QUuid& value) { return Json(value.toString(QUuid::WithoutBraces).toUpper()); }
+    static QUuid read(const Json& json);
+    static bool same(const QUuid& a, const QUuid& b) { return a == b; }
+};
+
 template <class E>
 requires std::is_enum_v<E>
 struct JsonCodec<E> {
@@ -162,9 +172,15 @@ template <class V> struct JsonCodec<std::vector<V>> {
 
 template <JsonDescribed T> struct JsonCodec<T> {
     static Json write(const T& value) {
+        std::vector<std::pair<QString, Json>> members;
+        std::apply(
+            [&](const auto&... field) { (members.emplace_back(field.key, writeMember(value, field)), ...); },
+            T::jsonFields());
+        if constexpr (requires { requires T::jsonKeysInFieldOrder; })
+            return Json::objectInOrder(std::move(members));
         Json::Object object;
-        std::apply([&](const auto&... field) { (object.emplace(field.key, writeMember(value, field)), ...); },
-                   T::jsonFields());
+        for (auto& [key, member] : members)
+            object.emplace(std::move(key), std::move(member));
         return Json(std::move(object));
     }
     static T read(const Json& json) {

@@ -7,6 +7,7 @@
 #include "models/InventoryMaterial.h"
 #include "models/Order.h"
 #include "models/Product.h"
+#include "models/ProofRecord.h"
 #include "models/library/CraftTemplate.h"
 #include "models/library/TemplateAdministrationRecords.h"
 #include "models/library/TemplateLibraryRecords.h"
@@ -33,6 +34,7 @@ using TallowmereSchema = RecordTypeList<Customer,
                                         CraftTemplate,
                                         TemplateGenerationJob,
                                         DuplicateReviewFlag,
+                                        ProofRecord,
                                         BusinessSettings>;
 // clang-format on
 

@@ -52,6 +52,22 @@ TEST(JsonTest, WritesSortedKeysWithTwoSpaceIndent) {
     EXPECT_EQ(Json(QString(QChar(1))).serialize(), QByteArray("\"\\u0001\""));
 }
 
+TEST(JsonTest, WritesAnObjectInGivenOrderOnlyWhereAskedTo) {
+    Json ordered = Json::objectInOrder({{"zeta", Json(1)}, {"alpha", Json(2)}});
+    ordered.set("middle", Json(3));
+    ordered.set("zeta", Json(4));
+    Json nested;
+    nested.set("b", ordered);
+    nested.set("a", Json(true));
+    EXPECT_EQ(nested.serialize(JsonStyle::compact), R"({"a":true,"b":{"zeta":4,"alpha":2,"middle":3}})");
+    EXPECT_EQ(Json::objectInOrder({}).serialize(JsonStyle::compact), "{}");
+
+    // Reading gives sorted keys again; the order of writing plays no part in equality.
+    const Json read = Json::parse(ordered.serialize());
+    EXPECT_EQ(read.serialize(JsonStyle::compact), R"({"alpha":2,"middle":3,"zeta":4})");
+    EXPECT_EQ(read, ordered);
+}
+
 TEST(JsonTest, TellsKindsApart) {
     Json value = Json::parse(R"([1, "1", true, null, {}, []])");
     const Json::Array& items = value.toArray();

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "core/Calendar.h"
+
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+namespace tallowmere {
+
+class CustomerOrder;
+class ModelContext;
+class ProofRecord;
+struct ProofProductionService;
+
+// What the owner records about the latest proof of an order.
+enum class ProofMark { sent, approved, changesRequested };
+
+// The approval actions on an order's proofs. Each changes one proof record and the order's proof
+// approval status and status, whatever they were, then saves; a failed save keeps the changes for
+// the next save and the store tells the owner. Each returns its status line.
+struct ProofActions {
+    // Inserts the order's next proof revision (Ready) and sets the order's proof approval and status
+    // to Proof Ready. Returns the new proof and "Created Rev <n> for <order number>.".
+    struct Created {
+        ProofRecord* proof;
+        QString message;
+    };
+    static Created createProof(ModelContext& context, const ProofProductionService& service,
+                               CustomerOrder& order, const std::vector<ProofRecord*>& allProofs,
+                               const Clock& clock = systemClock());
+
+    // Marks the order's latest proof (the first of ProofProductionService::proofsForOrder):
+    //   sent             proof Sent, sentAt now;         order Sent to Customer / Awaiting Customer Approval
+    //   approved         proof Approved, approvedAt now; order Approved / Approved
+    //   changesRequested proof Changes Requested;        order Changes Requested / Design Needed
+    // The proof's updatedAt becomes now. Without a proof nothing changes, nothing is saved and
+    // nothing is returned.
+    static std::optional<QString> mark(ModelContext& context, ProofMark mark, CustomerOrder& order,
+                                       const std::vector<ProofRecord*>& allProofs,
+                                       const Clock& clock = systemClock());
+};
+
+} // namespace tallowmere
