@@ -16,26 +16,14 @@ QFont badgeFont() {
     return font;
 }
 
-QSize capsuleSize(const QString& text) {
+} // namespace
+
+QSize badgeCapsuleSize(const QString& text) {
     const QFontMetrics metrics(badgeFont());
     return {metrics.horizontalAdvance(text) + 16, metrics.height() + 8};
 }
 
-} // namespace
-
-void BadgeDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
-                          const QModelIndex& index) const {
-    QStyleOptionViewItem background = option;
-    initStyleOption(&background, index);
-    background.text.clear();
-    option.widget->style()->drawControl(QStyle::CE_ItemViewItem, &background, painter, option.widget);
-
-    const QString text = index.data(Qt::DisplayRole).toString();
-    const QColor color = index.data(Qt::ForegroundRole).value<QColor>();
-    const QSize size = capsuleSize(text);
-    QRectF capsule(option.rect.left() + margin, option.rect.center().y() - size.height() / 2.0, size.width(),
-                   size.height());
-
+void paintBadgeCapsule(QPainter* painter, const QRectF& capsule, const QString& text, const QColor& color) {
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
     QColor fill = color;
@@ -49,8 +37,23 @@ void BadgeDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
     painter->restore();
 }
 
+void BadgeDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const {
+    QStyleOptionViewItem background = option;
+    initStyleOption(&background, index);
+    background.text.clear();
+    option.widget->style()->drawControl(QStyle::CE_ItemViewItem, &background, painter, option.widget);
+
+    const QString text = index.data(Qt::DisplayRole).toString();
+    const QColor color = index.data(Qt::ForegroundRole).value<QColor>();
+    const QSize size = badgeCapsuleSize(text);
+    const QRectF capsule(option.rect.left() + margin, option.rect.center().y() - size.height() / 2.0,
+                         size.width(), size.height());
+    paintBadgeCapsule(painter, capsule, text, color);
+}
+
 QSize BadgeDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
-    const QSize capsule = capsuleSize(index.data(Qt::DisplayRole).toString());
+    const QSize capsule = badgeCapsuleSize(index.data(Qt::DisplayRole).toString());
     return QStyledItemDelegate::sizeHint(option, index).expandedTo(capsule + QSize(2 * margin, 4));
 }
 

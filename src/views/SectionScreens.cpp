@@ -6,6 +6,7 @@
 #include "views/inventory/InventoryView.h"
 #include "views/orders/OrdersView.h"
 #include "views/products/ProductsView.h"
+#include "views/proofs/ProofsProductionView.h"
 
 namespace tallowmere {
 
@@ -27,13 +28,14 @@ QWidget* makeSectionScreen(AppSection section, ScreenEnvironment& environment) {
         board->setPresentationMode(OrdersPresentationMode::board);
         return board;
     }
+    case AppSection::customerProofs:
+        return new ProofsProductionView(environment);
     case AppSection::businessLaunchCenter:
     case AppSection::ideas:
     case AppSection::aiProjectBuilder:
     case AppSection::productOpportunityFinder:
     case AppSection::designer:
     case AppSection::svgExportCenter:
-    case AppSection::customerProofs:
     case AppSection::productBundles:
     case AppSection::templates:
     case AppSection::templateLibrary:

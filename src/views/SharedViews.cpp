@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTextLayout>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -104,6 +105,23 @@ QLabel* plainLabel(const QString& text, TextStyle style, QWidget* parent) {
     label->setText(text);
     label->setFont(textStyleFont(style));
     return label;
+}
+
+QString textInTwoLines(const QString& text, const QFont& font, int width) {
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    QTextLine first = layout.createLine();
+    first.setLineWidth(width);
+    QTextLine second = layout.createLine();
+    if (!second.isValid()) {
+        layout.endLayout();
+        return text;
+    }
+    second.setLineWidth(width);
+    layout.endLayout();
+    const QString rest = text.mid(second.textStart());
+    return text.left(first.textLength()).trimmed() + u'\n' +
+           QFontMetrics(font).elidedText(rest, Qt::ElideRight, width);
 }
 
 void paintPanelBackground(QWidget* widget) {

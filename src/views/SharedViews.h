@@ -39,6 +39,9 @@ QColor namedColor(NamedColor color);
 // A label that shows its text exactly as given (never as rich text).
 QLabel* plainLabel(const QString& text, TextStyle style, QWidget* parent = nullptr);
 
+// The text wrapped at word boundaries into at most two lines, the second cut off with an ellipsis.
+QString textInTwoLines(const QString& text, const QFont& font, int width);
+
 // Paints a widget's background as a softly tinted panel with rounded corners.
 void paintPanelBackground(QWidget* widget);
 

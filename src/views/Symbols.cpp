@@ -11,7 +11,7 @@ namespace tallowmere::Symbols {
 
 namespace {
 
-// Line art on a 24-unit grid; "currentColor" becomes the tint when drawn.
+// Line art on a 24-unit grid; the stroke and "currentColor" become the tint when drawn.
 const QHash<QString, QString>& builtInSymbols() {
     static const QHash<QString, QString> symbols{
         {"chart.bar.xaxis", R"(<path d="M3 20h18"/><path d="M7 16v-5M12 16V5M17 16V9"/>)"},
@@ -110,6 +110,20 @@ const QHash<QString, QString>& builtInSymbols() {
         {"exclamationmark.triangle",
          R"(<path d="M12 3.5L2.5 20h19z"/><path d="M12 9.5v5"/><path d="M12 17.3v.2"/>)"},
         {"xmark.circle", R"(<circle cx="12" cy="12" r="9.5"/><path d="M8.5 8.5l7 7M15.5 8.5l-7 7"/>)"},
+        {"doc.badge.plus",
+         R"(<path d="M13 21H6V3h8l4 4v6"/><path d="M14 3v4h4"/><path d="M18 15v6M15 18h6"/>)"},
+        {"paperplane", R"(<path d="M21 3L3 10.5l7 3 3 7.5z"/><path d="M21 3L10 13.5"/>)"},
+        {"arrow.triangle.2.circlepath",
+         R"(<path d="M4 12a8 8 0 0 1 13.7-5.6"/><path d="M18 3v4h-4"/><path d="M20 12a8 8 0 0 1-13.7 5.6"/><path d="M6 21v-4h4"/>)"},
+        {"forward.frame", R"(<rect x="3" y="5" width="18" height="14" rx="2"/><path d="M10 9l5 3-5 3z"/>)"},
+        {"checkmark.circle.fill",
+         R"(<circle cx="12" cy="12" r="9.5" fill="currentColor"/><path d="M8 12.3l2.8 2.7L16 9.5" stroke="#ffffff" stroke-opacity="1"/>)"},
+        {"exclamationmark.circle.fill",
+         R"(<circle cx="12" cy="12" r="9.5" fill="currentColor"/><path d="M12 7v6M12 16.5v.2" stroke="#ffffff" stroke-opacity="1"/>)"},
+        {"circle", R"(<circle cx="12" cy="12" r="9"/>)"},
+        {"circle.dashed", R"(<circle cx="12" cy="12" r="9" stroke-dasharray="3.5 3"/>)"},
+        {"checklist",
+         R"(<path d="M4 6l1.5 1.5L8 5M4 12l1.5 1.5L8 11M4 18l1.5 1.5L8 17"/><path d="M11 6.5h9M11 12.5h9M11 18.5h9"/>)"},
     };
     return symbols;
 }
@@ -119,7 +133,7 @@ const QString unknownSymbol =
 
 QByteArray svgDocument(const QString& body, const QColor& color) {
     return QStringLiteral(
-               R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 24 24" fill="none" stroke="%1" )"
+               R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 24 24" fill="none" stroke="%1" color="%1" )"
                R"(stroke-opacity="%2" stroke-width="1.7" stroke-linecap="round" stroke-linejoin="round">)"
                R"(%3</svg>)")
         .arg(color.name(), QString::number(color.alphaF(), 'f', 3), body)

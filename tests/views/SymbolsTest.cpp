@@ -39,6 +39,18 @@ TEST(SymbolsTest, EverySymbolOfTheScreensHasItsOwnDrawing) {
         "function",
         "info.circle",
         "doc.on.doc",
+        "doc.badge.plus",
+        "paperplane",
+        "checkmark.seal",
+        "arrow.triangle.2.circlepath",
+        "forward.frame",
+        "doc.text",
+        "printer",
+        "checkmark.circle.fill",
+        "exclamationmark.circle.fill",
+        "circle",
+        "circle.dashed",
+        "checklist",
         "no.such.symbol",
     };
     QMap<QByteArray, QString> drawings;

@@ -44,4 +44,21 @@ QColor badgeColor(PaymentStatus status) {
     return secondaryTextColor();
 }
 
+QColor badgeColor(std::optional<ProofRecordStatus> status) {
+    switch (status.value_or(ProofRecordStatus::draft)) {
+    case ProofRecordStatus::ready:
+        return namedColor(NamedColor::indigo);
+    case ProofRecordStatus::sent:
+        return namedColor(NamedColor::blue);
+    case ProofRecordStatus::changesRequested:
+    case ProofRecordStatus::declined:
+        return namedColor(NamedColor::orange);
+    case ProofRecordStatus::approved:
+        return namedColor(NamedColor::green);
+    case ProofRecordStatus::draft:
+        break;
+    }
+    return secondaryTextColor();
+}
+
 } // namespace tallowmere

@@ -1,13 +1,16 @@
 #pragma once
 
 #include "models/Order.h"
+#include "models/ProofRecord.h"
 
 #include <QColor>
 
 namespace tallowmere {
 
-// The one colour table for order and payment statuses, wherever a screen shows them as badges.
+// The one colour table for order, payment and proof statuses, wherever a screen shows them as badges.
 QColor badgeColor(OrderStatus status);
 QColor badgeColor(PaymentStatus status);
+// None stands for an order without proofs.
+QColor badgeColor(std::optional<ProofRecordStatus> status);
 
 } // namespace tallowmere

@@ -9,7 +9,6 @@
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QTextLayout>
 #include <QToolTip>
 
 namespace tallowmere {
@@ -28,24 +27,6 @@ QFont mediumCalloutFont() {
 
 int lineHeight(TextStyle style) {
     return QFontMetrics(textStyleFont(style)).height();
-}
-
-// The text wrapped at word boundaries into at most two lines, the second cut off with an ellipsis.
-QString atMostTwoLines(const QString& text, const QFont& font, int width) {
-    QTextLayout layout(text, font);
-    layout.beginLayout();
-    QTextLine first = layout.createLine();
-    first.setLineWidth(width);
-    QTextLine second = layout.createLine();
-    if (!second.isValid()) {
-        layout.endLayout();
-        return text;
-    }
-    second.setLineWidth(width);
-    layout.endLayout();
-    const QString rest = text.mid(second.textStart());
-    return text.left(first.textLength()).trimmed() + u'\n' +
-           QFontMetrics(font).elidedText(rest, Qt::ElideRight, width);
 }
 
 } // namespace
@@ -108,7 +89,7 @@ void ProductionBoardCardDelegate::paint(QPainter* painter, const QStyleOptionVie
     painter->setPen(palette.color(QPalette::Text));
     const QRect productsRect(content.left(), top, content.width(), 2 * bodyHeight);
     const QString products = index.data(ProductionBoardColumnModel::productsRole).toString();
-    const QString shown = atMostTwoLines(products, painter->font(), content.width());
+    const QString shown = textInTwoLines(products, painter->font(), content.width());
     painter->drawText(productsRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, shown);
     top += 2 * bodyHeight + lineSpacing;
 

@@ -1,0 +1,175 @@
+#include "views/proofs/ProofPanel.h"
+
+#include "core/Calendar.h"
+#include "core/DateText.h"
+#include "models/Order.h"
+#include "models/ProofRecord.h"
+#include "services/ProofProductionService.h"
+#include "views/EditorFields.h"
+#include "views/SharedViews.h"
+#include "views/Symbols.h"
+#include "views/orders/OrderBadgeColors.h"
+#include "views/proofs/ProofsPanelPieces.h"
+
+#include <QFontDatabase>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace tallowmere {
+
+ProofPanel::ProofPanel(const QString& approvalTerms, QWidget* parent) : QWidget(parent) {
+    m_header = new SectionHeader(tr("Customer Proof"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(14);
+    layout->addWidget(m_header);
+    layout->addWidget(latestProofCard(approvalTerms));
+    layout->addWidget(approvalCard());
+    layout->addWidget(historyCard());
+    layout->addStretch(1);
+}
+
+QWidget* ProofPanel::latestProofCard(const QString& approvalTerms) {
+    auto* card = new PanelCard(10);
+    m_badge = new StatusBadge(QString(), secondaryTextColor());
+    m_revision = plainLabel(QString(), TextStyle::body);
+    applySecondaryStyle(m_revision);
+    auto* row = new QHBoxLayout;
+    row->addWidget(m_badge);
+    row->addStretch(1);
+    row->addWidget(m_revision);
+    card->column()->addLayout(row);
+
+    m_message = new QPlainTextEdit;
+    m_message->setObjectName(QStringLiteral("proofMessage"));
+    m_message->setAccessibleName(tr("Proof message"));
+    m_message->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    m_message->setMinimumHeight(220);
+    m_message->setTabChangesFocus(true);
+    connect(m_message, &QPlainTextEdit::textChanged, this, [this] {
+        if (!m_showing && !m_message->isReadOnly()) {
+            emit messageEdited(m_message->toPlainText());
+        }
+    });
+    card->column()->addWidget(m_message);
+
+    QLabel* terms = plainLabel(approvalTerms, TextStyle::callout);
+    terms->setWordWrap(true);
+    applySecondaryStyle(terms);
+    card->column()->addWidget(terms);
+    return card;
+}
+
+QWidget* ProofPanel::approvalCard() {
+    auto* card = new PanelCard(10);
+    card->column()->addWidget(plainLabel(tr("Approval Actions"), TextStyle::headline));
+    auto button = [](const QString& symbol, const QString& label) {
+        return new QPushButton(Symbols::icon(symbol), label);
+    };
+    QPushButton* create = button(QStringLiteral("doc.badge.plus"), tr("Create Revision"));
+    m_markSent = button(QStringLiteral("paperplane"), tr("Mark Sent"));
+    m_approve = button(QStringLiteral("checkmark.seal"), tr("Approve"));
+    m_changes = button(QStringLiteral("arrow.triangle.2.circlepath"), tr("Changes"));
+    connect(create, &QPushButton::clicked, this, &ProofPanel::createRequested);
+    connect(m_markSent, &QPushButton::clicked, this, [this] { emit markRequested(ProofMark::sent); });
+    connect(m_approve, &QPushButton::clicked, this, [this] { emit markRequested(ProofMark::approved); });
+    connect(m_changes, &QPushButton::clicked, this,
+            [this] { emit markRequested(ProofMark::changesRequested); });
+    auto* row = new QHBoxLayout;
+    for (QPushButton* each : {create, m_markSent, m_approve, m_changes}) {
+        row->addWidget(each);
+    }
+    row->addStretch(1);
+    card->column()->addLayout(row);
+
+    m_response = growingTextField(QString(), 2, 4);
+    m_response->setObjectName(QStringLiteral("customerResponse"));
+    m_response->setPlaceholderText(tr("Customer response"));
+    m_response->setAccessibleName(tr("Customer response"));
+    connect(m_response, &QPlainTextEdit::textChanged, this, [this] {
+        if (!m_showing) {
+            emit responseEdited(m_response->toPlainText());
+        }
+    });
+    card->column()->addWidget(m_response);
+    return card;
+}
+
+QWidget* ProofPanel::historyCard() {
+    auto* card = new PanelCard(8);
+    card->column()->addWidget(plainLabel(tr("History"), TextStyle::headline));
+    m_history = new QVBoxLayout;
+    m_history->setSpacing(8);
+    card->column()->addLayout(m_history);
+    return card;
+}
+
+void ProofPanel::showOrder(const CustomerOrder& order, const std::vector<ProofRecord*>& proofs) {
+    m_showing = true;
+    const ProofRecord* latest = proofs.empty() ? nullptr : proofs.front();
+    const QString approval = rawValue(order.proofApprovalStatus());
+    m_header->setSubtitle(approval);
+    if (latest) {
+        m_badge->setBadge(rawValue(latest->status()), badgeColor(latest->status()));
+        m_revision->setText(latest->displayRevision());
+        showText(m_message, latest->proofMessage);
+        showText(m_response, latest->customerResponse);
+    } else {
+        m_badge->setBadge(approval, badgeColor(std::nullopt));
+        m_revision->setText(tr("No proof"));
+        showText(m_message, ProofProductionService::proofMessage(order));
+    }
+    m_message->setReadOnly(!latest);
+    m_message->setToolTip(latest ? QString() : tr("Create a proof to edit its message."));
+    for (QPushButton* mark : {m_markSent, m_approve, m_changes}) {
+        mark->setEnabled(latest);
+    }
+    m_response->setVisible(latest);
+    showHistory(proofs);
+    m_showing = false;
+}
+
+void ProofPanel::showText(QPlainTextEdit* editor, const QString& text) {
+    // Replacing equal text would move the cursor of an owner who is typing.
+    if (editor->toPlainText() != text) {
+        editor->setPlainText(text);
+    }
+}
+
+void ProofPanel::showHistory(const std::vector<ProofRecord*>& proofs) {
+    clearLayout(m_history);
+    if (proofs.empty()) {
+        QLabel* none = plainLabel(tr("No proof revisions yet."), TextStyle::body);
+        applySecondaryStyle(none);
+        m_history->addWidget(none);
+        return;
+    }
+    const QTimeZone zone = Calendar::current().timeZone();
+    for (const ProofRecord* proof : proofs) {
+        auto* row = new QFrame;
+        row->setObjectName(QStringLiteral("historyRow"));
+        row->setStyleSheet(
+            QStringLiteral("#historyRow { background: palette(window); border-radius: 8px; }"));
+        auto* texts = new QVBoxLayout;
+        texts->setSpacing(3);
+        auto* title = new ElidedLabel(proof->displayRevision() + QStringLiteral(" - ") + proof->proofTitle,
+                                      TextStyle::body);
+        QFont medium = title->font();
+        medium.setWeight(QFont::Medium);
+        title->setFont(medium);
+        texts->addWidget(title);
+        QLabel* generated = plainLabel(abbreviatedDateTime(proof->generatedAt, zone), TextStyle::body);
+        applySecondaryStyle(generated);
+        texts->addWidget(generated);
+        auto* layout = new QHBoxLayout(row);
+        layout->setContentsMargins(10, 10, 10, 10);
+        layout->addLayout(texts, 1);
+        layout->addWidget(new StatusBadge(rawValue(proof->status()), badgeColor(proof->status())));
+        m_history->addWidget(row);
+    }
+}
+
+} // namespace tallowmere

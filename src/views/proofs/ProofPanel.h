@@ -1,0 +1,58 @@
+#pragma once
+
+#include "services/ProofActions.h"
+
+#include <QWidget>
+
+#include <vector>
+
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class QVBoxLayout;
+
+namespace tallowmere {
+
+class CustomerOrder;
+class ProofRecord;
+class SectionHeader;
+class StatusBadge;
+
+// The proof column of the proofs screen for one order: its latest proof with the editable message
+// and the approval terms, the four approval actions with the customer's response, and the history
+// of every revision. It changes nothing itself: it asks through its signals.
+class ProofPanel : public QWidget {
+    Q_OBJECT
+public:
+    explicit ProofPanel(const QString& approvalTerms, QWidget* parent = nullptr);
+
+    // Shows the order with its proofs, latest first. Without a proof the message editor shows the
+    // message a new proof would carry and takes no typing, since there is nothing to keep it in.
+    void showOrder(const CustomerOrder& order, const std::vector<ProofRecord*>& proofs);
+
+signals:
+    void createRequested();
+    void markRequested(tallowmere::ProofMark mark);
+    void messageEdited(const QString& text);
+    void responseEdited(const QString& text);
+
+private:
+    QWidget* latestProofCard(const QString& approvalTerms);
+    QWidget* approvalCard();
+    QWidget* historyCard();
+    void showHistory(const std::vector<ProofRecord*>& proofs);
+    static void showText(QPlainTextEdit* editor, const QString& text);
+
+    SectionHeader* m_header;
+    StatusBadge* m_badge;
+    QLabel* m_revision;
+    QPlainTextEdit* m_message;
+    QPushButton* m_markSent;
+    QPushButton* m_approve;
+    QPushButton* m_changes;
+    QPlainTextEdit* m_response;
+    QVBoxLayout* m_history;
+    bool m_showing = false;
+};
+
+} // namespace tallowmere

@@ -1,0 +1,250 @@
+#include "views/proofs/ProofsProductionView.h"
+
+#include "services/ProofsTestSupport.h"
+#include "views/ModalDialogs.h"
+#include "views/ProductsAndInventoryTestSupport.h"
+#include "views/SharedViews.h"
+#include "views/TestScreenEnvironment.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QListView>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace tallowmere {
+namespace {
+
+using namespace orders_testing;
+using namespace proofs_testing;
+using testing::buttonNamed;
+using testing::click;
+using testing::shownPlaceholders;
+
+struct ProofsProductionViewTest : ::testing::Test {
+    TestScreenEnvironment env;
+    ModelContext& context = env.context();
+    std::unique_ptr<ProofsProductionView> view;
+
+    void open() {
+        view = std::make_unique<ProofsProductionView>(env.environment());
+        view->resize(1400, 1000);
+        view->show();
+    }
+    QListView* queue() const { return view->findChild<QListView*>(QStringLiteral("orderQueue")); }
+    QStringList queued() const {
+        QStringList numbers;
+        for (int row = 0; row < queue()->model()->rowCount(); ++row) {
+            numbers << queue()->model()->index(row, 0).data().toString();
+        }
+        return numbers;
+    }
+    QString selectedRow() const {
+        const QModelIndexList rows = queue()->selectionModel()->selectedRows();
+        return rows.isEmpty() ? QString() : rows.first().data().toString();
+    }
+    void clickRow(int row) {
+        const QRect rect = queue()->visualRect(queue()->model()->index(row, 0));
+        QTest::mouseClick(queue()->viewport(), Qt::LeftButton, {}, rect.center());
+    }
+    void search(const QString& text) {
+        QLineEdit* field = view->findChild<QLineEdit*>();
+        field->clear();
+        QTest::keyClicks(field, text);
+    }
+    QPlainTextEdit* editor(const char* name) const {
+        return view->findChild<QPlainTextEdit*>(QString::fromLatin1(name));
+    }
+    bool enabled(const QString& button) const { return buttonNamed(view.get(), button)->isEnabled(); }
+    bool showsText(const QString& text) const {
+        QApplication::processEvents(); // rows added to a shown panel appear with the next event loop turn
+        for (QLabel* label : view->findChildren<QLabel*>()) {
+            if (label->isVisible() && label->text() == text) {
+                return true;
+            }
+        }
+        return false;
+    }
+    QStringList infoRow(const QString& label) const {
+        for (InfoRow* row : view->findChildren<InfoRow*>()) {
+            if (row->isVisible() && row->label() == label) {
+                return {row->value()};
+            }
+        }
+        return {};
+    }
+};
+
+TEST_F(ProofsProductionViewTest, EmptyStoreShowsBothPlaceholdersAndNoNewProof) {
+    open();
+    EXPECT_EQ(shownPlaceholders(view.get()), (QStringList{"No production orders", "Nothing waiting"}));
+    EXPECT_FALSE(enabled("New Proof"));
+    EXPECT_EQ(view->findChild<QLabel*>(QStringLiteral("queueCount"))->text(), "0");
+}
+
+TEST_F(ProofsProductionViewTest, QueueHidesFinishedOrdersUntilTheCheckboxAndKeepsAHiddenSelection) {
+    addOrder(context, "FHW-1", addCustomer(context, "Ann"), utc("2026-03-10T12:00:00.000Z"));
+    addOrder(context, "FHW-2", nullptr, utc("2026-03-08T12:00:00.000Z"), OrderStatus::completed);
+    addOrder(context, "FHW-3", nullptr, utc("2026-03-12T12:00:00.000Z"), OrderStatus::inProduction);
+    open();
+    EXPECT_EQ(queued(), (QStringList{"FHW-1", "FHW-3"}));
+    EXPECT_EQ(selectedRow(), "FHW-1") << "the first queued order is selected when the screen appears";
+    EXPECT_EQ(infoRow("Order"), QStringList{"FHW-1"});
+
+    view->findChild<QCheckBox*>()->click();
+    EXPECT_EQ(queued(), (QStringList{"FHW-2", "FHW-1", "FHW-3"}));
+    EXPECT_EQ(view->findChild<QLabel*>(QStringLiteral("queueCount"))->text(), "3");
+    clickRow(2);
+    EXPECT_EQ(infoRow("Order"), QStringList{"FHW-3"});
+
+    search("ann");
+    EXPECT_EQ(queued(), QStringList{"FHW-1"});
+    EXPECT_EQ(selectedRow(), QString());
+    EXPECT_EQ(infoRow("Order"), QStringList{"FHW-3"}) << "a hidden selection keeps its panels";
+    search("zzz");
+    EXPECT_EQ(shownPlaceholders(view.get()), QStringList{"Nothing waiting"});
+    EXPECT_EQ(infoRow("Order"), QStringList{"FHW-3"});
+}
+
+TEST_F(ProofsProductionViewTest, TheSelectedOrderDeletedElsewhereGivesWayToTheFirstQueued) {
+    addOrder(context, "FHW-1");
+    CustomerOrder* second = addOrder(context, "FHW-2", nullptr, utc("2026-03-12T12:00:00.000Z"));
+    open();
+    clickRow(1);
+    EXPECT_EQ(infoRow("Order"), QStringList{"FHW-2"});
+    context.remove(second);
+    EXPECT_EQ(infoRow("Order"), QStringList{"FHW-1"});
+    EXPECT_EQ(selectedRow(), QString());
+}
+
+TEST_F(ProofsProductionViewTest, AnOrderWithoutProofsShowsTheGeneratedMessageReadOnly) {
+    CustomerOrder* order = addOrder(context, "17", addCustomer(context, "Ann"));
+    open();
+    EXPECT_TRUE(showsText("No proof"));
+    EXPECT_TRUE(showsText("No proof revisions yet."));
+    EXPECT_FALSE(enabled("Mark Sent"));
+    EXPECT_FALSE(enabled("Approve"));
+    EXPECT_FALSE(enabled("Changes"));
+    EXPECT_TRUE(enabled("Create Revision"));
+    EXPECT_FALSE(editor("customerResponse")->isVisible());
+    QPlainTextEdit* message = editor("proofMessage");
+    EXPECT_EQ(message->toPlainText(), ProofProductionService::proofMessage(*order));
+    EXPECT_TRUE(message->isReadOnly());
+    message->setFocus();
+    QTest::keyClicks(message, "typed");
+    EXPECT_EQ(message->toPlainText(), ProofProductionService::proofMessage(*order));
+    EXPECT_EQ(context.count<ProofRecord>(), 0u);
+}
+
+TEST_F(ProofsProductionViewTest, ProofActionsWalkTheOrderToApprovalAndEditsGoToTheLatestProof) {
+    CustomerOrder* order = addOrder(context, "17", addCustomer(context, "Ann"),
+                                    utc("2026-03-10T12:00:00.000Z"), OrderStatus::completed);
+    open();
+    EXPECT_EQ(shownPlaceholders(view.get()), (QStringList{"No production orders", "Nothing waiting"}));
+    view->findChild<QCheckBox*>()->click();
+    click(view.get(), "New Proof");
+    view->findChild<QCheckBox*>()->click();
+    EXPECT_EQ(view->statusMessage(), "Created Rev 1 for 17.");
+    EXPECT_EQ(queued(), QStringList{"17"}) << "back at Proof Ready, the order is in work again";
+    EXPECT_EQ(order->statusRawValue, QStringLiteral("Proof Ready"));
+    EXPECT_TRUE(showsText("Rev 1"));
+    EXPECT_TRUE(enabled("Mark Sent"));
+
+    QPlainTextEdit* message = editor("proofMessage");
+    EXPECT_FALSE(message->isReadOnly());
+    message->setFocus();
+    message->moveCursor(QTextCursor::End);
+    QTest::keyClicks(message, " PS");
+    ProofRecord* proof = context.fetch<ProofRecord>().front();
+    EXPECT_TRUE(proof->proofMessage.endsWith(" PS"));
+    EXPECT_EQ(message->toPlainText(), proof->proofMessage);
+    QTest::keyClicks(editor("customerResponse"), "Yes!");
+    EXPECT_EQ(proof->customerResponse, "Yes!");
+
+    click(view.get(), "Mark Sent");
+    EXPECT_EQ(view->statusMessage(), "Marked Rev 1 sent to Ann.");
+    click(view.get(), "Advance Status");
+    EXPECT_EQ(view->statusMessage(), "17 is now Awaiting Customer Approval.");
+    click(view.get(), "Approve");
+    EXPECT_EQ(view->statusMessage(), "Approved Rev 1 and moved 17 to Approved.");
+    EXPECT_EQ(order->proofApprovalStatusRawValue, QStringLiteral("Approved"));
+    EXPECT_TRUE(proof->sentAt && proof->approvedAt);
+    click(view.get(), "Advance Status");
+    EXPECT_EQ(view->statusMessage(), "17 is now Ready to Cut.");
+
+    click(view.get(), "Changes");
+    click(view.get(), "Create Revision");
+    EXPECT_EQ(view->statusMessage(), "Created Rev 2 for 17.");
+    EXPECT_TRUE(showsText("Rev 2"));
+    EXPECT_EQ(proof->statusRawValue, QStringLiteral("Changes Requested"));
+    EXPECT_EQ(editor("customerResponse")->toPlainText(), QString()) << "the new revision has no response yet";
+}
+
+TEST_F(ProofsProductionViewTest, ChecklistAndReservedMaterialsFollowTheOrder) {
+    CustomerOrder* order = addOrder(context, "17");
+    open();
+    auto symbols = [&] {
+        QStringList names;
+        for (QWidget* row : view->findChildren<QWidget*>(QStringLiteral("checklistRow"))) {
+            names << row->property("symbol").toString();
+        }
+        return names;
+    };
+    EXPECT_EQ(symbols(), (QStringList{"exclamationmark.circle.fill", "circle", "circle", "circle", "circle",
+                                      "circle", "circle.dashed", "circle"}));
+    EXPECT_FALSE(view->findChild<QWidget*>(QStringLiteral("reservedMaterials"))->isVisible());
+
+    InventoryReservation* reservation =
+        context.insert(InventoryReservation(QUuid::createUuid(), nullptr, "Gold vinyl", dec("2.50"),
+                                            utc("2026-03-02T08:00:00.000Z"), std::nullopt));
+    context.modify(order, [&](CustomerOrder& o) {
+        o.materialReservations = {reservation};
+        o.setProofApprovalStatus(ProofApprovalStatus::approved);
+    });
+    EXPECT_EQ(symbols().front(), "checkmark.circle.fill");
+    EXPECT_TRUE(view->findChild<QWidget*>(QStringLiteral("reservedMaterials"))->isVisible());
+    EXPECT_EQ(infoRow("Gold vinyl"), QStringList{"2.5"});
+}
+
+TEST_F(ProofsProductionViewTest, ExportsWriteTheTextsUnderTheirNamesAndReportTheOutcome) {
+    CustomerOrder* order = addOrder(context, "A/B 1:2", addCustomer(context, "Ann"));
+    open();
+    FakeSaveDialog& dialog = env.desktop().saveDialog;
+    dialog.answer = env.folder() + "/proof.txt";
+    click(view.get(), "Export Proof");
+    EXPECT_EQ(dialog.requests.last().suggestedFileName, "Proof-A-B-1-2-Rev-1.txt");
+    EXPECT_EQ(view->statusMessage(), "Exported proof.txt.");
+    QFile proofFile(*dialog.answer);
+    ASSERT_TRUE(proofFile.open(QIODevice::ReadOnly));
+    const QString proofText = QString::fromUtf8(proofFile.readAll());
+    EXPECT_TRUE(proofText.startsWith(
+        "Proof A/B 1:2 - No products\nRev 1\nOrder: A/B 1:2\nCustomer: Ann\nGenerated: "));
+    EXPECT_TRUE(proofText.endsWith("\n\nCustomer Response\n-"));
+    EXPECT_EQ(context.count<ProofRecord>(), 0u) << "the exported proof is not stored";
+
+    dialog.answer = env.folder() + "/sheet.txt";
+    click(view.get(), "Export Sheet");
+    EXPECT_EQ(dialog.requests.last().suggestedFileName, "Production-A-B-1-2.txt");
+    QFile sheetFile(*dialog.answer);
+    ASSERT_TRUE(sheetFile.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(sheetFile.readAll()), ProofProductionService::productionSheet(*order));
+
+    dialog.answer.reset();
+    click(view.get(), "Export Sheet");
+    EXPECT_EQ(view->statusMessage(), "Exported sheet.txt.") << "a cancel changes nothing";
+
+    dialog.answer = env.folder() + "/missing/sheet.txt";
+    NextMessageBox box;
+    click(view.get(), "Export Sheet");
+    EXPECT_TRUE(box.shown());
+    EXPECT_TRUE(view->statusMessage().startsWith("Export failed: ")) << view->statusMessage().toStdString();
+    EXPECT_TRUE(view->statusMessage().contains(*dialog.answer));
+}
+
+} // namespace
+} // namespace tallowmere
