@@ -12,6 +12,7 @@
 #include "views/proofs/ProofsPanelPieces.h"
 
 #include <QFontDatabase>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -56,11 +57,18 @@ QWidget* ProofPanel::latestProofCard(const QString& approvalTerms) {
     });
     card->column()->addWidget(m_message);
 
-    QLabel* terms = plainLabel(approvalTerms, TextStyle::callout);
-    terms->setWordWrap(true);
-    applySecondaryStyle(terms);
-    card->column()->addWidget(terms);
+    m_terms = plainLabel(approvalTerms, TextStyle::callout);
+    m_terms->setWordWrap(true);
+    applySecondaryStyle(m_terms);
+    card->column()->addWidget(m_terms);
     return card;
+}
+
+void ProofPanel::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    // The scrolling column sizes this panel before the wrapped terms know their width; reserve the
+    // lines they need at the width they got, so they never run into the message above them.
+    m_terms->setMinimumHeight(m_terms->heightForWidth(m_terms->width()));
 }
 
 QWidget* ProofPanel::approvalCard() {
@@ -78,12 +86,14 @@ QWidget* ProofPanel::approvalCard() {
     connect(m_approve, &QPushButton::clicked, this, [this] { emit markRequested(ProofMark::approved); });
     connect(m_changes, &QPushButton::clicked, this,
             [this] { emit markRequested(ProofMark::changesRequested); });
-    auto* row = new QHBoxLayout;
-    for (QPushButton* each : {create, m_markSent, m_approve, m_changes}) {
-        row->addWidget(each);
-    }
-    row->addStretch(1);
-    card->column()->addLayout(row);
+    // Two rows of two, so the four actions stay in view in a narrow column.
+    auto* grid = new QGridLayout;
+    grid->addWidget(create, 0, 0);
+    grid->addWidget(m_markSent, 0, 1);
+    grid->addWidget(m_approve, 1, 0);
+    grid->addWidget(m_changes, 1, 1);
+    grid->setColumnStretch(2, 1);
+    card->column()->addLayout(grid);
 
     m_response = growingTextField(QString(), 2, 4);
     m_response->setObjectName(QStringLiteral("customerResponse"));

@@ -36,6 +36,9 @@ signals:
     void messageEdited(const QString& text);
     void responseEdited(const QString& text);
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     QWidget* latestProofCard(const QString& approvalTerms);
     QWidget* approvalCard();
@@ -46,6 +49,7 @@ private:
     SectionHeader* m_header;
     StatusBadge* m_badge;
     QLabel* m_revision;
+    QLabel* m_terms;
     QPlainTextEdit* m_message;
     QPushButton* m_markSent;
     QPushButton* m_approve;

@@ -13,13 +13,13 @@ SectionHeader::SectionHeader(const QString& title, QWidget* parent) : QWidget(pa
     QFont bold = titleLabel->font();
     bold.setBold(true);
     titleLabel->setFont(bold);
-    m_subtitle = plainLabel(QString(), TextStyle::body);
+    m_subtitle = new ElidedLabel(QString(), TextStyle::body);
+    m_subtitle->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     applySecondaryStyle(m_subtitle);
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->addWidget(titleLabel);
-    row->addStretch(1);
-    row->addWidget(m_subtitle);
+    row->addWidget(m_subtitle, 1);
 }
 
 QString SectionHeader::subtitle() const {

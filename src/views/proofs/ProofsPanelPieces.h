@@ -3,10 +3,11 @@
 #include <QFrame>
 #include <QString>
 
-class QLabel;
 class QVBoxLayout;
 
 namespace tallowmere {
+
+class ElidedLabel;
 
 // The row a panel of the proofs screen opens with: a bold title, a flexible space, a secondary subtitle.
 class SectionHeader : public QWidget {
@@ -17,7 +18,7 @@ public:
     void setSubtitle(const QString& subtitle);
 
 private:
-    QLabel* m_subtitle;
+    ElidedLabel* m_subtitle;
 };
 
 // A rounded card holding a column of widgets, padded 14 on every side.
