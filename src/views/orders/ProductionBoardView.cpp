@@ -52,7 +52,7 @@ ProductionBoardColumn::ProductionBoardColumn(OrderStatus status, QWidget* parent
                                           "margin-bottom: 10px; }"));
     m_cards->setAttribute(Qt::WA_MacShowFocusRect, false);
     connect(delegate, &ProductionBoardCardDelegate::editRequested, this, [this](const QModelIndex& index) {
-        if (CustomerOrder* order = m_model->orderAt(index.row())) {
+        if (CustomerOrder* order = m_model->recordAt(index.row())) {
             emit editRequested(order);
         }
     });
@@ -71,7 +71,7 @@ ProductionBoardColumn::ProductionBoardColumn(OrderStatus status, QWidget* parent
 void ProductionBoardColumn::setOrders(std::vector<CustomerOrder*> orders) {
     m_count->setText(QString::number(orders.size()));
     m_content->setCurrentIndex(orders.empty() ? 0 : 1);
-    m_model->setOrders(std::move(orders));
+    m_model->setRecords(std::move(orders));
 }
 
 int ProductionBoardColumn::count() const {

@@ -238,7 +238,7 @@ void ProofsProductionView::showQueue() {
     m_queueCount->setText(QString::number(visible.size()));
     m_queueContent->setCurrentIndex(visible.empty() ? nothingWaitingPage : queueListPage);
     m_updatingSelection = true;
-    m_queueModel->setOrders(visible);
+    m_queueModel->setRecords(visible);
     const int row = m_model.selectedOrderID() ? m_queueModel->rowOf(*m_model.selectedOrderID()) : -1;
     if (row >= 0) {
         m_queue->selectionModel()->select(m_queueModel->index(row), QItemSelectionModel::ClearAndSelect);
@@ -265,7 +265,7 @@ void ProofsProductionView::takeSelectionFromQueue() {
     }
     const QModelIndexList rows = m_queue->selectionModel()->selectedRows();
     if (!rows.isEmpty()) {
-        m_model.select(m_queueModel->orderAt(rows.first().row())->id);
+        m_model.select(m_queueModel->recordAt(rows.first().row())->id);
         showSelection();
     }
 }

@@ -49,7 +49,7 @@ TEST_F(OrderItemModelsTest, TheOrderTableHoldsTheRowsWithBadgeColoursAndRightAli
 TEST_F(OrderItemModelsTest, ABoardColumnDragsItsCardsAsIdsOnePerLine) {
     ProductionBoardColumnModel model;
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
-    model.setOrders({first, second});
+    model.setRecords({first, second});
     EXPECT_EQ(model.index(0).data().toString(), "A-1");
     EXPECT_EQ(model.index(0).data(ProductionBoardColumnModel::customerRole).toString(), "Ann");
     EXPECT_EQ(model.index(1).data(ProductionBoardColumnModel::customerRole).toString(), "No customer");
