@@ -1,7 +1,8 @@
 // The customer list's work for one keystroke of search text on a big shop (10,000 customers of ten
-// orders each), saved and opened again: the search and each sort on their own, beside a plain
-// code-point sort of the same customers, and the whole screen update (search, sort, list, detail pane
-// and drawing) as the owner types. Goal: one keystroke within a 16 ms frame.
+// orders each), saved and opened again: each sort of every customer beside a plain code-point sort,
+// the search on its own, and the whole screen update as the owner types under each sort (search, list,
+// detail pane and drawing, until the event loop is idle; "turns" counts its turns). Goal: one
+// keystroke within a 16 ms frame.
 #include "models/Customer.h"
 #include "models/Order.h"
 #include "models/TallowmereSchema.h"
@@ -13,7 +14,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTimeZone>
@@ -82,57 +85,106 @@ Shop& shop() {
     return instance;
 }
 
-const QString keystroke = QStringLiteral("a");
-
+// The plain sort the name sort is read against.
 void BM_CodePointSortBaseline(benchmark::State& state) {
-    const std::vector<Customer*> matching =
-        filteredCustomers(shop().customers, keystroke, CustomerSortOption::name);
     for (auto _ : state) {
-        std::vector<Customer*> sorted = matching;
+        std::vector<Customer*> sorted = shop().customers;
         std::stable_sort(sorted.begin(), sorted.end(),
                          [](const Customer* a, const Customer* b) { return a->name < b->name; });
         benchmark::DoNotOptimize(sorted.data());
     }
-    state.counters["customers"] = double(matching.size());
+    state.counters["customers"] = double(shop().customers.size());
 }
 
-void BM_SearchAndSort(benchmark::State& state) {
+// Sorting every customer, as when the sort or a customer changes.
+void BM_Sort(benchmark::State& state) {
     const auto option = allCases<CustomerSortOption>().at(std::size_t(state.range(0)));
     state.SetLabel(rawValue(option).toStdString());
     for (auto _ : state) {
-        benchmark::DoNotOptimize(filteredCustomers(shop().customers, keystroke, option).data());
+        benchmark::DoNotOptimize(sortedCustomers(shop().customers, option).data());
     }
 }
 
+// The screen model's work for one keystroke, over customers already sorted: "a" matches every
+// customer, "an" about half of them.
+void BM_Search(benchmark::State& state) {
+    const QString text = state.range(0) ? QStringLiteral("an") : QStringLiteral("a");
+    state.SetLabel(text.toStdString());
+    CustomersScreenModel model;
+    model.setCustomers(shop().customers);
+    for (auto _ : state) {
+        model.setSearchText(text);
+    }
+    state.counters["matching"] = double(model.listed().size());
+}
+
+// Runs everything a change set off: the list's layout (also the rows it lays out on later turns of
+// the event loop) and drawing the window.
+int settle() {
+    QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
+    int turn = 0;
+    for (; turn < 1000 && dispatcher->processEvents(QEventLoop::AllEvents); ++turn) {
+    }
+    return turn;
+}
+
 void BM_ScreenKeystroke(benchmark::State& state) {
+    const auto option = allCases<CustomerSortOption>().at(std::size_t(state.range(0)));
+    state.SetLabel(rawValue(option).toStdString());
     FakeDesktop desktop;
     ScreenNavigation navigation;
     ScreenEnvironment environment{shop().container->mainContext(), desktop.desktop, navigation};
     CustomersView view(environment);
     view.resize(1280, 800);
     view.show();
-    QCoreApplication::processEvents();
+    view.findChild<QComboBox*>()->setCurrentText(rawValue(option));
+    settle();
     auto* field = view.findChild<QLineEdit*>();
     bool shorter = false;
+    int turns = 0;
     for (auto _ : state) {
         field->setText(shorter ? QStringLiteral("a") : QStringLiteral("an"));
-        // The list lays out its rows and the window is drawn on the next turn of the event loop.
-        QCoreApplication::processEvents();
+        turns += settle();
         shorter = !shorter;
     }
+    state.counters["turns"] = benchmark::Counter(turns, benchmark::Counter::kAvgIterations);
 }
 
 } // namespace
 
-BENCHMARK(BM_CodePointSortBaseline)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SearchAndSort)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ScreenKeystroke)->Unit(benchmark::kMillisecond);
+const auto minimumOf = [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); };
+
+// Five repetitions of each; the smallest and the median are reported.
+BENCHMARK(BM_CodePointSortBaseline)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ComputeStatistics("min", minimumOf)
+    ->DisplayAggregatesOnly(true);
+BENCHMARK(BM_Sort)
+    ->DenseRange(0, 3)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ComputeStatistics("min", minimumOf)
+    ->DisplayAggregatesOnly(true);
+BENCHMARK(BM_Search)
+    ->DenseRange(0, 1)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ComputeStatistics("min", minimumOf)
+    ->DisplayAggregatesOnly(true);
+BENCHMARK(BM_ScreenKeystroke)
+    ->DenseRange(0, 3)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ComputeStatistics("min", minimumOf)
+    ->DisplayAggregatesOnly(true);
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     QApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
+    shop();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

@@ -1,7 +1,8 @@
 // The orders screen's work over generated shops of 10,000 and 100,000 orders: one keystroke of search
-// (the search and the chosen sort over every stored order) for each sort option, and one production
-// board drop of a card with the store's explicit save. Goals: 10,000 orders fit in one 16 ms frame,
-// and 100,000 orders cost at most 12× what 10,000 cost.
+// (picking the matching orders from the sorted list) for each sort option, the sort itself (done when
+// the orders or the sort change), and one production board drop of a card with the store's explicit
+// save. Goals: 10,000 orders fit in one 16 ms frame, and 100,000 orders cost at most 12× what 10,000
+// cost.
 #include "models/Order.h"
 #include "models/TallowmereSchema.h"
 #include "store/ModelContainer.h"
@@ -50,7 +51,7 @@ Shop& shopWithOrders(int orders) {
     return *shop;
 }
 
-// One keystroke: the list is searched and sorted afresh from every stored order.
+// One keystroke: the sorted orders are searched.
 void BM_SearchKeystroke(benchmark::State& state) {
     Shop& shop = shopWithOrders(int(state.range(0)));
     const auto option = allCases<OrderSortOption>().at(std::size_t(state.range(1)));
@@ -64,6 +65,20 @@ void BM_SearchKeystroke(benchmark::State& state) {
         shorter = !shorter;
     }
     state.counters["listed"] = double(list.filteredOrders().size());
+}
+
+// Every order sorted and its searched texts prepared, as when the orders or the sort change.
+void BM_Sort(benchmark::State& state) {
+    Shop& shop = shopWithOrders(int(state.range(0)));
+    const auto option = allCases<OrderSortOption>().at(std::size_t(state.range(1)));
+    state.SetLabel(rawValue(option).toStdString());
+    OrderList list;
+    list.setSortOption(option);
+    list.setSearchText(QStringLiteral("an"));
+    for (auto _ : state) {
+        list.setOrders(shop.ordersByDueDate);
+        benchmark::DoNotOptimize(list.filteredOrders().data());
+    }
 }
 
 // One card dropped on another column, with the save the drop makes.
@@ -87,6 +102,11 @@ void searchArguments(benchmark::internal::Benchmark* benchmark) {
 }
 
 BENCHMARK(BM_SearchKeystroke)
+    ->Apply(searchArguments)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_Sort)
     ->Apply(searchArguments)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)

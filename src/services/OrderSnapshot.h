@@ -20,11 +20,17 @@ template <class Amount> struct AmountSum;
 template <> struct AmountSum<std::int64_t> {
     __int128 units = 0;
     void add(std::int64_t amount) { units += amount; }
+    // Adds without a branch, so a pass over many orders does not stall on unpredictable conditions.
+    void addIf(bool counts, std::int64_t amount) { units += counts ? amount : 0; }
     Decimal value(int unitExponent) const { return Decimal::fromUnits(units, unitExponent); }
 };
 template <> struct AmountSum<Decimal> {
     Decimal total;
     void add(const Decimal& amount) { total += amount; }
+    void addIf(bool counts, const Decimal& amount) {
+        if (counts)
+            total += amount;
+    }
     Decimal value(int) const { return total; }
 };
 

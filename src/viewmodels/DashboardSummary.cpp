@@ -11,6 +11,7 @@
 #include "services/InventoryService.h"
 
 #include <algorithm>
+#include <optional>
 #include <unordered_map>
 
 namespace tallowmere {
@@ -23,10 +24,18 @@ public:
     explicit MomentRange(const DateInterval& interval)
         : m_start(interval.start.toMSecsSinceEpoch()), m_end(interval.end.toMSecsSinceEpoch()) {}
 
-    // Both ends inside: the week and the month series.
-    bool containsClosed(std::int64_t moment) const { return m_start <= moment && moment <= m_end; }
+    // Both ends inside: the week and the month series. (Both ends are always compared: a pass over
+    // many orders runs faster without a branch it cannot predict.)
+    bool containsClosed(std::int64_t moment) const { return (m_start <= moment) & (moment <= m_end); }
     // The end outside: "the same day" and "the same month".
-    bool containsHalfOpen(std::int64_t moment) const { return m_start <= moment && moment < m_end; }
+    bool containsHalfOpen(std::int64_t moment) const { return (m_start <= moment) & (moment < m_end); }
+    // The smallest range that holds both.
+    MomentRange spanning(const MomentRange& other) const {
+        MomentRange both = *this;
+        both.m_start = std::min(m_start, other.m_start);
+        both.m_end = std::max(m_end, other.m_end);
+        return both;
+    }
 
 private:
     std::int64_t m_start;
@@ -52,10 +61,10 @@ struct StatusCodes {
     std::uint8_t qualityCheck = statusCode(OrderStatus::qualityCheck);
 
     bool isActive(std::uint8_t status) const {
-        return status != completed && status != cancelled && status != shipped;
+        return (status != completed) & (status != cancelled) & (status != shipped);
     }
     bool isInProduction(std::uint8_t status) const {
-        return status == inProduction || status == readyToCut || status == qualityCheck;
+        return (status == inProduction) | (status == readyToCut) | (status == qualityCheck);
     }
 };
 
@@ -139,43 +148,41 @@ DashboardSummary::computeOrderFigures(const OrderSnapshot::Amounts<Amount>& amou
     }
     figures.statusCounts.assign(std::size(enumCases<OrderStatus>), 0);
 
+    // Most orders of a shop that has sold for years are older than the six months; they skip the
+    // months one by one.
+    std::optional<MomentRange> sixMonths;
+    for (const MomentRange& range : months)
+        sixMonths = sixMonths ? sixMonths->spanning(range) : range;
+
     AmountSum<Amount> salesToday, salesThisWeek, monthSales, monthProfit, averageSum, outstanding;
     std::vector<AmountSum<Amount>> monthlyRevenue(months.size()), monthlyProfit(months.size());
     const std::vector<OrderSnapshot::Order>& orders = m_orders->orders();
     for (std::size_t i = 0; i < orders.size(); ++i) {
         const OrderSnapshot::Order& order = orders[i];
         ++figures.statusCounts[order.status];
-        if (order.status == codes.awaitingApproval)
-            ++figures.awaitingApproval;
-        if (codes.isInProduction(order.status))
-            ++figures.inProduction;
-        if (codes.isActive(order.status)) {
-            outstanding.add(amounts.remainingBalance[i]);
-            if (today.containsHalfOpen(order.dueDate))
-                ++figures.dueToday;
-            if (week.containsClosed(order.dueDate))
-                ++figures.dueThisWeek;
-        }
-        if (order.refunded)
-            continue;
+        figures.awaitingApproval += order.status == codes.awaitingApproval;
+        figures.inProduction += codes.isInProduction(order.status);
+        const bool active = codes.isActive(order.status);
+        outstanding.addIf(active, amounts.remainingBalance[i]);
+        figures.dueToday += active & today.containsHalfOpen(order.dueDate);
+        figures.dueThisWeek += active & week.containsClosed(order.dueDate);
+
+        const bool counted = !order.refunded;
         const Amount& totalSale = amounts.totalSale[i];
-        if (totalSale > 0) {
-            averageSum.add(totalSale);
-            ++figures.averageCount;
-        }
-        if (today.containsHalfOpen(order.orderDate))
-            salesToday.add(totalSale);
-        if (week.containsClosed(order.orderDate))
-            salesThisWeek.add(totalSale);
-        if (month.containsHalfOpen(order.orderDate)) {
-            monthSales.add(totalSale);
-            monthProfit.add(amounts.expectedGrossProfit[i]);
-        }
+        const bool positive = counted & (totalSale > 0);
+        averageSum.addIf(positive, totalSale);
+        figures.averageCount += positive;
+        salesToday.addIf(counted & today.containsHalfOpen(order.orderDate), totalSale);
+        salesThisWeek.addIf(counted & week.containsClosed(order.orderDate), totalSale);
+        const bool thisMonth = counted & month.containsHalfOpen(order.orderDate);
+        monthSales.addIf(thisMonth, totalSale);
+        monthProfit.addIf(thisMonth, amounts.expectedGrossProfit[i]);
+        if (!counted || !sixMonths || !sixMonths->containsClosed(order.orderDate))
+            continue;
         for (std::size_t m = 0; m < months.size(); ++m) {
-            if (months[m].containsClosed(order.orderDate)) {
-                monthlyRevenue[m].add(totalSale);
-                monthlyProfit[m].add(amounts.expectedGrossProfit[i]);
-            }
+            const bool inMonth = months[m].containsClosed(order.orderDate);
+            monthlyRevenue[m].addIf(inMonth, totalSale);
+            monthlyProfit[m].addIf(inMonth, amounts.expectedGrossProfit[i]);
         }
     }
     figures.salesToday = salesToday.value(unitExponent);

@@ -1,6 +1,6 @@
 #include "viewmodels/customers/CustomersScreenModel.h"
 
-#include "core/TextCompare.h"
+#include "core/LocalizedSort.h"
 #include "models/Customer.h"
 
 #include <algorithm>
@@ -9,14 +9,6 @@
 namespace tallowmere {
 
 namespace {
-
-bool matchesSearch(const Customer& customer, const QString& searchText) {
-    return localizedCaseInsensitiveContains(customer.name, searchText) ||
-           localizedCaseInsensitiveContains(customer.businessName, searchText) ||
-           localizedCaseInsensitiveContains(customer.email, searchText) ||
-           localizedCaseInsensitiveContains(customer.phoneNumber, searchText) ||
-           localizedCaseInsensitiveContains(rawValue(customer.customerType()), searchText);
-}
 
 // Each key is computed once per customer rather than once per comparison.
 template <class MakeKey, class Before>
@@ -41,42 +33,37 @@ qint64 mostRecentOrderKey(const Customer& customer) {
 
 } // namespace
 
-std::vector<Customer*> filteredCustomers(const std::vector<Customer*>& customers, const QString& searchText,
-                                         CustomerSortOption sort) {
-    std::vector<Customer*> listed;
-    if (searchText.isEmpty()) {
-        listed = customers;
-    } else {
-        std::copy_if(customers.begin(), customers.end(), std::back_inserter(listed),
-                     [&](const Customer* customer) { return matchesSearch(*customer, searchText); });
-    }
-    if (listed.empty()) {
-        return listed;
+std::vector<Customer*> sortedCustomers(std::vector<Customer*> customers, CustomerSortOption sort) {
+    if (customers.empty()) {
+        return customers;
     }
     switch (sort) {
     case CustomerSortOption::name:
-        std::stable_sort(listed.begin(), listed.end(), [](const Customer* a, const Customer* b) {
-            return localizedCaseInsensitiveCompare(a->name, b->name) < 0;
-        });
+        stableSortByLocalizedText(customers, [](const Customer& c) { return c.name; });
         break;
     case CustomerSortOption::newest:
         stableSortByKey(
-            listed, [](const Customer& c) { return c.dateCreated; }, std::greater<>());
+            customers, [](const Customer& c) { return c.dateCreated; }, std::greater<>());
         break;
     case CustomerSortOption::lifetimeSales:
         stableSortByKey(
-            listed, [](const Customer& c) { return c.totalLifetimePurchases(); }, std::greater<>());
+            customers, [](const Customer& c) { return c.totalLifetimePurchases(); }, std::greater<>());
         break;
     case CustomerSortOption::recentOrder:
-        stableSortByKey(listed, mostRecentOrderKey, std::greater<>());
+        stableSortByKey(customers, mostRecentOrderKey, std::greater<>());
         break;
     }
-    return listed;
+    return customers;
+}
+
+QStringList searchedTexts(const Customer& customer) {
+    return {customer.name, customer.businessName, customer.email, customer.phoneNumber,
+            rawValue(customer.customerType())};
 }
 
 void CustomersScreenModel::setCustomers(std::vector<Customer*> customers) {
     m_customers = std::move(customers);
-    relist();
+    resort();
 }
 
 void CustomersScreenModel::setSearchText(const QString& searchText) {
@@ -86,11 +73,31 @@ void CustomersScreenModel::setSearchText(const QString& searchText) {
 
 void CustomersScreenModel::setSort(CustomerSortOption sort) {
     m_sort = sort;
+    resort();
+}
+
+void CustomersScreenModel::resort() {
+    m_sorted = sortedCustomers(m_customers, m_sort);
+    m_searchable.clear();
+    m_searchable.reserve(m_sorted.size());
+    for (const Customer* customer : m_sorted) {
+        m_searchable.append(searchedTexts(*customer));
+    }
     relist();
 }
 
 void CustomersScreenModel::relist() {
-    m_listed = filteredCustomers(m_customers, m_searchText, m_sort);
+    if (m_searchText.isEmpty()) {
+        m_listed = m_sorted;
+        return;
+    }
+    const SearchText search(m_searchText);
+    m_listed.clear();
+    for (std::size_t i = 0; i < m_sorted.size(); ++i) {
+        if (m_searchable.contains(i, search)) {
+            m_listed.push_back(m_sorted[i]);
+        }
+    }
 }
 
 Customer* CustomersScreenModel::shownCustomer() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Enumeration.h"
+#include "core/TextSearch.h"
 
 #include <QString>
 #include <QUuid>
@@ -22,13 +23,16 @@ inline constexpr EnumCase<CustomerSortOption> enumCases<CustomerSortOption>[] = 
     {CustomerSortOption::recentOrder, "Recent Order"},
 };
 
-// The customers the list shows: those of `customers` whose name, business name, e-mail, phone or
-// customer type contains `searchText` as typed (letter case ignored), stably sorted by `sort`.
-std::vector<Customer*> filteredCustomers(const std::vector<Customer*>& customers, const QString& searchText,
-                                         CustomerSortOption sort);
+// `customers` stably sorted by `sort`.
+std::vector<Customer*> sortedCustomers(std::vector<Customer*> customers, CustomerSortOption sort);
+
+// What the search looks in: a customer is listed when its name, business name, e-mail, phone or
+// customer type contains the search text as typed (letter case ignored).
+QStringList searchedTexts(const Customer& customer);
 
 // What the Customers screen lists and which customer its detail pane shows, from the store's
-// customers, the search text, the sort and the owner's selection.
+// customers, the search text, the sort and the owner's selection. The customers are sorted and their
+// searched texts prepared when they or the sort change; a keystroke in the search only picks from them.
 class CustomersScreenModel {
 public:
     void setCustomers(std::vector<Customer*> customers);
@@ -44,11 +48,14 @@ public:
     Customer* shownCustomer() const;
 
 private:
+    void resort();
     void relist();
 
     std::vector<Customer*> m_customers;
     QString m_searchText;
     CustomerSortOption m_sort = CustomerSortOption::name;
+    std::vector<Customer*> m_sorted;
+    SearchIndex m_searchable; // of the sorted customers, in the same order
     std::vector<Customer*> m_listed;
     std::optional<QUuid> m_selectedID;
 };

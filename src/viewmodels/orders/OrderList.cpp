@@ -1,12 +1,9 @@
 #include "viewmodels/orders/OrderList.h"
 
-#include "core/TextCompare.h"
+#include "core/LocalizedSort.h"
 #include "models/Customer.h"
 
-#include <QHash>
-
 #include <algorithm>
-#include <numeric>
 
 namespace tallowmere {
 
@@ -31,64 +28,11 @@ void stableSortByKey(std::vector<CustomerOrder*>& orders, MakeKey makeKey, Befor
     }
 }
 
-// Sorts by a text in the locale's case-insensitive order. Each distinct text is ranked once, so the
-// sort itself compares whole numbers; texts the locale calls equal share a rank and keep their order.
-template <class TextOf> void stableSortByText(std::vector<CustomerOrder*>& orders, TextOf textOf) {
-    QHash<QString, int> indexOfText;
-    std::vector<QString> texts;
-    std::vector<int> textIndex;
-    textIndex.reserve(orders.size());
-    for (const CustomerOrder* order : orders) {
-        const QString text = textOf(*order);
-        const auto found = indexOfText.constFind(text);
-        if (found != indexOfText.constEnd()) {
-            textIndex.push_back(found.value());
-        } else {
-            const int index = int(texts.size());
-            indexOfText.insert(text, index);
-            texts.push_back(text);
-            textIndex.push_back(index);
-        }
-    }
-    std::vector<QCollatorSortKey> keys;
-    keys.reserve(texts.size());
-    for (const QString& text : texts) {
-        keys.push_back(localizedCaseInsensitiveSortKey(text));
-    }
-    std::vector<int> byText(texts.size());
-    std::iota(byText.begin(), byText.end(), 0);
-    std::sort(byText.begin(), byText.end(), [&](int a, int b) { return keys[a].compare(keys[b]) < 0; });
-    std::vector<int> rank(texts.size());
-    int current = 0;
-    for (std::size_t i = 0; i < byText.size(); ++i) {
-        if (i > 0 && keys[byText[i - 1]].compare(keys[byText[i]]) != 0) {
-            ++current;
-        }
-        rank[byText[i]] = current;
-    }
-    std::vector<std::pair<int, CustomerOrder*>> ranked;
-    ranked.reserve(orders.size());
-    for (std::size_t i = 0; i < orders.size(); ++i) {
-        ranked.emplace_back(rank[textIndex[i]], orders[i]);
-    }
-    std::stable_sort(ranked.begin(), ranked.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (std::size_t i = 0; i < ranked.size(); ++i) {
-        orders[i] = ranked[i].second;
-    }
-}
-
 } // namespace
 
-bool orderMatchesSearch(const CustomerOrder& order, const QString& searchText) {
-    if (searchText.isEmpty()) {
-        return true;
-    }
-    return localizedCaseInsensitiveContains(order.orderNumber, searchText) ||
-           (order.customer && localizedCaseInsensitiveContains(order.customer->name, searchText)) ||
-           localizedCaseInsensitiveContains(order.productSummary(), searchText) ||
-           localizedCaseInsensitiveContains(rawValue(order.status()), searchText) ||
-           localizedCaseInsensitiveContains(rawValue(order.paymentStatus()), searchText);
+QStringList searchedTexts(const CustomerOrder& order) {
+    return {order.orderNumber, customerName(order), order.productSummary(), rawValue(order.status()),
+            rawValue(order.paymentStatus())};
 }
 
 std::vector<CustomerOrder*> sortedOrders(std::vector<CustomerOrder*> orders, OrderSortOption option) {
@@ -98,13 +42,13 @@ std::vector<CustomerOrder*> sortedOrders(std::vector<CustomerOrder*> orders, Ord
             orders, [](const CustomerOrder& o) { return o.dueDate.toMSecsSinceEpoch(); }, std::less<>());
         break;
     case OrderSortOption::orderNumber:
-        stableSortByText(orders, [](const CustomerOrder& o) { return o.orderNumber; });
+        stableSortByLocalizedText(orders, [](const CustomerOrder& o) { return o.orderNumber; });
         break;
     case OrderSortOption::customer:
-        stableSortByText(orders, customerName);
+        stableSortByLocalizedText(orders, customerName);
         break;
     case OrderSortOption::status:
-        stableSortByText(orders, [](const CustomerOrder& o) { return rawValue(o.status()); });
+        stableSortByLocalizedText(orders, [](const CustomerOrder& o) { return rawValue(o.status()); });
         break;
     case OrderSortOption::total:
         stableSortByKey<Decimal>(
@@ -115,12 +59,12 @@ std::vector<CustomerOrder*> sortedOrders(std::vector<CustomerOrder*> orders, Ord
 }
 
 OrderList::OrderList(std::vector<CustomerOrder*> orders) : m_orders(std::move(orders)) {
-    refilter();
+    resort();
 }
 
 void OrderList::setOrders(std::vector<CustomerOrder*> orders) {
     m_orders = std::move(orders);
-    refilter();
+    resort();
 }
 
 void OrderList::setSearchText(const QString& searchText) {
@@ -130,18 +74,33 @@ void OrderList::setSearchText(const QString& searchText) {
 
 void OrderList::setSortOption(OrderSortOption option) {
     m_sortOption = option;
+    resort();
+}
+
+// The sort is stable, so picking the matching orders from the sorted list gives what sorting the
+// matching orders would.
+void OrderList::resort() {
+    m_sorted = sortedOrders(m_orders, m_sortOption);
+    m_searchable.clear();
+    m_searchable.reserve(m_sorted.size());
+    for (const CustomerOrder* order : m_sorted) {
+        m_searchable.append(searchedTexts(*order));
+    }
     refilter();
 }
 
 void OrderList::refilter() {
-    std::vector<CustomerOrder*> matching;
     if (m_searchText.isEmpty()) {
-        matching = m_orders;
-    } else {
-        std::copy_if(m_orders.begin(), m_orders.end(), std::back_inserter(matching),
-                     [&](const CustomerOrder* order) { return orderMatchesSearch(*order, m_searchText); });
+        m_filtered = m_sorted;
+        return;
     }
-    m_filtered = sortedOrders(std::move(matching), m_sortOption);
+    const SearchText search(m_searchText);
+    m_filtered.clear();
+    for (std::size_t i = 0; i < m_sorted.size(); ++i) {
+        if (m_searchable.contains(i, search)) {
+            m_filtered.push_back(m_sorted[i]);
+        }
+    }
 }
 
 std::vector<std::vector<CustomerOrder*>> OrderList::boardColumns() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Enumeration.h"
+#include "core/TextSearch.h"
 #include "models/Order.h"
 
 #include <QSet>
@@ -28,9 +29,9 @@ inline constexpr EnumCase<OrdersPresentationMode> enumCases<OrdersPresentationMo
     {OrdersPresentationMode::board, "Board"},
 };
 
-// True when the order's number, customer name, product summary, status or payment status contains
-// `searchText` as typed (letter case ignored); an empty text matches every order.
-bool orderMatchesSearch(const CustomerOrder& order, const QString& searchText);
+// What the search looks in: an order is listed when its number, customer name, product summary,
+// status or payment status contains the search text as typed (letter case ignored).
+QStringList searchedTexts(const CustomerOrder& order);
 
 // The orders stably sorted by `option`: due date, number, customer name (none first) and status text
 // ascending, texts compared by the user's locale with letter case ignored and digits as characters;
@@ -38,6 +39,8 @@ bool orderMatchesSearch(const CustomerOrder& order, const QString& searchText);
 std::vector<CustomerOrder*> sortedOrders(std::vector<CustomerOrder*> orders, OrderSortOption option);
 
 // The orders screen without its widgets. `orders` are all stored orders by due date, earliest first.
+// They are sorted and their searched texts prepared when they or the sort change, so after a record
+// changes the orders are set again; a keystroke in the search only picks from the sorted orders.
 class OrderList {
 public:
     explicit OrderList(std::vector<CustomerOrder*> orders = {});
@@ -66,11 +69,14 @@ public:
     CustomerOrder* selectedOrder() const;
 
 private:
+    void resort();
     void refilter();
 
     std::vector<CustomerOrder*> m_orders;
     QString m_searchText;
     OrderSortOption m_sortOption = OrderSortOption::dueDate;
+    std::vector<CustomerOrder*> m_sorted;
+    SearchIndex m_searchable; // of the sorted orders, in the same order
     std::vector<CustomerOrder*> m_filtered;
     QSet<QUuid> m_selectedOrderIDs;
 };

@@ -11,6 +11,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -71,6 +72,21 @@ QWidget* addressBlock(const QString& title, const QString& value) {
     layout->addWidget(text);
     return block;
 }
+
+// The tinted, rounded panel behind an order of the history. Painted rather than styled by a style
+// sheet: a sheet per row makes showing a customer with many orders slow.
+class OrderRowPanel : public QWidget {
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        QColor tint(128, 128, 128);
+        tint.setAlphaF(0.12f);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(tint);
+        painter.drawRoundedRect(QRectF(rect()), 8, 8);
+    }
+};
 
 } // namespace
 
@@ -190,10 +206,7 @@ QWidget* CustomerDetailView::orderHistory(const Customer& customer) {
 }
 
 QWidget* CustomerDetailView::orderRow(CustomerOrder* order) {
-    auto* row = new QFrame;
-    row->setObjectName(QStringLiteral("orderHistoryRow"));
-    row->setStyleSheet(QStringLiteral(
-        "#orderHistoryRow { background-color: rgba(128, 128, 128, 0.12); border-radius: 8px; }"));
+    auto* row = new OrderRowPanel;
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(10, 10, 10, 10);
 

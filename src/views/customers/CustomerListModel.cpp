@@ -51,7 +51,9 @@ CustomerRowDelegate::CustomerRowDelegate(QObject* parent)
     : QStyledItemDelegate(parent), m_nameHeight(QFontMetrics(textStyleFont(TextStyle::headline)).height()),
       m_businessNameHeight(QFontMetrics(textStyleFont(TextStyle::body)).height()),
       m_badgeHeight(QFontMetrics(badgeFont()).height() + 2 * badgeVerticalPadding),
-      m_bottomLineHeight(std::max(m_badgeHeight, QFontMetrics(textStyleFont(TextStyle::callout)).height())) {}
+      m_bottomLineHeight(std::max(m_badgeHeight, QFontMetrics(textStyleFont(TextStyle::callout)).height())),
+      m_rowHeight(2 * verticalInset + m_nameHeight + lineSpacing + m_businessNameHeight + lineSpacing +
+                  m_bottomLineHeight) {}
 
 void CustomerRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                                 const QModelIndex& index) const {
@@ -68,7 +70,9 @@ void CustomerRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
     const QRect area = option.rect.adjusted(horizontalInset, verticalInset, -horizontalInset, -verticalInset);
 
     painter->save();
-    int top = area.top();
+    // Every row is as tall as one with a business name; a row without one is centred in it.
+    const QString businessName = index.data(CustomerListModel::businessNameRole).toString();
+    int top = area.top() + (businessName.isEmpty() ? (m_businessNameHeight + lineSpacing) / 2 : 0);
     auto drawLine = [&](const QString& text, const QFont& font, const QColor& color) {
         const QFontMetrics metrics(font);
         painter->setFont(font);
@@ -79,7 +83,6 @@ void CustomerRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
         top += metrics.height() + lineSpacing;
     };
     drawLine(index.data(Qt::DisplayRole).toString(), textStyleFont(TextStyle::headline), primary);
-    const QString businessName = index.data(CustomerListModel::businessNameRole).toString();
     if (!businessName.isEmpty()) {
         drawLine(businessName, textStyleFont(TextStyle::body), secondary);
     }
@@ -110,14 +113,11 @@ void CustomerRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
 }
 
 QSize CustomerRowDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
-    int height = 2 * verticalInset + m_nameHeight + lineSpacing + m_bottomLineHeight;
-    if (!index.data(CustomerListModel::businessNameRole).toString().isEmpty()) {
-        height += m_businessNameHeight + lineSpacing;
-    }
     // No width of its own: the list gives every row its full width, also once a scroll bar takes
     // part of it.
     Q_UNUSED(option);
-    return {0, height};
+    Q_UNUSED(index);
+    return {0, m_rowHeight};
 }
 
 } // namespace tallowmere

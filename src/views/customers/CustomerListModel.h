@@ -23,7 +23,7 @@ public:
 };
 
 // Draws a customer row: the name, the business name when there is one, and the customer type
-// badge with the lifetime sales.
+// badge with the lifetime sales. Every row is as tall as one with a business name.
 class CustomerRowDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:
@@ -33,11 +33,13 @@ public:
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
 private:
-    // Line heights, measured once: the list asks every row for its size whenever it is filled.
+    // Line heights, measured once. Every row has the same height, so the list lays out thousands of
+    // rows without asking each for its size.
     int m_nameHeight;
     int m_businessNameHeight;
     int m_badgeHeight;
     int m_bottomLineHeight;
+    int m_rowHeight;
 };
 
 } // namespace tallowmere

@@ -76,10 +76,8 @@ CustomersView::CustomersView(ScreenEnvironment& environment, QWidget* parent)
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     m_list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    // Rows beyond the first screenfuls are laid out on later turns of the event loop, so typing
-    // in the search field stays quick with thousands of customers.
-    m_list->setLayoutMode(QListView::Batched);
-    m_list->setBatchSize(200);
+    // Rows of one height: the list lays out thousands of them at once without measuring each.
+    m_list->setUniformItemSizes(true);
     m_noMatches = new EmptyStateView(tr("No matching customers"),
                                      tr("Try a different name, business, email, phone, or customer type."),
                                      QStringLiteral("magnifyingglass"));

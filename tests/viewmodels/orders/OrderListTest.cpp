@@ -1,8 +1,11 @@
 #include "viewmodels/orders/OrderList.h"
 
+#include "core/TextCompare.h"
 #include "viewmodels/orders/OrdersTestSupport.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace tallowmere;
 using namespace tallowmere::orders_testing;
@@ -121,6 +124,67 @@ TEST_F(OrderListFixture, SortsTheSearchedOrdersAfreshFromDueDateOrder) {
     list.setSearchText(QStringLiteral("-"));
     list.setSearchText(QStringLiteral("A-"));
     EXPECT_EQ(numbers(list.filteredOrders()), QStringList({"A-2"}));
+}
+
+// The list is sorted once and a keystroke picks from it; that must list what sorting the matching
+// orders would, ties included, for every sort and search.
+TEST_F(OrderListFixture, ASearchListsWhatSortingTheMatchingOrdersWould) {
+    Customer* anna = addCustomer(context, QStringLiteral("anna"));
+    Customer* upperAnna = addCustomer(context, QStringLiteral("Anna"));
+    Customer* bob = addCustomer(context, QStringLiteral("Bob"));
+    order("A-9", bob, 1, OrderStatus::readyToCut, "10", {addLine(context, QStringLiteral("Mug"))});
+    order("a-10", upperAnna, 2, OrderStatus::newOrder, "10.00", {}, PaymentStatus::paid);
+    order("A-10", nullptr, 2, OrderStatus::newOrder, "45.50", {addLine(context, QStringLiteral("Tote"))});
+    order("B-1", anna, 3, OrderStatus::readyToCut, "10.0");
+    order("B-2", anna, 3, OrderStatus::onHold, "45.5", {addLine(context, QStringLiteral("mug"))},
+          PaymentStatus::depositPaid);
+    order("C-\u00e9", bob, 4, OrderStatus::newOrder, "0");
+    const std::vector<CustomerOrder*> byDueDate = ordersByDueDate(context);
+    OrderList list(byDueDate);
+
+    for (OrderSortOption option : allCases<OrderSortOption>()) {
+        list.setSortOption(option);
+        for (const char* search : {"", "a", "ANNA", "mug", "-1", "paid", "new", "\u00c9", "none of these"}) {
+            const QString text = QString::fromUtf8(search);
+            SCOPED_TRACE(rawValue(option).toStdString() + " / " + search);
+            list.setSearchText(text);
+            std::vector<CustomerOrder*> matching;
+            for (CustomerOrder* candidate : byDueDate) {
+                const QStringList texts = {candidate->orderNumber,
+                                           candidate->customer ? candidate->customer->name : QString(),
+                                           candidate->productSummary(), rawValue(candidate->status()),
+                                           rawValue(candidate->paymentStatus())};
+                if (std::any_of(texts.begin(), texts.end(), [&](const QString& t) {
+                        return localizedCaseInsensitiveContains(t, text);
+                    })) {
+                    matching.push_back(candidate);
+                }
+            }
+            EXPECT_EQ(numbers(list.filteredOrders()), numbers(sortedOrders(matching, option)));
+        }
+    }
+}
+
+// Orders that changed after the sort are set again, and the list then sorts and searches them as
+// they are now.
+TEST_F(OrderListFixture, OrdersSetAgainAfterAChangeAreSortedAndSearchedAsTheyAreNow) {
+    Customer* ann = addCustomer(context, QStringLiteral("Ann"));
+    CustomerOrder* cheap = order("S-1", ann, 1, OrderStatus::newOrder, "5");
+    order("M-2", nullptr, 2, OrderStatus::newOrder, "50");
+    order("L-3", nullptr, 3, OrderStatus::newOrder, "500");
+    OrderList list(ordersByDueDate(context));
+    list.setSortOption(OrderSortOption::total);
+    list.setSearchText(QStringLiteral("-"));
+    EXPECT_EQ(numbers(list.filteredOrders()), QStringList({"L-3", "M-2", "S-1"}));
+
+    context.modify(cheap, [](CustomerOrder& o) { o.totalSale = dec("5000"); });
+    context.modify(ann, [](Customer& c) { c.name = QStringLiteral("Zoe"); });
+    list.setOrders(ordersByDueDate(context));
+    EXPECT_EQ(numbers(list.filteredOrders()), QStringList({"S-1", "L-3", "M-2"}));
+    list.setSearchText(QStringLiteral("zoe"));
+    EXPECT_EQ(numbers(list.filteredOrders()), QStringList({"S-1"}));
+    list.setSearchText(QStringLiteral("ann"));
+    EXPECT_TRUE(list.filteredOrders().empty());
 }
 
 TEST_F(OrderListFixture, BoardColumnsHoldTheListedOrdersOfTheirStatus) {

@@ -128,6 +128,26 @@ TEST_F(OrdersViewTest, TableListsTheSearchedAndSortedOrders) {
     EXPECT_TRUE(shownPlaceholders(view.get()).isEmpty());
 }
 
+// The table is sorted once per change; an order or customer changed while a search is typed is
+// listed as it is now.
+TEST_F(OrdersViewTest, AnOrderChangedAfterTheSortIsListedAsItIsNow) {
+    Customer* ann = addCustomer(context, QStringLiteral("Ann"));
+    CustomerOrder* cheap = addOrder(context, QStringLiteral("FHW-1"), ann, utc("2026-03-01T12:00:00.000Z"),
+                                    OrderStatus::newOrder, "5");
+    addOrder(context, QStringLiteral("FHW-2"), nullptr, utc("2026-03-02T12:00:00.000Z"),
+             OrderStatus::newOrder, "50");
+    open();
+    chooseSort(QStringLiteral("Total"));
+    search(QStringLiteral("FHW"));
+    EXPECT_EQ(column(OrderTableModel::order), QStringList({"FHW-2", "FHW-1"}));
+
+    context.modify(cheap, [](CustomerOrder& o) { o.totalSale = dec("500"); });
+    EXPECT_EQ(column(OrderTableModel::order), QStringList({"FHW-1", "FHW-2"}));
+    context.modify(ann, [](Customer& c) { c.name = QStringLiteral("Zoe"); });
+    search(QStringLiteral("zoe"));
+    EXPECT_EQ(column(OrderTableModel::order), QStringList({"FHW-1"}));
+}
+
 TEST_F(OrdersViewTest, TheSelectionSurvivesASearchThatHidesItAndTheFirstSelectedRowActs) {
     addOrder(context, QStringLiteral("A-1"), nullptr, utc("2026-03-01T12:00:00.000Z"));
     addOrder(context, QStringLiteral("B-2"), nullptr, utc("2026-03-02T12:00:00.000Z"));
