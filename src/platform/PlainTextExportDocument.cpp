@@ -1,8 +1,7 @@
 #include "platform/PlainTextExportDocument.h"
 
-#include "platform/FileManager.h"
+#include "platform/DataExportDocument.h"
 
-#include <QSaveFile>
 #include <QStringDecoder>
 
 namespace tallowmere {
@@ -32,10 +31,7 @@ QByteArray PlainTextExportDocument::fileContents() const {
 }
 
 void PlainTextExportDocument::write(const QString& path) const {
-    QSaveFile file(path);
-    const QByteArray bytes = fileContents();
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw FileSystemError(QStringLiteral("Could not save \"%1\": %2").arg(path, file.errorString()));
+    DataExportDocument{fileContents()}.write(path);
 }
 
 } // namespace tallowmere

@@ -3,10 +3,12 @@
 #include "views/DashboardView.h"
 #include "views/PlaceholderScreen.h"
 #include "views/customers/CustomersView.h"
+#include "views/designer/DesignerView.h"
 #include "views/inventory/InventoryView.h"
 #include "views/orders/OrdersView.h"
 #include "views/products/ProductsView.h"
 #include "views/proofs/ProofsProductionView.h"
+#include "views/templates/TemplatesView.h"
 
 namespace tallowmere {
 
@@ -30,14 +32,16 @@ QWidget* makeSectionScreen(AppSection section, ScreenEnvironment& environment) {
     }
     case AppSection::customerProofs:
         return new ProofsProductionView(environment);
+    case AppSection::designer:
+        return new DesignerView(environment);
+    case AppSection::templates:
+        return new TemplatesView(environment);
     case AppSection::businessLaunchCenter:
     case AppSection::ideas:
     case AppSection::aiProjectBuilder:
     case AppSection::productOpportunityFinder:
-    case AppSection::designer:
     case AppSection::svgExportCenter:
     case AppSection::productBundles:
-    case AppSection::templates:
     case AppSection::templateLibrary:
     case AppSection::promptLibrary:
     case AppSection::pricingProfit:

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
+#include <QScrollArea>
 #include <QTextLayout>
 #include <QVBoxLayout>
 
@@ -134,6 +135,35 @@ void paintPanelBackground(QWidget* widget) {
     painter.setPen(border);
     painter.setBrush(fill);
     painter.drawRoundedRect(QRectF(widget->rect()).adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
+}
+
+QVBoxLayout* scrollingPageLayout(QWidget* screen) {
+    auto* page = new QWidget;
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(24, 24, 24, 24);
+    layout->setSpacing(16);
+    auto* scroll = new QScrollArea;
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(page);
+    auto* outer = new QVBoxLayout(screen);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(scroll);
+    return layout;
+}
+
+StatusLine::StatusLine(QWidget* parent) : QLabel(parent) {
+    setObjectName(QStringLiteral("statusLine"));
+    setTextFormat(Qt::PlainText);
+    setFont(textStyleFont(TextStyle::callout));
+    setWordWrap(true);
+    applySecondaryStyle(this);
+    setVisible(false);
+}
+
+void StatusLine::showMessage(const QString& message) {
+    setText(message);
+    setVisible(!message.isEmpty());
 }
 
 // PageHeader
@@ -325,6 +355,8 @@ ElidedLabel::ElidedLabel(const QString& text, TextStyle style, QWidget* parent)
 
 void ElidedLabel::setText(const QString& text) {
     m_text = text;
+    setToolTip(text);
+    setAccessibleName(text);
     updateGeometry();
     update();
 }

@@ -3,10 +3,11 @@
 #include <QColor>
 #include <QFont>
 #include <QFrame>
+#include <QLabel>
 #include <QString>
 #include <QWidget>
 
-class QLabel;
+class QVBoxLayout;
 
 namespace tallowmere {
 
@@ -58,6 +59,19 @@ public:
 private:
     QLabel* m_title;
     QLabel* m_subtitle;
+};
+
+// Makes `screen` one page that scrolls when the window is smaller than its content, with the screens'
+// margins of 24 and spacing of 16; the caller fills the returned layout from the top.
+QVBoxLayout* scrollingPageLayout(QWidget* screen);
+
+// The outcome of a screen's last action: one plain secondary line under the content, hidden while it
+// is empty, replaced by the next outcome.
+class StatusLine : public QLabel {
+    Q_OBJECT
+public:
+    explicit StatusLine(QWidget* parent = nullptr);
+    void showMessage(const QString& message);
 };
 
 // A one-line text that shrinks to no less than 75 percent of its font size to fit its width,

@@ -109,6 +109,28 @@ const QHash<QString, QString>& builtInSymbols() {
          R"(<path d="M6 3h8l4 4v14H6z"/><path d="M14 3v4h4"/><path d="M9 11h6M9 14.5h6M9 18h4"/>)"},
         {"exclamationmark.triangle",
          R"(<path d="M12 3.5L2.5 20h19z"/><path d="M12 9.5v5"/><path d="M12 17.3v.2"/>)"},
+        {"textformat",
+         R"(<path d="M3 18L8 6l5 12M4.7 14h6.6"/><path d="M15 11.5c.6-1 1.6-1.5 2.8-1.5 1.8 0 2.7 1 2.7 2.8V18"/><path d="M20.5 14.3c-3.6 0-5.5.8-5.5 2.2 0 1 .8 1.7 2 1.7 1.8 0 3.5-1.3 3.5-3.2"/>)"},
+        {"rectangle", R"(<rect x="3" y="6" width="18" height="12" rx="2"/>)"},
+        {"oval", R"(<ellipse cx="12" cy="12" rx="9.5" ry="6.5"/>)"},
+        {"line.diagonal", R"(<path d="M5 19L19 5"/>)"},
+        {"photo",
+         R"(<rect x="3" y="5" width="18" height="14" rx="2"/><circle cx="8.5" cy="10" r="1.8"/><path d="M3.5 17l5-4.5 3.5 3 3-2.5 5.5 4.5"/>)"},
+        {"lock.fill",
+         R"(<rect x="5" y="10.5" width="14" height="10" rx="2" fill="currentColor"/><path d="M8 10.5V7a4 4 0 0 1 8 0v3.5"/>)"},
+        {"eye.slash",
+         R"(<path d="M2.5 12s3.5-6 9.5-6 9.5 6 9.5 6-3.5 6-9.5 6-9.5-6-9.5-6z"/><circle cx="12" cy="12" r="2.8"/><path d="M4 4l16 16"/>)"},
+        {"arrow.up", R"(<path d="M12 20V4M6 10l6-6 6 6"/>)"},
+        {"arrow.down", R"(<path d="M12 4v16M6 14l6 6 6-6"/>)"},
+        {"plus.square.on.square",
+         R"(<rect x="8" y="8" width="12" height="12" rx="2"/><path d="M16 8V5a1 1 0 0 0-1-1H5a1 1 0 0 0-1 1v10a1 1 0 0 0 1 1h3"/><path d="M14 11v6M11 14h6"/>)"},
+        {"sidebar.left",
+         R"(<rect x="3" y="4" width="18" height="16" rx="2"/><path d="M9 4v16M5 8h2M5 11h2"/>)"},
+        {"star", R"(<path d="M12 3l2.7 5.6 6.1.9-4.4 4.3 1 6.1L12 17l-5.4 2.9 1-6.1-4.4-4.3 6.1-.9z"/>)"},
+        {"star.fill",
+         R"(<path d="M12 3l2.7 5.6 6.1.9-4.4 4.3 1 6.1L12 17l-5.4 2.9 1-6.1-4.4-4.3 6.1-.9z" fill="currentColor"/>)"},
+        {"ellipsis.circle",
+         R"(<circle cx="12" cy="12" r="9.5"/><path d="M7.5 12h.01M12 12h.01M16.5 12h.01" stroke-width="2.6"/>)"},
         {"xmark.circle", R"(<circle cx="12" cy="12" r="9.5"/><path d="M8.5 8.5l7 7M15.5 8.5l-7 7"/>)"},
         {"doc.badge.plus",
          R"(<path d="M13 21H6V3h8l4 4v6"/><path d="M14 3v4h4"/><path d="M18 15v6M15 18h6"/>)"},
@@ -118,8 +140,7 @@ const QHash<QString, QString>& builtInSymbols() {
         {"forward.frame", R"(<rect x="3" y="5" width="18" height="14" rx="2"/><path d="M10 9l5 3-5 3z"/>)"},
         {"checkmark.circle.fill",
          R"(<circle cx="12" cy="12" r="9.5" fill="currentColor"/><path d="M8 12.3l2.8 2.7L16 9.5" stroke="#ffffff" stroke-opacity="1"/>)"},
-        {"exclamationmark.circle.fill",
-         R"(<circle cx="12" cy="12" r="9.5" fill="currentColor"/><path d="M12 7v6M12 16.5v.2" stroke="#ffffff" stroke-opacity="1"/>)"},
+        {"exclamationmark.circle.fill", R"(<circle cx="12" cy="12" r="9.5" fill="currentColor"/><path d="M12 7v6M12 16.5v.2" stroke="#ffffff" stroke-opacity="1"/>)"},
         {"circle", R"(<circle cx="12" cy="12" r="9"/>)"},
         {"circle.dashed", R"(<circle cx="12" cy="12" r="9" stroke-dasharray="3.5 3"/>)"},
         {"checklist",
@@ -136,7 +157,8 @@ QByteArray svgDocument(const QString& body, const QColor& color) {
                R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 24 24" fill="none" stroke="%1" color="%1" )"
                R"(stroke-opacity="%2" stroke-width="1.7" stroke-linecap="round" stroke-linejoin="round">)"
                R"(%3</svg>)")
-        .arg(color.name(), QString::number(color.alphaF(), 'f', 3), body)
+        .arg(color.name(), QString::number(color.alphaF(), 'f', 3),
+             QString(body).replace("currentColor", color.name()))
         .toUtf8();
 }
 

@@ -62,13 +62,7 @@ protected:
 
     QTableView* table() { return m_view->findChild<QTableView*>(QStringLiteral("materialTable")); }
 
-    QStringList column(int column) {
-        QStringList cells;
-        for (int row = 0; row < table()->model()->rowCount(); ++row) {
-            cells << table()->model()->index(row, column).data().toString();
-        }
-        return cells;
-    }
+    QStringList column(int column) { return columnTexts(table(), column); }
 
     void search(const QString& text) {
         auto* field = m_view->findChild<QLineEdit*>();
@@ -76,15 +70,7 @@ protected:
         QTest::keyClicks(field, text);
     }
 
-    void selectRows(const QStringList& names) {
-        table()->clearSelection();
-        for (const QString& name : names) {
-            const int row = int(column(0).indexOf(name));
-            ASSERT_GE(row, 0) << name.toStdString();
-            const QRect cell = table()->visualRect(table()->model()->index(row, 0));
-            QTest::mouseClick(table()->viewport(), Qt::LeftButton, Qt::ControlModifier, cell.center());
-        }
-    }
+    void selectRows(const QStringList& names) { ctrlClickRows(table(), names); }
 
     QStringList figures() {
         QStringList values;

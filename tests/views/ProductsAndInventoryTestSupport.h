@@ -5,6 +5,7 @@
 #include "views/SharedViews.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QCoreApplication>
 #include <QFormLayout>
 #include <QLabel>
@@ -103,6 +104,26 @@ inline QStringList shownPlaceholders(QWidget* view) {
         }
     }
     return titles;
+}
+
+// The texts of one column of a table or list, top to bottom.
+inline QStringList columnTexts(QAbstractItemView* view, int column) {
+    QStringList cells;
+    for (int row = 0; row < view->model()->rowCount(); ++row) {
+        cells << view->model()->index(row, column).data().toString();
+    }
+    return cells;
+}
+
+// Selects the rows whose first column reads one of `names`, by Ctrl-clicks in this order.
+inline void ctrlClickRows(QAbstractItemView* view, const QStringList& names) {
+    view->clearSelection();
+    for (const QString& name : names) {
+        const int row = int(columnTexts(view, 0).indexOf(name));
+        ASSERT_GE(row, 0) << name.toStdString();
+        const QRect cell = view->visualRect(view->model()->index(row, 0));
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::ControlModifier, cell.center());
+    }
 }
 
 } // namespace tallowmere::testing

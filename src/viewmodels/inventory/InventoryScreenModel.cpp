@@ -4,6 +4,7 @@
 #include "core/TextCompare.h"
 #include "models/InventoryMaterial.h"
 #include "services/InventoryService.h"
+#include "viewmodels/FirstSelected.h"
 
 #include <algorithm>
 
@@ -41,17 +42,7 @@ void InventoryScreenModel::relist() {
 }
 
 InventoryMaterial* InventoryScreenModel::selectedMaterial() const {
-    if (m_selectedIDs.isEmpty()) {
-        return nullptr;
-    }
-    for (const auto* rows : {&m_listed, &m_materials}) {
-        for (InventoryMaterial* material : *rows) {
-            if (m_selectedIDs.contains(material->id)) {
-                return material;
-            }
-        }
-    }
-    return nullptr;
+    return firstSelected(m_listed, m_materials, m_selectedIDs);
 }
 
 std::vector<InventoryMaterial*> InventoryScreenModel::lowStockMaterials() const {

@@ -9,6 +9,7 @@
 #include "views/ScreenRefresh.h"
 #include "views/SharedViews.h"
 #include "views/Symbols.h"
+#include "views/TableSelection.h"
 #include "views/inventory/InventoryMaterialEditorView.h"
 #include "views/inventory/InventoryTableModel.h"
 
@@ -233,15 +234,7 @@ void InventoryView::refreshWatchlist() {
 }
 
 void InventoryView::applySelectionToTable() {
-    QItemSelection selection;
-    const auto& shown = m_model->materials();
-    for (std::size_t row = 0; row < shown.size(); ++row) {
-        if (m_screen.selectedIDs().contains(shown[row]->id)) {
-            selection.select(m_model->index(int(row), 0),
-                             m_model->index(int(row), InventoryTableModel::columns - 1));
-        }
-    }
-    m_table->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+    selectRowsWithIDs(m_table, m_screen.selectedIDs(), InventoryTableModel::idRole);
 }
 
 void InventoryView::takeSelectionFromTable(const QItemSelection& selected, const QItemSelection& deselected) {

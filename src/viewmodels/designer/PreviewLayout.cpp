@@ -1,0 +1,30 @@
+#include "viewmodels/designer/PreviewLayout.h"
+
+#include <algorithm>
+
+namespace tallowmere {
+
+PreviewLayout::PreviewLayout(const DesignSize& size, const QSizeF& area) {
+    const SVGViewBox viewBox = size.viewBox();
+    const double pageWidth = std::max(viewBox.width.doubleValue(), 1.0);
+    const double pageHeight = std::max(viewBox.height.doubleValue(), 1.0);
+    m_scale = std::max(0.0, std::min(area.width() / pageWidth, area.height() / pageHeight));
+    const QSizeF page(pageWidth * m_scale, pageHeight * m_scale);
+    m_page = QRectF(QPointF((area.width() - page.width()) / 2, (area.height() - page.height()) / 2), page);
+}
+
+QRectF PreviewLayout::elementBox(const DesignElementDTO& element) const {
+    return QRectF(element.x.doubleValue() * m_scale, element.y.doubleValue() * m_scale,
+                  std::max(1.0, element.width.doubleValue() * m_scale),
+                  std::max(1.0, element.height.doubleValue() * m_scale));
+}
+
+double PreviewLayout::textPointSize(const QRectF& box) {
+    return std::max(8.0, 0.55 * box.height());
+}
+
+double PreviewLayout::lineWidth(const QRectF& box) {
+    return std::max(2.0, std::min(box.width(), box.height()) / 12);
+}
+
+} // namespace tallowmere

@@ -1,0 +1,19 @@
+#include "views/TableSelection.h"
+
+#include <QAbstractItemView>
+#include <QItemSelectionModel>
+
+namespace tallowmere {
+
+void selectRowsWithIDs(QAbstractItemView* view, const QSet<QUuid>& ids, int idRole) {
+    const QAbstractItemModel* model = view->model();
+    const int lastColumn = model->columnCount() - 1;
+    QItemSelection selection;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        if (ids.contains(model->index(row, 0).data(idRole).toUuid()))
+            selection.select(model->index(row, 0), model->index(row, lastColumn));
+    }
+    view->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+}
+
+} // namespace tallowmere

@@ -1,0 +1,57 @@
+#include "views/designer/SVGCheckPanel.h"
+
+#include "core/Enumeration.h"
+#include "services/SVGValidator.h"
+#include "views/SharedViews.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace tallowmere {
+
+SVGCheckPanel::SVGCheckPanel(QWidget* parent) : QWidget(parent) {
+    m_layers = new InfoRow(tr("Layers"), QString());
+    m_cutColors = new InfoRow(tr("Cut colors"), QString());
+    m_openPaths = new InfoRow(tr("Open paths"), QString());
+    m_tinyElements = new InfoRow(tr("Tiny elements"), QString());
+    m_outsideCanvas = new InfoRow(tr("Outside canvas"), QString());
+    m_weeding = new StatusBadge(QString(), QColor());
+    m_noUnsupportedContent = plainLabel(tr("No unsupported SVG content found."), TextStyle::callout);
+    applySecondaryStyle(m_noUnsupportedContent);
+    m_noUnsupportedContent->setWordWrap(true);
+    m_unsupportedContent = plainLabel(QString(), TextStyle::callout);
+    m_unsupportedContent->setWordWrap(true);
+    QPalette palette = m_unsupportedContent->palette();
+    palette.setColor(QPalette::WindowText, namedColor(NamedColor::red));
+    m_unsupportedContent->setPalette(palette);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(14, 14, 14, 14);
+    layout->setSpacing(12);
+    layout->addWidget(plainLabel(tr("SVG Check"), TextStyle::headline));
+    for (InfoRow* row : {m_layers, m_cutColors, m_openPaths, m_tinyElements, m_outsideCanvas})
+        layout->addWidget(row);
+    layout->addWidget(m_weeding, 0, Qt::AlignLeft);
+    layout->addWidget(m_noUnsupportedContent);
+    layout->addWidget(m_unsupportedContent);
+}
+
+void SVGCheckPanel::showReport(const SVGValidationReport& report) {
+    m_layers->setValue(QString::number(report.layerCount));
+    m_cutColors->setValue(QString::number(report.cutColorCount));
+    m_openPaths->setValue(QString::number(report.openPathCount));
+    m_tinyElements->setValue(QString::number(report.verySmallElementCount));
+    m_outsideCanvas->setValue(QString::number(report.elementsOutsideCanvasCount));
+    const bool easy = report.weedingDifficulty == WeedingDifficulty::easy;
+    m_weeding->setBadge(rawValue(report.weedingDifficulty),
+                        namedColor(easy ? NamedColor::green : NamedColor::orange));
+    m_noUnsupportedContent->setVisible(report.unsupportedContent.isEmpty());
+    m_unsupportedContent->setText(report.unsupportedContent.join(QLatin1Char('\n')));
+    m_unsupportedContent->setVisible(!report.unsupportedContent.isEmpty());
+}
+
+void SVGCheckPanel::paintEvent(QPaintEvent*) {
+    paintPanelBackground(this);
+}
+
+} // namespace tallowmere

@@ -1,0 +1,275 @@
+#include "views/designer/DesignerView.h"
+
+#include "ModalDialogs.h"
+#include "ProductsAndInventoryTestSupport.h"
+#include "models/DesignTemplate.h"
+#include "platform/DataExportDocument.h"
+#include "store/ModelContext.h"
+#include "views/TestScreenEnvironment.h"
+#include "views/designer/ElementInspector.h"
+#include "views/designer/LayerListModel.h"
+#include "views/designer/LeadingNumberField.h"
+
+#include <QAbstractItemModelTester>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QListView>
+#include <QMenu>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace tallowmere {
+namespace {
+
+using namespace tallowmere::testing;
+
+class DesignerViewTest : public ::testing::Test {
+protected:
+    DesignerView& show() {
+        m_view = std::make_unique<DesignerView>(m_environment.environment());
+        m_view->resize(1300, 900);
+        m_view->show();
+        return *m_view;
+    }
+
+    const DesignerScreenModel& design() { return m_view->design(); }
+    QListView* layerList() { return m_view->findChild<QListView*>(); }
+    ElementInspector* inspector() { return m_view->findChild<ElementInspector*>(); }
+
+    QStringList layerNames() { return columnTexts(layerList(), 0); }
+
+    QString selectedLayer() {
+        const QModelIndexList rows = layerList()->selectionModel()->selectedRows();
+        return rows.isEmpty() ? QString() : rows.first().data().toString();
+    }
+
+    void selectLayer(int row) {
+        const QRect cell = layerList()->visualRect(layerList()->model()->index(row, 0));
+        QTest::mouseClick(layerList()->viewport(), Qt::LeftButton, {}, cell.center());
+    }
+
+    void command(const QString& name) {
+        auto* button = m_view->findChild<QToolButton*>(name);
+        ASSERT_NE(button, nullptr) << name.toStdString();
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+
+    LeadingNumberField* sizeField(const QString& name) {
+        for (auto* field : m_view->findChildren<LeadingNumberField*>())
+            if (field->accessibleName() == name)
+                return field;
+        return nullptr;
+    }
+
+    void chooseExport(const QString& item) {
+        auto* button = m_view->findChild<QToolButton*>(QStringLiteral("exportMenu"));
+        for (QAction* action : button->menu()->actions())
+            if (action->text() == item)
+                action->trigger();
+    }
+
+    QString statusLine() {
+        auto* status = m_view->findChild<QLabel*>(QStringLiteral("statusLine"));
+        return status->isVisibleTo(m_view.get()) ? status->text() : QString();
+    }
+
+    bool showsText(const QString& text) {
+        for (QLabel* label : m_view->findChildren<QLabel*>())
+            if (label->isVisibleTo(m_view.get()) && label->text() == text)
+                return true;
+        for (StatusBadge* badge : m_view->findChildren<StatusBadge*>())
+            if (badge->isVisibleTo(m_view.get()) && badge->text() == text)
+                return true;
+        return false;
+    }
+
+    TestScreenEnvironment m_environment;
+    std::unique_ptr<DesignerView> m_view;
+};
+
+TEST_F(DesignerViewTest, OpensWithTheStarterDesignAndSelectsTheBackgroundWhenShown) {
+    show();
+    QAbstractItemModelTester tester(layerList()->model());
+    EXPECT_EQ(layerNames(), QStringList({"Background Shape", "Personalization"}));
+    EXPECT_EQ(selectedLayer(), "Background Shape");
+    EXPECT_EQ(inspector()->element().name, "Background Shape");
+    EXPECT_TRUE(inspector()->isVisibleTo(m_view.get()));
+    EXPECT_EQ(statusLine(), "");
+    EXPECT_TRUE(showsText("Untitled Design"));
+    EXPECT_TRUE(showsText("Export Ready"));
+    EXPECT_TRUE(showsText("Finished size: 12 x 12 in"));
+    EXPECT_TRUE(showsText("No unsupported SVG content found."));
+    // The rectangle shows neither Text nor Font.
+    EXPECT_FALSE(formField(inspector(), "Text")->isVisibleTo(m_view.get()));
+    EXPECT_FALSE(formField(inspector(), "Font")->isVisibleTo(m_view.get()));
+    EXPECT_TRUE(formField(inspector(), "Color hex")->isVisibleTo(m_view.get()));
+    selectLayer(1);
+    EXPECT_TRUE(formField(inspector(), "Text")->isVisibleTo(m_view.get()));
+    EXPECT_EQ(inspector()->element().text, "Custom Name");
+}
+
+TEST_F(DesignerViewTest, CanvasFieldsReadTheLeadingNumberAndKeepTheValueOtherwise) {
+    show();
+    typeInto(sizeField("Width"), "abc");
+    EXPECT_EQ(design().width(), 12);
+    typeInto(sizeField("Width"), " 12.5 in");
+    EXPECT_EQ(design().width(), Decimal::fromString("12.5").value());
+    typeInto(sizeField("Height"), "3,5");
+    EXPECT_EQ(design().height(), 3);
+    EXPECT_TRUE(showsText("Finished size: 12.5 x 3 in"));
+
+    auto* units = qobject_cast<QComboBox*>(formField(m_view.get(), "Units"));
+    units->setCurrentText("Millimeters");
+    EXPECT_EQ(design().unit(), MeasurementUnit::millimeters);
+    EXPECT_EQ(design().width(), Decimal::fromString("12.5").value());
+    typeInto(m_view.get(), "Design name", "Porch Sign");
+    EXPECT_EQ(design().designName(), "Porch Sign");
+    EXPECT_TRUE(showsText("Porch Sign"));
+}
+
+TEST_F(DesignerViewTest, InspectorEditsTheSelectedElementInPlace) {
+    show();
+    typeInto(inspector(), "Name", "Backdrop");
+    EXPECT_EQ(design().elements()[0].name, "Backdrop");
+    EXPECT_EQ(layerNames().first(), "Backdrop");
+    EXPECT_EQ(design().elements()[1].name, "Personalization");
+
+    typeInto(inspector(), "X", " 144 ");
+    EXPECT_EQ(design().elements()[0].x, 144);
+    typeInto(inspector(), "X", "abc");
+    EXPECT_EQ(design().elements()[0].x, 144);
+    typeInto(inspector(), "Width", "12.34567");
+    EXPECT_EQ(design().elements()[0].width, Decimal::fromString("12.34567").value());
+    emit qobject_cast<QLineEdit*>(formField(inspector(), "Width"))->editingFinished();
+    EXPECT_EQ(qobject_cast<QLineEdit*>(formField(inspector(), "Width"))->text(), "12.3457");
+    typeInto(inspector(), "X", "-10");
+    EXPECT_TRUE(showsText("Needs Review"));
+    typeInto(inspector(), "Color hex", "none");
+    EXPECT_EQ(design().elements()[0].fillColorHex, "none");
+
+    auto* visible = qobject_cast<QCheckBox*>(formField(inspector(), "Visible"));
+    EXPECT_TRUE(visible->isChecked());
+    visible->click();
+    EXPECT_TRUE(design().elements()[0].isHidden);
+    // The hidden element is not in the SVG, so nothing lies outside the canvas any more.
+    EXPECT_TRUE(showsText("Export Ready"));
+
+    auto* locked = qobject_cast<QCheckBox*>(formField(inspector(), "Locked"));
+    locked->click();
+    EXPECT_TRUE(design().elements()[0].isLocked);
+    for (const char* row : {"X", "Y", "Width", "Height", "Rotation", "Color hex"})
+        EXPECT_FALSE(formField(inspector(), row)->isEnabled()) << row;
+    for (const char* row : {"Name", "Visible", "Locked"})
+        EXPECT_TRUE(formField(inspector(), row)->isEnabled()) << row;
+    locked->click();
+    EXPECT_TRUE(formField(inspector(), "X")->isEnabled());
+}
+
+TEST_F(DesignerViewTest, AddsMovesDuplicatesDeletesAndDragsLayers) {
+    show();
+    click(m_view.get(), "Text");
+    EXPECT_EQ(layerNames(), QStringList({"Background Shape", "Personalization", "Text Layer"}));
+    EXPECT_EQ(selectedLayer(), "Text Layer");
+    EXPECT_EQ(inspector()->element().name, "Text Layer");
+
+    command("Up");
+    EXPECT_EQ(layerNames(), QStringList({"Background Shape", "Text Layer", "Personalization"}));
+    EXPECT_EQ(selectedLayer(), "Text Layer");
+    command("Duplicate");
+    EXPECT_EQ(layerNames(),
+              QStringList({"Background Shape", "Text Layer", "Text Layer Copy", "Personalization"}));
+    EXPECT_EQ(selectedLayer(), "Text Layer Copy");
+    EXPECT_EQ(inspector()->element().name, "Text Layer Copy");
+
+    command("Delete");
+    EXPECT_EQ(layerNames(), QStringList({"Background Shape", "Text Layer", "Personalization"}));
+    EXPECT_EQ(selectedLayer(), "Background Shape");
+    EXPECT_EQ(inspector()->element().name, "Background Shape");
+
+    // A drag moves the row before the drop row; the selection stays.
+    ASSERT_TRUE(layerList()->model()->moveRow({}, 0, {}, 3));
+    EXPECT_EQ(layerNames(), QStringList({"Text Layer", "Personalization", "Background Shape"}));
+    EXPECT_EQ(design().elements()[2].name, "Background Shape");
+    EXPECT_EQ(selectedLayer(), "Background Shape");
+    EXPECT_FALSE(layerList()->model()->moveRow({}, 0, {}, 1));
+
+    // Emptying the list shows the placeholder instead of the inspector.
+    for (int i = 0; i < 3; ++i)
+        command("Delete");
+    EXPECT_TRUE(layerNames().isEmpty());
+    EXPECT_EQ(shownPlaceholders(m_view.get()), QStringList{"Select a layer"});
+    EXPECT_TRUE(showsText("Export Ready"));
+}
+
+TEST_F(DesignerViewTest, SaveTemplateInsertsTheDesignAndReportsIt) {
+    show();
+    typeInto(m_view.get(), "Design name", " Gift Tag ");
+    click(m_view.get(), "Save Template");
+    click(m_view.get(), "Save Template");
+    const auto saved = m_environment.context().fetch<DesignTemplate>();
+    ASSERT_EQ(saved.size(), 2u);
+    EXPECT_NE(saved[0]->id, saved[1]->id);
+    EXPECT_EQ(saved[0]->name, " Gift Tag ");
+    EXPECT_EQ(saved[0]->tags(), QStringList({"designer", "phase-3"}));
+    EXPECT_EQ(saved[0]->designElements(), design().elements());
+    EXPECT_EQ(statusLine(), "Saved  Gift Tag  to Templates.");
+    EXPECT_EQ(design().designName(), " Gift Tag ");
+}
+
+TEST_F(DesignerViewTest, ExportsThroughTheSaveDialogAndReportsTheFileName) {
+    show();
+    typeInto(m_view.get(), "Design name", "***");
+    FakeSaveDialog& dialog = m_environment.desktop().saveDialog;
+    chooseExport("SVG");
+    ASSERT_EQ(dialog.requests.size(), 1);
+    EXPECT_EQ(dialog.requests[0].suggestedFileName, "Tallowmere-Design.svg");
+    EXPECT_EQ(statusLine(), ""); // a cancel changes nothing
+
+    const QString path = QDir(m_environment.folder()).filePath("Porch.svg");
+    dialog.answer = path;
+    chooseExport("SVG");
+    EXPECT_EQ(statusLine(), "Exported Porch.svg.");
+    EXPECT_EQ(DataExportDocument::fromFile(path).data, design().svgString().toUtf8());
+
+    const QString proof = QDir(m_environment.folder()).filePath("proof.jpg");
+    dialog.answer = proof;
+    chooseExport("JPEG Proof");
+    EXPECT_EQ(dialog.requests.last().suggestedFileName, "Tallowmere-Design.jpg");
+    EXPECT_EQ(QImage(proof).size(), QSize(1600, 1200));
+    EXPECT_EQ(statusLine(), "Exported proof.jpg.");
+
+    dialog.answer = QDir(m_environment.folder()).filePath("missing/proof.pdf");
+    NextMessageBox failure;
+    chooseExport("PDF Proof");
+    EXPECT_TRUE(failure.shown());
+    EXPECT_TRUE(statusLine().startsWith("Export failed: Could not save"));
+}
+
+TEST_F(DesignerViewTest, CricutHandoffWritesTheFolderOrReportsTheCancel) {
+    show();
+    typeInto(m_view.get(), "Design name", "Porch Sign");
+    click(m_view.get(), "Cricut Handoff");
+    EXPECT_EQ(statusLine(), "Cricut handoff canceled.");
+    EXPECT_TRUE(QDir(m_environment.folder()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty());
+
+    m_environment.desktop().folderChooser.answer = m_environment.folder();
+    click(m_view.get(), "Cricut Handoff");
+    EXPECT_EQ(statusLine(),
+              "Created Cricut handoff at Porch-Sign-Cricut-Handoff. Instructions copied. Cricut "
+              "Design Space was not found.");
+    const QDir package(QDir(m_environment.folder()).filePath("Porch-Sign-Cricut-Handoff"));
+    EXPECT_TRUE(package.exists("00-Project-Packet.txt"));
+    EXPECT_EQ(m_environment.desktop().fileBrowser.revealedFolders, QStringList{package.path()});
+    EXPECT_TRUE(m_environment.desktop().clipboard.contents.has_value());
+
+    m_environment.desktop().applicationLauncher.running = {"com.cricut.design"};
+    click(m_view.get(), "Cricut Handoff");
+    EXPECT_EQ(statusLine(),
+              "Created Cricut handoff at Porch-Sign-Cricut-Handoff-2. Instructions copied. Opened "
+              "Cricut Design Space.");
+}
+
+} // namespace
+} // namespace tallowmere
