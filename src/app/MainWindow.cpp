@@ -39,7 +39,7 @@ MainWindow::MainWindow(SharedServices services, QWidget* parent) : QMainWindow(p
     connect(quit, &QAction::triggered, qApp, &QApplication::closeAllWindows);
 
     // The default size, within the screen it opens on as far as the smallest size of its content allows.
-    const QSize preferred(RootView::sidebarDefaultWidth + RootView::detailMinimumWidth + 60,
+    const QSize preferred(RootView::sidebarDefaultWidth + RootView::detailDefaultWidth + 20,
                           RootView::detailMinimumHeight + 140);
     const QSize available = screen() ? screen()->availableGeometry().size() : preferred;
     resize(preferred.boundedTo(available));

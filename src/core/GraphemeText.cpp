@@ -13,7 +13,9 @@ QString leadingGraphemes(const QString& text, qsizetype count) {
     // `count` clusters, which keeps a long text from being scanned in full.
     for (qsizetype window = count * 8;; window *= 2) {
         const bool whole = window >= text.size();
-        const QString part = whole ? text : text.left(window);
+        // A window that ends inside a surrogate pair would show a lone half whose boundary is not final.
+        const qsizetype cut = !whole && text.at(window - 1).isHighSurrogate() ? window - 1 : window;
+        const QString part = whole ? text : text.left(cut);
         QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, part);
         qsizetype found = 0;
         qsizetype end = 0;

@@ -24,6 +24,8 @@ public:
     static constexpr int sidebarDefaultWidth = 230;
     static constexpr int detailMinimumWidth = 840;
     static constexpr int detailMinimumHeight = 620;
+    // Wide enough for the widest screen, the designer's three columns, to open without scrolling.
+    static constexpr int detailDefaultWidth = 1100;
 
     explicit RootView(SharedServices services, QWidget* parent = nullptr);
 

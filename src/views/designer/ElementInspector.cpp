@@ -70,8 +70,9 @@ ElementInspector::ElementInspector(QWidget* parent) : QWidget(parent) {
         {m_width, &DesignElementDTO::width},
         {m_height, &DesignElementDTO::height},
         {m_rotation, &DesignElementDTO::rotationDegrees}};
-    for (const auto& [field, member] : numbers) {
-        connect(field, &LeadingNumberField::valueEdited, this, [this, member](const Decimal& value) {
+    for (const auto& number : numbers) {
+        const auto member = number.second;
+        connect(number.first, &LeadingNumberField::valueEdited, this, [this, member](const Decimal& value) {
             edit([&](DesignElementDTO& e) { e.*member = value; });
         });
     }
