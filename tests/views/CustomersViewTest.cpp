@@ -7,6 +7,7 @@
 #include "views/SharedViews.h"
 #include "views/customers/CustomerDetailView.h"
 #include "views/customers/CustomerEditorView.h"
+#include "views/customers/OrderHistoryListModel.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -53,7 +54,15 @@ struct CustomersScreen : ::testing::Test {
         }
         return *view;
     }
-    QListView* list() { return screen().findChild<QListView*>(); }
+    // The customer list (the detail pane's order history is a list too).
+    QListView* list() {
+        for (QListView* view : screen().findChildren<QListView*>()) {
+            if (!detail()->isAncestorOf(view)) {
+                return view;
+            }
+        }
+        return nullptr;
+    }
     QStringList listedNames() {
         QStringList names;
         for (int row = 0; row < list()->model()->rowCount(); ++row) {
@@ -79,16 +88,39 @@ struct CustomersScreen : ::testing::Test {
         ASSERT_NE(button, nullptr) << buttonText.toStdString();
         QTest::mouseClick(button, Qt::LeftButton);
     }
-    // The texts the detail pane shows.
+    CustomerDetailView* detail() { return screen().findChild<CustomerDetailView*>(); }
+    // The texts the detail pane shows above its order history.
     QStringList detailTexts() {
-        auto* detail = screen().findChild<CustomerDetailView*>();
         QStringList texts;
-        for (QLabel* label : detail->findChildren<QLabel*>()) {
-            if (label->isVisibleTo(detail)) {
+        for (QWidget* widget : detail()->findChildren<QWidget*>()) {
+            if (!widget->isVisibleTo(detail())) {
+                continue;
+            }
+            if (auto* label = qobject_cast<QLabel*>(widget)) {
                 texts.append(label->text());
+            } else if (auto* elided = qobject_cast<ElidedLabel*>(widget)) {
+                texts.append(elided->text());
             }
         }
         return texts;
+    }
+    QListView* history() { return detail()->findChild<QListView*>(); }
+    // The order numbers the history lists, top to bottom.
+    QStringList historyNumbers() {
+        QStringList numbers;
+        if (history()->isVisibleTo(detail())) {
+            for (int row = 0; row < history()->model()->rowCount(); ++row) {
+                numbers.append(history()->model()->index(row, 0).data().toString());
+            }
+        }
+        return numbers;
+    }
+    void clickDuplicate(int row) {
+        QCoreApplication::processEvents();
+        const auto* delegate = qobject_cast<OrderHistoryRowDelegate*>(history()->itemDelegate());
+        const QRect rect = history()->visualRect(history()->model()->index(row, 0));
+        QTest::mouseClick(history()->viewport(), Qt::LeftButton, {},
+                          delegate->duplicateButtonRect(rect).center());
     }
     QString detailName() {
         for (const QString& text : detailTexts()) {
@@ -477,17 +509,72 @@ TEST_F(CustomersScreen, DuplicateRepeatsAnOrderAtTheTopOfTheHistory) {
     addOrder(context, ann, "FHW-20250101-001", utc("2025-01-01T00:00:00.000Z"));
     const QString today = QDate::currentDate().toString("yyyyMMdd");
 
-    click("Duplicate");
-    QTest::mouseClick(findByText<QPushButton>(&screen(), "Duplicate"), Qt::LeftButton);
+    clickDuplicate(0);
+    clickDuplicate(0);
 
     const std::vector<CustomerOrder*> orders = context.fetch<CustomerOrder>();
     ASSERT_EQ(orders.size(), 3u);
     EXPECT_EQ(orders[1]->orderNumber, "FHW-" + today + "-001");
     EXPECT_EQ(orders[2]->orderNumber, "FHW-" + today + "-002");
-    const QStringList texts = detailTexts();
-    EXPECT_LT(texts.indexOf(orders[2]->orderNumber), texts.indexOf(orders[1]->orderNumber));
-    EXPECT_LT(texts.indexOf(orders[1]->orderNumber), texts.indexOf("FHW-20250101-001"));
+    EXPECT_EQ(historyNumbers(),
+              (QStringList{orders[2]->orderNumber, orders[1]->orderNumber, "FHW-20250101-001"}));
     EXPECT_EQ(detailName(), "Ann");
+}
+
+// Tab into the history, move down a row, and Space duplicates that row's order.
+TEST_F(CustomersScreen, SpaceDuplicatesTheCurrentOrderOfTheHistory) {
+    Customer* ann = addCustomer(context, "Ann");
+    addOrder(context, ann, "O-OLD", utc("2025-01-01T00:00:00.000Z"), OrderStatus::completed, money("10"));
+    addOrder(context, ann, "O-NEW", utc("2025-02-01T00:00:00.000Z"), OrderStatus::completed, money("20"));
+    screen().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&screen()));
+    history()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(history(), Qt::Key_Down);
+    QTest::keyClick(history(), Qt::Key_Space);
+
+    const std::vector<CustomerOrder*> orders = context.fetch<CustomerOrder>();
+    ASSERT_EQ(orders.size(), 3u);
+    EXPECT_EQ(orders[2]->totalSale, money("10"));
+    EXPECT_EQ(historyNumbers().at(0), orders[2]->orderNumber);
+}
+
+// The pane is reused from customer to customer: a part the previous customer had must not stay.
+TEST_F(CustomersScreen, DetailShowsOnlyTheClickedCustomersDetails) {
+    Customer* ann = context.insert(Customer(
+        QUuid::createUuid(), QStringLiteral("Ann"), QStringLiteral("Ann Co"),
+        QStringLiteral("ann@example.com"), {}, QStringLiteral("1 Oak St"), {}, PreferredContactMethod::email,
+        CustomerType::realtor, QStringLiteral("Call first"), utc("2025-01-01T00:00:00.000Z")));
+    addCustomer(context, "Bea");
+    addOrder(context, ann, "O-1", utc("2025-01-01T00:00:00.000Z"), OrderStatus::completed, money("40"));
+
+    const struct {
+        int row;
+        QStringList shown;
+        QStringList hidden;
+        QStringList orders;
+    } cases[] = {
+        {1,
+         {"Bea", "-", "Individual", "$0.00", "No orders for this customer yet."},
+         {"Ann Co", "ann@example.com", "Billing Address", "1 Oak St", "Notes", "Call first", "Realtor"},
+         {}},
+        {0,
+         {"Ann", "Ann Co", "ann@example.com", "Realtor", "$40.00", "Billing Address", "1 Oak St",
+          "Shipping Address", "-", "Notes", "Call first"},
+         {"Bea", "No orders for this customer yet."},
+         {"O-1"}},
+        {1, {"Bea"}, {"Ann Co", "1 Oak St", "Call first"}, {}},
+    };
+    for (const auto& c : cases) {
+        clickRow(c.row);
+        const QStringList texts = detailTexts();
+        for (const QString& text : c.shown) {
+            EXPECT_TRUE(texts.contains(text)) << c.row << ": " << text.toStdString();
+        }
+        for (const QString& text : c.hidden) {
+            EXPECT_FALSE(texts.contains(text)) << c.row << ": " << text.toStdString();
+        }
+        EXPECT_EQ(historyNumbers(), c.orders) << c.row;
+    }
 }
 
 } // namespace

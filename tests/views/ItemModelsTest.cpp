@@ -2,6 +2,7 @@
 #include "models/Product.h"
 #include "views/CustomersTestSupport.h"
 #include "views/customers/CustomerListModel.h"
+#include "views/customers/OrderHistoryListModel.h"
 #include "views/inventory/InventoryTableModel.h"
 #include "views/products/ProductListModel.h"
 
@@ -80,6 +81,27 @@ TEST(ItemModels, CustomerRowsPassTheModelTester) {
     model.setRecords({bob});
     EXPECT_EQ(model.index(0).data().toString(), "Bob");
     EXPECT_EQ(model.rowOf(ann->id), -1);
+}
+
+TEST(ItemModels, OrderHistoryRowsGiveTheirTexts) {
+    TemporaryStore store;
+    Customer* ann = addCustomer(store.context(), "Ann");
+    OrderLineItem* line = store.context().insert(
+        OrderLineItem(QUuid::createUuid(), nullptr, "Sign", 1, {}, {}, money("12.5"), money("4")));
+    CustomerOrder* sign = addOrder(store.context(), ann, "O-1", utc("2025-01-01T00:00:00.000Z"),
+                                   OrderStatus::inProduction, money("12.5"), {line});
+    CustomerOrder* mug = addOrder(store.context(), ann, "O-2", utc("2025-02-01T00:00:00.000Z"));
+    OrderHistoryListModel model;
+    QAbstractItemModelTester tester(&model, fatal);
+    model.setRecords({mug, sign});
+    model.setRecords({});
+    model.setRecords({mug, sign});
+    const QModelIndex second = model.index(1);
+    EXPECT_EQ(second.data().toString(), "O-1");
+    EXPECT_EQ(second.data(OrderHistoryListModel::productsRole).toString(), "Sign");
+    EXPECT_EQ(second.data(OrderHistoryListModel::statusRole).toString(), "In Production");
+    EXPECT_EQ(second.data(OrderHistoryListModel::totalRole).toString(), "$12.50");
+    EXPECT_EQ(model.index(0).data(OrderHistoryListModel::productsRole).toString(), "No products");
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "core/LocalizedSort.h"
 #include "models/Customer.h"
+#include "models/Order.h"
 
 #include <algorithm>
 #include <limits>
@@ -98,6 +99,14 @@ void CustomersScreenModel::relist() {
             m_listed.push_back(m_sorted[i]);
         }
     }
+}
+
+std::vector<CustomerOrder*> orderHistory(const Customer& customer) {
+    std::vector<CustomerOrder*> orders = customer.orders;
+    std::stable_sort(orders.begin(), orders.end(), [](const CustomerOrder* a, const CustomerOrder* b) {
+        return a->orderDate > b->orderDate;
+    });
+    return orders;
 }
 
 Customer* CustomersScreenModel::shownCustomer() const {

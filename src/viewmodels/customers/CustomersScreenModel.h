@@ -12,6 +12,7 @@
 namespace tallowmere {
 
 class Customer;
+class CustomerOrder;
 
 enum class CustomerSortOption { name, newest, lifetimeSales, recentOrder };
 
@@ -25,6 +26,9 @@ inline constexpr EnumCase<CustomerSortOption> enumCases<CustomerSortOption>[] = 
 
 // `customers` stably sorted by `sort`.
 std::vector<Customer*> sortedCustomers(std::vector<Customer*> customers, CustomerSortOption sort);
+
+// The customer's orders newest first; orders of the same date keep the order in which they were added.
+std::vector<CustomerOrder*> orderHistory(const Customer& customer);
 
 // What the search looks in: a customer is listed when its name, business name, e-mail, phone or
 // customer type contains the search text as typed (letter case ignored).

@@ -3,19 +3,21 @@
 #include "core/Enumeration.h"
 #include "core/MoneyText.h"
 #include "models/Customer.h"
-#include "models/Order.h"
+#include "viewmodels/customers/CustomersScreenModel.h"
 #include "views/SharedViews.h"
 #include "views/Symbols.h"
+#include "views/customers/OrderHistoryListModel.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
-#include <QPainter>
+#include <QListView>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QVBoxLayout>
-
-#include <algorithm>
 
 namespace tallowmere {
 
@@ -54,39 +56,42 @@ QLabel* wrappingLabel(QLabel* label) {
     return label;
 }
 
-ElidedLabel* secondaryLine(const QString& text) {
-    auto* line = new ElidedLabel(text, TextStyle::body);
-    applySecondaryStyle(line);
-    return line;
+QLabel* selectableText() {
+    QLabel* text = wrappingLabel(plainLabel({}, TextStyle::body));
+    text->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return text;
 }
 
-QWidget* addressBlock(const QString& title, const QString& value) {
+// An address, or a secondary "-" when there is none.
+void showAddress(QLabel* label, const QString& address) {
+    label->setText(orPlaceholder(address));
+    if (address.isEmpty()) {
+        applySecondaryStyle(label);
+    } else {
+        label->setPalette(QPalette());
+    }
+}
+
+QWidget* addressBlock(const QString& title, QLabel* value) {
     auto* block = new QWidget;
     auto* layout = new QVBoxLayout(block);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(6);
     layout->addWidget(plainLabel(title, TextStyle::headline));
-    QLabel* text = wrappingLabel(value.isEmpty() ? secondaryLabel(QStringLiteral("-"))
-                                                 : plainLabel(value, TextStyle::body));
-    text->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    layout->addWidget(text);
+    layout->addWidget(value);
     return block;
 }
 
-// The tinted, rounded panel behind an order of the history. Painted rather than styled by a style
-// sheet: a sheet per row makes showing a customer with many orders slow.
-class OrderRowPanel : public QWidget {
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        QColor tint(128, 128, 128);
-        tint.setAlphaF(0.12f);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(tint);
-        painter.drawRoundedRect(QRectF(rect()), 8, 8);
-    }
-};
+// A part of the pane under a divider, shown only for a customer who has it.
+QWidget* dividedSection(QLayout* content) {
+    auto* section = new QWidget;
+    auto* layout = new QVBoxLayout(section);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(18);
+    layout->addWidget(divider());
+    layout->addLayout(content);
+    return section;
+}
 
 } // namespace
 
@@ -96,137 +101,197 @@ CustomerDetailView::CustomerDetailView(QWidget* parent) : QScrollArea(parent) {
     // Long texts wrap or are cut off, so the pane never scrolls sideways and its actions stay in view.
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+
+    m_empty = new EmptyStateView(tr("Select a customer"),
+                                 tr("Choose a customer to view details and order history."),
+                                 QStringLiteral("person.crop.circle"));
+    m_pane = customerPane();
+    auto* content = new QWidget;
+    auto* layout = new QVBoxLayout(content);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_empty);
+    layout->addWidget(m_pane);
+    setWidget(content);
     showCustomer(nullptr);
 }
 
 void CustomerDetailView::showCustomer(Customer* customer) {
+    if (customer != m_customer) {
+        verticalScrollBar()->setValue(0);
+    }
+    m_customer = customer;
+    m_empty->setVisible(!customer);
+    m_pane->setVisible(customer);
     if (!customer) {
-        replaceContent(new EmptyStateView(tr("Select a customer"),
-                                          tr("Choose a customer to view details and order history."),
-                                          QStringLiteral("person.crop.circle")));
+        m_orders->setRecords({});
         return;
     }
-    replaceContent(customerPane(customer));
+    m_name->setText(customer->name);
+    m_businessName->setText(customer->businessName);
+    m_businessName->setVisible(!customer->businessName.isEmpty());
+    m_email->setValue(orPlaceholder(customer->email));
+    m_phone->setValue(orPlaceholder(customer->phoneNumber));
+    m_contact->setValue(rawValue(customer->preferredContactMethod()));
+    m_type->setValue(rawValue(customer->customerType()));
+    m_sales->setValue(currencyString(customer->totalLifetimePurchases()));
+    m_completed->setValue(QString::number(customer->completedOrderCount()));
+    m_addresses->setVisible(!customer->billingAddress.isEmpty() || !customer->shippingAddress.isEmpty());
+    showAddress(m_billing, customer->billingAddress);
+    showAddress(m_shipping, customer->shippingAddress);
+    m_notes->setVisible(!customer->notes.isEmpty());
+    m_notesText->setText(customer->notes);
+    showOrders(*customer);
 }
 
-// Replaced later rather than at once: the old content may hold the button whose click led here.
-void CustomerDetailView::replaceContent(QWidget* content) {
-    if (QWidget* old = takeWidget()) {
-        old->hide();
-        old->deleteLater();
-    }
-    setWidget(content);
-}
-
-QWidget* CustomerDetailView::customerPane(Customer* customer) {
+QWidget* CustomerDetailView::customerPane() {
     auto* pane = new QWidget;
     auto* layout = new QVBoxLayout(pane);
     layout->setContentsMargins(20, 20, 20, 20);
     layout->setSpacing(18);
+    layout->addLayout(header());
+    layout->addLayout(facts());
+    layout->addWidget(addressSection());
+    layout->addWidget(notesSection());
+    layout->addWidget(divider());
+    layout->addWidget(historySection());
+    layout->addStretch();
+    return pane;
+}
 
+QLayout* CustomerDetailView::header() {
     auto* header = new QHBoxLayout;
     auto* nameBlock = new QVBoxLayout;
     nameBlock->setSpacing(6);
     QFont titleFont = textStyleFont(TextStyle::title2);
     titleFont.setBold(true);
-    QLabel* name = plainLabel(customer->name, TextStyle::title2);
-    name->setFont(titleFont);
-    nameBlock->addWidget(wrappingLabel(name));
-    if (!customer->businessName.isEmpty()) {
-        nameBlock->addWidget(secondaryLine(customer->businessName));
-    }
+    m_name = wrappingLabel(plainLabel({}, TextStyle::title2));
+    m_name->setFont(titleFont);
+    nameBlock->addWidget(m_name);
+    m_businessName = new ElidedLabel({}, TextStyle::body);
+    applySecondaryStyle(m_businessName);
+    nameBlock->addWidget(m_businessName);
     header->addLayout(nameBlock, 1);
     QPushButton* edit = symbolButton(tr("Edit"), QStringLiteral("pencil"));
     QPushButton* remove = symbolButton(tr("Delete"), QStringLiteral("trash"));
-    connect(edit, &QPushButton::clicked, this, [this, customer] { emit editRequested(customer); });
-    connect(remove, &QPushButton::clicked, this, [this, customer] { emit deleteRequested(customer); });
+    connect(edit, &QPushButton::clicked, this, [this] { emit editRequested(m_customer); });
+    connect(remove, &QPushButton::clicked, this, [this] { emit deleteRequested(m_customer); });
     header->addWidget(edit, 0, Qt::AlignTop);
     header->addWidget(remove, 0, Qt::AlignTop);
-    layout->addLayout(header);
+    return header;
+}
 
+QLayout* CustomerDetailView::facts() {
     auto* facts = new QGridLayout;
     facts->setHorizontalSpacing(18);
     facts->setVerticalSpacing(12);
-    facts->addWidget(new InfoRow(tr("Email"), orPlaceholder(customer->email)), 0, 0);
-    facts->addWidget(new InfoRow(tr("Phone"), orPlaceholder(customer->phoneNumber)), 0, 1);
-    facts->addWidget(new InfoRow(tr("Preferred Contact"), rawValue(customer->preferredContactMethod())), 1,
-                     0);
-    facts->addWidget(new InfoRow(tr("Customer Type"), rawValue(customer->customerType())), 1, 1);
-    facts->addWidget(new InfoRow(tr("Lifetime Sales"), currencyString(customer->totalLifetimePurchases())), 2,
-                     0);
-    facts->addWidget(new InfoRow(tr("Completed Orders"), QString::number(customer->completedOrderCount())), 2,
-                     1);
-    layout->addLayout(facts);
-
-    if (!customer->billingAddress.isEmpty() || !customer->shippingAddress.isEmpty()) {
-        layout->addWidget(divider());
-        auto* addresses = new QHBoxLayout;
-        addresses->setSpacing(24);
-        addresses->addWidget(addressBlock(tr("Billing Address"), customer->billingAddress), 1, Qt::AlignTop);
-        addresses->addWidget(addressBlock(tr("Shipping Address"), customer->shippingAddress), 1,
-                             Qt::AlignTop);
-        layout->addLayout(addresses);
-    }
-
-    if (!customer->notes.isEmpty()) {
-        layout->addWidget(divider());
-        auto* notes = new QVBoxLayout;
-        notes->setSpacing(8);
-        notes->addWidget(plainLabel(tr("Notes"), TextStyle::headline));
-        QLabel* text = wrappingLabel(plainLabel(customer->notes, TextStyle::body));
-        text->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        notes->addWidget(text);
-        layout->addLayout(notes);
-    }
-
-    layout->addWidget(divider());
-    layout->addWidget(orderHistory(*customer));
-    layout->addStretch();
-    return pane;
+    m_email = new InfoRow(tr("Email"), {});
+    m_phone = new InfoRow(tr("Phone"), {});
+    m_contact = new InfoRow(tr("Preferred Contact"), {});
+    m_type = new InfoRow(tr("Customer Type"), {});
+    m_sales = new InfoRow(tr("Lifetime Sales"), {});
+    m_completed = new InfoRow(tr("Completed Orders"), {});
+    facts->addWidget(m_email, 0, 0);
+    facts->addWidget(m_phone, 0, 1);
+    facts->addWidget(m_contact, 1, 0);
+    facts->addWidget(m_type, 1, 1);
+    facts->addWidget(m_sales, 2, 0);
+    facts->addWidget(m_completed, 2, 1);
+    return facts;
 }
 
-// The customer's orders, newest first; orders of the same date keep the order in which they were added.
-QWidget* CustomerDetailView::orderHistory(const Customer& customer) {
+QWidget* CustomerDetailView::addressSection() {
+    m_billing = selectableText();
+    m_shipping = selectableText();
+    auto* blocks = new QHBoxLayout;
+    blocks->setSpacing(24);
+    blocks->addWidget(addressBlock(tr("Billing Address"), m_billing), 1, Qt::AlignTop);
+    blocks->addWidget(addressBlock(tr("Shipping Address"), m_shipping), 1, Qt::AlignTop);
+    m_addresses = dividedSection(blocks);
+    return m_addresses;
+}
+
+QWidget* CustomerDetailView::notesSection() {
+    m_notesText = selectableText();
+    auto* notes = new QVBoxLayout;
+    notes->setSpacing(8);
+    notes->addWidget(plainLabel(tr("Notes"), TextStyle::headline));
+    notes->addWidget(m_notesText);
+    m_notes = dividedSection(notes);
+    return m_notes;
+}
+
+// The orders are rows of a list drawn by a delegate, so showing a customer costs the same however many
+// orders the customer has. The list is as tall as its rows: the pane scrolls, not the list.
+QWidget* CustomerDetailView::historySection() {
+    m_orders = new OrderHistoryListModel(this);
+    m_history = new QListView;
+    m_rowDelegate = new OrderHistoryRowDelegate(m_history);
+    m_history->setModel(m_orders);
+    m_history->setItemDelegate(m_rowDelegate);
+    m_history->setUniformItemSizes(true);
+    m_history->setSelectionMode(QAbstractItemView::NoSelection);
+    m_history->setFrameShape(QFrame::NoFrame);
+    m_history->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_history->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_history->viewport()->setAutoFillBackground(false);
+    m_history->setAccessibleName(tr("Order History"));
+    m_history->installEventFilter(this);
+    m_history->viewport()->installEventFilter(this);
+    connect(m_rowDelegate, &OrderHistoryRowDelegate::duplicateRequested, this,
+            [this](const QModelIndex& index) { duplicateOrderAt(index.row()); });
+    // Keeps the row the keyboard moves to in view.
+    connect(m_history->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& current) {
+                const QRect row = m_history->visualRect(current);
+                const QPoint centre = m_history->viewport()->mapTo(widget(), row.center());
+                ensureVisible(centre.x(), centre.y(), 0, row.height() / 2);
+            });
+    m_noOrders = secondaryLabel(tr("No orders for this customer yet."));
+
     auto* history = new QWidget;
     auto* layout = new QVBoxLayout(history);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(12);
     layout->addWidget(plainLabel(tr("Order History"), TextStyle::headline));
-    std::vector<CustomerOrder*> orders = customer.orders;
-    std::stable_sort(orders.begin(), orders.end(), [](const CustomerOrder* a, const CustomerOrder* b) {
-        return a->orderDate > b->orderDate;
-    });
-    for (CustomerOrder* order : orders) {
-        layout->addWidget(orderRow(order));
-    }
-    if (orders.empty()) {
-        layout->addWidget(secondaryLabel(tr("No orders for this customer yet.")));
-    }
+    layout->addWidget(m_history);
+    layout->addWidget(m_noOrders);
     return history;
 }
 
-QWidget* CustomerDetailView::orderRow(CustomerOrder* order) {
-    auto* row = new OrderRowPanel;
-    auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(10, 10, 10, 10);
+void CustomerDetailView::showOrders(const Customer& customer) {
+    m_orders->setRecords(orderHistory(customer));
+    m_history->doItemsLayout(); // now, so showing a customer repaints the pane once
+    const int rows = m_orders->rowCount();
+    m_history->setFixedHeight(rows * m_rowDelegate->rowHeight());
+    m_history->setVisible(rows > 0);
+    m_noOrders->setVisible(rows == 0);
+}
 
-    auto* text = new QVBoxLayout;
-    text->setSpacing(4);
-    text->addWidget(plainLabel(order->orderNumber, TextStyle::headline));
-    text->addWidget(secondaryLine(order->productSummary()));
-    layout->addLayout(text, 1);
+void CustomerDetailView::duplicateOrderAt(int row) {
+    if (CustomerOrder* order = m_orders->recordAt(row)) {
+        emit duplicateRequested(order);
+    }
+}
 
-    layout->addWidget(new StatusBadge(rawValue(order->status()), namedColor(NamedColor::blue)));
-    QLabel* total = plainLabel(currencyString(order->totalSale), TextStyle::body);
-    total->setFixedWidth(100);
-    total->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    layout->addWidget(total);
-
-    QPushButton* repeat = symbolButton(tr("Duplicate"), QStringLiteral("doc.on.doc"));
-    repeat->setToolTip(tr("Create a new order using the same products and pricing."));
-    connect(repeat, &QPushButton::clicked, this, [this, order] { emit duplicateRequested(order); });
-    layout->addWidget(repeat);
-    return row;
+// Space on the history's current row presses that row's Duplicate button, and the wheel over the
+// history scrolls the pane, as it does anywhere else in it.
+bool CustomerDetailView::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_history->viewport() && event->type() == QEvent::Wheel) {
+        QCoreApplication::sendEvent(verticalScrollBar(), event);
+        return true;
+    }
+    if (watched == m_history && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Space && key->modifiers() == Qt::NoModifier &&
+            m_history->currentIndex().isValid()) {
+            if (!key->isAutoRepeat()) {
+                duplicateOrderAt(m_history->currentIndex().row());
+            }
+            return true;
+        }
+    }
+    return QScrollArea::eventFilter(watched, event);
 }
 
 } // namespace tallowmere

@@ -161,6 +161,8 @@ void CustomersView::reloadQueries() {
 void CustomersView::updateList() {
     m_updatingSelection = true;
     m_listModel->setRecords(m_model.listed());
+    // Laid out now rather than on a later turn of the event loop, so a keystroke repaints the window once.
+    m_list->doItemsLayout();
     selectListedRow();
     m_updatingSelection = false;
     m_noMatches->setVisible(m_model.listed().empty());

@@ -1,0 +1,240 @@
+#include "views/customers/OrderHistoryListModel.h"
+
+#include "core/Enumeration.h"
+#include "core/MoneyText.h"
+#include "models/Order.h"
+#include "views/BadgeDelegate.h"
+#include "views/SharedViews.h"
+#include "views/Symbols.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QHelpEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyleOptionButton>
+#include <QToolTip>
+
+namespace tallowmere {
+
+namespace {
+
+constexpr int padding = 10;
+constexpr int spacing = 6;
+constexpr int lineSpacing = 4;
+constexpr int totalWidth = 100;
+
+QStyle* styleOf(const QWidget* widget) {
+    return widget ? widget->style() : QApplication::style();
+}
+
+// A push button's size for `button`'s icon and text, as QPushButton measures it.
+QSize pushButtonSize(const QStyleOptionButton& button, const QWidget* widget) {
+    const QSize text = button.fontMetrics.size(Qt::TextShowMnemonic, button.text);
+    const QSize contents(button.iconSize.width() + 4 + text.width(),
+                         std::max(button.iconSize.height(), text.height()));
+    return styleOf(widget)->sizeFromContents(QStyle::CT_PushButton, &button, contents, widget);
+}
+
+QStyleOptionButton buttonOption(const QWidget* widget) {
+    QStyleOptionButton button;
+    if (widget) {
+        button.initFrom(widget);
+    } else {
+        button.palette = QApplication::palette();
+        button.fontMetrics = QFontMetrics(QApplication::font());
+        button.state = QStyle::State_Enabled;
+    }
+    button.text = OrderHistoryRowDelegate::tr("Duplicate");
+    const int iconSize = styleOf(widget)->pixelMetric(QStyle::PM_ButtonIconSize, &button, widget);
+    button.iconSize = QSize(iconSize, iconSize);
+    return button;
+}
+
+int textBlockHeight() {
+    return QFontMetrics(textStyleFont(TextStyle::headline)).height() + lineSpacing +
+           QFontMetrics(textStyleFont(TextStyle::body)).height();
+}
+
+} // namespace
+
+QVariant OrderHistoryListModel::data(const QModelIndex& index, int role) const {
+    const CustomerOrder* order = recordAt(index.row());
+    if (!order) {
+        return {};
+    }
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::AccessibleTextRole:
+        return order->orderNumber;
+    case productsRole:
+        return order->productSummary();
+    case statusRole:
+        return rawValue(order->status());
+    case totalRole:
+        return currencyString(order->totalSale);
+    default:
+        return {};
+    }
+}
+
+OrderHistoryRowDelegate::OrderHistoryRowDelegate(QObject* parent)
+    : QStyledItemDelegate(parent), m_buttonSize(pushButtonSize(buttonOption(nullptr), nullptr)),
+      m_rowHeight(2 * padding + std::max(textBlockHeight(), m_buttonSize.height()) + rowGap) {}
+
+QRect OrderHistoryRowDelegate::duplicateButtonRect(const QRect& rowRect) const {
+    const QRect panel = rowRect.adjusted(0, 0, 0, -rowGap);
+    return {panel.right() - padding - m_buttonSize.width() + 1,
+            panel.top() + (panel.height() - m_buttonSize.height()) / 2, m_buttonSize.width(),
+            m_buttonSize.height()};
+}
+
+QStyleOptionButton OrderHistoryRowDelegate::duplicateButton(const QStyleOptionViewItem& option,
+                                                            const QModelIndex& index) const {
+    QStyleOptionButton button = buttonOption(option.widget);
+    button.rect = duplicateButtonRect(option.rect);
+    button.icon = duplicateIcon(button.iconSize, option.widget ? option.widget->devicePixelRatioF() : 1.0);
+    button.state |= QStyle::State_Raised;
+    button.state &= ~QStyle::State_HasFocus;
+    if (option.state & QStyle::State_HasFocus) {
+        button.state |= QStyle::State_HasFocus;
+    }
+    if (m_pressed.isValid() && m_pressed == index) {
+        button.state |= QStyle::State_Sunken;
+        button.state &= ~QStyle::State_Raised;
+    }
+    return button;
+}
+
+QIcon OrderHistoryRowDelegate::duplicateIcon(const QSize& size, qreal pixelRatio) const {
+    const QColor color = QApplication::palette().color(QPalette::WindowText);
+    if (m_icon.isNull() || color != m_iconColor || pixelRatio != m_iconRatio) {
+        m_icon = QIcon(Symbols::icon(QStringLiteral("doc.on.doc")).pixmap(size, pixelRatio));
+        m_iconColor = color;
+        m_iconRatio = pixelRatio;
+    }
+    return m_icon;
+}
+
+// Where the parts of a row go: the order number and products take what the badge, the total and the
+// button leave, and are cut off with an ellipsis when that is too little.
+struct OrderHistoryRowDelegate::RowGeometry {
+    QRect panel;
+    QRect total;
+    QRect badge;
+    QRect number;
+    QRect products;
+};
+
+OrderHistoryRowDelegate::RowGeometry OrderHistoryRowDelegate::rowGeometry(const QRect& rowRect,
+                                                                          const QModelIndex& index) const {
+    RowGeometry row;
+    row.panel = rowRect.adjusted(0, 0, 0, -rowGap);
+    const QRect content = row.panel.adjusted(padding, padding, -padding, -padding);
+    row.total = QRect(duplicateButtonRect(rowRect).left() - spacing - totalWidth, content.top(), totalWidth,
+                      content.height());
+    const QSize badge = badgeCapsuleSize(index.data(OrderHistoryListModel::statusRole).toString());
+    row.badge = QRect(row.total.left() - spacing - badge.width(),
+                      content.top() + (content.height() - badge.height()) / 2, badge.width(), badge.height());
+    const int textWidth = std::max(0, row.badge.left() - spacing - content.left());
+    const int top = content.top() + (content.height() - textBlockHeight()) / 2;
+    const int numberHeight = QFontMetrics(textStyleFont(TextStyle::headline)).height();
+    row.number = QRect(content.left(), top, textWidth, numberHeight);
+    row.products = QRect(content.left(), top + numberHeight + lineSpacing, textWidth,
+                         QFontMetrics(textStyleFont(TextStyle::body)).height());
+    return row;
+}
+
+void OrderHistoryRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                                    const QModelIndex& index) const {
+    const RowGeometry row = rowGeometry(option.rect, index);
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    QColor tint(128, 128, 128);
+    tint.setAlphaF(0.12f);
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(tint);
+    painter->drawRoundedRect(QRectF(row.panel), 8, 8);
+
+    const QStyleOptionButton button = duplicateButton(option, index);
+    styleOf(option.widget)->drawControl(QStyle::CE_PushButton, &button, painter, option.widget);
+
+    const QColor primary = option.palette.color(QPalette::WindowText);
+    painter->setFont(textStyleFont(TextStyle::body));
+    painter->setPen(primary);
+    painter->drawText(row.total, Qt::AlignRight | Qt::AlignVCenter,
+                      index.data(OrderHistoryListModel::totalRole).toString());
+    paintBadgeCapsule(painter, row.badge, index.data(OrderHistoryListModel::statusRole).toString(),
+                      namedColor(NamedColor::blue));
+
+    auto drawLine = [&](const QRect& rect, const QString& text, TextStyle style, const QColor& color) {
+        const QFont font = textStyleFont(style);
+        painter->setFont(font);
+        painter->setPen(color);
+        painter->drawText(rect, Qt::AlignLeft | Qt::AlignVCenter,
+                          QFontMetrics(font).elidedText(text, Qt::ElideRight, rect.width()));
+    };
+    drawLine(row.number, index.data(Qt::DisplayRole).toString(), TextStyle::headline, primary);
+    drawLine(row.products, index.data(OrderHistoryListModel::productsRole).toString(), TextStyle::body,
+             secondaryTextColor());
+    painter->restore();
+}
+
+QSize OrderHistoryRowDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
+    // No width of its own: the list gives every row its full width.
+    Q_UNUSED(option);
+    Q_UNUSED(index);
+    return {0, m_rowHeight};
+}
+
+bool OrderHistoryRowDelegate::editorEvent(QEvent* event, QAbstractItemModel* model,
+                                          const QStyleOptionViewItem& option, const QModelIndex& index) {
+    const auto type = event->type();
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick &&
+        type != QEvent::MouseButtonRelease) {
+        return QStyledItemDelegate::editorEvent(event, model, option, index);
+    }
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    const bool onButton = mouse->button() == Qt::LeftButton &&
+                          duplicateButtonRect(option.rect).contains(mouse->position().toPoint());
+    auto* view = qobject_cast<QAbstractItemView*>(const_cast<QWidget*>(option.widget));
+    const QPersistentModelIndex wasPressed = m_pressed;
+    if (type == QEvent::MouseButtonRelease) {
+        m_pressed = QPersistentModelIndex();
+    } else if (onButton) {
+        m_pressed = index;
+    }
+    if (view && wasPressed != m_pressed) {
+        view->update(wasPressed.isValid() ? wasPressed : m_pressed);
+    }
+    if (!onButton) {
+        return QStyledItemDelegate::editorEvent(event, model, option, index);
+    }
+    if (type == QEvent::MouseButtonRelease && wasPressed == index) {
+        emit duplicateRequested(index);
+    }
+    return true;
+}
+
+bool OrderHistoryRowDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view,
+                                        const QStyleOptionViewItem& option, const QModelIndex& index) {
+    if (event->type() == QEvent::ToolTip) {
+        // The button's purpose, and the whole of a text that may be cut off.
+        const RowGeometry row = rowGeometry(option.rect, index);
+        QString tip;
+        if (duplicateButtonRect(option.rect).contains(event->pos())) {
+            tip = tr("Create a new order using the same products and pricing.");
+        } else if (row.number.contains(event->pos())) {
+            tip = index.data(Qt::DisplayRole).toString();
+        } else if (row.products.contains(event->pos())) {
+            tip = index.data(OrderHistoryListModel::productsRole).toString();
+        }
+        if (!tip.isEmpty()) {
+            QToolTip::showText(event->globalPos(), tip, view);
+            return true;
+        }
+    }
+    return QStyledItemDelegate::helpEvent(event, view, option, index);
+}
+
+} // namespace tallowmere
