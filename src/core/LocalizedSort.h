@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -16,6 +17,22 @@ namespace tallowmere {
 // texts the locale calls equal share a rank. Each text is collated once into a key, so ranking many
 // texts compares bytes instead of collating on every comparison.
 std::vector<int> localizedCaseInsensitiveRanks(const std::vector<QString>& texts);
+
+// Sorts `records` stably by a key computed once per record rather than once per comparison.
+template <class R, class MakeKey, class Before>
+void stableSortByKey(std::vector<R*>& records, MakeKey makeKey, Before before) {
+    using Key = std::decay_t<std::invoke_result_t<MakeKey, const R&>>;
+    std::vector<std::pair<Key, R*>> keyed;
+    keyed.reserve(records.size());
+    for (R* record : records) {
+        keyed.emplace_back(makeKey(*record), record);
+    }
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [&](const auto& a, const auto& b) { return before(a.first, b.first); });
+    for (std::size_t i = 0; i < keyed.size(); ++i) {
+        records[i] = keyed[i].second;
+    }
+}
 
 // Sorts `records` stably by a text of each, in the locale's case-insensitive order. Each distinct
 // text is ranked once, so the sort itself compares whole numbers.

@@ -11,22 +11,6 @@ namespace tallowmere {
 
 namespace {
 
-// Each key is computed once per customer rather than once per comparison.
-template <class MakeKey, class Before>
-void stableSortByKey(std::vector<Customer*>& customers, MakeKey makeKey, Before before) {
-    using Key = decltype(makeKey(*customers.front()));
-    std::vector<std::pair<Key, Customer*>> keyed;
-    keyed.reserve(customers.size());
-    for (Customer* customer : customers) {
-        keyed.emplace_back(makeKey(*customer), customer);
-    }
-    std::stable_sort(keyed.begin(), keyed.end(),
-                     [&](const auto& a, const auto& b) { return before(a.first, b.first); });
-    for (std::size_t i = 0; i < keyed.size(); ++i) {
-        customers[i] = keyed[i].second;
-    }
-}
-
 qint64 mostRecentOrderKey(const Customer& customer) {
     const std::optional<QDateTime> date = customer.mostRecentOrderDate();
     return date ? date->toMSecsSinceEpoch() : std::numeric_limits<qint64>::min();

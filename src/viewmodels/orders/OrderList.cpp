@@ -13,21 +13,6 @@ QString customerName(const CustomerOrder& order) {
     return order.customer ? order.customer->name : QString();
 }
 
-// Stable sort on a key computed once per order.
-template <class Key, class MakeKey, class Before>
-void stableSortByKey(std::vector<CustomerOrder*>& orders, MakeKey makeKey, Before before) {
-    std::vector<std::pair<Key, CustomerOrder*>> keyed;
-    keyed.reserve(orders.size());
-    for (CustomerOrder* order : orders) {
-        keyed.emplace_back(makeKey(*order), order);
-    }
-    std::stable_sort(keyed.begin(), keyed.end(),
-                     [&](const auto& a, const auto& b) { return before(a.first, b.first); });
-    for (std::size_t i = 0; i < keyed.size(); ++i) {
-        orders[i] = keyed[i].second;
-    }
-}
-
 } // namespace
 
 QStringList searchedTexts(const CustomerOrder& order) {
@@ -38,7 +23,7 @@ QStringList searchedTexts(const CustomerOrder& order) {
 std::vector<CustomerOrder*> sortedOrders(std::vector<CustomerOrder*> orders, OrderSortOption option) {
     switch (option) {
     case OrderSortOption::dueDate:
-        stableSortByKey<qint64>(
+        stableSortByKey(
             orders, [](const CustomerOrder& o) { return o.dueDate.toMSecsSinceEpoch(); }, std::less<>());
         break;
     case OrderSortOption::orderNumber:
@@ -51,7 +36,7 @@ std::vector<CustomerOrder*> sortedOrders(std::vector<CustomerOrder*> orders, Ord
         stableSortByLocalizedText(orders, [](const CustomerOrder& o) { return rawValue(o.status()); });
         break;
     case OrderSortOption::total:
-        stableSortByKey<Decimal>(
+        stableSortByKey(
             orders, [](const CustomerOrder& o) { return o.totalSale; }, std::greater<>());
         break;
     }
