@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TestData.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -15,7 +17,7 @@ namespace tallowmere::testing {
 // Golden files live in tests/golden/<family>/<case>/: the case's input and the expected bytes.
 // Setting TALLOWMERE_UPDATE_GOLDEN=1 writes the actual bytes as the new expected ones.
 inline QDir goldenFamily(const char* family) {
-    return QDir(QStringLiteral(TALLOWMERE_TEST_DATA_DIR "/golden/") + QString::fromLatin1(family));
+    return QDir(testDataDir() + QStringLiteral("/golden/") + QString::fromLatin1(family));
 }
 
 inline QStringList goldenCases(const char* family) {

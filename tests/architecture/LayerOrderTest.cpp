@@ -1,3 +1,5 @@
+#include "TestData.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -23,7 +25,7 @@ const QHash<QString, int>& layerRanks() {
 }
 
 QString sourceRoot() {
-    return QDir(QStringLiteral(TALLOWMERE_TEST_DATA_DIR "/../src")).canonicalPath();
+    return QDir(tallowmere::testing::testDataDir() + QStringLiteral("/../src")).canonicalPath();
 }
 
 // "views/CustomersView.cpp includes app/MainWindow.h" for every include that points to a higher layer

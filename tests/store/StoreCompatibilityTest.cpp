@@ -1,5 +1,6 @@
 // A store written by an earlier version of the application (tests/store/data/first-format) opens with
 // all its records, values and relationships.
+#include "TestData.h"
 #include "store/StoreTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -20,9 +21,8 @@ class EarlierStore : public ::testing::Test {
 protected:
     void SetUp() override {
         // Opening writes to the store, so a copy is opened.
-        ASSERT_TRUE(
-            QFile::copy(QStringLiteral(TALLOWMERE_TEST_DATA_DIR "/store/data/first-format/default.store"),
-                        QDir(m_folder.path()).filePath(QStringLiteral("default.store"))));
+        ASSERT_TRUE(QFile::copy(testDataDir() + QStringLiteral("/store/data/first-format/default.store"),
+                                QDir(m_folder.path()).filePath(QStringLiteral("default.store"))));
         m_container = std::make_unique<ModelContainer>(m_folder.path(), recordTypes(TallowmereSchema()));
         context().setAutosaveEnabled(false);
     }

@@ -42,6 +42,9 @@ TEST(StoreCrash, AWriterKilledWhileSavingLeavesTheLastCommittedState) {
     QProcess child;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QString::fromLatin1(folderVariable), folder.path());
+    // The child runs one test by name, whichever shard of the suite this process is.
+    environment.remove(QStringLiteral("GTEST_TOTAL_SHARDS"));
+    environment.remove(QStringLiteral("GTEST_SHARD_INDEX"));
     child.setProcessEnvironment(environment);
     child.start(QCoreApplication::applicationFilePath(),
                 {QStringLiteral("--gtest_filter=StoreCrashChild.DISABLED_SavesInALoop"),
