@@ -2,7 +2,7 @@
 
 #include "store/ChangeSet.h"
 #include "store/RecordType.h"
-#include "store/Table.h"
+#include "store/SchemaTables.h"
 
 #include <QHash>
 #include <QObject>

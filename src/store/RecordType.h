@@ -1,6 +1,6 @@
 #pragma once
 
-#include "store/Table.h"
+#include "store/SchemaTables.h"
 
 #include <functional>
 #include <memory>
