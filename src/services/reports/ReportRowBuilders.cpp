@@ -1,0 +1,272 @@
+#include "services/reports/ReportRowBuilders.h"
+
+#include "core/AppLocale.h"
+#include "core/DateText.h"
+#include "core/MoneyText.h"
+#include "models/Customer.h"
+#include "models/InventoryMaterial.h"
+#include "models/Product.h"
+#include "services/reports/LocalDays.h"
+
+#include <QHash>
+
+#include <algorithm>
+#include <array>
+#include <map>
+
+namespace tallowmere::ReportRowBuilders {
+
+namespace {
+
+struct Totals {
+    Decimal amount;
+    std::int64_t count = 0;
+
+    void add(const Decimal& value) {
+        amount += value;
+        ++count;
+    }
+    void add(const Totals& other) {
+        amount += other.amount;
+        count += other.count;
+    }
+};
+
+// Totals kept under keys of any kind, in the order the keys first appear.
+template <class Key> class KeyedTotals {
+public:
+    Totals& operator[](const Key& key) {
+        auto found = m_slotOfKey.find(key);
+        if (found == m_slotOfKey.end()) {
+            found = m_slotOfKey.insert(key, m_slots.size());
+            m_slots.push_back({key, {}});
+        }
+        return m_slots[found.value()].second;
+    }
+    const std::vector<std::pair<Key, Totals>>& entries() const { return m_slots; }
+
+private:
+    QHash<Key, std::size_t> m_slotOfKey;
+    std::vector<std::pair<Key, Totals>> m_slots;
+};
+
+// Labels in plain character order: QString's operator< compares UTF-16 code units.
+using TotalsByLabel = std::map<QString, Totals>;
+
+QString countText(std::int64_t count, const char* unit) {
+    return QString::number(count) + u' ' + QLatin1String(unit);
+}
+
+std::vector<BusinessReportRow> rowsOf(const TotalsByLabel& totals, const char* unit) {
+    std::vector<BusinessReportRow> rows;
+    rows.reserve(totals.size());
+    for (const auto& [label, sum] : totals)
+        rows.push_back({label, currencyString(sum.amount), countText(sum.count, unit)});
+    return rows;
+}
+
+QDate groupStart(QDate day, DateGrouping grouping, Qt::DayOfWeek firstWeekday) {
+    switch (grouping) {
+    case DateGrouping::day:
+        return day;
+    case DateGrouping::week:
+        return day.addDays(-((day.dayOfWeek() - int(firstWeekday) + 7) % 7));
+    case DateGrouping::month:
+        return QDate(day.year(), day.month(), 1);
+    }
+    return day;
+}
+
+QString groupLabel(QDate start, DateGrouping grouping) {
+    switch (grouping) {
+    case DateGrouping::day:
+        return mediumDate(start);
+    case DateGrouping::week:
+        return appLocale().toString(start, QStringLiteral("'Week of' MMM d, yyyy"));
+    case DateGrouping::month:
+        return appLocale().toString(start, QStringLiteral("MMMM yyyy"));
+    }
+    return {};
+}
+
+// Totals of the orders per calendar date that starts their group, then per label of that date.
+template <class AmountOf>
+TotalsByLabel totalsByDateLabel(const OrdersInRange& orders, const Calendar& calendar, DateGrouping grouping,
+                                AmountOf amountOf, const std::function<QString(QDate)>& label) {
+    LocalDays days(calendar);
+    KeyedTotals<qint64> byGroupStart;
+    orders.forEach([&](const CustomerOrder& order) {
+        const QDate day = days.date(order.orderDate.toMSecsSinceEpoch());
+        byGroupStart[groupStart(day, grouping, calendar.firstWeekday()).toJulianDay()].add(amountOf(order));
+    });
+    TotalsByLabel byLabel;
+    for (const auto& [julianDay, totals] : byGroupStart.entries())
+        byLabel[label(QDate::fromJulianDay(julianDay))].add(totals);
+    return byLabel;
+}
+
+// Totals kept per case of an enumeration, in its declaration order, with one more slot after the cases
+// for the fallback label.
+template <class E> class TotalsPerCase {
+public:
+    static constexpr std::size_t fallback = std::size(enumCases<E>);
+
+    // An enumeration's cases are listed in declaration order, so a case's value is its position.
+    Totals& operator[](E value) { return m_totals[std::size_t(value)]; }
+    Totals& forFallback() { return m_totals[fallback]; }
+
+    TotalsByLabel byLabel(const QString& fallbackLabel) const {
+        TotalsByLabel byLabel;
+        for (std::size_t i = 0; i <= fallback; ++i) {
+            if (m_totals[i].count > 0)
+                byLabel[i == fallback ? fallbackLabel : displayName(enumCases<E>[i].value)].add(m_totals[i]);
+        }
+        return byLabel;
+    }
+
+private:
+    std::array<Totals, fallback + 1> m_totals;
+};
+
+QString customerName(const CustomerOrder& order) {
+    return order.customer ? order.customer->name : QStringLiteral("Customer");
+}
+
+} // namespace
+
+std::vector<BusinessReportRow> groupedOrderRows(const OrdersInRange& orders, DateGrouping grouping,
+                                                const Calendar& calendar) {
+    return rowsOf(totalsByDateLabel(
+                      orders, calendar, grouping, [](const CustomerOrder& order) { return order.totalSale; },
+                      [grouping](QDate start) { return groupLabel(start, grouping); }),
+                  "orders");
+}
+
+std::vector<BusinessReportRow> groupedProfitRows(const OrdersInRange& orders, const Calendar& calendar) {
+    return rowsOf(totalsByDateLabel(
+                      orders, calendar, DateGrouping::month,
+                      [](const CustomerOrder& order) { return order.expectedGrossProfit; },
+                      [](QDate start) { return appLocale().toString(start, QStringLiteral("yyyy-MM")); }),
+                  "orders");
+}
+
+std::vector<BusinessReportRow> productRows(const OrdersInRange& orders) {
+    struct ProductTotals {
+        Decimal quantity; // summed exactly: no count of units can overflow
+        Decimal revenue;
+    };
+    QHash<QString, ProductTotals> byName;
+    const QString customProduct = QStringLiteral("Custom Product");
+    orders.forEach([&](const CustomerOrder& order) {
+        for (const OrderLineItem* line : order.lineItems) {
+            ProductTotals& totals =
+                byName[line->productNameSnapshot.isEmpty() ? customProduct : line->productNameSnapshot];
+            totals.quantity += Decimal(line->quantity);
+            totals.revenue += line->lineTotal();
+        }
+    });
+    const std::map<QString, ProductTotals> sorted(byName.keyValueBegin(), byName.keyValueEnd());
+    std::vector<BusinessReportRow> rows;
+    rows.reserve(sorted.size());
+    for (const auto& [name, totals] : sorted)
+        rows.push_back(
+            {name, currencyString(totals.revenue), totals.quantity.toString() + QStringLiteral(" units")});
+    return rows;
+}
+
+std::vector<BusinessReportRow> categoryRows(const OrdersInRange& orders) {
+    TotalsPerCase<ProductCategory> totals;
+    orders.forEach([&](const CustomerOrder& order) {
+        for (const OrderLineItem* line : order.lineItems)
+            (line->product ? totals[line->product->category()] : totals.forFallback()).add(line->lineTotal());
+    });
+    std::vector<BusinessReportRow> rows;
+    for (const auto& [label, sum] : totals.byLabel(QStringLiteral("Custom")))
+        rows.push_back({label, currencyString(sum.amount), QStringLiteral("Product category revenue")});
+    return rows;
+}
+
+std::vector<BusinessReportRow> customerTypeRows(const OrdersInRange& orders) {
+    TotalsPerCase<CustomerType> totals;
+    orders.forEach([&](const CustomerOrder& order) {
+        (order.customer ? totals[order.customer->customerType()] : totals.forFallback()).add(order.totalSale);
+    });
+    return rowsOf(totals.byLabel(QStringLiteral("Unknown")), "orders");
+}
+
+std::vector<BusinessReportRow> balanceRows(const OrdersInRange& orders, const Calendar& calendar) {
+    struct Owed {
+        std::int64_t due;
+        const CustomerOrder* order;
+        Decimal balance;
+    };
+    std::vector<Owed> owed;
+    orders.forEach([&](const CustomerOrder& order) {
+        Decimal balance = order.remainingBalance();
+        if (balance > Decimal(0) && order.paymentStatus() != PaymentStatus::refunded)
+            owed.push_back({order.dueDate.toMSecsSinceEpoch(), &order, std::move(balance)});
+    });
+    std::stable_sort(owed.begin(), owed.end(), [](const Owed& a, const Owed& b) { return a.due < b.due; });
+    LocalDays days(calendar);
+    DateTexts dueTexts(abbreviatedDate);
+    std::vector<BusinessReportRow> rows;
+    rows.reserve(owed.size());
+    for (const Owed& entry : owed) {
+        rows.push_back(
+            {entry.order->orderNumber, currencyString(entry.balance),
+             customerName(*entry.order) + QStringLiteral(" due ") + dueTexts.text(days.date(entry.due))});
+    }
+    return rows;
+}
+
+std::vector<BusinessReportRow> materialRows(const OrdersInRange& orders) {
+    QHash<QString, Decimal> byName;
+    orders.forEach([&](const CustomerOrder& order) {
+        for (const InventoryReservation* reservation : order.materialReservations)
+            byName[reservation->materialNameSnapshot] += reservation->quantity;
+    });
+    const std::map<QString, Decimal> sorted(byName.keyValueBegin(), byName.keyValueEnd());
+    std::vector<BusinessReportRow> rows;
+    rows.reserve(sorted.size());
+    for (const auto& [name, quantity] : sorted)
+        rows.push_back({name, svgNumber(quantity), QStringLiteral("Reserved or used quantity")});
+    return rows;
+}
+
+std::vector<BusinessReportRow> turnaroundRows(const OrdersInRange& orders, const Calendar& calendar) {
+    LocalDays days(calendar);
+    const QString separator = QStringLiteral(" \u2022 ");
+    std::vector<BusinessReportRow> rows;
+    orders.forEach([&](const CustomerOrder& order) {
+        const std::int64_t wholeDays =
+            wholeDaysBetween(days, order.orderDate.toMSecsSinceEpoch(), order.dueDate.toMSecsSinceEpoch());
+        rows.push_back({order.orderNumber, countText(wholeDays, "days"),
+                        customerName(order) + separator + displayName(order.status())});
+    });
+    return rows;
+}
+
+std::vector<BusinessReportRow> inventoryValueRows(const std::vector<InventoryMaterial*>& inventory) {
+    std::vector<BusinessReportRow> rows;
+    rows.reserve(inventory.size());
+    for (const InventoryMaterial* material : inventory) {
+        rows.push_back({material->name, currencyString(material->inventoryValue()),
+                        svgNumber(material->quantityOnHand) + u' ' + displayName(material->unitOfMeasure()) +
+                            QStringLiteral(" at ") + currencyString(material->averageUnitCost)});
+    }
+    return rows;
+}
+
+std::vector<BusinessReportRow> lowStockRows(const std::vector<InventoryMaterial*>& inventory) {
+    std::vector<BusinessReportRow> rows;
+    for (const InventoryMaterial* material : inventory) {
+        if (!material->isLowStock())
+            continue;
+        rows.push_back({material->name, svgNumber(material->quantityAvailable()),
+                        QStringLiteral("Reorder point ") + svgNumber(material->reorderPoint) +
+                            QStringLiteral(", reorder quantity ") + svgNumber(material->reorderQuantity)});
+    }
+    return rows;
+}
+
+} // namespace tallowmere::ReportRowBuilders
