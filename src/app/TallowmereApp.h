@@ -5,13 +5,15 @@
 #include "platform/FileManager.h"
 #include "store/ModelContainer.h"
 #include "views/ScreenEnvironment.h"
+#include "views/WheelGuard.h"
 
 #include <memory>
 
 namespace tallowmere {
 
 // The application: carries legacy data over, opens the store in the data folder, then opens the
-// first main window.
+// first main window. While it runs, no picker or number field of any window takes the mouse wheel
+// unless it has focus.
 class TallowmereApp {
 public:
     TallowmereApp();
@@ -26,6 +28,7 @@ public:
 private:
     void runStartupMigration();
 
+    WheelGuard m_wheelGuard;
     FileManager m_fileManager;
     SystemDesktop m_desktop;
     std::unique_ptr<ModelContainer> m_container;
