@@ -66,6 +66,12 @@ RootView::RootView(SharedServices services, QWidget* parent)
     connect(m_navigation, &ScreenNavigation::newOrderRequested, this, &RootView::openOrderEditor);
 }
 
+// The screens go first: the designer's screen works on the design kept here.
+RootView::~RootView() {
+    for (QWidget* screen : m_detail->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        delete screen;
+}
+
 void RootView::setSelectedSection(std::optional<AppSection> section) {
     if (section)
         m_sidebar->setCurrentRow(rowOf(*section), QItemSelectionModel::ClearAndSelect);
@@ -101,7 +107,7 @@ void RootView::showScreenFor(AppSection section) {
         m_screen->deleteLater();
     }
     m_shownSection = section;
-    m_screen = makeSectionScreen(section, m_environment);
+    m_screen = makeSectionScreen(section, m_environment, m_designerWork);
     m_detailLayout->addWidget(m_screen);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "viewmodels/designer/DesignerScreenModel.h"
 #include "views/AppSection.h"
 #include "views/ScreenEnvironment.h"
 
@@ -15,7 +16,8 @@ namespace tallowmere {
 
 // The content of every main window: the sidebar of sections on the left and, on the right, the
 // screen of the selected section (the dashboard when nothing is selected). Each change of
-// section drops the shown screen and creates the new one afresh. It answers the navigation
+// section drops the shown screen and creates the new one afresh; the designer's working design is
+// kept here, so coming back to the designer shows it as it was left. It answers the navigation
 // requests of the screens it shows.
 class RootView : public QWidget {
     Q_OBJECT
@@ -28,6 +30,7 @@ public:
     static constexpr int detailDefaultWidth = 1100;
 
     explicit RootView(SharedServices services, QWidget* parent = nullptr);
+    ~RootView() override;
 
     std::optional<AppSection> selectedSection() const { return m_selectedSection; }
     void setSelectedSection(std::optional<AppSection> section);
@@ -49,6 +52,7 @@ private:
 
     ScreenNavigation* m_navigation;
     ScreenEnvironment m_environment;
+    DesignerScreenModel m_designerWork;
     std::optional<AppSection> m_selectedSection = AppSection::dashboard;
     std::optional<AppSection> m_shownSection;
     QListWidget* m_sidebar;

@@ -12,7 +12,8 @@
 
 namespace tallowmere {
 
-QWidget* makeSectionScreen(AppSection section, ScreenEnvironment& environment) {
+QWidget* makeSectionScreen(AppSection section, ScreenEnvironment& environment,
+                           DesignerScreenModel& designerWork) {
     // Every call makes a fresh screen; sections without a screen of their own show a placeholder.
     switch (section) {
     case AppSection::dashboard:
@@ -33,7 +34,7 @@ QWidget* makeSectionScreen(AppSection section, ScreenEnvironment& environment) {
     case AppSection::customerProofs:
         return new ProofsProductionView(environment);
     case AppSection::designer:
-        return new DesignerView(environment);
+        return new DesignerView(environment, designerWork);
     case AppSection::templates:
         return new TemplatesView(environment);
     case AppSection::businessLaunchCenter:

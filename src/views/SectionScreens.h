@@ -7,8 +7,12 @@ class QWidget;
 
 namespace tallowmere {
 
-// The section screen table: creates the screen of a section, fresh and in its initial state.
+class DesignerScreenModel;
+
+// The section screen table: creates the screen of a section, fresh and in its initial state, except
+// the designer, which shows `designerWork`, the window's working design that outlives its screens.
 // This is the only place where section screens are created.
-QWidget* makeSectionScreen(AppSection section, ScreenEnvironment& environment);
+QWidget* makeSectionScreen(AppSection section, ScreenEnvironment& environment,
+                           DesignerScreenModel& designerWork);
 
 } // namespace tallowmere

@@ -28,7 +28,7 @@ using namespace tallowmere::testing;
 class DesignerViewTest : public ::testing::Test {
 protected:
     DesignerView& show() {
-        m_view = std::make_unique<DesignerView>(m_environment.environment());
+        m_view = std::make_unique<DesignerView>(m_environment.environment(), m_work);
         m_view->resize(1300, 900);
         m_view->show();
         return *m_view;
@@ -86,6 +86,7 @@ protected:
     }
 
     TestScreenEnvironment m_environment;
+    DesignerScreenModel m_work;
     std::unique_ptr<DesignerView> m_view;
 };
 

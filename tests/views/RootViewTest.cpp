@@ -1,13 +1,16 @@
 #include "views/RootView.h"
 
+#include "ProductsAndInventoryTestSupport.h"
 #include "platform/QtTestPrinters.h"
 #include "views/DashboardView.h"
 #include "views/SharedViews.h"
 #include "views/Symbols.h"
 #include "views/TestScreenEnvironment.h"
+#include "views/designer/DesignerView.h"
 
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
 #include <QSignalSpy>
@@ -120,6 +123,28 @@ TEST_F(RootViewTest, EveryChangeOfSectionCreatesAFreshScreen) {
     QPointer<QWidget> again = root.selectedContent();
     root.setSelectedSection(AppSection::orders);
     EXPECT_EQ(root.selectedContent(), again.data());
+}
+
+// An owner who leaves an unsaved design to check an order finds it as it was on coming back.
+TEST_F(RootViewTest, TheDesignerKeepsItsWorkingDesignWhileAnotherSectionIsShown) {
+    root.setSelectedSection(AppSection::designer);
+    auto* designer = qobject_cast<DesignerView*>(root.selectedContent());
+    ASSERT_NE(designer, nullptr);
+    testing::typeInto(designer, "Design name", "Porch Sign");
+    testing::click(designer, "Oval");
+    const std::vector<DesignElementDTO> elements = designer->design().elements();
+    ASSERT_EQ(elements.size(), 3u);
+    const std::optional<QUuid> selected = designer->design().selectedID();
+
+    root.setSelectedSection(AppSection::orders);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    root.setSelectedSection(AppSection::designer);
+    auto* again = qobject_cast<DesignerView*>(root.selectedContent());
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->design().designName(), "Porch Sign");
+    EXPECT_EQ(again->design().elements(), elements);
+    EXPECT_EQ(again->design().selectedID(), selected);
+    EXPECT_EQ(qobject_cast<QLineEdit*>(testing::formField(again, "Design name"))->text(), "Porch Sign");
 }
 
 TEST_F(RootViewTest, SectionsWithoutAScreenShowAPlaceholderPage) {

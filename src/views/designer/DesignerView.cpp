@@ -53,8 +53,8 @@ QWidget* column(QWidget* content, int minimumWidth, int maximumWidth) {
 
 } // namespace
 
-DesignerView::DesignerView(ScreenEnvironment& environment, QWidget* parent)
-    : QWidget(parent), m_context(environment.modelContext), m_desktop(environment.desktop) {
+DesignerView::DesignerView(ScreenEnvironment& environment, DesignerScreenModel& design, QWidget* parent)
+    : QWidget(parent), m_context(environment.modelContext), m_desktop(environment.desktop), m_design(design) {
     m_left = new DesignerLeftColumn(m_design);
     auto* columns = new QSplitter(Qt::Horizontal);
     columns->setChildrenCollapsible(false);
@@ -65,6 +65,7 @@ DesignerView::DesignerView(ScreenEnvironment& environment, QWidget* parent)
     columns->setSizes({330, 10000, 330});
 
     m_status = new StatusLine;
+    m_status->showMessage(m_design.statusMessage());
 
     QVBoxLayout* layout = scrollingPageLayout(this);
     layout->addWidget(header());

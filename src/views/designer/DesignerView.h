@@ -22,11 +22,12 @@ struct ScreenEnvironment;
 // The designer: one exact-size design built from text and shape layers, seen to scale beside the SVG
 // check of what an export would write. Its header saves the design as a template, creates a Cricut
 // handoff folder and exports SVG or PNG, JPEG and PDF proofs; each action reports in the status line.
-// The design lives only here until one of these actions writes it.
+// The screen works on a design it is handed and that outlives it; nothing of it is written anywhere
+// until one of these actions writes it.
 class DesignerView : public QWidget {
     Q_OBJECT
 public:
-    explicit DesignerView(ScreenEnvironment& environment, QWidget* parent = nullptr);
+    DesignerView(ScreenEnvironment& environment, DesignerScreenModel& design, QWidget* parent = nullptr);
 
     const DesignerScreenModel& design() const { return m_design; }
 
@@ -47,7 +48,7 @@ private:
 
     ModelContext& m_context;
     Desktop& m_desktop;
-    DesignerScreenModel m_design;
+    DesignerScreenModel& m_design;
 
     DesignerLeftColumn* m_left;
     QLabel* m_name;
