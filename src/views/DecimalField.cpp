@@ -2,6 +2,7 @@
 
 #include "core/AppLocale.h"
 #include "core/MoneyText.h"
+#include "views/FieldNotes.h"
 
 #include <QStringList>
 
@@ -12,24 +13,43 @@ namespace tallowmere {
 DecimalField::DecimalField(Style style, QWidget* parent) : QLineEdit(parent), m_style(style) {
     setText(displayText(m_value));
     connect(this, &QLineEdit::editingFinished, this, &DecimalField::commit);
+    connect(this, &QLineEdit::textEdited, this, [this] { setProblem(QString()); });
 }
 
 void DecimalField::setValue(const Decimal& value) {
     m_value = value;
     setText(displayText(value));
     setModified(false);
+    setProblem(QString());
 }
 
-void DecimalField::commit() {
+bool DecimalField::commit() {
     if (!isModified()) {
+        return true;
+    }
+    const QString typed = text();
+    if (std::optional<Decimal> number = parse(typed)) {
+        setValue(*number);
+        emit valueCommitted(m_value);
+        return true;
+    }
+    setValue(m_value);
+    const QString kept = displayText(m_value);
+    const QString example = displayText(*Decimal::fromString(QStringLiteral("1234.5")));
+    setProblem(typed.trimmed().isEmpty()
+                   ? tr("An empty field is not a number, so it keeps %1.").arg(kept)
+                   : tr("“%1” cannot be read as a number, so the field keeps %2. Write numbers like %3.")
+                         .arg(typed.trimmed(), kept, example));
+    return false;
+}
+
+void DecimalField::setProblem(const QString& problem) {
+    if (problem == m_problem) {
         return;
     }
-    if (std::optional<Decimal> typed = parse(text())) {
-        setValue(*typed);
-        emit valueCommitted(m_value);
-    } else {
-        setValue(m_value);
-    }
+    m_problem = problem;
+    m_newProblem = problem;
+    showFieldProblem(this, problem);
 }
 
 std::optional<Decimal> DecimalField::parse(const QString& text) {

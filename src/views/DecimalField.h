@@ -6,12 +6,14 @@
 #include <QLocale>
 
 #include <optional>
+#include <utility>
 
 namespace tallowmere {
 
 // A one-line field holding an exact decimal. Typed text counts once it is committed: on Return,
 // on leaving the field, or when a sheet calls commit() before it acts. Text that is not a number
-// gives way to the last committed value. The value never passes through a double.
+// leaves the value as it was: the field shows that value again and says at the field what it could
+// not read, until the owner types again. The value never passes through a double.
 class DecimalField : public QLineEdit {
     Q_OBJECT
 public:
@@ -25,8 +27,14 @@ public:
     const Decimal& value() const { return m_value; }
     void setValue(const Decimal& value);
 
-    // Takes the typed text as the value when it was edited and reads as a number.
-    void commit();
+    // Takes the typed text as the value when it was edited and reads as a number. False when the
+    // edited text did not read: the value stays and problem() says so.
+    bool commit();
+    // Why the last typed text was not taken; empty once the owner types again or the value is set.
+    const QString& problem() const { return m_problem; }
+    // The problem the first time it is asked for after it arose, empty afterwards: a sheet refuses
+    // its action once for it, so text refused as the owner clicks the action is never passed over.
+    QString takeNewProblem() { return std::exchange(m_newProblem, QString()); }
 
     // The decimal a typed text stands for in the user's locale; a currency sign, surrounding spaces
     // and group separators where a group separator can stand are allowed. Text the locale would read
@@ -39,9 +47,12 @@ signals:
 
 private:
     QString displayText(const Decimal& value) const;
+    void setProblem(const QString& problem);
 
     Style m_style;
     Decimal m_value;
+    QString m_problem;
+    QString m_newProblem;
 };
 
 } // namespace tallowmere

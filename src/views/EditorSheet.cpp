@@ -28,6 +28,18 @@ QSize fittedToScreen(QSize preferred, const QWidget* parent) {
             std::min(preferred.height(), available.height() - frameAllowance)};
 }
 
+// "Discount: " for the field of the form row labelled "Discount"; empty for a field without a label.
+QString fieldTitle(const QWidget* field) {
+    QString title = field->accessibleName();
+    for (const QLabel* label : field->window()->findChildren<QLabel*>()) {
+        if (label->buddy() == field) {
+            title = label->text();
+        }
+    }
+    title.remove(u'&');
+    return title.isEmpty() ? QString() : title + QStringLiteral(": ");
+}
+
 } // namespace
 
 EditorSheet::EditorSheet(const QString& title, QSize preferredSize, QWidget* parent,
@@ -84,6 +96,17 @@ void EditorSheet::refuse(const QString& message) {
 
 void EditorSheet::save() {
     commitTypedNumbers();
+    QString problem;
+    for (DecimalField* field : findChildren<DecimalField*>()) {
+        const QString fieldProblem = field->takeNewProblem();
+        if (problem.isEmpty() && !fieldProblem.isEmpty()) {
+            problem = fieldTitle(field) + fieldProblem;
+        }
+    }
+    if (!problem.isEmpty()) {
+        refuse(problem);
+        return;
+    }
     if (submit()) {
         accept();
     }

@@ -32,9 +32,9 @@ DesignElementDTO rectangleAt(const QString& name, const char* x, const char* y, 
     return element;
 }
 
-TEST(LeadingNumber, ReadsTheLongestLeadingNumberWithAPointInEveryLocale) {
-    const QLocale previous;
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+TEST(LeadingNumber, ReadsTheLongestLeadingNumberWithAPointOrTheLocalesDecimalMark) {
+    const QLocale us(QLocale::English, QLocale::UnitedStates);
+    const QLocale german(QLocale::German, QLocale::Germany);
     const struct {
         const char* text;
         std::optional<const char*> value;
@@ -44,7 +44,6 @@ TEST(LeadingNumber, ReadsTheLongestLeadingNumberWithAPointInEveryLocale) {
         {"\n 12.5\t", "12.5"},
         {"-10", "-10"},
         {"+7", "7"},
-        {"3,5", "3"},
         {"12.34567", "12.34567"},
         {"12.", "12"},
         {".5", "0.5"},
@@ -58,14 +57,32 @@ TEST(LeadingNumber, ReadsTheLongestLeadingNumberWithAPointInEveryLocale) {
         {"- 5", {}},
         {"x12", {}},
     };
-    for (const auto& c : cases) {
-        const std::optional<Decimal> read = readLeadingNumber(QString::fromUtf8(c.text));
-        ASSERT_EQ(read.has_value(), c.value.has_value()) << c.text;
-        if (c.value) {
-            EXPECT_EQ(*read, dec(*c.value)) << c.text;
+    for (const QLocale& locale : {us, german}) {
+        for (const auto& c : cases) {
+            const std::optional<Decimal> read = readLeadingNumber(QString::fromUtf8(c.text), locale);
+            ASSERT_EQ(read.has_value(), c.value.has_value()) << c.text;
+            if (c.value) {
+                EXPECT_EQ(*read, dec(*c.value)) << c.text;
+            }
         }
     }
-    QLocale::setDefault(previous);
+    // A decimal comma reads as one where the locale writes it; elsewhere it ends the number.
+    const struct {
+        const QLocale& locale;
+        const char* text;
+        const char* value;
+    } commas[] = {
+        {german, "12,5", "12.5"}, {german, "3,5 in", "3.5"}, {german, "-,25", "-0.25"},
+        {german, "1,2,3", "1.2"}, {german, "12,", "12"},     {us, "3,5", "3"},
+        {us, "12,5", "12"},
+    };
+    for (const auto& c : commas) {
+        EXPECT_EQ(readLeadingNumber(QString::fromUtf8(c.text), c.locale), dec(c.value))
+            << c.locale.name().toStdString() << " " << c.text;
+    }
+    EXPECT_EQ(leadingNumberText(dec("12.34567"), german), "12,3457");
+    EXPECT_EQ(leadingNumberText(dec("-720"), german), "-720");
+    EXPECT_EQ(leadingNumberText(dec("12.5"), us), "12.5");
 }
 
 TEST(DesignerScreenModel, StartsAsAnUntitledTwelveInchDesignWithTheStarterLayers) {

@@ -1,7 +1,13 @@
 #include "views/DecimalField.h"
 
+#include "ProductsAndInventoryTestSupport.h"
+#include "views/EditorFields.h"
+#include "views/EditorSheet.h"
+
 #include <gtest/gtest.h>
 
+#include <QFormLayout>
+#include <QGroupBox>
 #include <QTest>
 
 namespace tallowmere {
@@ -82,6 +88,82 @@ TEST(DecimalFieldTest, ADecimalCommaFieldRefusesADotDecimalInsteadOfRescalingIt)
     QLocale::setDefault(previous);
     EXPECT_EQ(refused, "2");
     EXPECT_EQ(accepted, "6.5");
+}
+
+// Switches the application to a German locale for one test.
+class GermanLocale {
+public:
+    GermanLocale() { QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); }
+    ~GermanLocale() { QLocale::setDefault(m_previous); }
+
+private:
+    QLocale m_previous;
+};
+
+// "3.25" under a decimal comma once became 0,00 $ without a word.
+TEST(DecimalFieldTest, TextThatCannotBeReadKeepsTheValueAndSaysSoAtTheField) {
+    GermanLocale german;
+    DecimalField field(DecimalField::Style::money);
+    field.setValue(0);
+    field.selectAll();
+    QTest::keyClicks(&field, "3.25");
+    EXPECT_FALSE(field.commit());
+    EXPECT_EQ(field.value(), 0);
+    EXPECT_EQ(field.text(), "$0,00");
+    EXPECT_EQ(field.problem(),
+              "“3.25” cannot be read as a number, so the field keeps $0,00. Write numbers like $1.234,50.");
+    EXPECT_EQ(field.toolTip(), field.problem());
+    EXPECT_EQ(field.actions().size(), 1);
+
+    field.selectAll();
+    QTest::keyClicks(&field, "3,25");
+    EXPECT_EQ(field.problem(), "");
+    EXPECT_TRUE(field.commit());
+    EXPECT_EQ(field.value().toString(), "3.25");
+    EXPECT_TRUE(field.actions().isEmpty());
+}
+
+class OnePriceSheet : public EditorSheet {
+public:
+    OnePriceSheet() : EditorSheet(QStringLiteral("Price"), QSize(400, 300), nullptr) {
+        QFormLayout* form = nullptr;
+        QGroupBox* section = formSection(QStringLiteral("Prices"), form);
+        price = decimalField(DecimalField::Style::money, 2);
+        form->addRow(QStringLiteral("Price"), price);
+        addSection(section);
+    }
+
+    DecimalField* price;
+    int submitted = 0;
+
+protected:
+    bool submit() override {
+        ++submitted;
+        return true;
+    }
+};
+
+// Typed text a field cannot read is never saved as the old value without a word: the first Save says
+// so, a second keeps the value the field shows.
+TEST(DecimalFieldTest, ASheetSaysWhichFieldCouldNotReadItsTextBeforeSaving) {
+    GermanLocale german;
+    OnePriceSheet sheet;
+    sheet.show();
+    sheet.price->selectAll();
+    QTest::keyClicks(sheet.price, "3.25");
+    sheet.save();
+    EXPECT_EQ(sheet.submitted, 0);
+    EXPECT_TRUE(sheet.isVisible());
+    EXPECT_EQ(testing::validationText(&sheet), "Price: " + sheet.price->problem());
+    sheet.save();
+    EXPECT_EQ(sheet.submitted, 1);
+    EXPECT_EQ(sheet.price->value(), 2);
+
+    sheet.price->selectAll();
+    QTest::keyClicks(sheet.price, "3,25");
+    sheet.save();
+    EXPECT_EQ(sheet.submitted, 2);
+    EXPECT_EQ(sheet.price->value().toString(), "3.25");
 }
 
 TEST(DecimalFieldTest, ShowsValuesInTheirStyle) {

@@ -1,5 +1,6 @@
 #include "views/designer/DesignerView.h"
 
+#include "DecimalText.h"
 #include "ModalDialogs.h"
 #include "ProductsAndInventoryTestSupport.h"
 #include "models/DesignTemplate.h"
@@ -128,6 +129,35 @@ TEST_F(DesignerViewTest, CanvasFieldsReadTheLeadingNumberAndKeepTheValueOtherwis
     typeInto(m_view.get(), "Design name", "Porch Sign");
     EXPECT_EQ(design().designName(), "Porch Sign");
     EXPECT_TRUE(showsText("Porch Sign"));
+}
+
+// Under a decimal comma "12,5" once read as 12 and cut the file half an inch too small.
+TEST_F(DesignerViewTest, NumberFieldsReadAndShowTheLocalesDecimalComma) {
+    const QLocale previous;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    show();
+    LeadingNumberField* width = sizeField("Width");
+    typeInto(width, "12,5");
+    QTest::keyClick(width, Qt::Key_Return);
+    const Decimal typedWidth = design().width();
+    const QString shownWidth = width->text();
+    typeInto(inspector(), "X", "144,25");
+    const Decimal x = design().elements()[0].x;
+
+    typeInto(width, "abc");
+    QTest::keyClick(width, Qt::Key_Return);
+    const QString kept = width->text();
+    const QString said = width->toolTip();
+    typeInto(width, "13");
+    const QString cleared = width->toolTip();
+    QLocale::setDefault(previous);
+
+    EXPECT_EQ(typedWidth, dec("12.5"));
+    EXPECT_EQ(shownWidth, "12,5");
+    EXPECT_EQ(x, dec("144.25"));
+    EXPECT_EQ(kept, "12,5");
+    EXPECT_EQ(said, "“abc” holds no number, so the field keeps 12,5.");
+    EXPECT_EQ(cleared, "");
 }
 
 TEST_F(DesignerViewTest, InspectorEditsTheSelectedElementInPlace) {

@@ -107,6 +107,11 @@ TEST(InventoryAdjustmentViewTest, QuantityMustBePositiveInEveryMode) {
             typeInto(&sheet, QStringLiteral("Quantity"), QStringLiteral("0"));
             typeInto(&sheet, QStringLiteral("Quantity"), QString::fromUtf8(quantity));
             click(&sheet, QStringLiteral("Apply"));
+            if (QString::fromUtf8(quantity) == "none") {
+                // Said once at the sheet, then the field's kept 0 counts.
+                EXPECT_TRUE(validationText(&sheet).startsWith("Quantity: “none” cannot be read as a number"));
+                click(&sheet, QStringLiteral("Apply"));
+            }
             EXPECT_EQ(validationText(&sheet), "Enter a quantity greater than zero.");
             EXPECT_FALSE(completed);
             EXPECT_FALSE(store.context().hasUnsavedChanges());

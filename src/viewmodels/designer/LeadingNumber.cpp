@@ -1,5 +1,7 @@
 #include "viewmodels/designer/LeadingNumber.h"
 
+#include "core/MoneyText.h"
+
 namespace tallowmere {
 
 namespace {
@@ -8,34 +10,49 @@ bool isDigit(QChar c) {
     return c >= u'0' && c <= u'9';
 }
 
+// The length of the decimal mark at `position`, or 0 when none stands there.
+qsizetype decimalMarkAt(const QString& text, qsizetype position, const QString& localeMark) {
+    if (position >= text.size())
+        return 0;
+    if (text[position] == u'.')
+        return 1;
+    return QStringView(text).mid(position).startsWith(localeMark) ? localeMark.size() : 0;
+}
+
 } // namespace
 
-std::optional<Decimal> readLeadingNumber(const QString& text) {
+std::optional<Decimal> readLeadingNumber(const QString& text, const QLocale& locale) {
     const QString trimmed = text.trimmed();
+    const QString localeMark = locale.decimalPoint();
+    QString number;
     qsizetype end = 0;
-    if (end < trimmed.size() && (trimmed[end] == u'+' || trimmed[end] == u'-'))
+    if (end < trimmed.size() && (trimmed[end] == u'+' || trimmed[end] == u'-')) {
+        if (trimmed[end] == u'-')
+            number += u'-';
         ++end;
+    }
     qsizetype digits = 0;
     while (end < trimmed.size() && isDigit(trimmed[end])) {
-        ++end;
+        number += trimmed[end++];
         ++digits;
     }
-    if (end < trimmed.size() && trimmed[end] == u'.') {
-        qsizetype fraction = end + 1;
-        while (fraction < trimmed.size() && isDigit(trimmed[fraction]))
-            ++fraction;
-        digits += fraction - end - 1;
-        if (digits > 0)
-            end = fraction;
+    if (const qsizetype mark = decimalMarkAt(trimmed, end, localeMark)) {
+        QString fraction;
+        for (qsizetype i = end + mark; i < trimmed.size() && isDigit(trimmed[i]); ++i)
+            fraction += trimmed[i];
+        if (!fraction.isEmpty())
+            number += u'.' + fraction;
+        digits += fraction.size();
     }
     if (digits == 0)
         return std::nullopt;
-    QString number = trimmed.left(end);
-    if (number.endsWith(u'.'))
-        number.chop(1);
-    if (number.startsWith(u'+'))
-        number.remove(0, 1);
     return Decimal::fromString(number);
+}
+
+QString leadingNumberText(const Decimal& value, const QLocale& locale) {
+    QString text = svgNumber(value);
+    text.replace(u'.', locale.decimalPoint());
+    return text;
 }
 
 } // namespace tallowmere

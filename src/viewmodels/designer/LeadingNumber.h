@@ -1,17 +1,24 @@
 #pragma once
 
+#include "core/AppLocale.h"
 #include "core/Decimal.h"
 
+#include <QLocale>
 #include <QString>
 
 #include <optional>
 
 namespace tallowmere {
 
-// The number at the start of a typed text, read the same way in every locale: surrounding white space
-// is ignored, then an optional sign and the longest run of ASCII digits with at most one "." that forms
-// a number ("12", "12.", "12.5", ".5"); whatever follows is ignored. "12.5 in" gives 12.5, "3,5" gives
-// 3, "1e3" gives 1; "abc", "-" and "." give nothing.
-std::optional<Decimal> readLeadingNumber(const QString& text);
+// The number at the start of a typed text: surrounding white space is ignored, then an optional sign
+// and the longest run of ASCII digits with at most one decimal mark that forms a number ("12", "12.",
+// "12.5", ".5"); whatever follows is ignored. The decimal mark is "." or the locale's decimal separator,
+// so "12,5" gives 12.5 where the separator is a comma and 12 where it is a point. "12.5 in" gives
+// 12.5, "1e3" gives 1; "abc", "-" and "." give nothing.
+std::optional<Decimal> readLeadingNumber(const QString& text, const QLocale& locale = appLocale());
+
+// The short text of a design number (rounded to four places, no trailing zeros) with the locale's
+// decimal separator; readLeadingNumber reads it back.
+QString leadingNumberText(const Decimal& value, const QLocale& locale = appLocale());
 
 } // namespace tallowmere

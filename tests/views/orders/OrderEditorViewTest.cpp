@@ -89,6 +89,8 @@ TEST_F(OrderEditorViewTest, TakingANewOrderWithLiveTotals) {
     EXPECT_EQ(qobject_cast<DecimalField*>(formField(sheet.get(), "Discount"))->text(), "$3.00");
     EXPECT_EQ(total("Customer total"), "$23.76");
 
+    click(sheet.get(), "Save"); // said once at the sheet; saving again keeps $3.00
+    EXPECT_TRUE(validationText(sheet.get()).startsWith("Discount: “three dollars” cannot be read"));
     click(sheet.get(), "Save");
     EXPECT_FALSE(sheet->isVisible());
     ASSERT_EQ(context.count<CustomerOrder>(), 1u);
