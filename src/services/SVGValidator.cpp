@@ -1,5 +1,6 @@
 #include "services/SVGValidator.h"
 
+#include <QHash>
 #include <QLocale>
 #include <QRegularExpression>
 #include <QSet>
@@ -78,6 +79,34 @@ int countElementsOutsideCanvas(const QString& svg, const SVGViewBox& viewBox) {
     return count;
 }
 
+// The size attributes of each shape a reader draws nothing of when one of them is zero or negative.
+int countShapesWithoutSize(const QString& svg) {
+    static const QRegularExpression shapePattern(QStringLiteral(R"re(<(rect|ellipse|circle)\b[^>]*>)re"));
+    static const QRegularExpression sizePattern(QStringLiteral(R"re(\s(width|height|rx|ry|r)="([^"]*)")re"));
+    const QHash<QString, QStringList> sizeNames = {
+        {QStringLiteral("rect"), {QStringLiteral("width"), QStringLiteral("height")}},
+        {QStringLiteral("ellipse"), {QStringLiteral("rx"), QStringLiteral("ry")}},
+        {QStringLiteral("circle"), {QStringLiteral("r")}},
+    };
+    int count = 0;
+    QRegularExpressionMatchIterator shapes = shapePattern.globalMatch(svg);
+    while (shapes.hasNext()) {
+        const QRegularExpressionMatch shape = shapes.next();
+        const QStringList names = sizeNames.value(shape.captured(1));
+        QRegularExpressionMatchIterator sizes = sizePattern.globalMatch(shape.captured(0));
+        while (sizes.hasNext()) {
+            const QRegularExpressionMatch size = sizes.next();
+            bool ok = false;
+            const double value = QLocale::c().toDouble(size.captured(2), &ok);
+            if (ok && value <= 0 && names.contains(size.captured(1))) {
+                ++count;
+                break;
+            }
+        }
+    }
+    return count;
+}
+
 QStringList unsupportedContent(const QString& svg) {
     const QString lowered = svg.toLower();
     QStringList messages;
@@ -137,6 +166,7 @@ SVGValidationReport SVGValidator::validate(const QString& svg, const DesignSize&
     }
     report.verySmallElementCount = countVerySmallElements(svg);
     report.elementsOutsideCanvasCount = countElementsOutsideCanvas(svg, expectedSize.viewBox());
+    report.shapesWithoutSizeCount = countShapesWithoutSize(svg);
     report.unsupportedContent = unsupportedContent(svg);
     report.weedingDifficulty =
         weedingDifficulty(report.layerCount, report.verySmallElementCount, report.openPathCount);

@@ -32,6 +32,9 @@ struct SVGValidationReport {
     int verySmallElementCount = 0;
     // x and y pairs outside the canvas.
     int elementsOutsideCanvasCount = 0;
+    // Rectangles with a zero or negative width or height, ellipses and circles with such a radius:
+    // SVG readers leave them out, so they would be missing from the cut.
+    int shapesWithoutSizeCount = 0;
     // Content Cricut Design Space does not take, each message once, in a fixed order.
     QStringList unsupportedContent;
     WeedingDifficulty weedingDifficulty = WeedingDifficulty::easy;

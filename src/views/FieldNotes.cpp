@@ -4,6 +4,7 @@
 #include "views/Symbols.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QLineEdit>
 #include <QToolTip>
 
@@ -40,6 +41,14 @@ void showFieldProblem(QLineEdit* field, const QString& message) {
     action->setToolTip(message);
     if (field->isVisible())
         QToolTip::showText(field->mapToGlobal(QPoint(0, field->height())), message, field);
+}
+
+QLabel* fieldNote() {
+    QLabel* note = plainLabel(QString(), TextStyle::callout);
+    note->setWordWrap(true);
+    note->setStyleSheet(QStringLiteral("color: %1;").arg(namedColor(NamedColor::orange).name()));
+    note->setVisible(false);
+    return note;
 }
 
 } // namespace tallowmere

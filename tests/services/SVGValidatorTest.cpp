@@ -27,6 +27,7 @@ struct Counts {
     int duplicates = 0;
     int small = 0;
     int outside = 0;
+    int withoutSize = 0;
     WeedingDifficulty weeding = WeedingDifficulty::easy;
 };
 
@@ -88,6 +89,12 @@ TEST(SVGValidator, CountsAndGrades) {
          {.outside = 2}},
         {"cx, rx, dx and x1 are not xs", "<a cx=\"-5\" rx=\"-5\" dx=\"-5\" x1=\"-5\" y=\"1\"/>", {}},
         {"x and y pair by position", "<a x=\"-1\"/><b y=\"2\"/><c x=\"3\"/>", {.outside = 1}},
+        // A corner radius of 0 and a line drawn up and to the left are fine.
+        {"shapes a reader leaves out",
+         "<rect width=\"-200\" height=\"100\"/><rect width=\"10\" height=\"0\"/><ellipse rx=\"0\" "
+         "ry=\"5\"/><circle r=\"-1\"/><rect width=\"10\" height=\"10\" rx=\"0\"/><line x1=\"9\" y1=\"9\" "
+         "x2=\"-5\" y2=\"-5\"/><a width=\"0\" height=\"0\"/>",
+         {.withoutSize = 4}},
     };
     for (const Case& c : cases) {
         const SVGValidationReport report = SVGValidator::validate(c.svg, inches("10", "8"));
@@ -98,6 +105,7 @@ TEST(SVGValidator, CountsAndGrades) {
         EXPECT_EQ(report.duplicatePathCount, c.expected.duplicates) << c.name;
         EXPECT_EQ(report.verySmallElementCount, c.expected.small) << c.name;
         EXPECT_EQ(report.elementsOutsideCanvasCount, c.expected.outside) << c.name;
+        EXPECT_EQ(report.shapesWithoutSizeCount, c.expected.withoutSize) << c.name;
         EXPECT_EQ(report.weedingDifficulty, c.expected.weeding) << c.name;
         EXPECT_TRUE(report.unsupportedContent.isEmpty()) << c.name;
     }

@@ -107,7 +107,7 @@ TEST(DesignerScreenModel, StartsAsAnUntitledTwelveInchDesignWithTheStarterLayers
     model.selectFirstIfNone();
     EXPECT_EQ(model.selectedID(), background.id);
     EXPECT_EQ(model.exportFileName(DesignerExportKind::svg), "Untitled-Design.svg");
-    EXPECT_TRUE(DesignerScreenModel::isExportReady(model.validationReport()));
+    EXPECT_TRUE(model.isExportReady(model.validationReport()));
 
     // Every read of the starter layers makes new ids.
     const auto first = starterElements();
@@ -342,22 +342,39 @@ TEST(DesignerScreenModel, HandoffNotesAndLayersUseTheFinishedSizeInInchesAndTheV
     EXPECT_TRUE(model.handoffLayerNames().isEmpty());
 }
 
-TEST(DesignerScreenModel, ExportReadinessFollowsOnlyUnsupportedContentAndElementsOffTheCanvas) {
+TEST(DesignerScreenModel, ExportReadinessFollowsUnsupportedContentElementsOffTheCanvasAndImpossibleSizes) {
     DesignerScreenModel model;
     model.setElements({rectangleAt("Tiny", "10", "10", "2")});
     EXPECT_EQ(model.validationReport().verySmallElementCount, 1);
-    EXPECT_TRUE(DesignerScreenModel::isExportReady(model.validationReport()));
+    EXPECT_TRUE(model.isExportReady(model.validationReport()));
     model.setElements({rectangleAt("Off", "-10", "10")});
     EXPECT_EQ(model.validationReport().elementsOutsideCanvasCount, 1);
-    EXPECT_FALSE(DesignerScreenModel::isExportReady(model.validationReport()));
+    EXPECT_FALSE(model.isExportReady(model.validationReport()));
     // Hidden elements are not in the SVG and so not checked.
     DesignElementDTO hidden = rectangleAt("Off", "-10", "10");
     hidden.isHidden = true;
     model.setElements({hidden});
-    EXPECT_TRUE(DesignerScreenModel::isExportReady(model.validationReport()));
+    EXPECT_TRUE(model.isExportReady(model.validationReport()));
     model.setElements({});
     EXPECT_GE(model.validationReport().layerCount, 1);
-    EXPECT_TRUE(DesignerScreenModel::isExportReady(model.validationReport()));
+    EXPECT_TRUE(model.isExportReady(model.validationReport()));
+
+    // A shape of no width would be missing from the cut; a line drawn leftwards is fine.
+    model.setElements({rectangleAt("Flat", "10", "10", "-200")});
+    EXPECT_EQ(model.validationReport().shapesWithoutSizeCount, 1);
+    EXPECT_FALSE(model.isExportReady(model.validationReport()));
+    DesignElementDTO line = newDesignElement(DesignElementKind::line, DesignSize{12, 12}.viewBox());
+    line.width = dec("-200");
+    model.setElements({line});
+    EXPECT_TRUE(model.isExportReady(model.validationReport()));
+
+    // A canvas of no size would be cut at 1 inch.
+    for (const char* side : {"0", "-5"}) {
+        model.setWidth(dec(side));
+        EXPECT_FALSE(model.isExportReady(model.validationReport())) << side;
+    }
+    model.setWidth(dec("0.5"));
+    EXPECT_TRUE(model.isExportReady(model.validationReport()));
 }
 
 TEST(PreviewLayout, ScalesThePageToTheAreaAndCentresIt) {

@@ -86,6 +86,13 @@ protected:
         return false;
     }
 
+    QString checkCount(const QString& label) {
+        for (InfoRow* row : m_view->findChildren<InfoRow*>())
+            if (row->label() == label)
+                return row->value();
+        return {};
+    }
+
     TestScreenEnvironment m_environment;
     DesignerScreenModel m_work;
     std::unique_ptr<DesignerView> m_view;
@@ -158,6 +165,30 @@ TEST_F(DesignerViewTest, NumberFieldsReadAndShowTheLocalesDecimalComma) {
     EXPECT_EQ(kept, "12,5");
     EXPECT_EQ(said, "“abc” holds no number, so the field keeps 12,5.");
     EXPECT_EQ(cleared, "");
+}
+
+// A shape of no width used to be written into the cut file unremarked, and a canvas of no size
+// exported at 1 inch.
+TEST_F(DesignerViewTest, ImpossibleSizesNeedReviewAndTheFieldsSayWhatTheyUse) {
+    show();
+    const QString shapeNote = "A width or height of 0 or less leaves this shape out of the cut file.";
+    typeInto(inspector(), "Width", "-200");
+    EXPECT_TRUE(showsText("Needs Review"));
+    EXPECT_EQ(checkCount("Zero or negative sizes"), "1");
+    EXPECT_TRUE(showsText(shapeNote));
+    typeInto(inspector(), "Width", "200");
+    EXPECT_TRUE(showsText("Export Ready"));
+    EXPECT_EQ(checkCount("Zero or negative sizes"), "0");
+    EXPECT_FALSE(showsText(shapeNote));
+
+    for (const char* side : {"0", "-5"}) {
+        typeInto(sizeField("Width"), side);
+        EXPECT_TRUE(showsText("Needs Review")) << side;
+        EXPECT_TRUE(showsText("Exported at 1 x 12 inches: a side below 1 counts as 1.")) << side;
+    }
+    typeInto(sizeField("Width"), "12");
+    EXPECT_TRUE(showsText("Export Ready"));
+    EXPECT_FALSE(showsText("Exported at 1 x 12 inches: a side below 1 counts as 1."));
 }
 
 TEST_F(DesignerViewTest, InspectorEditsTheSelectedElementInPlace) {

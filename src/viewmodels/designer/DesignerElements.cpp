@@ -59,6 +59,12 @@ DesignElementDTO newDesignElement(DesignElementKind kind, const SVGViewBox& view
                    fraction("0.5") * w, 72, QStringLiteral("Custom Text"), QStringLiteral("#111111"));
 }
 
+bool isLeftOutOfCut(const DesignElementDTO& element) {
+    const bool shape =
+        element.kind == DesignElementKind::rectangle || element.kind == DesignElementKind::ellipse;
+    return shape && (element.width <= 0 || element.height <= 0);
+}
+
 QString kindText(DesignElementKind kind) {
     const QString raw = rawValue(kind);
     return raw.left(1).toUpper() + raw.mid(1).toLower();

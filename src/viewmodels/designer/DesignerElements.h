@@ -17,6 +17,10 @@ std::vector<DesignElementDTO> starterElements();
 // a line one unit), with a fresh id. Uploaded artwork is placed like text.
 DesignElementDTO newDesignElement(DesignElementKind kind, const SVGViewBox& viewBox);
 
+// A rectangle or ellipse whose width or height is zero or negative: SVG readers draw nothing of it, so
+// it would be missing from the cut. Texts and lines are drawn whatever their size.
+bool isLeftOutOfCut(const DesignElementDTO& element);
+
 // The kind as lists show it: the raw value with only its first letter upper case ("Uploadedartwork").
 QString kindText(DesignElementKind kind);
 // The symbol name of a kind in the designer's layer list.

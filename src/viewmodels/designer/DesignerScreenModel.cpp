@@ -63,8 +63,13 @@ SVGValidationReport DesignerScreenModel::validationReport() const {
     return SVGValidator::validate(svgString(), designSize());
 }
 
-bool DesignerScreenModel::isExportReady(const SVGValidationReport& report) {
-    return report.unsupportedContent.isEmpty() && report.elementsOutsideCanvasCount == 0;
+bool DesignerScreenModel::hasNonPositiveSize() const {
+    return m_width <= 0 || m_height <= 0;
+}
+
+bool DesignerScreenModel::isExportReady(const SVGValidationReport& report) const {
+    return report.unsupportedContent.isEmpty() && report.elementsOutsideCanvasCount == 0 &&
+           report.shapesWithoutSizeCount == 0 && !hasNonPositiveSize();
 }
 
 void DesignerScreenModel::selectFirstIfNone() {

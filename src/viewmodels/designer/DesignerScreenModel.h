@@ -52,12 +52,15 @@ public:
 
     // Width and height, each at least 1, in the unit.
     DesignSize designSize() const;
+    // The typed width or height is zero or negative: the design would be cut at the size of 1.
+    bool hasNonPositiveSize() const;
     // One layer per element, and what the SVG export would write and the validator finds in it.
     SVGCanvas canvas() const;
     QString svgString() const;
     SVGValidationReport validationReport() const;
-    // Nothing unsupported and nothing outside the canvas.
-    static bool isExportReady(const SVGValidationReport& report);
+    // Nothing unsupported, nothing outside the canvas, no shape the cut would leave out and a canvas
+    // size above zero.
+    bool isExportReady(const SVGValidationReport& report) const;
 
     const std::vector<DesignElementDTO>& elements() const { return m_elements; }
     void setElements(std::vector<DesignElementDTO> elements) { m_elements = std::move(elements); }

@@ -2,7 +2,9 @@
 
 #include "core/MoneyText.h"
 #include "viewmodels/designer/DesignerScreenModel.h"
+#include "viewmodels/designer/LeadingNumber.h"
 #include "views/EditorFields.h"
+#include "views/FieldNotes.h"
 #include "views/SharedViews.h"
 #include "views/Symbols.h"
 #include "views/designer/LayerListModel.h"
@@ -37,6 +39,7 @@ QWidget* DesignerLeftColumn::canvasSection() {
     m_unit = casePicker(m_design.unit());
     m_width = new LeadingNumberField;
     m_height = new LeadingNumberField;
+    m_sizeNote = fieldNote();
     m_viewBox = new InfoRow(tr("SVG viewBox"), QString());
     m_width->setAccessibleName(tr("Width"));
     m_height->setAccessibleName(tr("Height"));
@@ -52,6 +55,7 @@ QWidget* DesignerLeftColumn::canvasSection() {
     form->addRow(tr("Design name"), m_name);
     form->addRow(tr("Units"), m_unit);
     form->addRow(size);
+    form->addRow(m_sizeNote);
     form->addRow(m_viewBox);
 
     connect(m_name, &QLineEdit::textEdited, this,
@@ -151,8 +155,18 @@ QWidget* DesignerLeftColumn::layersBlock() {
 
 void DesignerLeftColumn::change(const std::function<void()>& edit) {
     edit();
-    m_viewBox->setValue(m_design.designSize().viewBox().attributeValue());
+    showSize();
     emit designChanged();
+}
+
+void DesignerLeftColumn::showSize() {
+    const DesignSize size = m_design.designSize();
+    m_viewBox->setValue(size.viewBox().attributeValue());
+    const bool raised = size.width != m_design.width() || size.height != m_design.height();
+    m_sizeNote->setText(tr("Exported at %1 x %2 %3: a side below 1 counts as 1.")
+                            .arg(leadingNumberText(size.width), leadingNumberText(size.height),
+                                 rawValue(size.unit).toLower()));
+    m_sizeNote->setVisible(raised);
 }
 
 void DesignerLeftColumn::showDesign() {
@@ -164,7 +178,7 @@ void DesignerLeftColumn::showDesign() {
         m_width->setValue(m_design.width());
     if (!m_height->hasFocus())
         m_height->setValue(m_design.height());
-    m_viewBox->setValue(m_design.designSize().viewBox().attributeValue());
+    showSize();
     m_layers->reload();
     showSelection();
     m_showing = false;

@@ -3,6 +3,7 @@
 #include <QWidget>
 
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QListView;
 
@@ -38,6 +39,8 @@ private:
     QWidget* addSection();
     QWidget* layersBlock();
     void showSelection();
+    // The view box, and what size a width or height below 1 is exported at.
+    void showSize();
     void change(const std::function<void()>& edit);
 
     DesignerScreenModel& m_design;
@@ -45,6 +48,7 @@ private:
     QComboBox* m_unit;
     LeadingNumberField* m_width;
     LeadingNumberField* m_height;
+    QLabel* m_sizeNote;
     InfoRow* m_viewBox;
     QListView* m_list;
     LayerListModel* m_layers;

@@ -178,7 +178,7 @@ void DesignerView::refresh() {
     const DesignSize size = m_design.designSize();
     const SVGValidationReport report = m_design.validationReport();
     m_name->setText(m_design.designName());
-    const bool ready = DesignerScreenModel::isExportReady(report);
+    const bool ready = m_design.isExportReady(report);
     m_exportBadge->setBadge(ready ? tr("Export Ready") : tr("Needs Review"),
                             namedColor(ready ? NamedColor::green : NamedColor::orange));
     m_preview->showDesign(size, m_design.elements(), m_design.selectedID());

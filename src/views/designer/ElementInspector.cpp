@@ -1,12 +1,15 @@
 #include "views/designer/ElementInspector.h"
 
+#include "viewmodels/designer/DesignerElements.h"
 #include "views/EditorFields.h"
+#include "views/FieldNotes.h"
 #include "views/designer/ColorSwatch.h"
 #include "views/designer/LeadingNumberField.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
@@ -30,6 +33,8 @@ ElementInspector::ElementInspector(QWidget* parent) : QWidget(parent) {
     m_width = new LeadingNumberField;
     m_height = new LeadingNumberField;
     m_rotation = new LeadingNumberField;
+    m_sizeNote = fieldNote();
+    m_sizeNote->setText(tr("A width or height of 0 or less leaves this shape out of the cut file."));
     m_text = growingTextField(QString());
     m_font = new QLineEdit;
     m_color = new QLineEdit;
@@ -45,6 +50,7 @@ ElementInspector::ElementInspector(QWidget* parent) : QWidget(parent) {
     form->addRow(tr("Y"), m_y);
     form->addRow(tr("Width"), m_width);
     form->addRow(tr("Height"), m_height);
+    form->addRow(m_sizeNote);
     form->addRow(tr("Rotation"), m_rotation);
     auto* appearance = formSection(tr("Appearance"), m_appearance);
     m_appearance->addRow(tr("Text"), m_text);
@@ -120,6 +126,7 @@ void ElementInspector::updateRows() {
     m_appearance->setRowVisible(m_text, hasText(m_element.kind));
     m_appearance->setRowVisible(m_font, hasText(m_element.kind));
     m_swatch->setColorText(m_element.fillColorHex);
+    m_sizeNote->setVisible(isLeftOutOfCut(m_element));
 }
 
 } // namespace tallowmere

@@ -8,6 +8,7 @@
 
 class QCheckBox;
 class QFormLayout;
+class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 
@@ -47,6 +48,7 @@ private:
     LeadingNumberField* m_width;
     LeadingNumberField* m_height;
     LeadingNumberField* m_rotation;
+    QLabel* m_sizeNote;
     QFormLayout* m_appearance;
     QPlainTextEdit* m_text;
     QLineEdit* m_font;

@@ -15,6 +15,7 @@ SVGCheckPanel::SVGCheckPanel(QWidget* parent) : QWidget(parent) {
     m_openPaths = new InfoRow(tr("Open paths"), QString());
     m_tinyElements = new InfoRow(tr("Tiny elements"), QString());
     m_outsideCanvas = new InfoRow(tr("Outside canvas"), QString());
+    m_withoutSize = new InfoRow(tr("Zero or negative sizes"), QString());
     m_weeding = new StatusBadge(QString(), QColor());
     m_noUnsupportedContent = plainLabel(tr("No unsupported SVG content found."), TextStyle::callout);
     applySecondaryStyle(m_noUnsupportedContent);
@@ -29,7 +30,7 @@ SVGCheckPanel::SVGCheckPanel(QWidget* parent) : QWidget(parent) {
     layout->setContentsMargins(14, 14, 14, 14);
     layout->setSpacing(12);
     layout->addWidget(plainLabel(tr("SVG Check"), TextStyle::headline));
-    for (InfoRow* row : {m_layers, m_cutColors, m_openPaths, m_tinyElements, m_outsideCanvas})
+    for (InfoRow* row : {m_layers, m_cutColors, m_openPaths, m_tinyElements, m_outsideCanvas, m_withoutSize})
         layout->addWidget(row);
     layout->addWidget(m_weeding, 0, Qt::AlignLeft);
     layout->addWidget(m_noUnsupportedContent);
@@ -42,6 +43,7 @@ void SVGCheckPanel::showReport(const SVGValidationReport& report) {
     m_openPaths->setValue(QString::number(report.openPathCount));
     m_tinyElements->setValue(QString::number(report.verySmallElementCount));
     m_outsideCanvas->setValue(QString::number(report.elementsOutsideCanvasCount));
+    m_withoutSize->setValue(QString::number(report.shapesWithoutSizeCount));
     const bool easy = report.weedingDifficulty == WeedingDifficulty::easy;
     m_weeding->setBadge(rawValue(report.weedingDifficulty),
                         namedColor(easy ? NamedColor::green : NamedColor::orange));

@@ -26,6 +26,7 @@ private:
     InfoRow* m_openPaths;
     InfoRow* m_tinyElements;
     InfoRow* m_outsideCanvas;
+    InfoRow* m_withoutSize;
     StatusBadge* m_weeding;
     QLabel* m_noUnsupportedContent;
     QLabel* m_unsupportedContent;
