@@ -2,6 +2,7 @@
 
 #include "core/MoneyText.h"
 #include "models/Customer.h"
+#include "views/DateField.h"
 #include "views/DecimalField.h"
 #include "views/EditorFields.h"
 #include "views/SharedViews.h"
@@ -9,7 +10,6 @@
 #include "views/orders/OrderLineItemEditorRow.h"
 
 #include <QComboBox>
-#include <QDateEdit>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -66,9 +66,7 @@ QWidget* OrderEditorView::orderSection() {
         form->addRow(tr("Customer"), m_customer);
     }
 
-    auto* dueDate = new QDateEdit(state.dueDate.toLocalTime().date());
-    dueDate->setCalendarPopup(true);
-    dueDate->setDisplayFormat(QStringLiteral("MMM d, yyyy"));
+    auto* dueDate = new DateField(state.dueDate.toLocalTime().date());
     connect(dueDate, &QDateEdit::dateChanged, this, [this](QDate date) {
         QDateTime& due = m_editor.state().dueDate;
         due = QDateTime(date, due.toLocalTime().time());
