@@ -4,33 +4,56 @@
 
 namespace tallowmere {
 
-const LocalDays::Day& LocalDays::dayOf(std::int64_t msecs) {
-    if (m_last && m_last->start <= msecs && msecs < m_last->end)
-        return *m_last;
-    auto after = m_daysByStart.upper_bound(msecs);
-    if (after != m_daysByStart.begin()) {
-        const Day& before = std::prev(after)->second;
-        if (msecs < before.end)
-            return *(m_last = &before);
+namespace {
+
+constexpr std::int64_t msecsPerDay = 86'400'000;
+constexpr std::int64_t stretchLength = std::int64_t(1) << 34; // about 199 days
+
+std::int64_t floorDivide(std::int64_t value, std::int64_t divisor) {
+    const std::int64_t quotient = value / divisor;
+    return value % divisor < 0 ? quotient - 1 : quotient;
+}
+
+} // namespace
+
+std::int64_t LocalDays::wallClock(std::int64_t msecs) {
+    const std::int64_t number = floorDivide(msecs, stretchLength);
+    if (!m_last || number != m_lastNumber) {
+        auto found = m_stretches.find(number);
+        if (found == m_stretches.end()) {
+            const std::int64_t start = number * stretchLength;
+            const QDateTime first = QDateTime::fromMSecsSinceEpoch(start, QTimeZone::utc());
+            Stretch stretch{m_zone.offsetFromUtc(first), {}};
+            if (m_zone.hasTransitions()) {
+                const QDateTime last =
+                    QDateTime::fromMSecsSinceEpoch(start + stretchLength - 1, QTimeZone::utc());
+                for (const QTimeZone::OffsetData& change : m_zone.transitions(first, last)) {
+                    const std::int64_t at = change.atUtc.toMSecsSinceEpoch();
+                    if (at > start)
+                        stretch.changes.emplace_back(at, change.offsetFromUtc);
+                }
+            }
+            found = m_stretches.emplace(number, std::move(stretch)).first;
+        }
+        m_last = &found->second;
+        m_lastNumber = number;
     }
-    const QTimeZone& zone = m_calendar.timeZone();
-    const QDate date = QDateTime::fromMSecsSinceEpoch(msecs, zone).date();
-    const QDateTime start = m_calendar.startOfDay(date);
-    const QDateTime end = m_calendar.startOfDay(date.addDays(1));
-    const int offset = zone.offsetFromUtc(start);
-    const bool steady = zone.offsetFromUtc(end.addMSecs(-1)) == offset;
-    const Day day{start.toMSecsSinceEpoch(), end.toMSecsSinceEpoch(), date, steady, offset};
-    return *(m_last = &m_daysByStart.insert_or_assign(day.start, day).first->second);
+    int offset = m_last->offsetAtStart;
+    for (const auto& [at, later] : m_last->changes) {
+        if (at > msecs)
+            break;
+        offset = later;
+    }
+    return msecs + std::int64_t(offset) * 1000;
+}
+
+QDate LocalDays::date(std::int64_t msecs) {
+    return QDate::fromJulianDay(QDate(1970, 1, 1).toJulianDay() + floorDivide(wallClock(msecs), msecsPerDay));
 }
 
 std::int64_t LocalDays::timeOfDay(std::int64_t msecs) {
-    const Day& day = dayOf(msecs);
-    if (!day.steadyOffset)
-        return QDateTime::fromMSecsSinceEpoch(msecs, m_calendar.timeZone()).time().msecsSinceStartOfDay();
-    constexpr std::int64_t msecsPerDay = 86'400'000;
-    const std::int64_t localMidnight =
-        (day.date.toJulianDay() - QDate(1970, 1, 1).toJulianDay()) * msecsPerDay;
-    return msecs + std::int64_t(day.offsetSeconds) * 1000 - localMidnight;
+    const std::int64_t wall = wallClock(msecs);
+    return wall - floorDivide(wall, msecsPerDay) * msecsPerDay;
 }
 
 const QString& DateTexts::text(QDate date) {

@@ -9,33 +9,35 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <utility>
+#include <vector>
 
 namespace tallowmere {
 
-// Moments read on one calendar's wall clock: the calendar date of a moment and its time of day. Each
-// day's bounds in the calendar's time zone are worked out once and kept, so reading many moments
-// converts few of them through the time zone.
+// Moments read on one calendar's wall clock: the calendar date of a moment and its time of day. The
+// time zone's offsets are looked up once for each stretch of about two hundred days that holds a
+// moment read, with the moments at which they change, so reading many moments asks the time zone
+// little.
 class LocalDays {
 public:
-    explicit LocalDays(const Calendar& calendar) : m_calendar(calendar) {}
+    explicit LocalDays(const Calendar& calendar) : m_zone(calendar.timeZone()) {}
 
-    QDate date(std::int64_t msecsSinceEpoch) { return dayOf(msecsSinceEpoch).date; }
+    QDate date(std::int64_t msecsSinceEpoch);
     // Milliseconds since midnight on the wall clock.
     std::int64_t timeOfDay(std::int64_t msecsSinceEpoch);
 
 private:
-    struct Day {
-        std::int64_t start; // first millisecond of the day
-        std::int64_t end;   // first millisecond of the next day
-        QDate date;
-        bool steadyOffset; // the offset from UTC does not change during the day
-        int offsetSeconds; // the offset at the start of the day
+    struct Stretch {
+        int offsetAtStart; // seconds ahead of UTC at the stretch's first moment
+        std::vector<std::pair<std::int64_t, int>> changes; // later offsets and the moments they begin
     };
-    const Day& dayOf(std::int64_t msecsSinceEpoch);
+    // The moment as milliseconds on the wall clock, counted from 1 January 1970.
+    std::int64_t wallClock(std::int64_t msecsSinceEpoch);
 
-    const Calendar& m_calendar;
-    std::map<std::int64_t, Day> m_daysByStart;
-    const Day* m_last = nullptr;
+    QTimeZone m_zone;
+    std::map<std::int64_t, Stretch> m_stretches; // by number
+    std::int64_t m_lastNumber = 0;
+    const Stretch* m_last = nullptr;
 };
 
 // A text for each calendar date, made once per date however many moments share it.
