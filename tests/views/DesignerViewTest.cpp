@@ -6,12 +6,12 @@
 #include "models/DesignTemplate.h"
 #include "platform/DataExportDocument.h"
 #include "store/ModelContext.h"
+#include "views/FatalModelTester.h"
 #include "views/TestScreenEnvironment.h"
 #include "views/designer/ElementInspector.h"
 #include "views/designer/LayerListModel.h"
 #include "views/designer/LeadingNumberField.h"
 
-#include <QAbstractItemModelTester>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -100,7 +100,7 @@ protected:
 
 TEST_F(DesignerViewTest, OpensWithTheStarterDesignAndSelectsTheBackgroundWhenShown) {
     show();
-    QAbstractItemModelTester tester(layerList()->model());
+    FatalModelTester tester(layerList()->model());
     EXPECT_EQ(layerNames(), QStringList({"Background Shape", "Personalization"}));
     EXPECT_EQ(selectedLayer(), "Background Shape");
     EXPECT_EQ(inspector()->element().name, "Background Shape");

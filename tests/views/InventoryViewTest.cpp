@@ -4,10 +4,10 @@
 #include "models/InventoryMaterial.h"
 #include "store/ModelContext.h"
 #include "store/StoreTestSupport.h"
+#include "views/FatalModelTester.h"
 #include "views/TestScreenEnvironment.h"
 #include "views/inventory/InventoryMaterialEditorView.h"
 
-#include <QAbstractItemModelTester>
 #include <QHeaderView>
 #include <QMenu>
 #include <QTableView>
@@ -160,7 +160,7 @@ TEST_F(InventoryViewTest, TableCellsShowShortNumbersMoneyDashesAndStock) {
     addMaterial({"Gloss vinyl", "Mystery", "2.5000", "0.5", "2", "", "", "", "1.10"});
     addMaterial({"Paper", "Cardstock", "3", "0", "2", "White", "", "Bin 4", "0.333"});
     show();
-    QAbstractItemModelTester tester(table()->model(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    FatalModelTester tester(table()->model());
     search(QStringLiteral("paper"));
     search(QString());
     EXPECT_EQ(table()->model()->headerData(8, Qt::Horizontal).toString(), "Stock");

@@ -1,12 +1,11 @@
 #include "models/InventoryMaterial.h"
 #include "models/Product.h"
 #include "views/CustomersTestSupport.h"
+#include "views/FatalModelTester.h"
 #include "views/customers/CustomerListModel.h"
 #include "views/customers/OrderHistoryListModel.h"
 #include "views/inventory/InventoryTableModel.h"
 #include "views/products/ProductListModel.h"
-
-#include <QAbstractItemModelTester>
 
 #include <gtest/gtest.h>
 
@@ -16,7 +15,6 @@ namespace {
 using namespace tallowmere::customers_testing;
 using tallowmere::testing::dec;
 
-constexpr auto fatal = QAbstractItemModelTester::FailureReportingMode::Fatal;
 const int rightAligned = int(Qt::AlignRight | Qt::AlignVCenter);
 
 TEST(ItemModels, ProductRowsGiveTheirTextsAndBadges) {
@@ -35,7 +33,7 @@ TEST(ItemModels, ProductRowsGiveTheirTextsAndBadges) {
     tote.isActive = false;
 
     ProductListModel model;
-    QAbstractItemModelTester tester(&model, fatal);
+    FatalModelTester tester(&model);
     model.setRecords({&mug, &tote});
     model.setRecords({&tote});
     model.setRecords({&mug, &tote});
@@ -58,7 +56,7 @@ TEST(ItemModels, MaterialTableRightAlignsItsNumbers) {
     vinyl.quantityOnHand = dec("12.5");
     vinyl.averageUnitCost = dec("2");
     InventoryTableModel model;
-    QAbstractItemModelTester tester(&model, fatal);
+    FatalModelTester tester(&model);
     model.setMaterials({&vinyl});
     for (int column = 0; column < InventoryTableModel::columns; ++column) {
         const bool number = column >= InventoryTableModel::onHand && column <= InventoryTableModel::value;
@@ -75,7 +73,7 @@ TEST(ItemModels, CustomerRowsPassTheModelTester) {
     Customer* ann = addCustomer(store.context(), "Ann");
     Customer* bob = addCustomer(store.context(), "Bob");
     CustomerListModel model;
-    QAbstractItemModelTester tester(&model, fatal);
+    FatalModelTester tester(&model);
     model.setRecords({ann, bob});
     model.setRecords({});
     model.setRecords({bob});
@@ -92,7 +90,7 @@ TEST(ItemModels, OrderHistoryRowsGiveTheirTexts) {
                                    OrderStatus::inProduction, money("12.5"), {line});
     CustomerOrder* mug = addOrder(store.context(), ann, "O-2", utc("2025-02-01T00:00:00.000Z"));
     OrderHistoryListModel model;
-    QAbstractItemModelTester tester(&model, fatal);
+    FatalModelTester tester(&model);
     model.setRecords({mug, sign});
     model.setRecords({});
     model.setRecords({mug, sign});

@@ -8,11 +8,11 @@
 #include "store/ModelContainer.h"
 #include "store/ModelContext.h"
 #include "viewmodels/designer/DesignerElements.h"
+#include "views/FatalModelTester.h"
 #include "views/TestScreenEnvironment.h"
 #include "views/templates/DesignTemplateEditorView.h"
 #include "views/templates/TemplateLayersPanel.h"
 
-#include <QAbstractItemModelTester>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -105,7 +105,7 @@ TEST_F(TemplatesViewTest, ListsByNameAndSearchesNameCategoryAndTags) {
     addTemplate("Arch", TemplateCategory::weddingWelcomeSigns);
     addTemplate("Mug", TemplateCategory::personalizedTumblers);
     show();
-    QAbstractItemModelTester tester(table()->model());
+    FatalModelTester tester(table()->model());
     EXPECT_EQ(column(0), QStringList({"Arch", "Gold Tag", "Mug", "Zinnia Wedding Sign"}));
     EXPECT_EQ(column(2),
               QStringList({"12 x 18 Inches", "12 x 18 Inches", "12 x 18 Inches", "12 x 18 Inches"}));

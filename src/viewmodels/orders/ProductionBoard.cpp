@@ -1,7 +1,5 @@
 #include "viewmodels/orders/ProductionBoard.h"
 
-#include "store/ModelContext.h"
-
 namespace tallowmere {
 
 QString ProductionBoard::dragText(const CustomerOrder& order) {
@@ -17,22 +15,6 @@ std::vector<QUuid> ProductionBoard::droppedOrderIDs(const QString& text) {
         }
     }
     return ids;
-}
-
-std::vector<CustomerOrder*> ProductionBoard::drop(ModelContext& context, const QString& droppedText,
-                                                  OrderStatus status) {
-    std::vector<CustomerOrder*> moved;
-    {
-        const auto unit = context.batch();
-        for (const QUuid& id : droppedOrderIDs(droppedText)) {
-            if (CustomerOrder* order = context.find<CustomerOrder>(id)) {
-                context.modify(order, [status](CustomerOrder& changed) { changed.setStatus(status); });
-                moved.push_back(order);
-            }
-        }
-    }
-    context.save();
-    return moved;
 }
 
 } // namespace tallowmere

@@ -3,6 +3,7 @@
 #include "models/BusinessSettings.h"
 #include "models/Customer.h"
 #include "models/Product.h"
+#include "services/OrderActions.h"
 #include "services/OrderDuplication.h"
 #include "store/ModelContext.h"
 #include "viewmodels/orders/ProductionBoard.h"
@@ -51,7 +52,7 @@ OrdersView::OrdersView(ScreenEnvironment& environment, QWidget* parent)
     m_content->addWidget(m_board);
     connect(m_board, &ProductionBoardView::editRequested, this, &OrdersView::openEditor);
     connect(m_board, &ProductionBoardView::dropped, this, [this](const QString& text, OrderStatus status) {
-        ProductionBoard::drop(m_context, text, status);
+        OrderActions::drop(m_context, ProductionBoard::droppedOrderIDs(text), status);
     });
 
     m_pricing = new PricingCalculatorPanel(nullptr);

@@ -2,9 +2,9 @@
 #include "views/orders/ProductionBoardColumnModel.h"
 
 #include "viewmodels/orders/OrdersTestSupport.h"
+#include "views/FatalModelTester.h"
 #include "views/SharedViews.h"
 
-#include <QAbstractItemModelTester>
 #include <QMimeData>
 
 #include <gtest/gtest.h>
@@ -26,7 +26,7 @@ struct OrderItemModelsTest : ::testing::Test {
 
 TEST_F(OrderItemModelsTest, TheOrderTableHoldsTheRowsWithBadgeColoursAndRightAlignedMoney) {
     OrderTableModel model;
-    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    FatalModelTester tester(&model);
     model.setOrders({first, second});
     ASSERT_EQ(model.rowCount(), 2);
     EXPECT_EQ(model.columnCount(), 8);
@@ -48,7 +48,7 @@ TEST_F(OrderItemModelsTest, TheOrderTableHoldsTheRowsWithBadgeColoursAndRightAli
 
 TEST_F(OrderItemModelsTest, ABoardColumnDragsItsCardsAsIdsOnePerLine) {
     ProductionBoardColumnModel model;
-    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    FatalModelTester tester(&model);
     model.setRecords({first, second});
     EXPECT_EQ(model.index(0).data().toString(), "A-1");
     EXPECT_EQ(model.index(0).data(ProductionBoardColumnModel::customerRole).toString(), "Ann");
