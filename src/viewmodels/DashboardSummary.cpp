@@ -389,9 +389,9 @@ Decimal DashboardSummary::requiredGrossProfitPerOrder() const {
 QStringList DashboardSummary::goalActivitySummary() const {
     const BusinessGrowthPlan plan = growthPlan();
     return {
-        QStringLiteral("Monthly order target: ") + QString::number(plan.requiredMonthlyOrders),
-        QStringLiteral("Weekly order target: ") + svgNumber(plan.requiredWeeklyOrders),
-        QStringLiteral("Business-day target: ") + svgNumber(plan.requiredDailyOrders),
+        QStringLiteral("Monthly order target: ") + numberText(plan.requiredMonthlyOrders),
+        QStringLiteral("Weekly order target: ") + numberText(plan.requiredWeeklyOrders),
+        QStringLiteral("Business-day target: ") + numberText(plan.requiredDailyOrders),
         QStringLiteral("Required gross profit per order: ") +
             currencyString(plan.requiredGrossProfitPerOrder),
         QStringLiteral("Current average order value: ") + currencyString(averageOrderValue()),

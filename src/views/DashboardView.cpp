@@ -1,5 +1,6 @@
 #include "views/DashboardView.h"
 
+#include "core/AppLocale.h"
 #include "core/MoneyText.h"
 #include "models/BusinessSettings.h"
 #include "models/InventoryMaterial.h"
@@ -67,17 +68,13 @@ QString integerText(std::int64_t value) {
     return QString::number(value);
 }
 
-QString percentText(const Decimal& percentage) {
-    return svgNumber(percentage) + u'%';
-}
-
 // A progress fraction as whole percent, truncated: 0.999 reads 99%. The fraction is read back as the
 // shortest decimal that gives it, so 0.29 reads 29% (in binary, 0.29 * 100 lies just below 29).
 QString goalPercentText(double progress) {
     const Decimal fraction =
         Decimal::fromString(QString::number(progress, 'g', QLocale::FloatingPointShortest))
             .value_or(Decimal());
-    return svgNumber((fraction * 100).rounded(0, RoundingMode::down)) + u'%';
+    return percentageText((fraction * 100).rounded(0, RoundingMode::down));
 }
 
 QWidget* chartOrEmptyState(const QString& title, const std::vector<DashboardChartValue>& values,
@@ -114,6 +111,9 @@ QWidget* chartOrEmptyState(const QString& title, const std::vector<DashboardChar
     chart->legend()->hide();
     chart->setBackgroundVisible(false);
     chart->setMargins(QMargins(0, 0, 0, 0));
+    // The axis labels write their numbers the way the rest of the screen does.
+    chart->setLocalizeNumbers(true);
+    chart->setLocale(appLocale());
 
     auto* categories = new QBarCategoryAxis;
     categories->append(labels);
@@ -150,7 +150,7 @@ Panel* statusPanel(const DashboardSummary& summary) {
                                       QStringLiteral("Order counts will appear here after orders are added."),
                                       QStringLiteral("tray")));
     for (const DashboardChartValue& status : statuses)
-        panel->add(new InfoRow(status.label, svgNumber(status.amount)));
+        panel->add(new InfoRow(status.label, numberText(status.amount)));
     return panel;
 }
 
@@ -164,7 +164,7 @@ Panel* lowStockPanel(const DashboardSummary& summary) {
             QStringLiteral("checkmark.circle")));
     const std::size_t shown = std::min<std::size_t>(materials.size(), lowStockRowLimit);
     for (std::size_t i = 0; i < shown; ++i)
-        panel->add(new InfoRow(materials[i]->name, svgNumber(materials[i]->quantityAvailable())));
+        panel->add(new InfoRow(materials[i]->name, numberText(materials[i]->quantityAvailable())));
     return panel;
 }
 
@@ -247,7 +247,7 @@ QGridLayout* metricGrid(const DashboardSummary& summary) {
         {"Sales This Month", currencyString(summary.salesThisMonth()), "calendar", NamedColor::blue},
         {"Gross Profit This Month", currencyString(summary.grossProfitThisMonth()),
          "chart.line.uptrend.xyaxis", NamedColor::green},
-        {"Gross Margin", percentText(summary.grossMarginThisMonth()), "percent", NamedColor::mint},
+        {"Gross Margin", percentageText(summary.grossMarginThisMonth()), "percent", NamedColor::mint},
         {"Average Order Value", currencyString(summary.averageOrderValue()), "equal.circle",
          NamedColor::purple},
         {"Outstanding Balances", currencyString(summary.outstandingBalances()), "creditcard",

@@ -3,6 +3,7 @@
 #include "core/CommaNumericLocale.h"
 
 #include "DecimalText.h"
+#include "ScopedDefaultLocale.h"
 
 #include <gtest/gtest.h>
 
@@ -58,6 +59,28 @@ TEST(MoneyTextTest, CLocaleCountsAsUnitedStatesEnglish) {
     QLocale::setDefault(QLocale::c());
     EXPECT_EQ(currencyString(dec("1234.5")), QStringLiteral("$1,234.50"));
     QLocale::setDefault(previous);
+}
+
+// Numbers on screen are written like money: the user's decimal point and digit grouping.
+TEST(MoneyTextTest, NumbersPercentagesAndMoneyFollowTheSameLocale) {
+    const struct {
+        const char* value;
+        const char* english;
+        const char* german;
+    } cases[] = {
+        {"81.1", "81.1", "81,1"}, {"1234.5", "1,234.5", "1.234,5"}, {"12", "12", "12"},
+        {"2.50", "2.5", "2,5"},   {"1.23455", "1.2346", "1,2346"},  {"-3.5", "-3.5", "-3,5"},
+        {"-0.00004", "0", "0"},   {"1728", "1,728", "1.728"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(numberText(dec(c.value)), QString::fromLatin1(c.english)) << c.value;
+    EXPECT_EQ(percentageText(dec("81.1")), QStringLiteral("81.1%"));
+
+    tallowmere::testing::ScopedDefaultLocale german(tallowmere::testing::germanLocale());
+    for (const auto& c : cases)
+        EXPECT_EQ(numberText(dec(c.value)), QString::fromLatin1(c.german)) << c.value;
+    EXPECT_EQ(percentageText(dec("81.1")), QStringLiteral("81,1%"));
+    EXPECT_EQ(currencyString(dec("1195")), QStringLiteral("$1.195,00"));
 }
 
 } // namespace

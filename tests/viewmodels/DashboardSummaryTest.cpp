@@ -508,8 +508,9 @@ TEST(DashboardSummaryTest, GoalActivitySummaryWithAndWithoutSettings) {
         {"absurd goal clamps the order count",
          std::make_pair("1e30", "6000"),
          {{.total = "1"}},
-         {"Monthly order target: 9223372036854775807", "Weekly order target: 2122755359460247552",
-          "Business-day target: 419244183493398912", "Required gross profit per order: $0.00",
+         {"Monthly order target: 9,223,372,036,854,775,807",
+          "Weekly order target: 2,122,755,359,460,247,596.5",
+          "Business-day target: 419,244,183,493,398,900.3", "Required gross profit per order: $0.00",
           "Current average order value: $1.00"}},
     };
     for (const auto& c : cases) {

@@ -1,5 +1,6 @@
 #include "views/DashboardView.h"
 
+#include "ScopedDefaultLocale.h"
 #include "models/BusinessSettings.h"
 #include "models/InventoryMaterial.h"
 #include "models/Order.h"
@@ -14,10 +15,12 @@
 
 #include <QApplication>
 #include <QChartView>
+#include <QGraphicsTextItem>
 #include <QLabel>
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -135,6 +138,32 @@ TEST_F(DashboardViewTest, RedrawsWhenTheStoreChanges) {
     const QStringList rows = infoRows();
     for (const char* row : {"<b>Mug</b>: $40.00", "In Production: 1", "Vinyl: 2", "Revenue Goal: 50%"})
         EXPECT_TRUE(rows.contains(QString::fromUtf8(row))) << row;
+}
+
+// Under a decimal comma, margins and the charts' axis labels are written like the money beside them.
+TEST_F(DashboardViewTest, EveryNumberFollowsTheLocaleOfTheMoney) {
+    testing::ScopedDefaultLocale german(testing::germanLocale());
+    CustomerOrder order;
+    order.orderNumber = QStringLiteral("FHW-1");
+    order.orderDate = QDateTime::currentDateTimeUtc();
+    order.dueDate = order.orderDate;
+    order.totalSale = 60;
+    order.expectedGrossProfit = 40;
+    env.context().insert(std::move(order));
+
+    EXPECT_EQ(cards().at("Sales Today"), "$60,00");
+    EXPECT_EQ(cards().at("Gross Margin"), "66,7%");
+    QStringList axisLabels;
+    for (QChartView* chart : view.findChildren<QChartView*>()) {
+        chart->resize(400, 220);
+        QApplication::processEvents();
+        for (QGraphicsItem* item : chart->scene()->items())
+            if (auto* text = qgraphicsitem_cast<QGraphicsTextItem*>(item))
+                axisLabels << text->toPlainText();
+    }
+    EXPECT_TRUE(axisLabels.contains(QStringLiteral("20,0"))) << axisLabels.join(u' ').toStdString();
+    EXPECT_FALSE(axisLabels.join(u' ').contains(QRegularExpression(QStringLiteral("\\d\\.\\d"))))
+        << axisLabels.join(u' ').toStdString();
 }
 
 TEST_F(DashboardViewTest, GoalPercentagesAreTruncatedWholePercents) {

@@ -19,8 +19,8 @@ bool matchesSearch(const DesignTemplate& designTemplate, const QString& searchTe
 } // namespace
 
 QString templateSizeText(const DesignTemplate& designTemplate) {
-    return svgNumber(designTemplate.finishedWidth) + QStringLiteral(" x ") +
-           svgNumber(designTemplate.finishedHeight) + u' ' + rawValue(designTemplate.measurementUnit());
+    return numberText(designTemplate.finishedWidth) + QStringLiteral(" x ") +
+           numberText(designTemplate.finishedHeight) + u' ' + rawValue(designTemplate.measurementUnit());
 }
 
 QString templateTagsText(const DesignTemplate& designTemplate) {

@@ -11,7 +11,7 @@ namespace tallowmere {
 class DesignTemplate;
 
 // The table's texts of a template.
-// "12.5 x 18 Inches": both numbers through svgNumber, then the unit.
+// "12.5 x 18 Inches": both numbers in the user's locale, then the unit.
 QString templateSizeText(const DesignTemplate& designTemplate);
 // The tags joined with ", ", or "-" when there are none.
 QString templateTagsText(const DesignTemplate& designTemplate);

@@ -182,8 +182,8 @@ void DesignerView::refresh() {
     m_exportBadge->setBadge(ready ? tr("Export Ready") : tr("Needs Review"),
                             namedColor(ready ? NamedColor::green : NamedColor::orange));
     m_preview->showDesign(size, m_design.elements(), m_design.selectedID());
-    m_finishedSize->setText(tr("Finished size: ") + svgNumber(size.widthInches()) + QStringLiteral(" x ") +
-                            svgNumber(size.heightInches()) + QStringLiteral(" in"));
+    m_finishedSize->setText(tr("Finished size: ") + numberText(size.widthInches()) + QStringLiteral(" x ") +
+                            numberText(size.heightInches()) + QStringLiteral(" in"));
     const DesignElementDTO* selected = m_design.selectedElement();
     m_inspectorPane->setCurrentIndex(selected ? 1 : 0);
     if (selected && !(m_inspector->element() == *selected))

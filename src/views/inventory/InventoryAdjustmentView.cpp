@@ -23,9 +23,9 @@ InventoryAdjustmentView::InventoryAdjustmentView(ModelContext& context, Inventor
     auto* section = new QGroupBox(rawValue(mode));
     auto* form = new QFormLayout(section);
     form->addRow(new InfoRow(tr("Material"), material->name));
-    form->addRow(new InfoRow(tr("On hand"), svgNumber(material->quantityOnHand)));
-    form->addRow(new InfoRow(tr("Reserved"), svgNumber(material->quantityReserved)));
-    form->addRow(new InfoRow(tr("Available"), svgNumber(material->quantityAvailable())));
+    form->addRow(new InfoRow(tr("On hand"), numberText(material->quantityOnHand)));
+    form->addRow(new InfoRow(tr("Reserved"), numberText(material->quantityReserved)));
+    form->addRow(new InfoRow(tr("Available"), numberText(material->quantityAvailable())));
     m_quantity = new DecimalField(DecimalField::Style::number);
     m_quantity->setObjectName(QStringLiteral("quantity"));
     m_quantity->setValue(1);

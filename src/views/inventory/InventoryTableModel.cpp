@@ -76,11 +76,11 @@ QVariant InventoryTableModel::data(const QModelIndex& index, int role) const {
     case color:
         return textOrDash(row.color);
     case onHand:
-        return svgNumber(row.quantityOnHand);
+        return numberText(row.quantityOnHand);
     case reserved:
-        return svgNumber(row.quantityReserved);
+        return numberText(row.quantityReserved);
     case available:
-        return svgNumber(row.quantityAvailable());
+        return numberText(row.quantityAvailable());
     case value:
         return currencyString(row.inventoryValue());
     case location:

@@ -193,7 +193,7 @@ void InventoryView::refreshFigures() {
                                      namedColor(NamedColor::orange)));
     layout->addWidget(new MetricCard(tr("Inventory Value"), currencyString(figures.inventoryValue),
                                      QStringLiteral("dollarsign.circle"), namedColor(NamedColor::green)));
-    layout->addWidget(new MetricCard(tr("Reserved Units"), svgNumber(figures.reservedUnits),
+    layout->addWidget(new MetricCard(tr("Reserved Units"), numberText(figures.reservedUnits),
                                      QStringLiteral("lock"), namedColor(NamedColor::indigo)));
 }
 
@@ -217,8 +217,8 @@ void InventoryView::refreshWatchlist() {
         medium.setWeight(QFont::Medium);
         name->setFont(medium);
         lines->addWidget(name);
-        QLabel* levels = plainLabel(svgNumber(material.quantityAvailable()) + tr(" available, reorder at ") +
-                                        svgNumber(material.reorderPoint),
+        QLabel* levels = plainLabel(numberText(material.quantityAvailable()) + tr(" available, reorder at ") +
+                                        numberText(material.reorderPoint),
                                     TextStyle::callout);
         applySecondaryStyle(levels);
         lines->addWidget(levels);
@@ -226,7 +226,7 @@ void InventoryView::refreshWatchlist() {
 
         rowLayout->addWidget(plainLabel(material.supplier.isEmpty() ? tr("No supplier") : material.supplier,
                                         TextStyle::callout));
-        QLabel* buy = plainLabel(tr("Buy ") + svgNumber(material.reorderQuantity), TextStyle::callout);
+        QLabel* buy = plainLabel(tr("Buy ") + numberText(material.reorderQuantity), TextStyle::callout);
         buy->setFont(medium);
         rowLayout->addWidget(buy);
         m_watchlistRows->addWidget(row);

@@ -162,7 +162,7 @@ void PricingCalculatorPanel::showResults() {
     m_suggestedRetail->setValue(currencyString(result.suggestedRetailPrice));
     m_suggestedWholesale->setValue(currencyString(result.suggestedWholesalePrice));
     m_grossProfit->setValue(currencyString(result.grossProfit));
-    m_grossMargin->setValue(svgNumber(result.grossMarginPercentage) + u'%');
+    m_grossMargin->setValue(percentageText(result.grossMarginPercentage));
     m_netAfterFees->setValue(currencyString(result.netAfterFees));
     if (result.isBelowTargetMargin) {
         m_badge->setBadge(tr("Below Target Margin"), namedColor(NamedColor::orange));

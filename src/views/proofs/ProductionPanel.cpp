@@ -203,7 +203,7 @@ void ProductionPanel::showReservations(const CustomerOrder& order) {
     clearLayout(m_reservations);
     for (const InventoryReservation* reservation : order.materialReservations) {
         m_reservations->addWidget(
-            new InfoRow(reservation->materialNameSnapshot, svgNumber(reservation->quantity)));
+            new InfoRow(reservation->materialNameSnapshot, numberText(reservation->quantity)));
     }
     m_reservationsCard->setVisible(!order.materialReservations.empty());
 }

@@ -1,5 +1,6 @@
 #include "views/orders/PricingCalculatorPanel.h"
 
+#include "ScopedDefaultLocale.h"
 #include "viewmodels/orders/OrdersTestSupport.h"
 #include "views/DecimalField.h"
 #include "views/ProductsAndInventoryTestSupport.h"
@@ -66,6 +67,13 @@ TEST_F(PricingCalculatorPanelTest, ShowsTheFirstFiguresAndFollowsTheOwnersEntrie
     panel->findChild<QComboBox*>()->setCurrentText("Etsy-Style Marketplace Sale");
     EXPECT_EQ(field("Marketplace fee %")->text(), "6.5");
     EXPECT_EQ(field("Desired margin %")->text(), "65");
+}
+
+TEST_F(PricingCalculatorPanelTest, MarginsAreWrittenInTheSameLocaleAsMoney) {
+    testing::ScopedDefaultLocale german(testing::germanLocale());
+    open(nullptr);
+    EXPECT_EQ(result("Total cost"), "$38,66");
+    EXPECT_EQ(result("Gross margin"), "14,08%");
 }
 
 TEST_F(PricingCalculatorPanelTest, TakesTheSettingsDefaultsWhenItComesOnScreen) {
