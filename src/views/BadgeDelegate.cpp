@@ -49,6 +49,16 @@ void BadgeDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
     const QSize size = badgeCapsuleSize(text);
     const QRectF capsule(option.rect.left() + margin, option.rect.center().y() - size.height() / 2.0,
                          size.width(), size.height());
+    if (option.state & QStyle::State_Selected) {
+        // On the selection colour the faint capsule and its coloured text would all but vanish: the
+        // badge keeps the ground it has on an unselected row.
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(option.palette.color(QPalette::Base));
+        painter->drawRoundedRect(capsule, capsule.height() / 2, capsule.height() / 2);
+        painter->restore();
+    }
     paintBadgeCapsule(painter, capsule, text, color);
 }
 

@@ -1,5 +1,7 @@
 #include "views/SharedViews.h"
 
+#include "views/BadgeDelegate.h"
+
 #include "platform/QtTestPrinters.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +9,8 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QStandardItemModel>
+#include <QTableView>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -94,6 +98,30 @@ TEST(SharedViewsTest, EmptyStateMessageWrapsInsideTheWidthItIsGiven) {
         EXPECT_GE(label->height(), label->heightForWidth(label->width())) << width; // every line shows
         EXPECT_NEAR(label->geometry().center().x(), empty->width() / 2, 1) << width;
     }
+}
+
+// On the selection colour the faint capsule and its coloured text were all but unreadable.
+TEST(SharedViewsTest, ABadgeOnASelectedTableRowKeepsTheGroundItHasOnAnUnselectedOne) {
+    QStandardItemModel model(2, 1);
+    for (int row = 0; row < 2; ++row) {
+        auto* item = new QStandardItem(QStringLiteral("Awaiting Customer Approval"));
+        item->setForeground(namedColor(NamedColor::orange));
+        model.setItem(row, item);
+    }
+    QTableView table;
+    table.setModel(&model);
+    table.setItemDelegateForColumn(0, new BadgeDelegate(&table));
+    table.setColumnWidth(0, 300);
+    table.resize(400, 200);
+    table.show();
+    table.selectRow(0);
+    const QImage shown = table.viewport()->grab().toImage();
+    // Inside the capsule, left of its text.
+    auto groundAt = [&](int row) {
+        const QRect cell = table.visualRect(model.index(row, 0));
+        return shown.pixelColor(cell.left() + 6 + 4, cell.center().y());
+    };
+    EXPECT_EQ(groundAt(0), groundAt(1));
 }
 
 } // namespace
