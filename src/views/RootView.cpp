@@ -7,8 +7,11 @@
 
 #include <QHBoxLayout>
 #include <QListWidget>
+#include <QScreen>
 #include <QSplitter>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace tallowmere {
 
@@ -20,7 +23,14 @@ int rowOf(AppSection section) {
     return static_cast<int>(section);
 }
 
+// Room the window frame and the splitter handle take beside the sidebar and the detail area.
+constexpr int frameAllowance = 24;
+
 } // namespace
+
+int RootView::detailLeastWidth(int availableWidth) {
+    return std::min(detailMinimumWidth, availableWidth - sidebarMinimumWidth - frameAllowance);
+}
 
 RootView::RootView(SharedServices services, QWidget* parent)
     : QWidget(parent),
@@ -41,7 +51,7 @@ RootView::RootView(SharedServices services, QWidget* parent)
     }
 
     m_detail = new QWidget;
-    m_detail->setMinimumSize(detailMinimumWidth, detailMinimumHeight);
+    m_detail->setMinimumSize(detailLeastWidth(screen()->availableGeometry().width()), detailMinimumHeight);
     m_detail->setBackgroundRole(QPalette::Window);
     m_detail->setAutoFillBackground(true);
     m_detailLayout = new QVBoxLayout(m_detail);

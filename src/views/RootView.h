@@ -29,6 +29,11 @@ public:
     // Wide enough for the widest screen, the designer's three columns, to open without scrolling.
     static constexpr int detailDefaultWidth = 1100;
 
+    // The least width of the detail area on a screen `availableWidth` wide: detailMinimumWidth, or
+    // what a narrower screen leaves beside the sidebar, so the window never outgrows the screen; the
+    // pages scroll instead.
+    static int detailLeastWidth(int availableWidth);
+
     explicit RootView(SharedServices services, QWidget* parent = nullptr);
     ~RootView() override;
 

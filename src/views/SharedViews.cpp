@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTextLayout>
 #include <QVBoxLayout>
 
@@ -29,6 +30,41 @@ QFont scaledFont(qreal factor, QFont::Weight weight) {
     font.setWeight(weight);
     return font;
 }
+
+// A scroll area whose size hints follow its content: rows added to the content change the room it
+// needs, so its layout is told again whenever the content lays itself out anew.
+class FittingScrollArea : public QScrollArea {
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == widget() && event->type() == QEvent::LayoutRequest)
+            updateGeometry();
+        return QScrollArea::eventFilter(watched, event);
+    }
+};
+
+class SidewaysScrollArea : public FittingScrollArea {
+public:
+    QSize minimumSizeHint() const override {
+        return {QScrollArea::minimumSizeHint().width(), widget()->minimumSizeHint().height() + barHeight()};
+    }
+    QSize sizeHint() const override { return widget()->sizeHint() + QSize(0, barHeight()); }
+
+private:
+    int barHeight() const { return horizontalScrollBar()->sizeHint().height(); }
+};
+
+class ColumnScrollArea : public FittingScrollArea {
+public:
+    explicit ColumnScrollArea(int leastWidth) : m_leastWidth(leastWidth) {}
+    QSize minimumSizeHint() const override {
+        const int content =
+            widget()->minimumSizeHint().width() + verticalScrollBar()->sizeHint().width() + 2 * frameWidth();
+        return {std::max(m_leastWidth, content), QScrollArea::minimumSizeHint().height()};
+    }
+
+private:
+    int m_leastWidth;
+};
 
 QLabel* symbolLabel(const QString& systemImage, const QColor& tint, int size, QWidget* parent) {
     auto* label = new QLabel(parent);
@@ -150,6 +186,25 @@ QVBoxLayout* scrollingPageLayout(QWidget* screen) {
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(scroll);
     return layout;
+}
+
+QScrollArea* sidewaysScroll(QWidget* content) {
+    auto* scroll = new SidewaysScrollArea;
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidget(content);
+    return scroll;
+}
+
+QScrollArea* columnScroll(QWidget* content, int leastWidth) {
+    auto* scroll = new ColumnScrollArea(leastWidth);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    scroll->setWidget(content);
+    return scroll;
 }
 
 StatusLine::StatusLine(QWidget* parent) : QLabel(parent) {

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QWidget>
 
+class QScrollArea;
 class QVBoxLayout;
 
 namespace tallowmere {
@@ -62,8 +63,17 @@ private:
 };
 
 // Makes `screen` one page that scrolls when the window is smaller than its content, with the screens'
-// margins of 24 and spacing of 16; the caller fills the returned layout from the top.
+// margins of 24 and spacing of 16; the caller fills the returned layout from the top. A part of the page
+// wider than the window goes in a sidewaysScroll, so that the page header stays in view.
 QVBoxLayout* scrollingPageLayout(QWidget* screen);
+
+// A wide part of a page (columns side by side) that scrolls sideways within the width the page has, and
+// is never lower than its content.
+QScrollArea* sidewaysScroll(QWidget* content);
+
+// A column that scrolls up and down with its scroll bar always shown, never narrower than `leastWidth`
+// nor than its content, so that nothing in it is cut off at the side.
+QScrollArea* columnScroll(QWidget* content, int leastWidth);
 
 // The outcome of a screen's last action: one plain secondary line under the content, hidden while it
 // is empty, replaced by the next outcome.

@@ -7,11 +7,13 @@
 #include "platform/DataExportDocument.h"
 #include "store/ModelContext.h"
 #include "views/FatalModelTester.h"
+#include "views/Reachable.h"
 #include "views/TestScreenEnvironment.h"
 #include "views/designer/ElementInspector.h"
 #include "views/designer/LayerListModel.h"
 #include "views/designer/LeadingNumberField.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -20,6 +22,8 @@
 #include <QToolButton>
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace tallowmere {
 namespace {
@@ -97,6 +101,24 @@ protected:
     DesignerScreenModel m_work;
     std::unique_ptr<DesignerView> m_view;
 };
+
+// In a 1024 x 700 window the Export button was cut off: the three columns scroll sideways under a
+// header that stays in view.
+TEST_F(DesignerViewTest, TheHeaderStaysInViewInASmallWindowAndAt150Percent) {
+    for (bool largerFont : {false, true}) {
+        SCOPED_TRACE(largerFont ? "at 150 %" : "in a 1024 x 700 window");
+        std::optional<LargerFont> font;
+        if (largerFont)
+            font.emplace();
+        show().resize(largerFont ? QSize(1040, 650) : QSize(790, 640));
+        QApplication::processEvents();
+        EXPECT_TRUE(wholeInView(m_view->findChild<QToolButton*>(QStringLiteral("exportMenu"))));
+        for (const char* button : {"Save Template", "Cricut Handoff"})
+            EXPECT_TRUE(wholeInView(buttonNamed(m_view.get(), button))) << button;
+        EXPECT_TRUE(reachable(layerList(), m_view.get()));
+        EXPECT_TRUE(reachable(inspector(), m_view.get()));
+    }
+}
 
 TEST_F(DesignerViewTest, OpensWithTheStarterDesignAndSelectsTheBackgroundWhenShown) {
     show();

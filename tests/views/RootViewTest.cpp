@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QSplitter>
 #include <QTest>
@@ -159,9 +160,18 @@ TEST_F(RootViewTest, DetailAreaKeepsItsLeastSize) {
     auto* splitter = root.findChild<QSplitter*>();
     ASSERT_NE(splitter, nullptr);
     EXPECT_EQ(root.sidebar()->minimumWidth(), 210);
-    EXPECT_GE(splitter->widget(1)->minimumWidth(), 840);
+    const int leastWidth = RootView::detailLeastWidth(root.screen()->availableGeometry().width());
+    EXPECT_GE(splitter->widget(1)->minimumWidth(), leastWidth);
     EXPECT_GE(splitter->widget(1)->minimumHeight(), 620);
-    EXPECT_GE(root.minimumSizeHint().width(), 210 + 840);
+    EXPECT_GE(root.minimumSizeHint().width(), 210 + leastWidth);
+}
+
+// The detail area keeps 840 points where the screen has room; on a screen 1024 points wide the window
+// used to be wider than the screen, which cut off the right of every page.
+TEST(RootViewLeastWidthTest, TheWindowFitsAScreenOf1024Points) {
+    EXPECT_EQ(RootView::detailLeastWidth(1920), 840);
+    EXPECT_EQ(RootView::detailLeastWidth(1280), 840); // 1920 at 150 %
+    EXPECT_LE(RootView::sidebarMinimumWidth + RootView::detailLeastWidth(1024), 1024 - 20);
 }
 
 } // namespace

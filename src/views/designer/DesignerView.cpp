@@ -69,7 +69,7 @@ DesignerView::DesignerView(ScreenEnvironment& environment, DesignerScreenModel& 
 
     QVBoxLayout* layout = scrollingPageLayout(this);
     layout->addWidget(header());
-    layout->addWidget(columns, 1);
+    layout->addWidget(sidewaysScroll(columns), 1);
     layout->addWidget(m_status);
 
     connect(m_left, &DesignerLeftColumn::designChanged, this, &DesignerView::refresh);

@@ -28,7 +28,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QStackedWidget>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -57,21 +56,11 @@ OrdersView::OrdersView(ScreenEnvironment& environment, QWidget* parent)
 
     m_pricing = new PricingCalculatorPanel(nullptr);
 
-    auto* page = new QWidget;
-    auto* layout = new QVBoxLayout(page);
-    layout->setContentsMargins(24, 24, 24, 24);
-    layout->setSpacing(16);
+    QVBoxLayout* layout = scrollingPageLayout(this);
     layout->addWidget(header());
     layout->addWidget(setupReminder());
     layout->addWidget(m_content, 1);
     layout->addWidget(m_pricing);
-    auto* scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidget(page);
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(scroll);
 
     // Window-wide, so it also works while the sidebar has the focus; it lives as long as the screen.
     auto* newOrder = new QAction(tr("New Order"), this);

@@ -5,6 +5,7 @@
 #include "views/Symbols.h"
 #include "views/proofs/OrderQueueListModel.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QPainter>
 
@@ -15,6 +16,8 @@ namespace {
 constexpr int horizontalPadding = 8;
 constexpr int verticalPadding = 6;
 constexpr int spacing = 8;
+// Between the order number and its status badge.
+constexpr int badgeGap = 8;
 
 int lineHeight(TextStyle style) {
     return QFontMetrics(textStyleFont(style)).height();
@@ -26,13 +29,41 @@ QFont mediumCaptionFont() {
     return font;
 }
 
+// The row's content rectangle for a row of the view's width; the width `option` carries while the
+// view lays out its rows may still be empty.
+QRect contentRect(const QStyleOptionViewItem& option) {
+    QRect row = option.rect;
+    if (row.width() <= 0) {
+        if (const auto* view = qobject_cast<const QAbstractItemView*>(option.widget))
+            row.setWidth(view->viewport()->width());
+    }
+    return row.adjusted(horizontalPadding, verticalPadding, -horizontalPadding, -verticalPadding);
+}
+
 } // namespace
 
-QSize OrderQueueRowDelegate::sizeHint(const QStyleOptionViewItem&, const QModelIndex& index) const {
-    const int firstRow =
-        std::max(lineHeight(TextStyle::headline),
-                 badgeCapsuleSize(index.data(OrderQueueListModel::statusRole).toString()).height());
-    const int height = verticalPadding + firstRow + spacing + lineHeight(TextStyle::body) + spacing +
+OrderQueueRowDelegate::NumberAndBadge
+OrderQueueRowDelegate::numberAndBadge(const QStyleOptionViewItem& option, const QModelIndex& index) {
+    const QRect content = contentRect(option);
+    const QFontMetrics headline(textStyleFont(TextStyle::headline));
+    const QSize badge = badgeCapsuleSize(index.data(OrderQueueListModel::statusRole).toString());
+    const int numberWidth = headline.horizontalAdvance(index.data().toString());
+    if (numberWidth + badgeGap + badge.width() <= content.width()) {
+        const int height = std::max(headline.height(), badge.height());
+        return {QRect(content.left(), content.top(), content.width() - badge.width() - badgeGap, height),
+                QRectF(content.right() - badge.width() + 1, content.top() + (height - badge.height()) / 2.0,
+                       badge.width(), badge.height()),
+                height};
+    }
+    const int badgeTop = content.top() + headline.height() + badgeGap / 2;
+    return {QRect(content.left(), content.top(), content.width(), headline.height()),
+            QRectF(content.left(), badgeTop, std::min(badge.width(), content.width()), badge.height()),
+            badgeTop - content.top() + badge.height()};
+}
+
+QSize OrderQueueRowDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
+    const int firstRows = numberAndBadge(option, index).height;
+    const int height = verticalPadding + firstRows + spacing + lineHeight(TextStyle::body) + spacing +
                        2 * lineHeight(TextStyle::body) + spacing + lineHeight(TextStyle::caption) +
                        verticalPadding;
     return {240, height};
@@ -52,24 +83,18 @@ void OrderQueueRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem&
         painter->drawRoundedRect(QRectF(option.rect).adjusted(1, 1, -1, -1), 6, 6);
     }
 
-    const QRect content =
-        option.rect.adjusted(horizontalPadding, verticalPadding, -horizontalPadding, -verticalPadding);
+    const QRect content = contentRect(option);
     int top = content.top();
 
-    const QString status = index.data(OrderQueueListModel::statusRole).toString();
-    const QSize badge = badgeCapsuleSize(status);
-    const int firstRow = std::max(lineHeight(TextStyle::headline), badge.height());
-    const QRectF capsule(content.right() - badge.width() + 1, top + (firstRow - badge.height()) / 2.0,
-                         badge.width(), badge.height());
-    paintBadgeCapsule(painter, capsule, status,
+    const NumberAndBadge first = numberAndBadge(option, index);
+    paintBadgeCapsule(painter, first.badge, index.data(OrderQueueListModel::statusRole).toString(),
                       index.data(OrderQueueListModel::statusColorRole).value<QColor>());
     painter->setPen(palette.color(QPalette::Text));
     painter->setFont(textStyleFont(TextStyle::headline));
-    const QRect numberRect(content.left(), top, int(capsule.left()) - content.left() - 8, firstRow);
     painter->drawText(
-        numberRect, Qt::AlignLeft | Qt::AlignVCenter,
-        painter->fontMetrics().elidedText(index.data().toString(), Qt::ElideRight, numberRect.width()));
-    top += firstRow + spacing;
+        first.number, Qt::AlignLeft | Qt::AlignVCenter,
+        painter->fontMetrics().elidedText(index.data().toString(), Qt::ElideRight, first.number.width()));
+    top += first.height + spacing;
 
     painter->setFont(textStyleFont(TextStyle::body));
     const int bodyHeight = lineHeight(TextStyle::body);

@@ -9,6 +9,16 @@ namespace tallowmere {
 class OrderQueueRowDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:
+    // Where the order number and its status badge go in a row: on one line when both fit whole
+    // beside each other, otherwise the badge on a line of its own under the number, so that a long
+    // status never cuts the number off.
+    struct NumberAndBadge {
+        QRect number;
+        QRectF badge;
+        int height;
+    };
+    static NumberAndBadge numberAndBadge(const QStyleOptionViewItem& option, const QModelIndex& index);
+
     using QStyledItemDelegate::QStyledItemDelegate;
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,

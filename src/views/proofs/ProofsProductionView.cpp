@@ -34,16 +34,6 @@ namespace {
 enum QueuePage { nothingWaitingPage, queueListPage };
 enum DetailPage { panelsPage, noOrderPage };
 
-QScrollArea* verticalScroll(QWidget* content) {
-    auto* scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    scroll->setWidget(content);
-    return scroll;
-}
-
 } // namespace
 
 ProofsProductionView::ProofsProductionView(ScreenEnvironment& environment, QWidget* parent)
@@ -62,11 +52,9 @@ ProofsProductionView::ProofsProductionView(ScreenEnvironment& environment, QWidg
     split->setStretchFactor(1, 1);
     split->setSizes({320, 900});
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(24, 24, 24, 24);
-    layout->setSpacing(16);
+    QVBoxLayout* layout = scrollingPageLayout(this);
     layout->addWidget(header());
-    layout->addWidget(split, 1);
+    layout->addWidget(sidewaysScroll(split), 1);
     layout->addWidget(m_statusLine);
 
     ScreenRefresh::watch<CustomerOrder, OrderLineItem, InventoryReservation, Customer, ProofRecord>(
@@ -132,6 +120,8 @@ QWidget* ProofsProductionView::orderQueue() {
     m_queue->setFrameShape(QFrame::NoFrame);
     m_queue->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     m_queue->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // A row's height depends on the width: a long status goes under the order number when narrow.
+    m_queue->setResizeMode(QListView::Adjust);
     m_queue->viewport()->setAutoFillBackground(false);
     connect(m_queue->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &ProofsProductionView::takeSelectionFromQueue);
@@ -197,14 +187,10 @@ QWidget* ProofsProductionView::panels() {
         }
     });
 
-    QScrollArea* proofScroll = verticalScroll(m_proofPanel);
-    proofScroll->setMinimumWidth(380);
-    QScrollArea* productionScroll = verticalScroll(m_productionPanel);
-    productionScroll->setMinimumWidth(420);
     auto* both = new QSplitter(Qt::Horizontal);
     both->setChildrenCollapsible(false);
-    both->addWidget(proofScroll);
-    both->addWidget(productionScroll);
+    both->addWidget(columnScroll(m_proofPanel, 380));
+    both->addWidget(columnScroll(m_productionPanel, 420));
     both->setSizes({480, 420});
 
     m_detail = new QStackedWidget;

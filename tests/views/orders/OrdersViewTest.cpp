@@ -2,12 +2,14 @@
 
 #include "viewmodels/orders/OrdersTestSupport.h"
 #include "views/ProductsAndInventoryTestSupport.h"
+#include "views/Reachable.h"
 #include "views/TestScreenEnvironment.h"
 #include "views/orders/OrderEditorView.h"
 #include "views/orders/OrderTableModel.h"
 #include "views/orders/ProductionBoardCardDelegate.h"
 #include "views/orders/ProductionBoardView.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDropEvent>
 #include <QLineEdit>
@@ -19,6 +21,8 @@
 #include <QTableView>
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace tallowmere {
 namespace {
@@ -77,6 +81,23 @@ struct OrdersViewTest : ::testing::Test {
     }
     QMessageBox* confirmation() const { return testing::openDialog<QMessageBox>(view.get()); }
 };
+
+TEST_F(OrdersViewTest, TheHeaderStaysInViewInASmallWindowAndAt150Percent) {
+    addOrder(context, QStringLiteral("MUG-1"), addCustomer(context, QString(300, u'A')));
+    for (bool largerFont : {false, true}) {
+        SCOPED_TRACE(largerFont ? "at 150 %" : "in a 1024 x 700 window");
+        std::optional<testing::LargerFont> font;
+        if (largerFont)
+            font.emplace();
+        open();
+        view->resize(largerFont ? QSize(1040, 650) : QSize(790, 640));
+        QApplication::processEvents();
+        for (const char* button : {"New Order", "Edit"})
+            EXPECT_TRUE(testing::wholeInView(buttonNamed(view.get(), button))) << button;
+        EXPECT_TRUE(testing::wholeInView(view->findChild<QLineEdit*>()));
+        EXPECT_TRUE(testing::reachable(table(), view.get()));
+    }
+}
 
 TEST_F(OrdersViewTest, WithoutOrdersTheEmptyStateShowsInBothPresentationsAndTheReminderUntilSetUp) {
     open();

@@ -1,10 +1,14 @@
 #include "views/proofs/ProofsProductionView.h"
 
 #include "services/ProofsTestSupport.h"
+#include "views/BadgeDelegate.h"
 #include "views/ModalDialogs.h"
 #include "views/ProductsAndInventoryTestSupport.h"
+#include "views/Reachable.h"
 #include "views/SharedViews.h"
 #include "views/TestScreenEnvironment.h"
+#include "views/proofs/OrderQueueListModel.h"
+#include "views/proofs/OrderQueueRowDelegate.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -16,6 +20,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace tallowmere {
 namespace {
@@ -109,6 +115,72 @@ TEST_F(ProofsProductionViewTest, QueueHidesFinishedOrdersUntilTheCheckboxAndKeep
     search("zzz");
     EXPECT_EQ(shownPlaceholders(view.get()), QStringList{"Nothing waiting"});
     EXPECT_EQ(infoRow("Order"), QStringList{"FHW-3"});
+}
+
+// In a 1024 x 700 window and at 150 % the production sheet's Due, Balance and Profit, its Export Sheet,
+// and New Proof with the search used to be cut off. The page scrolls instead; the header stays in view.
+TEST_F(ProofsProductionViewTest, EveryPartCanBeReachedInASmallWindowAndAt150Percent) {
+    addOrder(context, "FHW-2026-0001", addCustomer(context, "Ann"), utc("2026-03-10T12:00:00.000Z"),
+             OrderStatus::awaitingCustomerApproval);
+    const struct {
+        const char* label;
+        QSize size;
+        bool largerFont;
+    } windows[] = {
+        {"1024 x 700", QSize(790, 640), false},
+        {"1920 x 1080 at 150 %", QSize(1040, 650), true},
+    };
+    for (const auto& window : windows) {
+        SCOPED_TRACE(window.label);
+        std::optional<testing::LargerFont> font;
+        if (window.largerFont)
+            font.emplace();
+        view = std::make_unique<ProofsProductionView>(env.environment());
+        view->resize(window.size);
+        view->show();
+        QApplication::processEvents();
+        for (const QWidget* header : {static_cast<QWidget*>(buttonNamed(view.get(), "New Proof")),
+                                      static_cast<QWidget*>(view->findChild<QLineEdit*>()),
+                                      static_cast<QWidget*>(view->findChild<QCheckBox*>())})
+            EXPECT_TRUE(testing::wholeInView(header)) << header->metaObject()->className();
+        for (const char* button : {"Advance Status", "Export Proof", "Export Sheet", "Approve", "Mark Sent"})
+            EXPECT_TRUE(testing::reachable(buttonNamed(view.get(), button), view.get())) << button;
+        for (InfoRow* row : view->findChildren<InfoRow*>()) {
+            if (row->isVisible()) {
+                EXPECT_TRUE(testing::reachable(row, view.get())) << row->label().toStdString();
+            }
+        }
+    }
+}
+
+// Beside "Awaiting Customer Approval" the order number used to be cut to "FHW…".
+TEST_F(ProofsProductionViewTest, ALongStatusNeverCutsTheOrderNumberInTheQueue) {
+    addOrder(context, "FHW-2026-0001", nullptr, utc("2026-03-10T12:00:00.000Z"),
+             OrderStatus::awaitingCustomerApproval);
+    addOrder(context, "FHW-2026-0002", nullptr, utc("2026-03-11T12:00:00.000Z"));
+    open();
+    const QFontMetrics headline(textStyleFont(TextStyle::headline));
+    for (int width : {270, 380}) { // the queue's narrowest and widest
+        for (int row = 0; row < 2; ++row) {
+            SCOPED_TRACE(::testing::Message() << width << " points, row " << row);
+            const QModelIndex index = queue()->model()->index(row, 0);
+            QStyleOptionViewItem option;
+            option.rect = QRect(0, 0, width - 24, 120);
+            option.widget = queue();
+            const auto [number, badge, height] = OrderQueueRowDelegate::numberAndBadge(option, index);
+            EXPECT_GE(number.width(), headline.horizontalAdvance(index.data().toString()));
+            EXPECT_GE(badge.width(),
+                      badgeCapsuleSize(index.data(OrderQueueListModel::statusRole).toString()).width());
+            EXPECT_FALSE(QRectF(number).intersects(badge));
+            EXPECT_TRUE(option.rect.contains(badge.toRect()));
+        }
+    }
+    // The row the list draws is as tall as its lines need.
+    const QModelIndex waiting = queue()->model()->index(0, 0);
+    QStyleOptionViewItem option;
+    option.rect = queue()->visualRect(waiting);
+    option.widget = queue();
+    EXPECT_GE(option.rect.height(), queue()->itemDelegate()->sizeHint(option, waiting).height());
 }
 
 TEST_F(ProofsProductionViewTest, TheSelectedOrderDeletedElsewhereGivesWayToTheFirstQueued) {
