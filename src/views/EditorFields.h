@@ -15,9 +15,23 @@ namespace tallowmere {
 
 // The building blocks the editor sheets share.
 
+// The picker every sheet uses: as wide as its longest entry up to about forty characters, and able to
+// shrink to about ten. An entry too long for the picker is cut off with an ellipsis, in the picker and
+// in its list, so a very long name never widens the sheet past the screen.
+class BoundedPicker : public QComboBox {
+    Q_OBJECT
+public:
+    using QComboBox::QComboBox;
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
 // A picker of every case of an enumeration, by raw value, with `current` chosen.
 template <typename E> QComboBox* casePicker(E current) {
-    auto* picker = new QComboBox;
+    auto* picker = new BoundedPicker;
     for (E value : allCases<E>()) {
         picker->addItem(rawValue(value));
         if (value == current)

@@ -54,7 +54,6 @@ EditorSheet::EditorSheet(const QString& title, QSize preferredSize, QWidget* par
     auto* scroll = new QScrollArea;
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setWidget(form);
 
     m_validationMessage = new QLabel;

@@ -54,7 +54,7 @@ QWidget* OrderEditorView::orderSection() {
     if (customers.empty()) {
         form->addRow(hint(tr("Add a customer before saving an order.")));
     } else {
-        m_customer = new QComboBox;
+        m_customer = new BoundedPicker;
         for (const Customer* customer : customers) {
             m_customer->addItem(customer->name, customer->id);
         }

@@ -23,7 +23,7 @@ namespace tallowmere {
 OrderLineItemEditorRow::OrderLineItemEditorRow(OrderEditorModel& editor, const QUuid& draftID,
                                                std::vector<Product*> products, QWidget* parent)
     : QWidget(parent), m_editor(editor), m_draftID(draftID), m_products(std::move(products)) {
-    m_product = new QComboBox;
+    m_product = new BoundedPicker;
     m_product->setAccessibleName(tr("Product"));
     m_product->addItem(tr("Custom Product"));
     for (Product* product : m_products) {
@@ -36,7 +36,7 @@ OrderLineItemEditorRow::OrderLineItemEditorRow(OrderEditorModel& editor, const Q
     m_nameField = new QLineEdit;
     m_nameField->setPlaceholderText(tr("Product name"));
     m_nameField->setAccessibleName(tr("Product name"));
-    m_nameLabel = plainLabel(QString(), TextStyle::body);
+    m_nameLabel = new ElidedLabel(QString(), TextStyle::body);
     applySecondaryStyle(m_nameLabel);
 
     m_quantity = new QSpinBox;

@@ -14,6 +14,7 @@ class QSpinBox;
 namespace tallowmere {
 
 class DecimalField;
+class ElidedLabel;
 class InfoRow;
 class OrderEditorModel;
 class Product;
@@ -45,7 +46,7 @@ private:
     std::vector<Product*> m_offered; // the picker's entries after "Custom Product"
     QComboBox* m_product;
     QLineEdit* m_nameField;
-    QLabel* m_nameLabel;
+    ElidedLabel* m_nameLabel;
     QLabel* m_quantityLabel;
     QSpinBox* m_quantity;
     QPlainTextEdit* m_personalization;

@@ -54,7 +54,7 @@ ProductEditorView::ProductEditorView(ModelContext& context, Product* product, QW
     const Product& source = product ? *product : blank;
 
     m_name = new QLineEdit(source.name);
-    m_category = new QComboBox;
+    m_category = new BoundedPicker;
     for (ProductCategory category : allCases<ProductCategory>()) {
         m_category->addItem(rawValue(category));
     }

@@ -2,6 +2,7 @@
 
 #include "viewmodels/orders/OrdersTestSupport.h"
 #include "views/DecimalField.h"
+#include "views/EditorFields.h"
 #include "views/ProductsAndInventoryTestSupport.h"
 #include "views/SharedViews.h"
 #include "views/TestScreenEnvironment.h"
@@ -9,6 +10,8 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QScreen>
+#include <QScrollArea>
 #include <QSpinBox>
 
 #include <gtest/gtest.h>
@@ -99,6 +102,45 @@ TEST_F(OrderEditorViewTest, TakingANewOrderWithLiveTotals) {
     EXPECT_EQ(order->customer, ann);
     EXPECT_EQ(order->totalSale, dec("23.76"));
     EXPECT_EQ(order->productSummary(), "Sign, Custom Product");
+}
+
+// A 5,000-character customer name, sorted first and so chosen, and a product as long used to widen
+// the form past the sheet: unit cost, the line total and the pickers' arrows were out of reach.
+TEST_F(OrderEditorViewTest, AVeryLongNameNeverWidensTheFormPastTheSheet) {
+    Customer* longCustomer = addCustomer(context, QString(5000, u'A'));
+    Product* longProduct = addProduct(context, QString(5000, u'P'), true, {"10", "1", "1", "1", "1"});
+    open(nullptr, {longCustomer, ann}, {longProduct, sign});
+    auto* customer = qobject_cast<QComboBox*>(formField(sheet.get(), "Customer"));
+    EXPECT_EQ(customer->currentText(), QString(5000, u'A'));
+    OrderLineItemEditorRow* line = rows()[0];
+    EXPECT_EQ(named<QComboBox>(line, "Product")->currentText(), QString(5000, u'P'));
+
+    EXPECT_LE(sheet->width(), sheet->screen()->availableGeometry().width());
+    QScrollArea* scroll = sheet->findChild<QScrollArea*>();
+    QWidget* viewport = scroll->viewport();
+    EXPECT_LE(scroll->widget()->width(), viewport->width());
+    InfoRow* lineTotal = nullptr;
+    for (InfoRow* row : line->findChildren<InfoRow*>())
+        if (row->label() == "Line total")
+            lineTotal = row;
+    const QWidget* reachable[] = {customer, named<QComboBox>(line, "Product"),
+                                  named<DecimalField>(line, "Unit cost"), lineTotal};
+    for (const QWidget* field : reachable) {
+        SCOPED_TRACE(field->accessibleName().toStdString());
+        EXPECT_LE(field->mapTo(viewport, QPoint(field->width(), 0)).x(), viewport->width());
+    }
+}
+
+// Short entries keep the picker as wide as they are; only a long one is bounded.
+TEST(BoundedPickerTest, IsAsWideAsItsEntriesUpToABound) {
+    QComboBox plain;
+    BoundedPicker bounded;
+    for (QComboBox* picker : {&plain, static_cast<QComboBox*>(&bounded)})
+        picker->addItems({QStringLiteral("Pickup"), QStringLiteral("Shipping")});
+    EXPECT_EQ(bounded.sizeHint(), plain.sizeHint());
+    bounded.addItem(QString(5000, u'A'));
+    EXPECT_LT(bounded.sizeHint().width(), 50 * bounded.fontMetrics().averageCharWidth());
+    EXPECT_LT(bounded.minimumSizeHint().width(), 15 * bounded.fontMetrics().averageCharWidth());
 }
 
 TEST_F(OrderEditorViewTest, PickingProductsInALineRow) {
