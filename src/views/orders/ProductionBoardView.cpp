@@ -12,6 +12,7 @@
 #include <QListView>
 #include <QMimeData>
 #include <QPainter>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -94,12 +95,6 @@ void ProductionBoardColumn::dragMoveEvent(QDragMoveEvent* event) {
     }
 }
 
-void ProductionBoardColumn::dropEvent(QDropEvent* event) {
-    // Accepted whatever the text says; what is not an order id is ignored by the move.
-    event->acceptProposedAction();
-    emit dropped(event->mimeData()->text(), m_status);
-}
-
 void ProductionBoardColumn::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -116,7 +111,7 @@ ProductionBoardView::ProductionBoardView(QWidget* parent) : QScrollArea(parent) 
     for (OrderStatus status : productionBoardStatuses()) {
         auto* column = new ProductionBoardColumn(status);
         connect(column, &ProductionBoardColumn::editRequested, this, &ProductionBoardView::editRequested);
-        connect(column, &ProductionBoardColumn::dropped, this, &ProductionBoardView::dropped);
+        column->installEventFilter(this);
         layout->addWidget(column);
         m_columns.push_back(column);
     }
@@ -127,6 +122,69 @@ ProductionBoardView::ProductionBoardView(QWidget* parent) : QScrollArea(parent) 
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setMinimumHeight(360);
+
+    m_edgeScroll.setInterval(20);
+    connect(&m_edgeScroll, &QTimer::timeout, this, &ProductionBoardView::scrollTowardEdge);
+}
+
+bool ProductionBoardView::eventFilter(QObject* watched, QEvent* event) {
+    const auto position = [&] {
+        const QPoint inColumn = static_cast<QDropEvent*>(event)->position().toPoint();
+        return static_cast<QWidget*>(watched)->mapTo(viewport(), inColumn);
+    };
+    switch (event->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+        followDrag(position());
+        break;
+    case QEvent::DragLeave:
+        m_edgeScroll.stop();
+        break;
+    case QEvent::Drop:
+        drop(static_cast<QDropEvent*>(event), position());
+        return true;
+    default:
+        break;
+    }
+    return QScrollArea::eventFilter(watched, event);
+}
+
+void ProductionBoardView::followDrag(QPoint inViewport) {
+    // Faster the nearer the edge: from 4 to 24 points a step.
+    const int fromLeft = inViewport.x();
+    const int fromRight = viewport()->width() - inViewport.x();
+    m_edgeScrollStep = 0;
+    if (fromLeft < edgeScrollZone)
+        m_edgeScrollStep = -(4 + 20 * (edgeScrollZone - fromLeft) / edgeScrollZone);
+    else if (fromRight < edgeScrollZone)
+        m_edgeScrollStep = 4 + 20 * (edgeScrollZone - fromRight) / edgeScrollZone;
+    if (m_edgeScrollStep == 0)
+        m_edgeScroll.stop();
+    else if (!m_edgeScroll.isActive())
+        m_edgeScroll.start();
+}
+
+void ProductionBoardView::scrollTowardEdge() {
+    QScrollBar* bar = horizontalScrollBar();
+    const int before = bar->value();
+    bar->setValue(before + m_edgeScrollStep);
+    if (bar->value() == before)
+        m_edgeScroll.stop();
+}
+
+void ProductionBoardView::drop(QDropEvent* event, QPoint inViewport) {
+    m_edgeScroll.stop();
+    // The board may have scrolled under a pointer that stood still, so the column that last saw the
+    // drag need not be the one under the pointer now.
+    for (ProductionBoardColumn* column : m_columns) {
+        if (column->rect().contains(column->mapFrom(viewport(), inViewport))) {
+            // Accepted whatever the text says; what is not an order id is ignored by the move.
+            event->acceptProposedAction();
+            emit dropped(event->mimeData()->text(), column->status());
+            return;
+        }
+    }
+    event->ignore();
 }
 
 void ProductionBoardView::showOrders(const OrderList& list) {

@@ -4,6 +4,7 @@
 
 #include <QFrame>
 #include <QScrollArea>
+#include <QTimer>
 
 #include <vector>
 
@@ -17,7 +18,7 @@ class OrderList;
 class ProductionBoardColumnModel;
 
 // One column of the production board: the status with its number of cards, and the cards, or "Drop
-// orders here" when there are none. The whole column takes dropped text.
+// orders here" when there are none. The whole column takes dragged text; the board places the drop.
 class ProductionBoardColumn : public QFrame {
     Q_OBJECT
 public:
@@ -33,12 +34,10 @@ public:
 
 signals:
     void editRequested(tallowmere::CustomerOrder* order);
-    void dropped(const QString& text, tallowmere::OrderStatus status);
 
 protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
-    void dropEvent(QDropEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
@@ -50,10 +49,14 @@ private:
 };
 
 // The board presentation of the orders screen: a column per production status, side by side,
-// scrolling sideways.
+// scrolling sideways. A drag held near the left or right edge scrolls the board that way, and a drop
+// goes to the column under the pointer at that moment.
 class ProductionBoardView : public QScrollArea {
     Q_OBJECT
 public:
+    // How far from an edge a drag starts the board scrolling.
+    static constexpr int edgeScrollZone = 48;
+
     explicit ProductionBoardView(QWidget* parent = nullptr);
 
     // Lays out the listed orders of `list` by status.
@@ -64,8 +67,17 @@ signals:
     void editRequested(tallowmere::CustomerOrder* order);
     void dropped(const QString& text, tallowmere::OrderStatus status);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    void followDrag(QPoint inViewport);
+    void drop(QDropEvent* event, QPoint inViewport);
+    void scrollTowardEdge();
+
     std::vector<ProductionBoardColumn*> m_columns;
+    QTimer m_edgeScroll;
+    int m_edgeScrollStep = 0;
 };
 
 } // namespace tallowmere
