@@ -31,4 +31,18 @@ QString leadingGraphemes(const QString& text, qsizetype count) {
     }
 }
 
+QString leadingGraphemesWithinUtf8(const QString& text, qsizetype bytes) {
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    qsizetype fits = 0;
+    qsizetype used = 0;
+    for (qsizetype end = finder.toNextBoundary(); end > 0; end = finder.toNextBoundary()) {
+        used += QStringView(text).sliced(fits, end - fits).toUtf8().size();
+        if (used > bytes) {
+            break;
+        }
+        fits = end;
+    }
+    return text.left(fits);
+}
+
 } // namespace tallowmere

@@ -1,6 +1,7 @@
 #include "platform/DataExportDocument.h"
 
 #include "platform/FileManager.h"
+#include "platform/WriteAll.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -34,8 +35,14 @@ DataExportDocument DataExportDocument::fromFile(const QString& path) {
 }
 
 void DataExportDocument::write(const QString& path) const {
+    // A file not written whole is never committed: the save file then drops it, and the path keeps what
+    // it held before.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit())
+    if (!file.open(QIODevice::WriteOnly))
+        throw FileSystemError(QStringLiteral("Could not save \"%1\": %2").arg(path, file.errorString()));
+    if (const std::optional<QString> failure = writeAll(file, data))
+        throw FileSystemError(QStringLiteral("Could not save \"%1\": %2").arg(path, *failure));
+    if (!file.commit())
         throw FileSystemError(QStringLiteral("Could not save \"%1\": %2").arg(path, file.errorString()));
 }
 

@@ -1,6 +1,8 @@
 #include "services/AppCricutHandoffService.h"
 
+#include "core/GraphemeText.h"
 #include "core/UserFacingError.h"
+#include "platform/WriteAll.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -9,6 +11,7 @@
 
 #include <filesystem>
 #include <system_error>
+#include <unistd.h>
 
 namespace tallowmere {
 
@@ -22,13 +25,6 @@ std::filesystem::path fileSystemPath(const QString& path) {
     return std::filesystem::path(path.toStdU16String());
 }
 
-// Anything at the path, a dangling link included.
-bool somethingExists(const QString& path) {
-    std::error_code error;
-    return std::filesystem::symlink_status(fileSystemPath(path), error).type() !=
-           std::filesystem::file_type::not_found;
-}
-
 bool isLink(const QString& path) {
     std::error_code error;
     return std::filesystem::is_symlink(std::filesystem::symlink_status(fileSystemPath(path), error));
@@ -39,16 +35,80 @@ bool isPlainName(const QString& part) {
            !part.contains(u'/') && !part.contains(QChar(0));
 }
 
+QString folderError(const QString& path, const std::error_code& error) {
+    return QStringLiteral("Could not create the folder %1: %2")
+        .arg(path, QString::fromLocal8Bit(error.message()));
+}
+
+enum class PathState { free, taken, nameTooLong };
+
+// Whether anything is at the path, a dangling link included. An error that hides the answer (a
+// folder that cannot be searched, a failing disk) is thrown, naming the path and the reason.
+PathState pathState(const QString& path) {
+    std::error_code error;
+    const auto status = std::filesystem::symlink_status(fileSystemPath(path), error);
+    if (status.type() == std::filesystem::file_type::not_found)
+        return PathState::free;
+    if (error == std::errc::filename_too_long)
+        return PathState::nameTooLong;
+    if (error)
+        throw UserFacingError(folderError(path, error));
+    return PathState::taken;
+}
+
+// File names are UTF-8 on disk.
+qsizetype encodedSize(const QString& name) {
+    return name.toUtf8().size();
+}
+
+// The folder name for the n-th try (n > 1 adds "-n"), within `budget` bytes: a name too long loses
+// characters from the end of its title, keeping the ending the package gives it; empty when not even
+// one character fits.
+QString fittedName(const QString& base, int n, qsizetype budget) {
+    static const QString ending = QStringLiteral("-Cricut-Handoff");
+    const QString counter = n > 1 ? u'-' + QString::number(n) : QString();
+    if (encodedSize(base + counter) <= budget)
+        return base + counter;
+    const bool keepsEnding = base.endsWith(ending) && base.size() > ending.size();
+    const QString title = keepsEnding ? base.chopped(ending.size()) : base;
+    const QString tail = (keepsEnding ? ending : QString()) + counter;
+    QString shortened = leadingGraphemesWithinUtf8(title, budget - encodedSize(tail));
+    while (shortened.endsWith(u'-') || (!shortened.isEmpty() && shortened.back().isSpace()))
+        shortened.chop(1);
+    return shortened.isEmpty() ? QString() : shortened + tail;
+}
+
+// The longest file name the file system holding `folder` takes, in bytes.
+qsizetype nameLengthLimit(const QString& folder) {
+    const long limit = pathconf(folder.toUtf8().constData(), _PC_NAME_MAX);
+    return limit > 0 ? qsizetype(limit) : 255;
+}
+
 QString uniqueFolderPath(const QString& name, const QString& parentFolder) {
     const QString base = name.trimmed().isEmpty() ? QStringLiteral("Cricut-Handoff") : name;
     if (!isPlainName(base))
         throw UserFacingError(
             QStringLiteral("Could not create the folder %1: it is not a plain folder name.").arg(base));
     const QDir parent(parentFolder);
-    QString candidate = parent.filePath(base);
-    for (int n = 2; somethingExists(candidate); ++n)
-        candidate = parent.filePath(base + u'-' + QString::number(n));
-    return candidate;
+    qsizetype budget = nameLengthLimit(parentFolder);
+    for (int n = 1;;) {
+        const QString candidateName = fittedName(base, n, budget);
+        if (candidateName.isEmpty())
+            throw UserFacingError(
+                folderError(parent.filePath(base), std::make_error_code(std::errc::filename_too_long)));
+        const QString candidate = parent.filePath(candidateName);
+        switch (pathState(candidate)) {
+        case PathState::free:
+            return candidate;
+        case PathState::taken:
+            ++n;
+            break;
+        case PathState::nameTooLong:
+            // The file system (or the whole path) takes less than it said: one character less each time.
+            budget = encodedSize(candidateName) - 1;
+            break;
+        }
+    }
 }
 
 // Makes one folder; an existing folder is fine when `mayExist`, anything else in the way is an error.
@@ -59,8 +119,7 @@ void makeFolder(const QString& path, bool mayExist) {
     std::error_code error;
     const bool created = std::filesystem::create_directory(fileSystemPath(path), error);
     if (error)
-        throw UserFacingError(QStringLiteral("Could not create the folder %1: %2")
-                                  .arg(path, QString::fromStdString(error.message())));
+        throw UserFacingError(folderError(path, error));
     if (!created && (!mayExist || !QFileInfo(path).isDir()))
         throw UserFacingError(
             QStringLiteral("Could not create the folder %1: something is in the way.").arg(path));
@@ -89,10 +148,12 @@ void writePackageFile(const QString& packageFolder, const CricutHandoffFile& fil
     path += u'/' + parts.last();
     if (isLink(path))
         throw UserFacingError(QStringLiteral("Could not write %1: a link is in the way.").arg(path));
+    // A file not written whole is never committed, so it never appears under its name.
     QSaveFile saveFile(path);
     if (!saveFile.open(QIODevice::WriteOnly))
         throw UserFacingError(QStringLiteral("Could not write %1: %2").arg(path, saveFile.errorString()));
-    saveFile.write(file.contents.toUtf8());
+    if (const std::optional<QString> failure = writeAll(saveFile, file.contents.toUtf8()))
+        throw UserFacingError(QStringLiteral("Could not write %1: %2").arg(path, *failure));
     if (!saveFile.commit())
         throw UserFacingError(QStringLiteral("Could not write %1: %2").arg(path, saveFile.errorString()));
 }

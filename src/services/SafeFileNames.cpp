@@ -1,10 +1,16 @@
 #include "services/SafeFileNames.h"
 
+#include "core/GraphemeText.h"
+
 #include <QStringList>
 
 namespace tallowmere {
 
 namespace {
+
+// A file name takes at most 255 bytes; a package name stays well within that, leaving room for a
+// layer's number, ".svg" and the folder's "-Cricut-Handoff-2".
+constexpr qsizetype handoffNameBytes = 120;
 
 bool isLetterMarkOrNumber(char32_t codePoint) {
     switch (QChar::category(codePoint)) {
@@ -44,7 +50,12 @@ QString joinedAlphanumericRuns(const QString& text) {
 } // namespace
 
 QString handoffSafeName(const QString& text) {
-    const QString name = joinedAlphanumericRuns(text);
+    QString name = joinedAlphanumericRuns(text);
+    if (name.toUtf8().size() > handoffNameBytes) {
+        name = leadingGraphemesWithinUtf8(name, handoffNameBytes);
+        while (name.endsWith(u'-'))
+            name.chop(1);
+    }
     return name.isEmpty() ? QStringLiteral("Cricut-Project") : name;
 }
 

@@ -9,7 +9,8 @@ namespace tallowmere {
 // fallbacks.
 
 // Names inside a Cricut handoff package (folder, master, layer and tile files): "Cricut-Project" when
-// nothing is left.
+// nothing is left. A long name is cut to 120 bytes of UTF-8 at a character boundary, so that every file
+// name of the package fits the file system.
 QString handoffSafeName(const QString& text);
 
 // The stem of a designer export's file name: the trimmed name, or "Tallowmere-Design" when it is blank,

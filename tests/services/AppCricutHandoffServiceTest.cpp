@@ -1,7 +1,12 @@
 #include "services/AppCricutHandoffService.h"
 
+#include "DecimalText.h"
+#include "OrdinaryUser.h"
+#include "SmallDisk.h"
+#include "core/GraphemeText.h"
 #include "core/UserFacingError.h"
 #include "platform/FakeDesktop.h"
+#include "services/CricutHandoffPackage.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +15,7 @@
 #include <QTemporaryDir>
 
 using namespace tallowmere;
+using namespace tallowmere::testing;
 
 namespace {
 
@@ -173,6 +179,116 @@ TEST_F(HandoffFixture, PathsThatLeaveThePackageFolderAreRefused) {
     EXPECT_FALSE(QFile::exists(inParent(QStringLiteral("evil.txt"))));
     EXPECT_FALSE(QFile::exists(inParent(QStringLiteral("../evil.txt"))));
     EXPECT_TRUE(QDir(outside.path()).isEmpty());
+}
+
+// A name the file system refuses as too long is cut at the end of its title, whole characters at a
+// time, and stays unique.
+TEST_F(HandoffFixture, AFolderNameTooLongForTheFileSystemIsShortened) {
+    const QString ending = QStringLiteral("-Cricut-Handoff");
+    const std::vector<std::pair<const char*, QString>> titles = {
+        {"90 CJK characters", QString(90, QChar(u'\u65e5'))},
+        {"300 Latin letters", QString(300, QChar(u'a'))},
+        {"letters with combining accents", QStringLiteral("e\u0301").repeated(150)},
+        {"emoji and a flag", QStringLiteral("\U0001F469\u200D\U0001F467-\U0001F1E9\U0001F1EA-").repeated(20)},
+    };
+    for (const auto& [label, title] : titles) {
+        SCOPED_TRACE(label);
+        QStringList made;
+        for (int round = 0; round < 2; ++round) {
+            const CricutHandoffResult result = AppCricutHandoffService::exportPackage(
+                package(title + ending, {{QStringLiteral("a.txt"), QStringLiteral("a")}}), fake.desktop);
+            const QString name = QFileInfo(result.folderPath).fileName();
+            made << name;
+            EXPECT_LE(name.toUtf8().size(), 255);
+            EXPECT_EQ(read(result.folderPath + QStringLiteral("/a.txt")), QByteArray("a"));
+            const QString counter = round == 0 ? QString() : QStringLiteral("-2");
+            ASSERT_TRUE(name.endsWith(ending + counter)) << name.toStdString();
+            const QString kept = name.chopped(ending.size() + counter.size());
+            EXPECT_GT(kept.size(), 30);
+            // What is kept is a run of whole characters from the start of the title.
+            bool whole = false;
+            for (qsizetype count = 1; count <= kept.size() && !whole; ++count)
+                whole = leadingGraphemes(title, count) == kept;
+            EXPECT_TRUE(whole) << name.toStdString();
+        }
+        EXPECT_NE(made[0], made[1]);
+    }
+}
+
+TEST_F(HandoffFixture, APackageBuiltFromAVeryLongTitleIsWrittenWhole) {
+    const QString title = QString(90, QChar(u'\u65e5'));
+    const QString svg = QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 1 1\">"
+                                       "<g data-name=\"%1\"><rect/></g></svg>")
+                            .arg(title);
+    const CricutHandoffPackage built = CricutHandoffPackageService::package(
+        title, svg, DesignSize{dec("1"), dec("1"), MeasurementUnit::inches}, {title}, QString());
+    const CricutHandoffResult result = AppCricutHandoffService::exportPackage(built, fake.desktop);
+    for (const CricutHandoffFile& file : built.files)
+        EXPECT_EQ(read(result.folderPath + u'/' + file.relativePath), file.contents.toUtf8())
+            << file.relativePath.toStdString();
+}
+
+// A parent folder that cannot be searched hides whether a name is taken: the handoff ends at once with
+// the folder and the reason.
+TEST_F(HandoffFixture, AParentFolderThatCannotBeSearchedEndsTheHandoffWithTheReason) {
+    const QString locked = inParent(QStringLiteral("locked"));
+    ASSERT_TRUE(QDir(parent.path()).mkdir(QStringLiteral("locked")));
+    ASSERT_TRUE(QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner));
+    fake.folderChooser.answer = locked;
+    EXPECT_TRUE(asOrdinaryUser(parent.path(), [&] {
+        try {
+            AppCricutHandoffService::exportPackage(rosePackage(), fake.desktop);
+            return false;
+        } catch (const UserFacingError& error) {
+            const QString expected = QStringLiteral("Could not create the folder %1: Permission denied")
+                                         .arg(locked + QStringLiteral("/Rose-Sign-Cricut-Handoff"));
+            EXPECT_EQ(error.message(), expected);
+            return error.message() == expected && !fake.clipboard.contents.has_value() &&
+                   fake.fileBrowser.revealedFolders.isEmpty();
+        }
+    }));
+    QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+// The disk fills up while a file is written: the error names that file and the reason, the file never
+// appears under its name (nor half-written under another), and nothing after it happens.
+TEST(HandoffOnAFullDisk, AFileCutShortIsAFailureNamingItAndIsNotLeftBehind) {
+    const QString big(1'000'000, QChar(u'x'));
+    const std::vector<std::pair<const char*, std::vector<CricutHandoffFile>>> cases = {
+        {"the last file",
+         {{QStringLiteral("00-READ-ME-FIRST.txt"), QStringLiteral("read me")},
+          {QStringLiteral("01-Master-SVG/Big.svg"), big}}},
+        {"a file in the middle",
+         {{QStringLiteral("00-READ-ME-FIRST.txt"), QStringLiteral("read me")},
+          {QStringLiteral("01-Master-SVG/Big.svg"), big},
+          {QStringLiteral("04-Validation/cricut-readiness.txt"), QStringLiteral("ready")}}},
+    };
+    for (const auto& [label, files] : cases) {
+        SCOPED_TRACE(label);
+        SmallDisk disk(256);
+        if (!disk.mounted())
+            GTEST_SKIP() << "a small file system cannot be mounted here";
+        FakeDesktop fake;
+        fake.folderChooser.answer = disk.path();
+        const QString folder = disk.filePath(QStringLiteral("Big-Cricut-Handoff"));
+        try {
+            AppCricutHandoffService::exportPackage(package(QStringLiteral("Big-Cricut-Handoff"), files),
+                                                   fake.desktop);
+            ADD_FAILURE() << "reported as done";
+        } catch (const UserFacingError& error) {
+            EXPECT_EQ(error.message(),
+                      QStringLiteral("Could not write %1/01-Master-SVG/Big.svg: No space left "
+                                     "on device")
+                          .arg(folder));
+        }
+        EXPECT_EQ(read(folder + QStringLiteral("/00-READ-ME-FIRST.txt")), QByteArray("read me"));
+        EXPECT_EQ(QDir(folder + QStringLiteral("/01-Master-SVG"))
+                      .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                  QStringList());
+        EXPECT_FALSE(QFileInfo::exists(folder + QStringLiteral("/04-Validation")));
+        EXPECT_FALSE(fake.clipboard.contents.has_value());
+        EXPECT_TRUE(fake.fileBrowser.revealedFolders.isEmpty());
+    }
 }
 
 } // namespace

@@ -75,6 +75,24 @@ TEST(CricutHandoffPackage, SafeNames) {
     }
 }
 
+// Every name in a package fits a file name: a long one is cut to 120 bytes of UTF-8 between two
+// characters, without a dangling "-".
+TEST(CricutHandoffPackage, ALongNameIsCutBetweenCharacters) {
+    const std::vector<std::tuple<QString, QString>> cases = {
+        {QString(90, QChar(u'\u65e5')), QString(40, QChar(u'\u65e5'))},
+        {QString(300, QChar(u'a')), QString(120, QChar(u'a'))},
+        {QStringLiteral("e\u0301").repeated(100), QStringLiteral("e\u0301").repeated(40)},
+        {QString(119, QChar(u'a')) + QStringLiteral(" b c"), QString(119, QChar(u'a'))},
+        {QString(120, QChar(u'a')), QString(120, QChar(u'a'))},
+    };
+    for (const auto& [text, expected] : cases) {
+        EXPECT_EQ(handoffSafeName(text), expected) << text.toStdString();
+        EXPECT_LE(handoffSafeName(text).toUtf8().size(), 120);
+    }
+    // The designer's export names are chosen again in the save dialog and are not cut.
+    EXPECT_EQ(designExportFileStem(QString(300, QChar(u'a'))), QString(300, QChar(u'a')));
+}
+
 TEST(CricutHandoffPackage, FilesInPackageOrder) {
     const QString svg = master({"A", "B"});
     const CricutHandoffPackage package = CricutHandoffPackageService::package(
