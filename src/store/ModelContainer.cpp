@@ -1,7 +1,9 @@
 #include "store/ModelContainer.h"
 
+#include "store/SqliteSystemError.h"
 #include "store/StoreError.h"
 #include "store/StoreFileCheck.h"
+#include "store/StoreLock.h"
 
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Exception.h>
@@ -10,6 +12,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QTemporaryDir>
 
 #include <sqlite3.h>
 
@@ -25,6 +28,50 @@ void throwUnlessWritable(SQLite::Database& database, const QString& path) {
     if (sqlite3_db_readonly(database.getHandle(), "main") == 1) {
         throw StoreError(StoreError::Kind::readOnly, path);
     }
+}
+
+StoreError storeErrorOf(const SQLite::Exception& exception, sqlite3* handle, const QString& path) {
+    const int systemError = lastSystemError(handle);
+    return StoreError(StoreError::kindOfSqliteCode(exception.getExtendedErrorCode(), systemError), path,
+                      QString::fromUtf8(exception.what()));
+}
+
+struct StoreMarks {
+    int applicationId;
+    int version;
+};
+
+// The marks of an open database, when they are those of a store this application can use.
+StoreMarks checkedMarks(SQLite::Database& database, const QString& path) {
+    const int applicationId = database.execAndGet("PRAGMA application_id").getInt();
+    const int version = database.execAndGet("PRAGMA user_version").getInt();
+    const bool empty = database.execAndGet("SELECT count(*) FROM sqlite_schema").getInt() == 0;
+    if (applicationId != ourStore.applicationId && (applicationId != 0 || !empty)) {
+        throw StoreError(StoreError::Kind::notADatabase, path);
+    }
+    if (version > ourStore.formatVersion) {
+        throw StoreError(StoreError::Kind::newerSchema, path);
+    }
+    return {applicationId, version};
+}
+
+// The marks of a store whose pages wait in its write-ahead log are known only once SQLite has read the
+// log, and opening the store for that rewrites the shared-memory file beside it. A copy of the file and
+// its log is read instead, so that a store refused for what its log holds is left exactly as it was.
+void checkMarksInCopy(const QString& path) {
+    QTemporaryDir scratch;
+    const QString copy = scratch.filePath(QStringLiteral("check.store"));
+    QFile store(path);
+    QFile log(path + QStringLiteral("-wal"));
+    if (!scratch.isValid() || !store.copy(copy) || !log.copy(copy + QStringLiteral("-wal"))) {
+        const QString reason = !scratch.isValid()                ? scratch.errorString()
+                               : store.error() != QFile::NoError ? store.errorString()
+                                                                 : log.errorString();
+        throw StoreError(StoreError::Kind::other, path,
+                         QStringLiteral("its write-ahead log cannot be checked: %1").arg(reason));
+    }
+    SQLite::Database database(QFile::encodeName(copy).toStdString(), SQLite::OPEN_READWRITE);
+    checkedMarks(database, path);
 }
 
 void stamp(SQLite::Database& database, int applicationId, int version) {
@@ -43,11 +90,7 @@ ModelContainer::ModelContainer(const QString& folder, const std::vector<RecordTy
     if (!QDir().mkpath(folder)) {
         throw StoreError(StoreError::Kind::readOnly, m_path, QStringLiteral("the folder cannot be created"));
     }
-    m_lock = std::make_unique<QLockFile>(m_path + QStringLiteral(".lock"));
-    if (!m_lock->tryLock(0)) {
-        const bool denied = m_lock->error() == QLockFile::PermissionError;
-        throw StoreError(denied ? StoreError::Kind::readOnly : StoreError::Kind::locked, m_path);
-    }
+    m_lock = lockStore(m_path);
     const StoreFileState state = checkStoreFile(m_path, ourStore);
     try {
         if (state == StoreFileState::missing) {
@@ -55,10 +98,11 @@ ModelContainer::ModelContainer(const QString& folder, const std::vector<RecordTy
         }
         openDatabase(models, state);
     } catch (const SQLite::Exception& exception) {
+        const StoreError error =
+            storeErrorOf(exception, m_database ? m_database->getHandle() : nullptr, m_path);
         m_context.reset();
         m_database.reset();
-        throw StoreError(StoreError::kindOfSqliteCode(exception.getErrorCode()), m_path,
-                         QString::fromUtf8(exception.what()));
+        throw error;
     }
 }
 
@@ -66,17 +110,27 @@ void ModelContainer::createStore(const std::vector<RecordType>& models) {
     // Built aside and moved into place whole, so that no half-made store is ever left under the
     // store's name.
     const QString draftPath = m_path + QStringLiteral(".new");
-    QFile::remove(draftPath);
-    QFile::remove(draftPath + QStringLiteral("-journal"));
-    {
+    const auto removeDraft = [&draftPath] {
+        QFile::remove(draftPath);
+        QFile::remove(draftPath + QStringLiteral("-journal"));
+    };
+    removeDraft();
+    try {
         SQLite::Database draft(QFile::encodeName(draftPath).toStdString(),
                                SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE | SQLite::OPEN_NOFOLLOW);
-        throwUnlessWritable(draft, m_path);
-        ModelContext tables(draft, m_path, models);
-        SQLite::Transaction transaction(draft);
-        tables.createOrExtendTables();
-        stamp(draft, 0, 0);
-        transaction.commit();
+        try {
+            throwUnlessWritable(draft, m_path);
+            ModelContext tables(draft, m_path, models);
+            SQLite::Transaction transaction(draft);
+            tables.createOrExtendTables();
+            stamp(draft, 0, 0);
+            transaction.commit();
+        } catch (const SQLite::Exception& exception) {
+            throw storeErrorOf(exception, draft.getHandle(), m_path);
+        }
+    } catch (...) {
+        removeDraft();
+        throw;
     }
     if (!QFile::rename(draftPath, m_path)) {
         QFile::remove(draftPath);
@@ -86,6 +140,9 @@ void ModelContainer::createStore(const std::vector<RecordType>& models) {
 }
 
 void ModelContainer::openDatabase(const std::vector<RecordType>& models, StoreFileState state) {
+    if (state == StoreFileState::logHoldsPages) {
+        checkMarksInCopy(m_path);
+    }
     // One connection, used from the main thread only: no per-call locking.
     m_database = std::make_unique<SQLite::Database>(QFile::encodeName(m_path).toStdString(),
                                                     SQLite::OPEN_READWRITE | SQLite::OPEN_NOFOLLOW |
@@ -97,15 +154,7 @@ void ModelContainer::openDatabase(const std::vector<RecordType>& models, StoreFi
     const bool logHoldsPages = state == StoreFileState::logHoldsPages;
     sqlite3_db_config(handle, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, logHoldsPages ? 1 : 0, nullptr);
 
-    const int applicationId = m_database->execAndGet("PRAGMA application_id").getInt();
-    const int version = m_database->execAndGet("PRAGMA user_version").getInt();
-    const bool empty = m_database->execAndGet("SELECT count(*) FROM sqlite_schema").getInt() == 0;
-    if (applicationId != ourStore.applicationId && (applicationId != 0 || !empty)) {
-        throw StoreError(StoreError::Kind::notADatabase, m_path);
-    }
-    if (version > ourStore.formatVersion) {
-        throw StoreError(StoreError::Kind::newerSchema, m_path);
-    }
+    const StoreMarks marks = checkedMarks(*m_database, m_path);
     m_context = std::make_unique<ModelContext>(*m_database, m_path, models);
     m_context->load();
 
@@ -113,7 +162,7 @@ void ModelContainer::openDatabase(const std::vector<RecordType>& models, StoreFi
     // is left as it was.
     SQLite::Transaction transaction(*m_database);
     m_context->createOrExtendTables();
-    stamp(*m_database, applicationId, version);
+    stamp(*m_database, marks.applicationId, marks.version);
     transaction.commit();
 
     const std::string journalMode = m_database->execAndGet("PRAGMA journal_mode=WAL").getString();

@@ -1,5 +1,7 @@
 #include "store/ModelContext.h"
 
+#include "store/SqliteSystemError.h"
+
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Exception.h>
 #include <SQLiteCpp/Transaction.h>
@@ -74,9 +76,10 @@ bool ModelContext::save() {
         }
         transaction.commit();
     } catch (const SQLite::Exception& exception) {
-        const StoreError error(StoreError::kindOfSqliteCode(exception.getErrorCode()), m_storePath,
-                               QString::fromUtf8(exception.what()));
-        emit saveFailed(error.message());
+        const int systemError = lastSystemError(m_database.getHandle());
+        const StoreError error(StoreError::kindOfSqliteCode(exception.getExtendedErrorCode(), systemError),
+                               m_storePath, QString::fromUtf8(exception.what()));
+        emit saveFailed(error.reason());
         scheduleSave(m_retryInterval);
         return false;
     }

@@ -80,7 +80,8 @@ public:
     StoreBatch batch() { return StoreBatch(*this); }
 
     // Writes every changed row in one transaction now. On failure the previous committed state stays
-    // on disk, the changes stay in memory, `saveFailed` is emitted and a retry is scheduled.
+    // on disk, the changes stay in memory, `saveFailed` is emitted with what went wrong in plain words
+    // ("the disk is full") and a retry is scheduled.
     bool save();
     bool hasUnsavedChanges() const;
 
@@ -90,7 +91,7 @@ public:
 
 signals:
     void changed(const tallowmere::ChangeSet& changes);
-    void saveFailed(const QString& message);
+    void saveFailed(const QString& reason);
     void saved();
 
 private:

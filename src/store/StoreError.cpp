@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
+
 namespace tallowmere {
 
 namespace {
@@ -18,10 +20,16 @@ QString describe(StoreError::Kind kind) {
         return QStringLiteral("the file or its folder cannot be written");
     case StoreError::Kind::diskFull:
         return QStringLiteral("the disk is full");
+    case StoreError::Kind::diskError:
+        return QStringLiteral("the disk reported an error");
     case StoreError::Kind::newerSchema:
         return QStringLiteral("it was written by a newer version of the application");
     case StoreError::Kind::symbolicLink:
         return QStringLiteral("it is a symbolic link; only the store file itself is opened");
+    case StoreError::Kind::lockFileInTheWay:
+        return QStringLiteral("something else stands where its lock file belongs");
+    case StoreError::Kind::lockFileOfAnotherUser:
+        return QStringLiteral("its lock file belongs to another user");
     case StoreError::Kind::other:
         break;
     }
@@ -39,9 +47,16 @@ QString messageFor(StoreError::Kind kind, const QString& path, const QString& de
 } // namespace
 
 StoreError::StoreError(Kind kind, const QString& path, const QString& detail)
-    : UserFacingError(messageFor(kind, path, detail)), m_kind(kind), m_path(path) {}
+    : UserFacingError(messageFor(kind, path, detail)), m_kind(kind), m_path(path), m_detail(detail) {}
 
-StoreError::Kind StoreError::kindOfSqliteCode(int code) {
+QString StoreError::reason() const {
+    if (m_kind == Kind::other && !m_detail.isEmpty()) {
+        return QStringLiteral("%1 (%2)").arg(describe(m_kind), m_detail);
+    }
+    return describe(m_kind);
+}
+
+StoreError::Kind StoreError::kindOfSqliteCode(int code, int systemError) {
     switch (code & 0xff) {
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
@@ -56,6 +71,9 @@ StoreError::Kind StoreError::kindOfSqliteCode(int code) {
         return Kind::readOnly;
     case SQLITE_FULL:
         return Kind::diskFull;
+    case SQLITE_IOERR:
+        // A full disk met while syncing or growing a file comes as an I/O error.
+        return systemError == ENOSPC || systemError == EDQUOT ? Kind::diskFull : Kind::diskError;
     default:
         return Kind::other;
     }

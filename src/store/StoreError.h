@@ -9,19 +9,36 @@ namespace tallowmere {
 // Why the store could not be opened or written. The message names the store file.
 class StoreError : public UserFacingError {
 public:
-    enum class Kind { locked, notADatabase, corrupt, readOnly, diskFull, newerSchema, symbolicLink, other };
+    enum class Kind {
+        locked,
+        notADatabase,
+        corrupt,
+        readOnly,
+        diskFull,
+        diskError,
+        newerSchema,
+        symbolicLink,
+        lockFileInTheWay,
+        lockFileOfAnotherUser,
+        other
+    };
 
     StoreError(Kind kind, const QString& path, const QString& detail = {});
 
     Kind kind() const { return m_kind; }
     const QString& path() const { return m_path; }
+    // What went wrong in plain words, such as "the disk is full"; the technical detail is added only
+    // where the kind alone says nothing.
+    QString reason() const;
 
-    // The kind of an SQLite result code (primary or extended).
-    static Kind kindOfSqliteCode(int code);
+    // The kind of an SQLite result code (primary or extended) and the system's error number that came
+    // with it (0 when none): a full disk is told from a failing one also when a sync reports it.
+    static Kind kindOfSqliteCode(int code, int systemError = 0);
 
 private:
     Kind m_kind;
     QString m_path;
+    QString m_detail;
 };
 
 // An insert or change that would repeat the value of a unique field; nothing was changed.

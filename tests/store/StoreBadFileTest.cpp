@@ -1,3 +1,4 @@
+#include "OrdinaryUser.h"
 #include "store/StoreTestSupport.h"
 
 #include <SQLiteCpp/Database.h>
@@ -10,10 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <grp.h>
 #include <map>
-#include <sys/wait.h>
-#include <unistd.h>
 
 using namespace tallowmere;
 using namespace tallowmere::testing;
@@ -63,6 +61,24 @@ void execRaw(const QString& path, const char* sql) {
     database.exec(sql);
 }
 
+// A new database in write-ahead mode whose file holds no table yet: all that `sql` made waits in its
+// log, beside the -shm, as a program killed before writing its log back leaves them.
+void writeOnlyToLog(const QString& store, const char* sql) {
+    const QStringList suffixes = {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")};
+    {
+        SQLite::Database database(store.toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+        database.exec("PRAGMA journal_mode=WAL");
+        database.exec(sql);
+        for (const QString& suffix : suffixes) {
+            ASSERT_TRUE(QFile::copy(store + suffix, store + suffix + QStringLiteral(".kept")));
+        }
+    }
+    for (const QString& suffix : suffixes) {
+        QFile::remove(store + suffix);
+        QFile::rename(store + suffix + QStringLiteral(".kept"), store + suffix);
+    }
+}
+
 void truncateToHalf(const QString& path) {
     QFile file(path);
     ASSERT_TRUE(file.resize(file.size() / 2));
@@ -76,31 +92,6 @@ std::map<QString, QByteArray> fingerprints(const QString& folder) {
             QCryptographicHash::hash(readFile(info.filePath()), QCryptographicHash::Sha256).toHex();
     }
     return files;
-}
-
-constexpr uid_t ordinaryUser = 65534; // nobody
-constexpr gid_t ordinaryGroup = 65534;
-
-// Runs `check` as an ordinary user, whose file permissions apply, and gives its result. As root the
-// check runs in a child process that drops to "nobody"; the folder is handed to that user first.
-bool asOrdinaryUser(const QString& folder, const std::function<bool()>& check) {
-    if (geteuid() != 0) {
-        return check();
-    }
-    for (const QFileInfo& info :
-         QDir(folder).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)) {
-        EXPECT_EQ(lchown(QFile::encodeName(info.filePath()).constData(), ordinaryUser, ordinaryGroup), 0);
-    }
-    EXPECT_EQ(chown(QFile::encodeName(folder).constData(), ordinaryUser, ordinaryGroup), 0);
-    const pid_t child = fork();
-    if (child == 0) {
-        const bool dropped =
-            setgroups(0, nullptr) == 0 && setgid(ordinaryGroup) == 0 && setuid(ordinaryUser) == 0;
-        _exit(dropped && check() ? 0 : 1);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 struct BadStoreCase {
@@ -165,6 +156,17 @@ TEST(StoreBadFiles, EachIsRefusedWithItsReasonAndEveryFileIsLeftByteIdentical) {
              QFile::rename(store + QStringLiteral(".log"), store + QStringLiteral("-wal"));
          },
          Kind::notADatabase, notOurs},
+        {"another application's tables seen only in the log",
+         [](const QString& folder) {
+             writeOnlyToLog(storeIn(folder), "CREATE TABLE notes(text TEXT); INSERT INTO notes VALUES('x');");
+         },
+         Kind::notADatabase, notOurs},
+        {"a store of a newer version seen only in the log",
+         [](const QString& folder) {
+             writeOnlyToLog(storeIn(folder), "BEGIN; CREATE TABLE Customer(id TEXT); PRAGMA "
+                                             "application_id=1416383858; PRAGMA user_version=2; COMMIT;");
+         },
+         Kind::newerSchema, QStringLiteral("newer version")},
         {"another application's database with its own id",
          [](const QString& folder) {
              execRaw(storeIn(folder), "CREATE TABLE notes(text TEXT); PRAGMA application_id=42;");

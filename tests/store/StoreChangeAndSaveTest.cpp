@@ -106,7 +106,8 @@ TEST(StoreSaving, AFailedSaveIsReportedKeepsTheChangeAndIsRetried) {
                    [](Customer& customer) { customer.email = QStringLiteral("kept@example.com"); });
     QCoreApplication::processEvents();
     ASSERT_GE(failures.count(), 1);
-    EXPECT_TRUE(failures.at(0).at(0).toString().contains(store.storePath()));
+    EXPECT_EQ(failures.at(0).at(0).toString(),
+              QStringLiteral("it is in use by another copy of the application"));
     EXPECT_EQ(saves.count(), 0);
     EXPECT_TRUE(context.hasUnsavedChanges());
     EXPECT_EQ(shop.customer->email, QStringLiteral("kept@example.com"));

@@ -1,0 +1,12 @@
+#pragma once
+
+struct sqlite3;
+
+namespace tallowmere {
+
+// The system's error number behind the last failed read, write or sync of the database's file or of
+// its journal or write-ahead log (ENOSPC for a full disk, EIO for a failing one); 0 when none is known.
+// SQLite's own result code says only "I/O error" when a sync fails.
+int lastSystemError(sqlite3* database);
+
+} // namespace tallowmere

@@ -1,0 +1,88 @@
+#include "store/StoreLock.h"
+
+#include "store/StoreError.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace tallowmere {
+
+namespace {
+
+using Kind = StoreError::Kind;
+
+// QLockFile does not say why it could not write its file. Writing one of the same size by hand gives
+// the system's reason; 0 when that works after all.
+int lockWriteError(const QString& lockPath) {
+    const QByteArray path = QFile::encodeName(lockPath);
+    const int file = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (file < 0) {
+        return errno;
+    }
+    const QByteArray contents(64, '\n');
+    const ssize_t written = ::write(file, contents.constData(), size_t(contents.size()));
+    const int error = written < 0 ? errno : written < contents.size() ? ENOSPC : 0;
+    ::close(file);
+    ::unlink(path.constData());
+    return error;
+}
+
+[[noreturn]] void throwWriteFailure(const QString& storePath, const QString& lockPath) {
+    const int error = lockWriteError(lockPath);
+    const QString detail = QStringLiteral("its lock file “%1” cannot be written: %2")
+                               .arg(lockPath, error ? QString::fromLocal8Bit(std::strerror(error))
+                                                    : QStringLiteral("the reason is unknown"));
+    switch (error) {
+    case ENOSPC:
+    case EDQUOT:
+        throw StoreError(Kind::diskFull, storePath, detail);
+    case EIO:
+        throw StoreError(Kind::diskError, storePath, detail);
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        throw StoreError(Kind::readOnly, storePath, detail);
+    default:
+        throw StoreError(Kind::other, storePath, detail);
+    }
+}
+
+} // namespace
+
+std::unique_ptr<QLockFile> lockStore(const QString& storePath) {
+    const QString lockPath = storePath + QStringLiteral(".lock");
+    auto lock = std::make_unique<QLockFile>(lockPath);
+    if (lock->tryLock(0)) {
+        return lock;
+    }
+    const QFileInfo info(lockPath);
+    if (info.isSymLink() || (info.exists() && !info.isFile())) {
+        const QString what = info.isSymLink() ? QStringLiteral("a symbolic link")
+                             : info.isDir()   ? QStringLiteral("a folder")
+                                              : QStringLiteral("not a regular file");
+        throw StoreError(Kind::lockFileInTheWay, storePath, QStringLiteral("“%1” is %2").arg(lockPath, what));
+    }
+    switch (lock->error()) {
+    case QLockFile::LockFailedError:
+        if (info.exists() && info.ownerId() != ::geteuid()) {
+            const QString owner = info.owner().isEmpty() ? QString::number(info.ownerId()) : info.owner();
+            throw StoreError(Kind::lockFileOfAnotherUser, storePath,
+                             QStringLiteral("“%1” belongs to the user “%2”").arg(lockPath, owner));
+        }
+        throw StoreError(Kind::locked, storePath);
+    case QLockFile::PermissionError:
+        throw StoreError(Kind::readOnly, storePath);
+    case QLockFile::NoError:
+    case QLockFile::UnknownError:
+        break;
+    }
+    throwWriteFailure(storePath, lockPath);
+}
+
+} // namespace tallowmere

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+
+class QLockFile;
+
+namespace tallowmere {
+
+// Takes the lock file beside the store ("default.store.lock"), which keeps a second process out. Throws
+// StoreError saying what stands in the way: another copy of the application, a folder or other item
+// where the lock file belongs, a lock file of another user, a folder that cannot be written, a full or
+// failing disk.
+std::unique_ptr<QLockFile> lockStore(const QString& storePath);
+
+} // namespace tallowmere

@@ -1,0 +1,159 @@
+#include "SmallDisk.h"
+#include "store/FaultyDisk.h"
+#include "store/StoreTestSupport.h"
+
+#include <SQLiteCpp/Database.h>
+
+#include <QDir>
+#include <QFile>
+#include <QLockFile>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <functional>
+#include <unistd.h>
+
+using namespace tallowmere;
+using namespace tallowmere::testing;
+
+namespace {
+
+using Kind = StoreError::Kind;
+
+QStringList entries(const QString& folder) {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
+// Fills the file system that holds `folder` to the last byte.
+void fill(const QString& folder) {
+    QFile filler(QDir(folder).filePath(QStringLiteral("filler")));
+    ASSERT_TRUE(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+    const QByteArray block(4096, 'x');
+    while (filler.write(block) > 0) {
+    }
+    while (filler.write(block.left(1)) > 0) {
+    }
+}
+
+struct LockCase {
+    const char* name;
+    // Prepares the folder; false when this case cannot be set up here.
+    std::function<bool(const QString& folder)> prepare;
+    Kind kind;
+    QString reason;
+};
+
+// A lock that cannot be taken says what stands in the way; only a lock held by another copy of the
+// application reads "in use by another copy".
+TEST(StoreLockFaults, EachSaysWhatReallyHappened) {
+    SmallDisk disk(64);
+    const LockCase cases[] = {
+        {"a folder where the lock file belongs",
+         [](const QString& folder) { return QDir(folder).mkdir(QStringLiteral("default.store.lock")); },
+         Kind::lockFileInTheWay, QStringLiteral("default.store.lock” is a folder")},
+        {"a lock file of another user",
+         [](const QString& folder) {
+             if (geteuid() != 0) {
+                 return false;
+             }
+             // A lock as a live copy of the application writes it, then handed to "nobody".
+             QTemporaryDir elsewhere;
+             QLockFile live(elsewhere.filePath(QStringLiteral("live.lock")));
+             if (!live.tryLock(0)) {
+                 return false;
+             }
+             QFile source(elsewhere.filePath(QStringLiteral("live.lock")));
+             QFile lock(QDir(folder).filePath(QStringLiteral("default.store.lock")));
+             const bool written = source.open(QIODevice::ReadOnly) && lock.open(QIODevice::WriteOnly) &&
+                                  lock.write(source.readAll()) > 0;
+             lock.close();
+             return written && chown(QFile::encodeName(lock.fileName()).constData(), 65534, 65534) == 0;
+         },
+         Kind::lockFileOfAnotherUser, QStringLiteral("default.store.lock” belongs to the user")},
+        {"a full disk",
+         [&disk](const QString& folder) {
+             if (!disk.mounted() || folder != disk.path()) {
+                 return false;
+             }
+             fill(folder);
+             return true;
+         },
+         Kind::diskFull, QStringLiteral("the disk is full")},
+    };
+    for (const LockCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir temporary;
+        const QString folder = c.kind == Kind::diskFull ? disk.path() : temporary.path();
+        if (!c.prepare(folder)) {
+            std::printf("skipped here: %s\n", c.name);
+            continue;
+        }
+        const QStringList before = entries(folder);
+        try {
+            ModelContainer container(folder, recordTypes(TallowmereSchema()));
+            ADD_FAILURE() << "opened";
+        } catch (const StoreError& error) {
+            EXPECT_EQ(error.kind(), c.kind) << error.message().toStdString();
+            EXPECT_TRUE(error.message().contains(c.reason)) << error.message().toStdString();
+            EXPECT_FALSE(error.message().contains(QStringLiteral("in use"))) << error.message().toStdString();
+        }
+        EXPECT_EQ(entries(folder), before);
+    }
+}
+
+// A store that cannot be made leaves nothing behind: no draft under "default.store.new", no journal.
+TEST(StoreOpeningFaults, ANewStoreThatCannotBeMadeLeavesNoDraftBehind) {
+    const std::pair<FaultyDisk::Fault, Kind> cases[] = {
+        {FaultyDisk::Fault::writeFull, Kind::diskFull},
+        {FaultyDisk::Fault::writeError, Kind::diskError},
+        {FaultyDisk::Fault::syncFull, Kind::diskFull},
+    };
+    for (const auto& [fault, kind] : cases) {
+        FaultyDisk disk;
+        disk.inject(fault);
+        QTemporaryDir folder;
+        try {
+            ModelContainer container(folder.path(), recordTypes(TallowmereSchema()));
+            ADD_FAILURE() << "opened";
+        } catch (const StoreError& error) {
+            EXPECT_EQ(error.kind(), kind) << error.message().toStdString();
+        }
+        EXPECT_EQ(entries(folder.path()), QStringList()) << int(fault);
+    }
+}
+
+// A failed save says why in plain words, keeps the change and writes it once the disk works again.
+TEST(StoreSavingFaults, AFailedSaveSaysWhyInPlainWords) {
+    const std::pair<FaultyDisk::Fault, QString> cases[] = {
+        {FaultyDisk::Fault::writeError, QStringLiteral("the disk reported an error")},
+        {FaultyDisk::Fault::writeFull, QStringLiteral("the disk is full")},
+        {FaultyDisk::Fault::syncError, QStringLiteral("the disk reported an error")},
+        {FaultyDisk::Fault::syncFull, QStringLiteral("the disk is full")},
+    };
+    for (const auto& [fault, reason] : cases) {
+        SCOPED_TRACE(reason.toStdString());
+        FaultyDisk disk;
+        TemporaryStore store;
+        ModelContext& context = store.context();
+        ShopFixture shop(context);
+        ASSERT_TRUE(context.save());
+        QSignalSpy failures(&context, &ModelContext::saveFailed);
+
+        disk.inject(fault);
+        context.modify(shop.customer,
+                       [](Customer& customer) { customer.email = QStringLiteral("new@x.org"); });
+        EXPECT_FALSE(context.save());
+        ASSERT_EQ(failures.count(), 1);
+        EXPECT_EQ(failures.at(0).at(0).toString(), reason);
+        EXPECT_TRUE(context.hasUnsavedChanges());
+
+        disk.inject(FaultyDisk::Fault::none);
+        EXPECT_TRUE(context.save());
+        store.reopen();
+        EXPECT_EQ(store.context().fetch<Customer>().front()->email, QStringLiteral("new@x.org"));
+    }
+}
+
+} // namespace
