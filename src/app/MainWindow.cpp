@@ -1,17 +1,22 @@
 #include "app/MainWindow.h"
 
+#include "app/LastSave.h"
 #include "app/SaveFailureBanner.h"
 #include "views/RootView.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QMenuBar>
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace tallowmere {
 
-MainWindow::MainWindow(SharedServices services, QWidget* parent) : QMainWindow(parent) {
+MainWindow::MainWindow(SharedServices services, QWidget* parent)
+    : QMainWindow(parent), m_context(services.modelContext) {
     setAttribute(Qt::WA_DeleteOnClose);
     auto* content = new QWidget(this);
     auto* layout = new QVBoxLayout(content);
@@ -43,6 +48,21 @@ MainWindow::MainWindow(SharedServices services, QWidget* parent) : QMainWindow(p
                           RootView::detailMinimumHeight + 140);
     const QSize available = screen() ? screen()->availableGeometry().size() : preferred;
     resize(preferred.boundedTo(available));
+}
+
+bool MainWindow::isLastOpenWindow() const {
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    return std::none_of(windows.begin(), windows.end(), [this](QWidget* window) {
+        return window != this && qobject_cast<MainWindow*>(window) && window->isVisible();
+    });
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (isLastOpenWindow() && !saveBeforeLastWindowCloses(m_context, this)) {
+        event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(event);
 }
 
 } // namespace tallowmere

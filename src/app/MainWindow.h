@@ -10,7 +10,8 @@ class RootView;
 class SaveFailureBanner;
 
 // One window of the application: the root view, titled after the selected section, under a
-// banner that appears when changes cannot be saved; the File menu offers New Window.
+// banner that appears when changes cannot be saved; the File menu offers New Window. The last window
+// to close saves what is still unsaved first and stays open when the owner asks for that.
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
@@ -21,7 +22,13 @@ public:
 signals:
     void newWindowRequested();
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
+    bool isLastOpenWindow() const;
+
+    ModelContext& m_context;
     RootView* m_rootView;
     SaveFailureBanner* m_saveFailureBanner;
 };

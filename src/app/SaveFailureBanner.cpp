@@ -8,7 +8,8 @@
 
 namespace tallowmere {
 
-SaveFailureBanner::SaveFailureBanner(ModelContext& context, QWidget* parent) : QFrame(parent) {
+SaveFailureBanner::SaveFailureBanner(ModelContext& context, QWidget* parent)
+    : QFrame(parent), m_storePath(context.storePath()) {
     m_label = plainLabel(QString(), TextStyle::callout, this);
     m_label->setWordWrap(true);
     QPalette palette = this->palette();
@@ -30,12 +31,10 @@ QString SaveFailureBanner::text() const {
     return m_label->text();
 }
 
-void SaveFailureBanner::showFailure(const QString& message) {
-    if (!isHidden())
-        return;
-    m_label->setText(
-        QStringLiteral("Your changes could not be saved: %1 Tallowmere keeps them and tries again.")
-            .arg(message));
+void SaveFailureBanner::showFailure(const QString& reason) {
+    m_label->setText(QStringLiteral("Saving failed: %1. Your changes are kept, and Tallowmere tries again "
+                                    "every few seconds to save them to “%2”.")
+                         .arg(reason, m_storePath));
     show();
 }
 

@@ -3,21 +3,31 @@
 #include "app/StoreOpening.h"
 #include "app/WindowGroup.h"
 
+#include "models/Customer.h"
 #include "platform/QtTestPrinters.h"
+#include "store/FaultyDisk.h"
 #include "views/ModalDialogs.h"
 #include "views/RootView.h"
 #include "views/TestScreenEnvironment.h"
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
+#include <QMessageBox>
+#include <QPointer>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+
+#include <functional>
 
 namespace tallowmere {
 namespace {
+
+using testing::FaultyDisk;
 
 // The window opens within the available screen, no larger than its content's smallest size needs.
 TEST(MainWindowTest, OpensWithinTheAvailableScreen) {
@@ -57,21 +67,125 @@ TEST(MainWindowTest, NewWindowOpensAnotherWindowOnTheDashboard) {
     EXPECT_EQ(group.windows(), QList<MainWindow*>{second});
 }
 
-TEST(MainWindowTest, AFailedSaveIsShownOnceUntilASaveSucceeds) {
+TEST(MainWindowTest, TheSaveFailureBannerSaysWhyAndThatSavingIsRetriedUntilASaveSucceeds) {
     TestScreenEnvironment env;
     MainWindow window(env.services());
     SaveFailureBanner* banner = window.saveFailureBanner();
     EXPECT_TRUE(banner->isHidden());
+    const QString store = env.context().storePath();
 
-    emit env.context().saveFailed(QStringLiteral("The disk is full."));
+    emit env.context().saveFailed(QStringLiteral("the disk is full"));
     EXPECT_FALSE(banner->isHidden());
-    EXPECT_EQ(banner->text(),
-              "Your changes could not be saved: The disk is full. Tallowmere keeps them and tries again.");
-    emit env.context().saveFailed(QStringLiteral("Still full."));
-    EXPECT_TRUE(banner->text().contains("The disk is full."));
+    EXPECT_EQ(banner->text(), "Saving failed: the disk is full. Your changes are kept, and Tallowmere tries "
+                              "again every few seconds to save them to “" +
+                                  store + "”.");
+    emit env.context().saveFailed(QStringLiteral("the disk reported an error"));
+    EXPECT_TRUE(
+        banner->text().startsWith("Saving failed: the disk reported an error. Your changes are kept"));
 
     emit env.context().saved();
     EXPECT_TRUE(banner->isHidden());
+}
+
+// Answers the message boxes shown while the code under test waits in them, one answer each: keeps
+// their texts, runs the answer's action and presses the button of that name.
+class AnswerBoxes {
+public:
+    struct Answer {
+        QString button;
+        std::function<void()> before = [] {};
+    };
+    explicit AnswerBoxes(std::vector<Answer> answers) : m_answers(std::move(answers)) {
+        m_timer.setInterval(10);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box == nullptr || m_answered == m_answers.size())
+                return;
+            texts.append(box->text() + u'\n' + box->informativeText());
+            const Answer& answer = m_answers[m_answered++];
+            answer.before();
+            for (QAbstractButton* button : box->buttons()) {
+                if (button->text() == answer.button) {
+                    button->click();
+                    return;
+                }
+            }
+            ADD_FAILURE() << "no button " << answer.button.toStdString();
+            box->reject();
+        });
+        m_timer.start();
+    }
+    QStringList texts;
+
+private:
+    std::vector<Answer> m_answers;
+    std::size_t m_answered = 0;
+    QTimer m_timer;
+};
+
+// The save made as the last window closes: when it fails the owner hears why and chooses to keep the
+// window open, try again, or quit without saving.
+TEST(MainWindowTest, AFailedLastSaveAsksBeforeTheWindowCloses) {
+    FaultyDisk disk;
+    TestScreenEnvironment env;
+    ModelContext& context = env.context();
+    QPointer<MainWindow> window = new MainWindow(env.services());
+    window->show();
+    const auto change = [&context](const QString& name) {
+        context.insert(Customer(QUuid(), name, {}, {}, {}, {}, {}, PreferredContactMethod::email,
+                                CustomerType::other, {}, QDateTime::currentDateTimeUtc()));
+    };
+    disk.inject(FaultyDisk::Fault::syncFull);
+    change(QStringLiteral("Ann"));
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(context.hasUnsavedChanges());
+
+    {
+        AnswerBoxes boxes({{QStringLiteral("Keep Window Open")}});
+        EXPECT_FALSE(window->close());
+        ASSERT_EQ(boxes.texts.size(), 1);
+        EXPECT_EQ(boxes.texts[0],
+                  "Your latest changes could not be saved.\nSaving failed: the disk is full. If "
+                  "you quit now, the changes made since the last successful save are lost.");
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_TRUE(context.hasUnsavedChanges());
+    }
+    {
+        AnswerBoxes boxes({{QStringLiteral("Try Again")},
+                           {QStringLiteral("Try Again"), [&disk] { disk.inject(FaultyDisk::Fault::none); }}});
+        EXPECT_TRUE(window->close());
+        EXPECT_EQ(boxes.texts.size(), 2);
+        EXPECT_FALSE(context.hasUnsavedChanges());
+    }
+    window = new MainWindow(env.services());
+    window->show();
+    disk.inject(FaultyDisk::Fault::writeError);
+    change(QStringLiteral("Bea"));
+    {
+        AnswerBoxes boxes({{QStringLiteral("Quit Without Saving")}});
+        EXPECT_TRUE(window->close());
+        ASSERT_EQ(boxes.texts.size(), 1);
+        EXPECT_TRUE(boxes.texts[0].contains("Saving failed: the disk reported an error."));
+        EXPECT_TRUE(context.hasUnsavedChanges());
+    }
+    disk.inject(FaultyDisk::Fault::none);
+}
+
+// Only the last window saves on closing: another one closes at once, its changes shown in the rest.
+TEST(MainWindowTest, ClosingOneOfSeveralWindowsAsksNothing) {
+    FaultyDisk disk;
+    TestScreenEnvironment env;
+    WindowGroup group(env.services());
+    MainWindow* first = group.openWindow();
+    group.openWindow();
+    disk.inject(FaultyDisk::Fault::writeFull);
+    env.context().insert(Customer(QUuid(), QStringLiteral("Ann"), {}, {}, {}, {}, {},
+                                  PreferredContactMethod::email, CustomerType::other, {},
+                                  QDateTime::currentDateTimeUtc()));
+    AnswerBoxes boxes({});
+    EXPECT_TRUE(first->close());
+    EXPECT_TRUE(boxes.texts.isEmpty());
+    disk.inject(FaultyDisk::Fault::none);
 }
 
 TEST(StoreOpeningTest, AStoreInUseByAnotherTallowmereIsExplained) {
