@@ -80,17 +80,18 @@ bool CraftTemplate::contentIsReadable() const {
     return decode(contentData).has_value();
 }
 
-void CraftTemplate::setContent(const DetailedCraftTemplateContent& content) {
+void CraftTemplate::setContent(const DetailedCraftTemplateContent& content, const QDateTime& now) {
     contentData = encodeJson(content);
-    updatedAt = QDateTime::currentDateTimeUtc();
+    updatedAt = now;
 }
 
-void CraftTemplate::changeContent(const std::function<void(DetailedCraftTemplateContent&)>& change) {
+void CraftTemplate::changeContent(const std::function<void(DetailedCraftTemplateContent&)>& change,
+                                  const QDateTime& now) {
     std::optional<DetailedCraftTemplateContent> content = decode(contentData);
     if (!content)
         throw UserFacingError(QStringLiteral("Template content could not be read; nothing was changed."));
     change(*content);
-    setContent(*content);
+    setContent(*content, now);
 }
 
 CompactTemplateRecord CraftTemplate::compactRecord() const {

@@ -73,12 +73,13 @@ public:
     // and leaves the stored bytes untouched.
     DetailedCraftTemplateContent content() const;
     bool contentIsReadable() const;
-    // Stores the whole document and stamps updatedAt, also when the document is unchanged.
-    void setContent(const DetailedCraftTemplateContent& content);
-    // Reads the document, lets `change` edit it and stores it. When the stored content does not read,
-    // throws UserFacingError and changes nothing, so unreadable bytes are never overwritten from the
-    // empty document.
-    void changeContent(const std::function<void(DetailedCraftTemplateContent&)>& change);
+    // Stores the whole document and stamps updatedAt with `now`, also when the document is unchanged.
+    void setContent(const DetailedCraftTemplateContent& content, const QDateTime& now);
+    // Reads the document, lets `change` edit it and stores it, stamped with `now`. When the stored
+    // content does not read, throws UserFacingError and changes nothing, so unreadable bytes are never
+    // overwritten from the empty document.
+    void changeContent(const std::function<void(DetailedCraftTemplateContent&)>& change,
+                       const QDateTime& now);
 
     CompactTemplateRecord compactRecord() const;
     // The same, from content already read from this record.

@@ -17,17 +17,19 @@ CraftTemplate sample() {
 
 TEST(CompactTemplateRecord, IsDerivedFromTheRecordFieldsAndTheContent) {
     CraftTemplate t = sample();
-    t.changeContent([](DetailedCraftTemplateContent& c) {
-        c.pricing.materialCost = 99; // the record's own figures are the ones listed
-        c.productListing.marketplaceTags = {QStringLiteral("Seasonal decor"), QStringLiteral("fall wreath"),
-                                            QStringLiteral("HOLIDAY SEASON gift"),
-                                            QStringLiteral("preseason sale"),
-                                            QStringLiteral("Seasonal decor")};
-        c.digitalFiles.resize(2);
-        c.digitalFiles[1].fileType = TemplateDigitalFileType::svg;
-        c.digitalFiles.push_back(c.digitalFiles.front());
-        c.digitalFiles.back().fileType = TemplateDigitalFileType::cutReady;
-    });
+    t.changeContent(
+        [](DetailedCraftTemplateContent& c) {
+            c.pricing.materialCost = 99; // the record's own figures are the ones listed
+            c.productListing.marketplaceTags = {
+                QStringLiteral("Seasonal decor"), QStringLiteral("fall wreath"),
+                QStringLiteral("HOLIDAY SEASON gift"), QStringLiteral("preseason sale"),
+                QStringLiteral("Seasonal decor")};
+            c.digitalFiles.resize(2);
+            c.digitalFiles[1].fileType = TemplateDigitalFileType::svg;
+            c.digitalFiles.push_back(c.digitalFiles.front());
+            c.digitalFiles.back().fileType = TemplateDigitalFileType::cutReady;
+        },
+        t.updatedAt);
     const CompactTemplateRecord compact = t.compactRecord();
     EXPECT_EQ(compact.templateId, QStringLiteral("FHWL-001"));
     EXPECT_EQ(compact.title, QStringLiteral("Modern Entryway Welcome Sign"));

@@ -62,25 +62,28 @@ TEST(CraftTemplateRecord, UnreadableContentReadsEmptyAndItsBytesAreNeverOverwrit
         EXPECT_EQ(t.content(), DetailedCraftTemplateContent::empty());
         EXPECT_FALSE(t.contentIsReadable());
         EXPECT_THROW(
-            t.changeContent([](DetailedCraftTemplateContent& c) { c.overview = QStringLiteral("x"); }),
+            t.changeContent([](DetailedCraftTemplateContent& c) { c.overview = QStringLiteral("x"); },
+                            utc("2030-01-01T00:00:00.000Z")),
             UserFacingError);
         EXPECT_EQ(t.contentData, bytes);
         EXPECT_EQ(t.updatedAt, stamped);
     }
 }
 
-TEST(CraftTemplateRecord, AssigningContentStampsUpdatedAtEveryTime) {
+TEST(CraftTemplateRecord, AssigningContentStampsUpdatedAtWithTheCallersTimeEveryTime) {
     CraftTemplate t = sample();
     DetailedCraftTemplateContent content = t.content();
     content.overview = QStringLiteral("Changed. Twice.");
-    for (int assignment = 0; assignment < 2; ++assignment) {
-        t.updatedAt = utc("2000-01-01T00:00:00.000Z");
-        const QDateTime before = QDateTime::currentDateTimeUtc();
-        t.setContent(content);
-        EXPECT_GE(t.updatedAt, before);
+    const QDateTime stamps[] = {utc("2031-05-06T07:08:09.010Z"), utc("2031-05-06T07:08:10.000Z")};
+    for (const QDateTime& now : stamps) {
+        t.setContent(content, now);
+        EXPECT_EQ(t.updatedAt, now);
         EXPECT_EQ(t.content(), content);
     }
-    t.changeContent([](DetailedCraftTemplateContent& c) { c.beginnerVersion = QStringLiteral("Simpler."); });
+    const QDateTime changed = utc("2032-01-01T00:00:00.000Z");
+    t.changeContent([](DetailedCraftTemplateContent& c) { c.beginnerVersion = QStringLiteral("Simpler."); },
+                    changed);
+    EXPECT_EQ(t.updatedAt, changed);
     EXPECT_EQ(t.content().beginnerVersion, QStringLiteral("Simpler."));
     EXPECT_EQ(t.content().overview, QStringLiteral("Changed. Twice."));
 }

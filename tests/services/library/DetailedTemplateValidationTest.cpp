@@ -188,7 +188,7 @@ TEST(DetailedTemplateValidation, EachBrokenRuleGivesItsMessage) {
         if (c.record)
             c.record(t);
         if (c.content)
-            t.changeContent(c.content);
+            t.changeContent(c.content, t.updatedAt);
         const TemplateValidationReport report = TemplateLibraryValidator::validateDetailedTemplate(t);
         EXPECT_EQ(report.errors, c.errors);
         EXPECT_EQ(report.warnings, c.warnings);
