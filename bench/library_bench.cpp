@@ -4,7 +4,18 @@
 // detailed templates), saving it and checking the whole library against INSERTing the same rows into
 // the same tables. Prints each as a ratio (goal: within 3× of raw) and the time of one document read
 // (goal: within 1 ms).
+// Then the library screen's services: one keystroke of search (typing "wood sign", one search per
+// letter) and of search with the category and material filters on, over the 500 seeded masters with
+// their sample templates, over 500 masters that each have a detailed template, and over synthetic
+// libraries of 5,000 and 50,000 masters (goal: one 16 ms frame at 5,000); and the duplicate review's
+// scan of neighbouring masters over 500, 5,000 and 50,000 masters, beside every pair of the 500; and
+// the check of a pasted 100 MB text, refused (an unterminated string) and read (a record with one
+// 100 MB member of its own).
 #include "models/TallowmereSchema.h"
+#include "services/library/TemplateDuplicateDetector.h"
+#include "services/library/TemplateLibraryImportExportService.h"
+#include "services/library/TemplateLibraryOrderings.h"
+#include "services/library/TemplateLibrarySearchService.h"
 #include "services/library/TemplateLibrarySeeder.h"
 #include "services/library/TemplateLibraryValidator.h"
 #include "store/ModelContainer.h"
@@ -22,9 +33,11 @@
 
 #include <chrono>
 #include <cstdio>
+#include <deque>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 using namespace tallowmere;
 
@@ -299,6 +312,94 @@ void rawInsertLibrary(benchmark::State& state) {
     meanSeconds["seed/raw"] = total / double(state.iterations());
 }
 
+// A library of `count` masters made from the 500 seeded ones (numbered on, texts repeated) and one
+// detailed template per `mastersPerTemplate` masters, made from the seeded samples.
+struct SyntheticLibrary {
+    std::deque<TemplateMasterRecord> masterRecords;
+    std::deque<CraftTemplate> templateRecords;
+    std::vector<TemplateMasterRecord*> masters;
+    std::vector<CraftTemplate*> templates;
+
+    SyntheticLibrary(int count, int mastersPerTemplate) {
+        const std::vector<TemplateMasterRecord> seeded = TemplateLibrarySeeder::generateMasterRecords();
+        for (int i = 0; i < count; ++i) {
+            TemplateMasterRecord& master = masterRecords.emplace_back(seeded[std::size_t(i) % seeded.size()]);
+            master.templateNumber = i + 1;
+            master.templateId = QStringLiteral("FHWL-%1").arg(i + 1, 3, 10, QLatin1Char('0'));
+            masters.push_back(&master);
+            if (i % mastersPerTemplate == 0) {
+                templates.push_back(
+                    &templateRecords.emplace_back(TemplateLibrarySeeder::detailedTemplate(master)));
+            }
+        }
+    }
+};
+
+const QString typed = QStringLiteral("wood sign");
+
+// One search per letter of `typed`, as the screen runs it on every keystroke.
+void searchKeystrokes(benchmark::State& state, const SyntheticLibrary& library, bool filtered,
+                      const std::string& name) {
+    std::size_t found = 0;
+    double total = 0;
+    for (auto _ : state) {
+        for (qsizetype letters = 1; letters <= typed.size(); ++letters) {
+            const auto start = Clock::now();
+            found += TemplateLibrarySearchService::search(
+                         library.masters, library.templates, typed.left(letters),
+                         filtered ? std::optional(CraftTemplateCategory::homeDecor) : std::nullopt,
+                         std::nullopt, filtered ? std::optional(QStringLiteral("wood")) : std::nullopt, false)
+                         .size();
+            total += std::chrono::duration<double>(Clock::now() - start).count();
+        }
+    }
+    benchmark::DoNotOptimize(found);
+    meanSeconds[name] = total / double(state.iterations() * typed.size());
+    state.SetIterationTime(total / double(state.iterations()));
+}
+
+// The duplicate review's comparisons: each master with the next in template-number order.
+void neighbourScan(benchmark::State& state, const SyntheticLibrary& library, const std::string& name) {
+    std::size_t flagged = 0;
+    timed(state, name, [&] {
+        const std::vector<TemplateMasterRecord*> ordered =
+            TemplateLibraryOrderings::inMasterOrder(library.masters);
+        for (std::size_t i = 0; i + 1 < ordered.size(); ++i)
+            flagged += TemplateDuplicateDetector::compare(*ordered[i], *ordered[i + 1]) ? 1 : 0;
+    });
+    benchmark::DoNotOptimize(flagged);
+}
+
+void everyPairScan(benchmark::State& state, const SyntheticLibrary& library) {
+    std::size_t flagged = 0;
+    timed(state, "duplicates/all pairs 500", [&] {
+        for (std::size_t i = 0; i < library.masters.size(); ++i)
+            for (std::size_t j = i + 1; j < library.masters.size(); ++j)
+                flagged +=
+                    TemplateDuplicateDetector::compare(*library.masters[i], *library.masters[j]) ? 1 : 0;
+    });
+    benchmark::DoNotOptimize(flagged);
+}
+
+// The pasted-JSON check of a valid record with one more member of 100 MB, closed or not.
+void hugePaste(benchmark::State& state, bool closed, const std::string& name) {
+    const std::vector<TemplateMasterRecord> masters = TemplateLibrarySeeder::generateMasterRecords();
+    const QString record = TemplateLibraryImportExportService::exportCompactJSON(
+        TemplateLibrarySeeder::detailedTemplate(masters.front()));
+    const QString text = record.chopped(2) + QStringLiteral(",\n  \"notes\" : \"") +
+                         QString(100'000'000, u'x') + (closed ? QStringLiteral("\"\n}") : QString());
+    bool read = false;
+    timed(state, name, [&] {
+        try {
+            read = !TemplateLibraryImportExportService::importCompactJSON(text).templateId.isEmpty();
+        } catch (const JsonDecodingError&) {
+            read = false;
+        }
+    });
+    if (read != closed)
+        state.SkipWithError("the 100 MB paste was not checked as expected");
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -321,6 +422,49 @@ int main(int argc, char** argv) {
     add("documents/raw: INSERT the 500 documents' JSON", insertDocumentRowsRaw);
     add("seed/library: seed an empty store, save, check the library", seedAndValidate);
     add("seed/raw: INSERT the same rows into the same tables", rawInsertLibrary);
+
+    const SyntheticLibrary seeded(500, 50), allDetailed(500, 1), large(5'000, 50), huge(50'000, 50);
+    const std::pair<const char*, const SyntheticLibrary*> sizes[] = {
+        {"500", &seeded}, {"500 all detailed", &allDetailed}, {"5000", &large}, {"50000", &huge}};
+    std::vector<std::string> searchNames;
+    for (const auto& [size, library] : sizes) {
+        for (bool filtered : {false, true}) {
+            const std::string name = std::string(filtered ? "filter" : "search") + "/" + size;
+            searchNames.push_back(name);
+            benchmark::RegisterBenchmark(
+                ("keystroke/" + name).c_str(),
+                [library = library, filtered = filtered, name](benchmark::State& state) {
+                    searchKeystrokes(state, *library, filtered, name);
+                })
+                ->UseManualTime()
+                ->Iterations(library->masters.size() > 5'000 ? 3 : 20)
+                ->Unit(benchmark::kMillisecond);
+        }
+    }
+    const std::pair<const char*, const SyntheticLibrary*> scans[] = {{"duplicates/neighbours 500", &seeded},
+                                                                     {"duplicates/neighbours 5000", &large},
+                                                                     {"duplicates/neighbours 50000", &huge}};
+    for (const auto& [name, library] : scans)
+        benchmark::RegisterBenchmark(name,
+                                     [library = library, name = std::string(name)](benchmark::State& state) {
+                                         neighbourScan(state, *library, name);
+                                     })
+            ->UseManualTime()
+            ->Iterations(library->masters.size() > 5'000 ? 3 : 20)
+            ->Unit(benchmark::kMillisecond);
+    for (bool closed : {false, true}) {
+        const std::string name = closed ? "paste/100 MB record" : "paste/100 MB unterminated";
+        benchmark::RegisterBenchmark(
+            name.c_str(), [closed, name](benchmark::State& state) { hugePaste(state, closed, name); })
+            ->UseManualTime()
+            ->Iterations(2)
+            ->Unit(benchmark::kMillisecond);
+    }
+    benchmark::RegisterBenchmark("duplicates/all pairs 500",
+                                 [&seeded](benchmark::State& state) { everyPairScan(state, seeded); })
+        ->UseManualTime()
+        ->Iterations(3)
+        ->Unit(benchmark::kMillisecond);
     benchmark::RunSpecifiedBenchmarks();
 
     const double masters = meanSeconds["masters/library"], mastersRaw = meanSeconds["masters/raw"];
@@ -337,6 +481,21 @@ int main(int argc, char** argv) {
                 seed * 1000, seedRaw * 1000, seedRaw > 0 ? seed / seedRaw : 0.0);
     std::printf("One document (%lld bytes) read in %.3f ms\n",
                 static_cast<long long>(encodedDocuments().front().size()), read * 1000 / documentCount);
+    std::printf("\nOne keystroke of \"%s\" (mean over its letters; goal at 5000: one 16 ms frame)\n",
+                typed.toUtf8().constData());
+    for (const std::string& name : searchNames)
+        std::printf("  %-28s %8.3f ms   %5.2f frames\n", name.c_str(), meanSeconds[name] * 1000,
+                    meanSeconds[name] * 1000 / 16);
+    const double scan500 = meanSeconds["duplicates/neighbours 500"];
+    std::printf("Duplicate review, neighbouring pairs\n");
+    for (const auto& [name, library] : scans)
+        std::printf("  %-28s %8.3f ms   %6.1fx the 500\n", name, meanSeconds[name] * 1000,
+                    scan500 > 0 ? meanSeconds[name] / scan500 : 0.0);
+    std::printf("  %-28s %8.3f ms   %6.1fx the neighbours of 500\n", "every pair of 500",
+                meanSeconds["duplicates/all pairs 500"] * 1000,
+                scan500 > 0 ? meanSeconds["duplicates/all pairs 500"] / scan500 : 0.0);
+    std::printf("Pasted JSON check of 100 MB: refused %.2f s, read %.2f s\n",
+                meanSeconds["paste/100 MB unterminated"], meanSeconds["paste/100 MB record"]);
     benchmark::Shutdown();
     return 0;
 }

@@ -2,7 +2,10 @@
 
 #include "services/library/TemplateLibraryOrderings.h"
 
+#include <QUuid>
+
 #include <algorithm>
+#include <set>
 
 namespace tallowmere {
 
@@ -35,6 +38,39 @@ TemplateBatchGenerationService::batchSummary(const std::vector<TemplateMasterRec
     summary.endTemplateNumber = orderedMasters[end - 1]->templateNumber;
     summary.categoryName = rawValue(first->category());
     return summary;
+}
+
+std::optional<qint64>
+TemplateBatchGenerationService::nextBatchNumber(const std::vector<TemplateGenerationJob*>& existingJobs) {
+    std::set<qint64> completed;
+    for (const TemplateGenerationJob* job : existingJobs)
+        if (job->status() == TemplateGenerationJobStatus::completed)
+            completed.insert(job->batchNumber);
+    for (qint64 batch = 1; batch <= lastOfferedBatch; ++batch)
+        if (!completed.count(batch))
+            return batch;
+    return std::nullopt;
+}
+
+std::optional<TemplateGenerationJob> TemplateBatchGenerationService::makeCompletedBatchJob(
+    qint64 batchNumber, const std::vector<TemplateMasterRecord*>& masters, const Clock& clock) {
+    const std::vector<TemplateBatchSummary> summaries = batchSummaries(masters);
+    const auto summary = std::find_if(summaries.begin(), summaries.end(), [&](const TemplateBatchSummary& s) {
+        return s.batchNumber == batchNumber;
+    });
+    if (summary == summaries.end())
+        return std::nullopt;
+    const auto first = std::find_if(masters.begin(), masters.end(), [&](const TemplateMasterRecord* master) {
+        return master->templateNumber == summary->startTemplateNumber;
+    });
+    if (first == masters.end())
+        return std::nullopt;
+    const qint64 span = summary->endTemplateNumber - summary->startTemplateNumber + 1;
+    static const Decimal costPerTemplate = *Decimal::fromString("0.08");
+    return TemplateGenerationJob(QUuid::createUuid(), batchNumber, summary->startTemplateNumber,
+                                 summary->endTemplateNumber, (*first)->category(),
+                                 TemplateGenerationJobStatus::completed, span, 0, QString(),
+                                 Decimal(span) * costPerTemplate, clock(), clock(), clock(), clock());
 }
 
 } // namespace tallowmere
