@@ -122,7 +122,7 @@ bench::Figures firstWindow(const QString& folder, int& argc, char** argv) {
     QApplication application(argc, argv);
     SystemDesktop desktop;
     ModelContainer container(folder, recordTypes(TallowmereSchema()));
-    WindowGroup windows(SharedServices{container.mainContext(), desktop.desktop()});
+    WindowGroup windows(SharedServices{container.mainContext(), desktop.desktop(), systemClock()});
     const QPixmap drawn = windows.openWindow()->grab();
     return {millisecondsSince(processStart), double(drawn.isNull())};
 }

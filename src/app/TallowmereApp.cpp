@@ -20,8 +20,8 @@ bool TallowmereApp::start() {
     m_container = openStoreOrExplain(m_fileManager.applicationSupportDirectory());
     if (!m_container)
         return false;
-    m_windows =
-        std::make_unique<WindowGroup>(SharedServices{m_container->mainContext(), m_desktop.desktop()});
+    m_windows = std::make_unique<WindowGroup>(
+        SharedServices{m_container->mainContext(), m_desktop.desktop(), systemClock()});
     m_windows->openWindow();
     return true;
 }

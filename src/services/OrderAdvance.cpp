@@ -1,7 +1,5 @@
 #include "services/OrderAdvance.h"
 
-#include "store/ModelContext.h"
-
 namespace tallowmere {
 
 namespace {
@@ -47,21 +45,6 @@ AdvanceStep OrderAdvance::nextStep(const CustomerOrder& order) {
         break;
     }
     return {status, std::nullopt};
-}
-
-QString OrderAdvance::advance(ModelContext& context, CustomerOrder& order) {
-    const AdvanceStep step = nextStep(order);
-    if (step.status != order.status() || step.payment) {
-        context.modify(&order, [&](CustomerOrder& changed) {
-            changed.setStatus(step.status);
-            if (step.payment) {
-                changed.setPaymentStatus(*step.payment);
-            }
-        });
-    }
-    const QString message = order.orderNumber + QStringLiteral(" is now ") + rawValue(order.status()) + u'.';
-    context.save();
-    return message;
 }
 
 } // namespace tallowmere

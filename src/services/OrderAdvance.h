@@ -8,15 +8,13 @@
 
 namespace tallowmere {
 
-class ModelContext;
-
 // Where one press of "Advance Status" takes an order.
 struct AdvanceStep {
     OrderStatus status;
     std::optional<PaymentStatus> payment; // set only on the two completion steps that settle payment
 };
 
-// Moves an order one status along its workflow.
+// Where an order moves one status along its workflow (OrderActions::advance moves it).
 struct OrderAdvance {
     // The next status: New, Design Needed, Proof Ready, Awaiting Customer Approval, Approved (only once
     // the order's proof approval is Approved), Ready to Cut, In Production, Quality Check, then Ready to
@@ -24,11 +22,6 @@ struct OrderAdvance {
     // Ready to Ship complete as Paid when nothing is owed and keep the payment status otherwise;
     // Shipped completes without touching payment. Completed, On Hold and Cancelled stay.
     static AdvanceStep nextStep(const CustomerOrder& order);
-
-    // Applies the next step and saves; a failed save keeps the change for the next save and the store
-    // tells the owner. Returns the status line: "<order number> is now <status>.", also when the
-    // status stayed.
-    static QString advance(ModelContext& context, CustomerOrder& order);
 };
 
 } // namespace tallowmere

@@ -94,4 +94,23 @@ std::optional<QString> ProofActions::mark(ModelContext& context, ProofMark mark,
     return message;
 }
 
+void ProofActions::editLatest(ModelContext& context, ProofText field, const QString& text,
+                              const CustomerOrder& order, const std::vector<ProofRecord*>& allProofs,
+                              const Clock& clock) {
+    const std::vector<ProofRecord*> proofs = ProofProductionService::proofsForOrder(order, allProofs);
+    if (proofs.empty()) {
+        return;
+    }
+    context.modify(proofs.front(), [&](ProofRecord& proof) {
+        (field == ProofText::message ? proof.proofMessage : proof.customerResponse) = text;
+        proof.updatedAt = clock();
+    });
+}
+
+ProofRecord ProofActions::proofToExport(const ProofProductionService& service, const CustomerOrder& order,
+                                        const std::vector<ProofRecord*>& allProofs, const Clock& clock) {
+    const std::vector<ProofRecord*> proofs = ProofProductionService::proofsForOrder(order, allProofs);
+    return proofs.empty() ? service.makeProofRecord(order, allProofs, clock) : *proofs.front();
+}
+
 } // namespace tallowmere

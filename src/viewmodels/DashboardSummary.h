@@ -45,11 +45,9 @@ struct ProductProfitRankings {
 class DashboardSummary {
 public:
     DashboardSummary(const std::vector<CustomerOrder*>& orders, std::vector<InventoryMaterial*> inventory,
-                     const BusinessSettings* settings, Calendar calendar = Calendar::current(),
-                     Clock clock = systemClock());
+                     const BusinessSettings* settings, Calendar calendar, Clock clock);
     DashboardSummary(std::shared_ptr<const OrderSnapshot> orders, std::vector<InventoryMaterial*> inventory,
-                     const BusinessSettings* settings, Calendar calendar = Calendar::current(),
-                     Clock clock = systemClock());
+                     const BusinessSettings* settings, Calendar calendar, Clock clock);
 
     Decimal salesToday() const;
     Decimal salesThisWeek() const;

@@ -286,7 +286,7 @@ QHBoxLayout* panelRow(std::initializer_list<Panel*> panels) {
 } // namespace
 
 DashboardView::DashboardView(ScreenEnvironment& environment, QWidget* parent)
-    : QWidget(parent), m_context(environment.modelContext) {
+    : QWidget(parent), m_context(environment.modelContext), m_clock(environment.clock) {
     auto* newOrder = new QPushButton(Symbols::icon(QStringLiteral("plus")), QStringLiteral("New Order"));
     newOrder->setDefault(true);
     newOrder->setToolTip(QStringLiteral("Create a new customer order."));
@@ -334,7 +334,8 @@ void DashboardView::redraw() {
     if (!m_orders)
         m_orders = std::make_shared<const OrderSnapshot>(m_context.fetch<CustomerOrder>());
     const DashboardSummary summary(m_orders, m_context.fetch<InventoryMaterial>(),
-                                   settings.empty() ? nullptr : settings.front());
+                                   settings.empty() ? nullptr : settings.front(), Calendar::current(),
+                                   m_clock);
     QWidget* body = makeBody(summary);
     if (m_body != nullptr) {
         delete m_pageLayout->replaceWidget(m_body, body); // the layout item that held the old body

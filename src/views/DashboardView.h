@@ -28,6 +28,7 @@ private:
     QWidget* makeBody(const DashboardSummary& summary) const;
 
     ModelContext& m_context;
+    const Clock m_clock;
     QVBoxLayout* m_pageLayout;
     QWidget* m_body = nullptr;
     // The orders as the figures read them, kept until an order, line or product changes.

@@ -3,7 +3,6 @@
 #include "views/SectionScreens.h"
 #include "views/SharedViews.h"
 #include "views/Symbols.h"
-#include "views/orders/OrdersView.h"
 
 #include <QHBoxLayout>
 #include <QListWidget>
@@ -35,7 +34,7 @@ int RootView::detailLeastWidth(int availableWidth) {
 RootView::RootView(SharedServices services, QWidget* parent)
     : QWidget(parent),
       m_navigation(new ScreenNavigation(this)), m_environment{services.modelContext, services.desktop,
-                                                              *m_navigation} {
+                                                              *m_navigation, services.clock} {
     m_sidebar = new QListWidget;
     m_sidebar->setSelectionMode(QAbstractItemView::SingleSelection);
     m_sidebar->setIconSize(QSize(18, 18));
@@ -124,8 +123,7 @@ void RootView::showScreenFor(AppSection section) {
 // The orders section is where orders are edited.
 void RootView::openOrderEditor() {
     setSelectedSection(AppSection::orders);
-    if (auto* orders = qobject_cast<OrdersView*>(m_screen))
-        orders->openEditor(nullptr);
+    emit m_navigation->newOrderEditorRequested(m_screen);
 }
 
 } // namespace tallowmere

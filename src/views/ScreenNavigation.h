@@ -2,6 +2,8 @@
 
 #include <QObject>
 
+class QWidget;
+
 namespace tallowmere {
 
 // The requests a screen makes of the window that shows it. Screens never reach for each other: a
@@ -12,8 +14,10 @@ public:
     using QObject::QObject;
 
 signals:
-    // Open the order editor for a new order.
+    // A screen asks: open the order editor for a new order.
     void newOrderRequested();
+    // The window answers: `screen`, the orders screen it now shows, opens the editor for a new order.
+    void newOrderEditorRequested(QWidget* screen);
 };
 
 } // namespace tallowmere

@@ -1,4 +1,4 @@
-#include "services/OrderAdvance.h"
+#include "services/OrderActions.h"
 
 #include "viewmodels/orders/OrdersTestSupport.h"
 
@@ -78,7 +78,7 @@ TEST(OrderAdvanceTest, MovesOneStepByTheTableAndSettlesPaymentOnlyOnReadyComplet
             o.totalSale = dec(c.total);
             o.depositAmount = dec(c.deposit);
         });
-        const QString message = OrderAdvance::advance(context, *order);
+        const QString message = OrderActions::advance(context, *order);
         const std::string label = std::string(c.status) + " / " + c.fulfillment + " / " + c.proofApproval;
         EXPECT_EQ(order->statusRawValue, QString::fromUtf8(c.expectedStatus)) << label;
         EXPECT_EQ(order->paymentStatusRawValue, QString::fromUtf8(c.expectedPayment)) << label;

@@ -1,4 +1,4 @@
-#include "services/OrderDuplication.h"
+#include "services/OrderActions.h"
 
 #include "models/Product.h"
 #include "views/CustomersTestSupport.h"
@@ -31,7 +31,7 @@ struct DuplicationFixture : ::testing::Test {
         money("18.30"), money("37.29"), {mugLine, signLine}, {context.insert(InventoryReservation{})}));
 
     CustomerOrder* duplicate(DuplicatedNotes notes = DuplicatedNotes::copied) {
-        return OrderDuplication::duplicate(context, *source, notes, fixedClock(now), utcCalendar);
+        return OrderActions::duplicate(context, *source, notes, fixedClock(now), utcCalendar);
     }
 };
 

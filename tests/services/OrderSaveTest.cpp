@@ -1,4 +1,4 @@
-#include "services/OrderSave.h"
+#include "services/OrderActions.h"
 
 #include "viewmodels/orders/OrdersTestSupport.h"
 
@@ -36,7 +36,9 @@ struct OrderSaveFixture : ::testing::Test {
         return s;
     }();
 
-    OrderSaveOutcome save() { return OrderSave::save(context, inputs, state, fixedClock(now), utcCalendar); }
+    SaveOutcome<CustomerOrder> save() {
+        return OrderActions::save(context, inputs, state, fixedClock(now), utcCalendar);
+    }
 };
 
 TEST_F(OrderSaveFixture, RefusesWithoutACustomerOrAnAcceptedLineAndWritesNothing) {
@@ -51,27 +53,27 @@ TEST_F(OrderSaveFixture, RefusesWithoutACustomerOrAnAcceptedLineAndWritesNothing
          false,
          true,
          {},
-         OrderSave::selectCustomerMessage},
+         OrderEditing::selectCustomerMessage},
         {"a selected id no customer of the list has",
          true,
          false,
          {draft("Mug", 1)},
-         OrderSave::selectCustomerMessage},
-        {"no lines at all", true, true, {}, OrderSave::addLineMessage},
+         OrderEditing::selectCustomerMessage},
+        {"no lines at all", true, true, {}, OrderEditing::addLineMessage},
         {"only blank names and zero quantities",
          true,
          true,
          {draft(" \n ", 3), draft("Sign", 0)},
-         OrderSave::addLineMessage},
+         OrderEditing::addLineMessage},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         state.selectedCustomerID = c.customerSelected ? std::optional(ann->id) : std::nullopt;
         inputs.customers = c.customerListed ? std::vector<Customer*>{ann} : std::vector<Customer*>{};
         state.lineItems = c.lines;
-        const OrderSaveOutcome outcome = save();
+        const SaveOutcome<CustomerOrder> outcome = save();
         EXPECT_FALSE(outcome.succeeded());
-        EXPECT_EQ(outcome.validationMessage, c.message);
+        EXPECT_EQ(outcome.refusal, c.message);
         EXPECT_EQ(context.count<CustomerOrder>(), 0u);
         EXPECT_EQ(context.count<OrderLineItem>(), 0u);
     }
@@ -87,10 +89,10 @@ TEST_F(OrderSaveFixture, StoresOnlyAcceptedLinesWithTrimmedNamesAndTheirOwnTexts
     state.lineItems = {draft(QStringLiteral("   "), 1, "99"), tumbler, draft(QStringLiteral("Cup"), 0, "50"),
                        gone};
 
-    const OrderSaveOutcome outcome = save();
+    const SaveOutcome<CustomerOrder> outcome = save();
 
     ASSERT_TRUE(outcome.succeeded());
-    const CustomerOrder* order = outcome.order;
+    const CustomerOrder* order = outcome.record;
     ASSERT_EQ(order->lineItems.size(), 2u);
     const OrderLineItem* first = order->lineItems[0];
     EXPECT_EQ(first->productNameSnapshot, "Tumbler");
@@ -222,10 +224,10 @@ TEST_F(OrderSaveFixture, StoresTheCalculatorsRoundedAmountsAndTheDepositAsEntere
         caseState.lineItems = c.lines;
         caseState.discount = dec(c.discount);
         caseState.depositAmount = dec(c.deposit);
-        const OrderSaveOutcome outcome = OrderSave::save(caseContext, {nullptr, {customer}, {}, {}, settings},
-                                                         caseState, fixedClock(now), utcCalendar);
+        const SaveOutcome<CustomerOrder> outcome = OrderActions::save(
+            caseContext, {nullptr, {customer}, {}, {}, settings}, caseState, fixedClock(now), utcCalendar);
         ASSERT_TRUE(outcome.succeeded());
-        const CustomerOrder* order = outcome.order;
+        const CustomerOrder* order = outcome.record;
         EXPECT_EQ(order->discount.toString(), dec(c.storedDiscount).toString());
         EXPECT_EQ(order->salesTaxAmount.toString(), dec(c.tax).toString());
         EXPECT_EQ(order->totalSale.toString(), dec(c.total).toString());
@@ -265,14 +267,14 @@ TEST_F(OrderSaveFixture, NumbersANewOrderForTodayAfterTheHighestNumberOfTheDay) 
         }
         OrderEditorState caseState = state;
         caseState.selectedCustomerID = customer->id;
-        const OrderSaveOutcome outcome =
-            OrderSave::save(caseContext, {nullptr, {customer}, {}, existing, settings}, caseState,
-                            fixedClock(now), utcCalendar);
+        const SaveOutcome<CustomerOrder> outcome =
+            OrderActions::save(caseContext, {nullptr, {customer}, {}, existing, settings}, caseState,
+                               fixedClock(now), utcCalendar);
         ASSERT_TRUE(outcome.succeeded());
-        EXPECT_EQ(outcome.order->orderNumber, c.number);
-        EXPECT_EQ(outcome.order->orderDate, now);
-        EXPECT_EQ(outcome.order->customer, customer);
-        EXPECT_TRUE(outcome.order->materialReservations.empty());
+        EXPECT_EQ(outcome.record->orderNumber, c.number);
+        EXPECT_EQ(outcome.record->orderDate, now);
+        EXPECT_EQ(outcome.record->customer, customer);
+        EXPECT_TRUE(outcome.record->materialReservations.empty());
     }
 }
 
@@ -285,7 +287,7 @@ TEST_F(OrderSaveFixture, SavesTheChosenStatusesDatesAndTextsOfANewOrder) {
     state.internalProductionNotes = QStringLiteral("Gold foil");
     state.shippingTrackingNumber = QStringLiteral("1Z999");
 
-    const CustomerOrder* order = save().order;
+    const CustomerOrder* order = save().record;
 
     ASSERT_NE(order, nullptr);
     EXPECT_EQ(order->dueDate, state.dueDate);
@@ -339,10 +341,10 @@ TEST_F(OrderSaveFixture, ANumberTakenSinceTheEditorOpenedIsRefusedAndLeavesNothi
     // The editor was opened before this order was stored, so it does not know its number.
     addOrder(context, QStringLiteral("FHW-20260330-001"), ann);
 
-    const OrderSaveOutcome outcome = save();
+    const SaveOutcome<CustomerOrder> outcome = save();
 
     EXPECT_FALSE(outcome.succeeded());
-    EXPECT_FALSE(outcome.validationMessage.isEmpty());
+    EXPECT_FALSE(outcome.refusal.isEmpty());
     EXPECT_EQ(context.count<CustomerOrder>(), 1u);
     EXPECT_EQ(context.count<OrderLineItem>(), 0u);
 }

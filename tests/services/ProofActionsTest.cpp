@@ -113,5 +113,44 @@ TEST_F(ProofActionsTest, MarkingWithoutAProofChangesNothing) {
     EXPECT_FALSE(context.hasUnsavedChanges());
 }
 
+TEST_F(ProofActionsTest, TypingGoesIntoTheLatestProofOnly) {
+    ProofRecord* older = addProof(context, order, 1, earlier);
+    ProofRecord* latest = addProof(context, order, 2, earlier);
+    const auto type = [&](ProofText field, const QString& text) {
+        ProofActions::editLatest(context, field, text, *order, proofsNewestFirst(context),
+                                 fixedClock(actionTime));
+    };
+    type(ProofText::message, QStringLiteral("Hello Ann"));
+    type(ProofText::customerResponse, QStringLiteral("Looks great"));
+    EXPECT_EQ(latest->proofMessage, QStringLiteral("Hello Ann"));
+    EXPECT_EQ(latest->customerResponse, QStringLiteral("Looks great"));
+    EXPECT_EQ(latest->updatedAt, actionTime);
+    EXPECT_EQ(older->proofMessage, QStringLiteral("Message"));
+    EXPECT_EQ(older->updatedAt, earlier);
+
+    CustomerOrder* bare = addOrder(context, QStringLiteral("OTHER-2"));
+    ProofActions::editLatest(context, ProofText::message, QStringLiteral("lost"), *bare,
+                             proofsNewestFirst(context), fixedClock(actionTime));
+    for (const ProofRecord* proof : proofsNewestFirst(context)) {
+        EXPECT_NE(proof->proofMessage, QStringLiteral("lost"));
+    }
+}
+
+TEST_F(ProofActionsTest, AnExportWritesTheLatestProofOrTheNextRevisionUnstored) {
+    const ProofRecord next =
+        ProofActions::proofToExport(service, *order, proofsNewestFirst(context), fixedClock(actionTime));
+    EXPECT_EQ(next.revisionNumber, 1);
+    EXPECT_EQ(next.generatedAt, actionTime);
+    EXPECT_EQ(context.count<ProofRecord>(), 0u);
+
+    addProof(context, order, 1, earlier);
+    ProofRecord* latest = addProof(context, order, 2, earlier);
+    const ProofRecord exported =
+        ProofActions::proofToExport(service, *order, proofsNewestFirst(context), fixedClock(actionTime));
+    EXPECT_EQ(exported.id, latest->id);
+    EXPECT_EQ(exported.revisionNumber, 2);
+    EXPECT_EQ(context.count<ProofRecord>(), 2u);
+}
+
 } // namespace
 } // namespace tallowmere

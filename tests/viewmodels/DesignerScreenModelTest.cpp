@@ -290,34 +290,6 @@ TEST(DesignerScreenModel, ExportsTheSvgTextAndProofImages) {
     EXPECT_TRUE(model.exportData(DesignerExportKind::pdf).startsWith("%PDF"));
 }
 
-TEST(DesignerScreenModel, TemplateRecordKeepsTheDesignAsTyped) {
-    DesignerScreenModel model;
-    model.setDesignName(" Gift Tag ");
-    model.setWidth(0);
-    DesignElementDTO hidden = model.elements()[0];
-    hidden.isHidden = true;
-    model.select(hidden.id);
-    model.replaceSelected(hidden);
-    const QDateTime now = QDateTime::fromString("2026-03-01T10:00:00Z", Qt::ISODate);
-
-    const std::optional<DesignTemplate> record = model.templateRecord(now);
-    ASSERT_TRUE(record);
-    EXPECT_EQ(record->name, " Gift Tag ");
-    EXPECT_EQ(record->categoryRawValue, "Custom");
-    EXPECT_EQ(record->tagsRawValue, "designer,phase-3");
-    EXPECT_EQ(record->finishedWidth, 0);
-    EXPECT_EQ(record->finishedHeight, 12);
-    EXPECT_EQ(record->measurementUnitRawValue, "Inches");
-    EXPECT_EQ(record->designElements(), model.elements());
-    EXPECT_EQ(record->createdAt, now);
-    EXPECT_EQ(record->updatedAt, now);
-    EXPECT_FALSE(record->isFavorite || record->isArchived);
-    EXPECT_NE(model.templateRecord(now)->id, record->id);
-
-    model.setDesignName("   ");
-    EXPECT_EQ(model.templateRecord(now)->name, "Untitled Design");
-}
-
 TEST(DesignerScreenModel, HandoffNotesAndLayersUseTheFinishedSizeInInchesAndTheVisibleLayers) {
     DesignerScreenModel model;
     model.setDesignName("Porch Sign");

@@ -43,7 +43,7 @@ struct CustomersScreen : ::testing::Test {
     ModelContext& context = store.context();
     FakeDesktop desktop;
     ScreenNavigation navigation;
-    ScreenEnvironment environment{context, desktop.desktop, navigation};
+    ScreenEnvironment environment{context, desktop.desktop, navigation, systemClock()};
     std::unique_ptr<CustomersView> view;
 
     CustomersView& screen() {

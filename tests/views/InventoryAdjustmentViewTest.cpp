@@ -57,7 +57,7 @@ TEST(InventoryAdjustmentViewTest, AppliesEachModeOrRefusesAndChangesNothing) {
         store.context().save();
 
         QStringList completions;
-        InventoryAdjustmentView sheet(store.context(), material, c.mode,
+        InventoryAdjustmentView sheet(store.context(), systemClock(), material, c.mode,
                                       [&](const QString& message) { completions << message; });
         sheet.show();
         if (c.quantity) {
@@ -101,7 +101,7 @@ TEST(InventoryAdjustmentViewTest, QuantityMustBePositiveInEveryMode) {
                                   dec("10"), dec("3"), dec("2"), dec("0"), dec("0"), {}, std::nullopt, {}));
             store.context().save();
             bool completed = false;
-            InventoryAdjustmentView sheet(store.context(), material, mode,
+            InventoryAdjustmentView sheet(store.context(), systemClock(), material, mode,
                                           [&](const QString&) { completed = true; });
             sheet.show();
             typeInto(&sheet, QStringLiteral("Quantity"), QStringLiteral("0"));
@@ -127,7 +127,7 @@ TEST(InventoryAdjustmentViewTest, ShowsTheMaterialAndTheCostFieldOnlyForRestock)
         QUuid::createUuid(), QStringLiteral("Tape"), InventoryCategory::transferTape, {}, {}, {}, {},
         UnitOfMeasure::roll, dec("2.5000"), dec("3"), dec("1.5"), dec("0"), dec("0"), {}, std::nullopt, {}));
     for (Mode mode : {Mode::restock, Mode::reserve, Mode::deduct, Mode::releaseReservation}) {
-        InventoryAdjustmentView sheet(store.context(), material, mode, [](const QString&) {});
+        InventoryAdjustmentView sheet(store.context(), systemClock(), material, mode, [](const QString&) {});
         EXPECT_EQ(sheet.windowTitle(), rawValue(mode));
         QStringList rows;
         for (InfoRow* row : sheet.findChildren<InfoRow*>()) {
@@ -155,7 +155,7 @@ TEST(InventoryAdjustmentViewTest, AFailedSaveKeepsTheChangeAndLeavesTheWordToThe
     SQLite::Database other(store.storePath().toStdString(), SQLite::OPEN_READWRITE);
     other.exec("BEGIN EXCLUSIVE");
     QStringList completions;
-    InventoryAdjustmentView sheet(store.context(), material, Mode::reserve,
+    InventoryAdjustmentView sheet(store.context(), systemClock(), material, Mode::reserve,
                                   [&](const QString& message) { completions << message; });
     sheet.show();
     typeInto(&sheet, QStringLiteral("Quantity"), QStringLiteral("4"));
@@ -175,7 +175,7 @@ TEST(InventoryAdjustmentViewTest, ReturnInTheQuantityFieldAppliesWhatWasTyped) {
         QUuid::createUuid(), QStringLiteral("Tape"), InventoryCategory::transferTape, {}, {}, {}, {},
         UnitOfMeasure::roll, dec("10"), dec("0"), dec("2"), dec("0"), dec("0"), {}, std::nullopt, {}));
     QStringList completions;
-    InventoryAdjustmentView sheet(store.context(), material, Mode::deduct,
+    InventoryAdjustmentView sheet(store.context(), systemClock(), material, Mode::deduct,
                                   [&](const QString& message) { completions << message; });
     sheet.show();
     auto* quantity = static_cast<QLineEdit*>(formField(&sheet, QStringLiteral("Quantity")));

@@ -315,7 +315,7 @@ TEST_F(ProductsViewTest, SuggestedPricesComeFromTheCalculatorWithTypedValues) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.margin);
-        ProductEditorView editor(context(), nullptr);
+        ProductEditorView editor(context(), systemClock(), nullptr);
         editor.show();
         typeInto(&editor, QStringLiteral("Blank-product cost"), QString::fromUtf8(c.blank));
         typeInto(&editor, QStringLiteral("Overhead allowance"), QString::fromUtf8(c.overhead));
@@ -346,7 +346,7 @@ TEST_F(ProductsViewTest, EditingKeepsIdentityAndReadsAnUnknownCategoryAsCustomPr
     });
 
     {
-        ProductEditorView editor(context(), product);
+        ProductEditorView editor(context(), systemClock(), product);
         editor.show();
         EXPECT_EQ(editor.windowTitle(), "Edit Product");
         EXPECT_EQ(static_cast<QComboBox*>(formField(&editor, QStringLiteral("Category")))->currentText(),
@@ -357,7 +357,7 @@ TEST_F(ProductsViewTest, EditingKeepsIdentityAndReadsAnUnknownCategoryAsCustomPr
     EXPECT_EQ(product->suggestedRetailPrice, Decimal(5));
     EXPECT_EQ(product->categoryRawValue, "Retired Category");
 
-    ProductEditorView editor(context(), product);
+    ProductEditorView editor(context(), systemClock(), product);
     editor.show();
     typeInto(&editor, QStringLiteral("Suggested retail price"), QStringLiteral("$7.125"));
     click(&editor, QStringLiteral("Save"));

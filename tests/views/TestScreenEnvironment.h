@@ -19,10 +19,10 @@ class TestScreenEnvironment {
 public:
     TestScreenEnvironment()
         : m_container(std::make_unique<ModelContainer>(m_folder.path(), recordTypes(TallowmereSchema()))),
-          m_environment{m_container->mainContext(), m_desktop.desktop, m_navigation} {}
+          m_environment{m_container->mainContext(), m_desktop.desktop, m_navigation, systemClock()} {}
 
     ScreenEnvironment& environment() { return m_environment; }
-    SharedServices services() { return {context(), m_desktop.desktop}; }
+    SharedServices services() { return {context(), m_desktop.desktop, m_environment.clock}; }
     ScreenNavigation& navigation() { return m_navigation; }
     ModelContext& context() { return m_container->mainContext(); }
     FakeDesktop& desktop() { return m_desktop; }

@@ -61,7 +61,8 @@ struct WheelGuardTest : ::testing::Test {
     Product* mug = addProduct(context, QStringLiteral("Mug"), true, {"15", "1", "1", "1", "1"});
     Product* sign = addProduct(context, QStringLiteral("Sign"), true, {"85", "2", "1", "0.50", "0.50"});
     BusinessSettings* settings = addSettings(context, "8", QStringLiteral("ABC"));
-    OrderEditorView sheet{context, OrderEditorInputs{nullptr, {ann, bob}, {mug, sign}, {}, settings}};
+    OrderEditorView sheet{context, systemClock(),
+                          OrderEditorInputs{nullptr, {ann, bob}, {mug, sign}, {}, settings}};
 
     void SetUp() override {
         testing::click(&sheet, "Add Product Line");

@@ -158,16 +158,6 @@ QByteArray DesignerScreenModel::exportData(DesignerExportKind kind) const {
     return DesignProofExporter::proofData(canvas(), proofFormat(kind));
 }
 
-std::optional<DesignTemplate> DesignerScreenModel::templateRecord(const QDateTime& now) const {
-    DesignTemplate record(QUuid::createUuid(),
-                          m_designName.trimmed().isEmpty() ? untitledDesign : m_designName,
-                          TemplateCategory::custom, {QStringLiteral("designer"), QStringLiteral("phase-3")},
-                          false, false, m_width, m_height, m_unit, m_elements, now, now);
-    if (decodeDesignElements(record.designData) != m_elements)
-        return std::nullopt;
-    return record;
-}
-
 QStringList DesignerScreenModel::handoffLayerNames() const {
     QStringList names;
     for (const DesignElementDTO& element : m_elements) {

@@ -7,7 +7,6 @@
 #include "services/SVGValidator.h"
 
 #include <QByteArray>
-#include <QDateTime>
 #include <QString>
 #include <QStringList>
 #include <QUuid>
@@ -93,10 +92,6 @@ public:
     // UserFacingError when a proof image cannot be drawn.
     QByteArray exportData(DesignerExportKind kind) const;
 
-    // The record Save Template stores: the name as typed (or "Untitled Design" when blank), category
-    // Custom, tags "designer" and "phase-3", the size as typed and every element, hidden ones too.
-    // Nothing when the elements would not read back from the stored data as they are.
-    std::optional<DesignTemplate> templateRecord(const QDateTime& now) const;
     // The names of the visible layers, in list order, for the handoff's single-layer files.
     QStringList handoffLayerNames() const;
     // The project packet of a handoff: the name and the finished size in inches.

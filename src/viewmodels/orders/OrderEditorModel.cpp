@@ -62,23 +62,15 @@ OrderEditorModel::OrderEditorModel(OrderEditorInputs inputs, const Clock& clock,
 }
 
 Customer* OrderEditorModel::selectedCustomer() const {
-    return OrderSave::selectedCustomer(m_inputs.customers, m_state.selectedCustomerID);
+    return OrderEditing::selectedCustomer(m_inputs.customers, m_state.selectedCustomerID);
 }
 
 OrderTotalsResult OrderEditorModel::totals() const {
-    return OrderSave::totals(m_state.lineItems, m_state, m_inputs.settings);
+    return OrderEditing::totals(m_state.lineItems, m_state, m_inputs.settings);
 }
 
 void OrderEditorModel::addLine() {
     m_state.lineItems.push_back(OrderLineItemDraft::custom());
-}
-
-bool OrderEditorModel::save(ModelContext& context, const Clock& clock, const Calendar& calendar) {
-    const OrderSaveOutcome outcome = OrderSave::save(context, m_inputs, m_state, clock, calendar);
-    if (!outcome.succeeded()) {
-        m_validationMessage = outcome.validationMessage;
-    }
-    return outcome.succeeded();
 }
 
 } // namespace tallowmere

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/Calendar.h"
-#include "services/OrderSave.h"
+#include "services/OrderEditing.h"
 #include "services/OrderTotalsCalculator.h"
 
 #include <QString>
@@ -9,10 +9,9 @@
 namespace tallowmere {
 
 class Customer;
-class ModelContext;
 
-// The order editor without its widgets: the inputs it was opened with, the owner's edits, the live
-// totals and the save.
+// The order editor without its widgets: the inputs it was opened with, the owner's edits and the live
+// totals. OrderActions::save stores the edits.
 class OrderEditorModel {
 public:
     // A new order starts with the first customer, a due date seven calendar days after now, Pickup,
@@ -20,8 +19,8 @@ public:
     // (the first product when none is active, a custom line without products). An existing order
     // starts from its stored values and lines; without a customer it starts with none selected, so
     // that the owner chooses one on purpose.
-    explicit OrderEditorModel(OrderEditorInputs inputs, const Clock& clock = systemClock(),
-                              const Calendar& calendar = Calendar::current());
+    OrderEditorModel(OrderEditorInputs inputs, const Clock& clock,
+                     const Calendar& calendar = Calendar::current());
 
     const OrderEditorInputs& inputs() const { return m_inputs; }
     bool isNewOrder() const { return m_inputs.order == nullptr; }
@@ -35,15 +34,9 @@ public:
     // Appends a "Custom Product" line.
     void addLine();
 
-    // Runs the save; a refusal's message stays in validationMessage() until the next refusal.
-    bool save(ModelContext& context, const Clock& clock = systemClock(),
-              const Calendar& calendar = Calendar::current());
-    const QString& validationMessage() const { return m_validationMessage; }
-
 private:
     OrderEditorInputs m_inputs;
     OrderEditorState m_state;
-    QString m_validationMessage;
 };
 
 } // namespace tallowmere

@@ -2,7 +2,7 @@
 
 #include "core/Enumeration.h"
 #include "models/Customer.h"
-#include "store/ModelContext.h"
+#include "services/CustomerActions.h"
 #include "views/EditorFields.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -44,9 +44,10 @@ QPlainTextEdit* addressField(const QString& placeholder, const QString& text) {
 
 } // namespace
 
-CustomerEditorView::CustomerEditorView(ModelContext& context, Customer* customer, QWidget* parent)
+CustomerEditorView::CustomerEditorView(ModelContext& context, Clock clock, Customer* customer,
+                                       QWidget* parent)
     : EditorSheet(customer ? tr("Edit Customer") : tr("Add Customer"), QSize(560, 620), parent),
-      m_context(context), m_customer(customer) {
+      m_context(context), m_clock(std::move(clock)), m_customer(customer) {
 
     const Customer blank;
     const Customer& source = customer ? *customer : blank;
@@ -88,32 +89,20 @@ CustomerEditorView::CustomerEditorView(ModelContext& context, Customer* customer
 }
 
 bool CustomerEditorView::submit() {
-    const QString name = m_name->text().trimmed();
-    if (name.isEmpty()) {
-        refuse(tr("Enter a customer name before saving."));
-        return false;
+    const CustomerForm form{m_name->text(),
+                            m_businessName->text(),
+                            m_email->text(),
+                            m_phoneNumber->text(),
+                            m_billingAddress->toPlainText(),
+                            m_shippingAddress->toPlainText(),
+                            chosenCase<PreferredContactMethod>(m_preferredContactMethod),
+                            chosenCase<CustomerType>(m_customerType),
+                            m_notes->toPlainText()};
+    const SaveOutcome<Customer> outcome = CustomerActions::save(m_context, m_customer, form, m_clock);
+    if (!outcome.succeeded()) {
+        refuse(outcome.refusal);
     }
-    auto write = [&](Customer& customer) {
-        customer.name = name;
-        customer.businessName = m_businessName->text();
-        customer.email = m_email->text();
-        customer.phoneNumber = m_phoneNumber->text();
-        customer.billingAddress = m_billingAddress->toPlainText();
-        customer.shippingAddress = m_shippingAddress->toPlainText();
-        customer.setPreferredContactMethod(chosenCase<PreferredContactMethod>(m_preferredContactMethod));
-        customer.setCustomerType(chosenCase<CustomerType>(m_customerType));
-        customer.notes = m_notes->toPlainText();
-    };
-    if (m_customer) {
-        m_context.modify(m_customer, write);
-    } else {
-        Customer customer;
-        customer.id = QUuid::createUuid();
-        customer.dateCreated = QDateTime::currentDateTimeUtc();
-        write(customer);
-        m_context.insert(std::move(customer));
-    }
-    return true;
+    return outcome.succeeded();
 }
 
 } // namespace tallowmere

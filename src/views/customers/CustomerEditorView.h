@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Calendar.h"
 #include "views/EditorSheet.h"
 
 class QComboBox;
@@ -16,8 +17,8 @@ class ModelContext;
 class CustomerEditorView : public EditorSheet {
     Q_OBJECT
 public:
-    // `customer` is the record to edit, or none to add a new customer to `context`.
-    CustomerEditorView(ModelContext& context, Customer* customer, QWidget* parent = nullptr);
+    // `customer` is the record to edit, or none to add a new customer.
+    CustomerEditorView(ModelContext& context, Clock clock, Customer* customer, QWidget* parent = nullptr);
 
     // The record being edited; none for a new customer.
     Customer* customer() const { return m_customer; }
@@ -28,6 +29,7 @@ protected:
 
 private:
     ModelContext& m_context;
+    const Clock m_clock;
     Customer* m_customer;
     QLineEdit* m_name;
     QLineEdit* m_businessName;

@@ -3,8 +3,9 @@
 #include "models/Customer.h"
 #include "models/Order.h"
 #include "platform/SaveDialog.h"
+#include "services/CustomerActions.h"
 #include "services/CustomerCSVExporter.h"
-#include "services/OrderDuplication.h"
+#include "services/OrderActions.h"
 #include "store/ModelContext.h"
 #include "views/Confirmation.h"
 #include "views/ScreenEnvironment.h"
@@ -32,7 +33,8 @@
 namespace tallowmere {
 
 CustomersView::CustomersView(ScreenEnvironment& environment, QWidget* parent)
-    : QWidget(parent), m_context(environment.modelContext), m_saveDialog(environment.desktop.saveDialog) {
+    : QWidget(parent), m_environment(environment), m_context(environment.modelContext),
+      m_saveDialog(environment.desktop.saveDialog) {
     m_searchField = new QLineEdit;
     m_searchField->setPlaceholderText(tr("Search customers"));
     m_searchField->setClearButtonEnabled(true);
@@ -201,7 +203,7 @@ void CustomersView::openEditor(Customer* customer) {
     if (m_editor) {
         return;
     }
-    m_editor = new CustomerEditorView(m_context, customer, this);
+    m_editor = new CustomerEditorView(m_context, m_environment.clock, customer, this);
     connect(m_editor, &QDialog::finished, this, [this] {
         m_editor->deleteLater();
         m_editor = nullptr;
@@ -235,11 +237,11 @@ void CustomersView::deleteCustomer(Customer* customer) {
     if (m_model.selectedID() == customer->id) {
         m_model.select(std::nullopt);
     }
-    m_context.remove(customer);
+    CustomerActions::remove(m_context, *customer);
 }
 
 void CustomersView::duplicate(CustomerOrder* order) {
-    OrderDuplication::duplicate(m_context, *order, DuplicatedNotes::copied);
+    OrderActions::duplicate(m_context, *order, DuplicatedNotes::copied, m_environment.clock);
 }
 
 } // namespace tallowmere

@@ -45,6 +45,7 @@ private:
     void deleteCustomer(Customer* customer);
     void duplicate(CustomerOrder* order);
 
+    ScreenEnvironment& m_environment;
     ModelContext& m_context;
     SaveDialog& m_saveDialog;
 

@@ -5,7 +5,7 @@
 #include "platform/Desktop.h"
 #include "services/AppCricutHandoffService.h"
 #include "services/CricutHandoffPackage.h"
-#include "store/ModelContext.h"
+#include "services/TemplateActions.h"
 #include "views/ScreenEnvironment.h"
 #include "views/SharedViews.h"
 #include "views/Symbols.h"
@@ -54,7 +54,8 @@ QWidget* column(QWidget* content, int minimumWidth, int maximumWidth) {
 } // namespace
 
 DesignerView::DesignerView(ScreenEnvironment& environment, DesignerScreenModel& design, QWidget* parent)
-    : QWidget(parent), m_context(environment.modelContext), m_desktop(environment.desktop), m_design(design) {
+    : QWidget(parent), m_context(environment.modelContext), m_desktop(environment.desktop),
+      m_clock(environment.clock), m_design(design) {
     m_left = new DesignerLeftColumn(m_design);
     auto* columns = new QSplitter(Qt::Horizontal);
     columns->setChildrenCollapsible(false);
@@ -197,14 +198,11 @@ void DesignerView::setStatusMessage(const QString& message) {
 }
 
 void DesignerView::saveTemplate() {
-    std::optional<DesignTemplate> record = m_design.templateRecord(QDateTime::currentDateTimeUtc());
-    if (!record) {
-        setStatusMessage(tr("Save Template failed: the design could not be stored."));
-        return;
-    }
-    const QString name = record->name;
-    m_context.insert(std::move(*record));
-    setStatusMessage(tr("Saved ") + name + tr(" to Templates."));
+    const TemplateDesign design{m_design.designName(), m_design.width(), m_design.height(), m_design.unit(),
+                                m_design.elements()};
+    const SaveOutcome<DesignTemplate> outcome = TemplateActions::saveDesign(m_context, design, m_clock);
+    setStatusMessage(outcome.succeeded() ? tr("Saved ") + outcome.record->name + tr(" to Templates.")
+                                         : tr("Save Template failed: ") + outcome.refusal);
 }
 
 void DesignerView::prepareExport(DesignerExportKind kind) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Calendar.h"
 #include "viewmodels/designer/DesignerScreenModel.h"
 
 #include <QWidget>
@@ -48,6 +49,7 @@ private:
 
     ModelContext& m_context;
     Desktop& m_desktop;
+    const Clock m_clock;
     DesignerScreenModel& m_design;
 
     DesignerLeftColumn* m_left;

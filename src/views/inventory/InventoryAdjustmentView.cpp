@@ -2,23 +2,20 @@
 
 #include "core/MoneyText.h"
 #include "models/InventoryMaterial.h"
-#include "services/InventoryService.h"
-#include "store/ModelContext.h"
 #include "views/DecimalField.h"
 #include "views/SharedViews.h"
 
-#include <QDateTime>
 #include <QFormLayout>
 #include <QGroupBox>
 
 namespace tallowmere {
 
-InventoryAdjustmentView::InventoryAdjustmentView(ModelContext& context, InventoryMaterial* material,
-                                                 InventoryAdjustmentMode mode,
+InventoryAdjustmentView::InventoryAdjustmentView(ModelContext& context, Clock clock,
+                                                 InventoryMaterial* material, InventoryAdjustmentMode mode,
                                                  std::function<void(const QString&)> onComplete,
                                                  QWidget* parent)
     : EditorSheet(rawValue(mode), QSize(460, 360), parent, QDialogButtonBox::Apply), m_context(context),
-      m_material(material), m_mode(mode), m_onComplete(std::move(onComplete)) {
+      m_clock(std::move(clock)), m_material(material), m_mode(mode), m_onComplete(std::move(onComplete)) {
 
     auto* section = new QGroupBox(rawValue(mode));
     auto* form = new QFormLayout(section);
@@ -42,46 +39,14 @@ InventoryAdjustmentView::InventoryAdjustmentView(ModelContext& context, Inventor
 }
 
 bool InventoryAdjustmentView::submit() {
-    const Decimal quantity = m_quantity->value();
-    if (!(quantity > 0)) {
-        refuse(InventoryServiceError::quantityMustBePositive().message());
+    const Decimal cost = m_replacementUnitCost ? m_replacementUnitCost->value() : Decimal();
+    const AdjustmentOutcome outcome =
+        InventoryActions::adjust(m_context, *m_material, m_mode, m_quantity->value(), cost, m_clock);
+    if (!outcome.succeeded()) {
+        refuse(outcome.refusal);
         return false;
     }
-
-    try {
-        switch (m_mode) {
-        case InventoryAdjustmentMode::restock: {
-            const Decimal cost = m_replacementUnitCost->value();
-            const QDateTime now = QDateTime::currentDateTimeUtc();
-            m_context.modify(m_material, [&](InventoryMaterial& material) {
-                InventoryService::restock(quantity, cost, now, material);
-            });
-            break;
-        }
-        case InventoryAdjustmentMode::reserve:
-            m_context.modify(m_material, [&](InventoryMaterial& material) {
-                InventoryService::reserve(quantity, material);
-            });
-            break;
-        case InventoryAdjustmentMode::deduct:
-            m_context.modify(m_material, [&](InventoryMaterial& material) {
-                InventoryService::deduct(quantity, material);
-            });
-            break;
-        case InventoryAdjustmentMode::releaseReservation:
-            m_context.modify(m_material, [&](InventoryMaterial& material) {
-                InventoryService::releaseReservation(quantity, material);
-            });
-            break;
-        }
-    } catch (const InventoryServiceError& error) {
-        refuse(error.message());
-        return false;
-    }
-
-    // A failed save keeps the change in memory; the store tells the owner and retries.
-    m_context.save();
-    m_onComplete(rawValue(m_mode) + tr(" applied to ") + m_material->name + QStringLiteral("."));
+    m_onComplete(outcome.message);
     return true;
 }
 

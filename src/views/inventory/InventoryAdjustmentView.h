@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/Enumeration.h"
-
+#include "core/Calendar.h"
+#include "services/InventoryActions.h"
 #include "views/EditorSheet.h"
 
 #include <functional>
@@ -12,24 +12,14 @@ class DecimalField;
 class InventoryMaterial;
 class ModelContext;
 
-// The four ways a stock adjustment changes a material; the raw value is also the text shown.
-enum class InventoryAdjustmentMode { restock, reserve, deduct, releaseReservation };
-
-template <>
-inline constexpr EnumCase<InventoryAdjustmentMode> enumCases<InventoryAdjustmentMode>[] = {
-    {InventoryAdjustmentMode::restock, "Restock"},
-    {InventoryAdjustmentMode::reserve, "Reserve"},
-    {InventoryAdjustmentMode::deduct, "Deduct Used"},
-    {InventoryAdjustmentMode::releaseReservation, "Release Reserve"},
-};
-
-// The sheet that restocks, reserves, deducts or releases a quantity of one material, saves the
-// store and hands a one-line completion message to the screen that opened it.
+// The sheet that restocks, reserves, deducts or releases a quantity of one material through
+// InventoryActions and hands the one-line completion message to the screen that opened it.
 class InventoryAdjustmentView : public EditorSheet {
     Q_OBJECT
 public:
-    InventoryAdjustmentView(ModelContext& context, InventoryMaterial* material, InventoryAdjustmentMode mode,
-                            std::function<void(const QString&)> onComplete, QWidget* parent = nullptr);
+    InventoryAdjustmentView(ModelContext& context, Clock clock, InventoryMaterial* material,
+                            InventoryAdjustmentMode mode, std::function<void(const QString&)> onComplete,
+                            QWidget* parent = nullptr);
 
 protected:
     // Checks the quantity and performs the adjustment.
@@ -37,6 +27,7 @@ protected:
 
 private:
     ModelContext& m_context;
+    const Clock m_clock;
     InventoryMaterial* m_material;
     InventoryAdjustmentMode m_mode;
     std::function<void(const QString&)> m_onComplete;

@@ -2,7 +2,7 @@
 
 #include "core/Enumeration.h"
 #include "models/InventoryMaterial.h"
-#include "store/ModelContext.h"
+#include "services/InventoryActions.h"
 #include "views/DecimalField.h"
 #include "views/EditorFields.h"
 
@@ -11,8 +11,6 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-
-#include <algorithm>
 
 namespace tallowmere {
 
@@ -69,50 +67,26 @@ InventoryMaterialEditorView::InventoryMaterialEditorView(ModelContext& context, 
 }
 
 bool InventoryMaterialEditorView::submit() {
-    const QString name = m_name->text().trimmed();
-    if (name.isEmpty()) {
-        refuse(tr("Enter a material name."));
-        return false;
-    }
-    const Decimal onHand = m_quantityOnHand->value();
-    const Decimal reserved = m_quantityReserved->value();
-    const Decimal values[] = {onHand, reserved, m_averageUnitCost->value(), m_reorderPoint->value(),
-                              m_reorderQuantity->value()};
-    if (std::any_of(std::begin(values), std::end(values), [](const Decimal& value) { return value < 0; })) {
-        refuse(tr("Quantities, costs, and reorder values cannot be negative."));
-        return false;
-    }
-    // More cannot be reserved than is on hand; the form keeps what was typed.
-    const Decimal storedReserved = onHand < reserved ? onHand : reserved;
-
-    auto write = [&](InventoryMaterial& material) {
-        material.name = name;
-        material.setCategory(chosenCase<InventoryCategory>(m_category));
-        material.color = m_color->text();
-        material.brand = m_brand->text();
-        material.supplier = m_supplier->text();
-        material.supplierItemNumber = m_supplierItemNumber->text();
-        material.setUnitOfMeasure(chosenCase<UnitOfMeasure>(m_unitOfMeasure));
-        material.quantityOnHand = onHand;
-        material.quantityReserved = storedReserved;
-        material.averageUnitCost = m_averageUnitCost->value();
-        material.reorderPoint = m_reorderPoint->value();
-        material.reorderQuantity = m_reorderQuantity->value();
-        material.storageLocation = m_storageLocation->text();
-        material.notes = m_notes->toPlainText();
-    };
-    if (m_material) {
-        m_context.modify(m_material, write);
-    } else {
-        InventoryMaterial material;
-        material.id = QUuid::createUuid();
-        write(material);
-        material.lastPurchaseDate = std::nullopt;
-        m_context.insert(std::move(material));
-    }
+    const InventoryMaterialForm form{m_name->text(),
+                                     chosenCase<InventoryCategory>(m_category),
+                                     m_color->text(),
+                                     m_brand->text(),
+                                     m_supplier->text(),
+                                     m_supplierItemNumber->text(),
+                                     chosenCase<UnitOfMeasure>(m_unitOfMeasure),
+                                     m_quantityOnHand->value(),
+                                     m_quantityReserved->value(),
+                                     m_averageUnitCost->value(),
+                                     m_reorderPoint->value(),
+                                     m_reorderQuantity->value(),
+                                     m_storageLocation->text(),
+                                     m_notes->toPlainText()};
     // A failed save keeps the change in memory; the store tells the owner and retries.
-    m_context.save();
-    return true;
+    const SaveOutcome<InventoryMaterial> outcome = InventoryActions::save(m_context, m_material, form);
+    if (!outcome.succeeded()) {
+        refuse(outcome.refusal);
+    }
+    return outcome.succeeded();
 }
 
 } // namespace tallowmere

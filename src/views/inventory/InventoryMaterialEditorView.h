@@ -17,7 +17,7 @@ class ModelContext;
 class InventoryMaterialEditorView : public EditorSheet {
     Q_OBJECT
 public:
-    // `material` is the record to edit, or none to add a new material to `context`.
+    // `material` is the record to edit, or none to add a new material.
     InventoryMaterialEditorView(ModelContext& context, InventoryMaterial* material,
                                 QWidget* parent = nullptr);
 

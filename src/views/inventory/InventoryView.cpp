@@ -2,6 +2,7 @@
 
 #include "core/MoneyText.h"
 #include "models/InventoryMaterial.h"
+#include "services/InventoryActions.h"
 #include "store/ModelContext.h"
 #include "views/BadgeDelegate.h"
 #include "views/Confirmation.h"
@@ -28,7 +29,7 @@
 namespace tallowmere {
 
 InventoryView::InventoryView(ScreenEnvironment& environment, QWidget* parent)
-    : QWidget(parent), m_context(environment.modelContext) {
+    : QWidget(parent), m_environment(environment), m_context(environment.modelContext) {
     m_search = new QLineEdit;
     m_search->setPlaceholderText(tr("Search inventory"));
     m_search->setClearButtonEnabled(true);
@@ -155,10 +156,8 @@ InventoryMaterial* InventoryView::selectedMaterial() const {
 }
 
 void InventoryView::deleteMaterial(InventoryMaterial* material) {
-    const QString name = material->name;
     m_screen.deselect(material->id);
-    m_context.remove(material);
-    setStatusMessage(tr("Deleted ") + name + QStringLiteral("."));
+    setStatusMessage(InventoryActions::remove(m_context, *material));
     updateActions();
 }
 
@@ -270,7 +269,8 @@ void InventoryView::openAdjustment(InventoryAdjustmentMode mode) {
         return;
     }
     auto* sheet = new InventoryAdjustmentView(
-        m_context, material, mode, [this](const QString& message) { setStatusMessage(message); }, this);
+        m_context, m_environment.clock, material, mode,
+        [this](const QString& message) { setStatusMessage(message); }, this);
     sheet->setAttribute(Qt::WA_DeleteOnClose);
     sheet->open();
 }

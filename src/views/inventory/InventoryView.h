@@ -49,6 +49,7 @@ private:
     void confirmDelete(InventoryMaterial* material);
     void setStatusMessage(const QString& message);
 
+    ScreenEnvironment& m_environment;
     ModelContext& m_context;
     InventoryScreenModel m_screen;
     bool m_applyingSelection = false;

@@ -2,6 +2,7 @@
 
 #include "core/MoneyText.h"
 #include "models/Customer.h"
+#include "services/OrderActions.h"
 #include "views/DateField.h"
 #include "views/DecimalField.h"
 #include "views/EditorFields.h"
@@ -36,9 +37,10 @@ template <typename E> void bindPicker(QComboBox* picker, E& value) {
 
 } // namespace
 
-OrderEditorView::OrderEditorView(ModelContext& context, OrderEditorInputs inputs, QWidget* parent)
+OrderEditorView::OrderEditorView(ModelContext& context, Clock clock, OrderEditorInputs inputs,
+                                 QWidget* parent)
     : EditorSheet(inputs.order ? tr("Edit Order") : tr("New Order"), QSize(680, 760), parent),
-      m_context(context), m_editor(std::move(inputs)) {
+      m_context(context), m_clock(std::move(clock)), m_editor(std::move(inputs), m_clock) {
     addSection(orderSection());
     addSection(productsSection());
     addSection(notesSection());
@@ -184,11 +186,12 @@ void OrderEditorView::showTotals() {
 }
 
 bool OrderEditorView::submit() {
-    if (m_editor.save(m_context)) {
-        return true;
+    const SaveOutcome<CustomerOrder> outcome =
+        OrderActions::save(m_context, m_editor.inputs(), m_editor.state(), m_clock);
+    if (!outcome.succeeded()) {
+        refuse(outcome.refusal);
     }
-    refuse(m_editor.validationMessage());
-    return false;
+    return outcome.succeeded();
 }
 
 } // namespace tallowmere

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Calendar.h"
 #include "viewmodels/orders/OrderEditorModel.h"
 #include "views/EditorSheet.h"
 
@@ -23,7 +24,7 @@ class ModelContext;
 class OrderEditorView : public EditorSheet {
     Q_OBJECT
 public:
-    OrderEditorView(ModelContext& context, OrderEditorInputs inputs, QWidget* parent = nullptr);
+    OrderEditorView(ModelContext& context, Clock clock, OrderEditorInputs inputs, QWidget* parent = nullptr);
 
     CustomerOrder* order() const { return m_editor.inputs().order; }
     const OrderEditorModel& editor() const { return m_editor; }
@@ -44,6 +45,7 @@ private:
     void showTotals();
 
     ModelContext& m_context;
+    const Clock m_clock;
     OrderEditorModel m_editor;
     QComboBox* m_customer = nullptr;
     QVBoxLayout* m_rows = nullptr;

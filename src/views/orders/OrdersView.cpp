@@ -4,7 +4,6 @@
 #include "models/Customer.h"
 #include "models/Product.h"
 #include "services/OrderActions.h"
-#include "services/OrderDuplication.h"
 #include "store/ModelContext.h"
 #include "viewmodels/orders/ProductionBoard.h"
 #include "views/BadgeDelegate.h"
@@ -41,7 +40,7 @@ enum ContentPage { emptyPage, tablePage, boardPage };
 } // namespace
 
 OrdersView::OrdersView(ScreenEnvironment& environment, QWidget* parent)
-    : QWidget(parent), m_context(environment.modelContext) {
+    : QWidget(parent), m_environment(environment), m_context(environment.modelContext) {
     m_content = new QStackedWidget;
     m_content->addWidget(new EmptyStateView(
         tr("No orders yet"), tr("Create an order after adding at least one customer and one product."),
@@ -69,6 +68,12 @@ OrdersView::OrdersView(ScreenEnvironment& environment, QWidget* parent)
     connect(newOrder, &QAction::triggered, this, [this] { openEditor(nullptr); });
     addAction(newOrder);
 
+    connect(&environment.navigation, &ScreenNavigation::newOrderEditorRequested, this,
+            [this](QWidget* screen) {
+                if (screen == this) {
+                    openEditor(nullptr);
+                }
+            });
     // An order deleted elsewhere closes its editor.
     connect(&m_context, &ModelContext::changed, this, [this] {
         if (m_editor && m_editor->order() && m_editor->order()->isRemoved()) {
@@ -297,8 +302,8 @@ void OrdersView::openEditor(CustomerOrder* order) {
     if (m_editor) {
         return;
     }
-    m_editor =
-        new OrderEditorView(m_context, {order, m_customers, m_products, m_list.orders(), m_settings}, this);
+    m_editor = new OrderEditorView(m_context, m_environment.clock,
+                                   {order, m_customers, m_products, m_list.orders(), m_settings}, this);
     connect(m_editor, &QDialog::finished, this, [this] {
         m_editor->deleteLater();
         m_editor = nullptr;
@@ -307,7 +312,8 @@ void OrdersView::openEditor(CustomerOrder* order) {
 }
 
 void OrdersView::duplicate(CustomerOrder* order) {
-    CustomerOrder* copy = OrderDuplication::duplicate(m_context, *order, DuplicatedNotes::cleared);
+    CustomerOrder* copy =
+        OrderActions::duplicate(m_context, *order, DuplicatedNotes::cleared, m_environment.clock);
     m_list.setSelectedOrderIDs({copy->id});
     showList();
 }
@@ -328,7 +334,7 @@ void OrdersView::deleteOrder(CustomerOrder* order) {
     QSet<QUuid> ids = m_list.selectedOrderIDs();
     ids.remove(order->id);
     m_list.setSelectedOrderIDs(std::move(ids));
-    m_context.remove(order);
+    OrderActions::remove(m_context, *order);
 }
 
 } // namespace tallowmere

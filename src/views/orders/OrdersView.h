@@ -57,6 +57,7 @@ private:
     void takeSelectionFromTable();
     void deleteOrder(CustomerOrder* order);
 
+    ScreenEnvironment& m_environment;
     ModelContext& m_context;
     OrderList m_list;
     std::vector<Customer*> m_customers;

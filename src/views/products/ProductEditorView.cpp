@@ -4,6 +4,7 @@
 #include "models/BusinessSettings.h"
 #include "models/Product.h"
 #include "services/PricingCalculator.h"
+#include "services/ProductActions.h"
 #include "store/ModelContext.h"
 #include "views/DecimalField.h"
 #include "views/EditorFields.h"
@@ -43,9 +44,9 @@ QSpinBox* stepperRow(QFormLayout* form, const QString& caption, qint64 value) {
 
 } // namespace
 
-ProductEditorView::ProductEditorView(ModelContext& context, Product* product, QWidget* parent)
+ProductEditorView::ProductEditorView(ModelContext& context, Clock clock, Product* product, QWidget* parent)
     : EditorSheet(product ? tr("Edit Product") : tr("Add Product"), QSize(560, 680), parent),
-      m_context(context), m_product(product) {
+      m_context(context), m_clock(std::move(clock)), m_product(product) {
 
     Product blank;
     blank.categoryRawValue = rawValue(ProductCategory::customProducts);
@@ -130,42 +131,28 @@ void ProductEditorView::applySuggestedPricing() {
 }
 
 bool ProductEditorView::submit() {
-    const QString name = m_name->text().trimmed();
-    if (name.isEmpty()) {
-        refuse(tr("Enter a product name before saving."));
-        return false;
+    ProductForm form;
+    form.name = m_name->text();
+    form.category = m_category->currentText();
+    form.productDescription = m_productDescription->toPlainText();
+    form.blankProductCost = m_blankProductCost->value();
+    form.standardLaborMinutes = m_standardLaborMinutes->value();
+    form.standardMaterialCost = m_standardMaterialCost->value();
+    form.packagingCost = m_packagingCost->value();
+    form.overheadAllowance = m_overheadAllowance->value();
+    form.suggestedRetailPrice = m_suggestedRetailPrice->value();
+    form.wholesalePrice = m_wholesalePrice->value();
+    form.defaultProfitMarginPercent = m_defaultProfitMarginPercent->value();
+    form.supplier = m_supplier->text();
+    form.supplierItemNumber = m_supplierItemNumber->text();
+    form.currentQuantity = m_currentQuantity->value();
+    form.reorderPoint = m_reorderPoint->value();
+    form.isActive = m_isActive->isChecked();
+    const SaveOutcome<Product> outcome = ProductActions::save(m_context, m_product, form, m_clock);
+    if (!outcome.succeeded()) {
+        refuse(outcome.refusal);
     }
-
-    auto write = [&](Product& product) {
-        product.name = name;
-        product.categoryRawValue = m_category->currentText();
-        product.productDescription = m_productDescription->toPlainText();
-        product.blankProductCost = m_blankProductCost->value();
-        product.standardLaborMinutes = m_standardLaborMinutes->value();
-        product.standardMaterialCost = m_standardMaterialCost->value();
-        product.packagingCost = m_packagingCost->value();
-        product.overheadAllowance = m_overheadAllowance->value();
-        product.suggestedRetailPrice = m_suggestedRetailPrice->value();
-        product.wholesalePrice = m_wholesalePrice->value();
-        product.defaultProfitMarginPercent = m_defaultProfitMarginPercent->value();
-        product.supplier = m_supplier->text();
-        product.supplierItemNumber = m_supplierItemNumber->text();
-        product.currentQuantity = m_currentQuantity->value();
-        product.reorderPoint = m_reorderPoint->value();
-        product.isActive = m_isActive->isChecked();
-    };
-
-    if (m_product) {
-        m_context.modify(m_product, write);
-    } else {
-        Product product;
-        product.id = QUuid::createUuid();
-        write(product);
-        product.productPhotoBookmark = std::nullopt;
-        product.dateCreated = QDateTime::currentDateTimeUtc();
-        m_context.insert(std::move(product));
-    }
-    return true;
+    return outcome.succeeded();
 }
 
 } // namespace tallowmere

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Calendar.h"
 #include "views/EditorSheet.h"
 
 class QCheckBox;
@@ -20,7 +21,7 @@ class ProductEditorView : public EditorSheet {
     Q_OBJECT
 public:
     // `product` is the record to edit, or none to add a new product to `context`.
-    ProductEditorView(ModelContext& context, Product* product, QWidget* parent = nullptr);
+    ProductEditorView(ModelContext& context, Clock clock, Product* product, QWidget* parent = nullptr);
 
     // Fills both prices from the costs, labour time and margin through the pricing calculator.
     void applySuggestedPricing();
@@ -31,6 +32,7 @@ protected:
 
 private:
     ModelContext& m_context;
+    const Clock m_clock;
     Product* m_product;
     QLineEdit* m_name;
     QComboBox* m_category;

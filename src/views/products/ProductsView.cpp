@@ -3,6 +3,7 @@
 #include "core/Enumeration.h"
 #include "core/MoneyText.h"
 #include "models/Product.h"
+#include "services/ProductActions.h"
 #include "store/ModelContext.h"
 #include "views/Confirmation.h"
 #include "views/ScreenEnvironment.h"
@@ -36,7 +37,7 @@ QString textOrDash(const QString& text) {
 } // namespace
 
 ProductsView::ProductsView(ScreenEnvironment& environment, QWidget* parent)
-    : QWidget(parent), m_context(environment.modelContext) {
+    : QWidget(parent), m_environment(environment), m_context(environment.modelContext) {
     m_search = new QLineEdit;
     m_search->setPlaceholderText(tr("Search products"));
     m_search->setClearButtonEnabled(true);
@@ -136,7 +137,7 @@ void ProductsView::deleteProduct(Product* product) {
     if (m_screen.selectedID() == product->id) {
         m_screen.select(std::nullopt);
     }
-    m_context.remove(product);
+    ProductActions::remove(m_context, *product);
 }
 
 void ProductsView::refresh() {
@@ -252,7 +253,7 @@ QWidget* ProductsView::makeDetail(const Product& product) {
 }
 
 void ProductsView::openEditor(Product* product) {
-    auto* editor = new ProductEditorView(m_context, product, this);
+    auto* editor = new ProductEditorView(m_context, m_environment.clock, product, this);
     editor->setAttribute(Qt::WA_DeleteOnClose);
     editor->open();
 }

@@ -37,6 +37,7 @@ private:
     void openEditor(Product* product);
     void confirmDelete(Product* product);
 
+    ScreenEnvironment& m_environment;
     ModelContext& m_context;
     ProductsScreenModel m_screen;
     bool m_fillingList = false;

@@ -1,7 +1,7 @@
 #include "views/proofs/ProofsProductionView.h"
 
 #include "models/Customer.h"
-#include "services/OrderAdvance.h"
+#include "services/OrderActions.h"
 #include "store/ModelContext.h"
 #include "views/ScreenEnvironment.h"
 #include "views/ScreenRefresh.h"
@@ -37,7 +37,8 @@ enum DetailPage { panelsPage, noOrderPage };
 } // namespace
 
 ProofsProductionView::ProofsProductionView(ScreenEnvironment& environment, QWidget* parent)
-    : QWidget(parent), m_context(environment.modelContext), m_saveDialog(environment.desktop.saveDialog) {
+    : QWidget(parent), m_context(environment.modelContext), m_saveDialog(environment.desktop.saveDialog),
+      m_clock(environment.clock) {
     m_statusLine = plainLabel(QString(), TextStyle::callout);
     m_statusLine->setObjectName(QStringLiteral("statusLine"));
     m_statusLine->setWordWrap(true);
@@ -152,23 +153,10 @@ QWidget* ProofsProductionView::panels() {
             mark(how, *order);
         }
     });
-    auto editLatest = [this](auto change) {
-        const CustomerOrder* order = m_model.selectedOrder();
-        const std::vector<ProofRecord*> proofs =
-            order ? m_model.proofsForOrder(*order) : std::vector<ProofRecord*>{};
-        if (!proofs.empty()) {
-            m_context.modify(proofs.front(), [&](ProofRecord& proof) {
-                change(proof);
-                proof.updatedAt = m_clock();
-            });
-        }
-    };
-    connect(m_proofPanel, &ProofPanel::messageEdited, this, [editLatest](const QString& text) {
-        editLatest([&](ProofRecord& proof) { proof.proofMessage = text; });
-    });
-    connect(m_proofPanel, &ProofPanel::responseEdited, this, [editLatest](const QString& text) {
-        editLatest([&](ProofRecord& proof) { proof.customerResponse = text; });
-    });
+    connect(m_proofPanel, &ProofPanel::messageEdited, this,
+            [this](const QString& text) { editLatest(ProofText::message, text); });
+    connect(m_proofPanel, &ProofPanel::responseEdited, this,
+            [this](const QString& text) { editLatest(ProofText::customerResponse, text); });
 
     m_productionPanel = new ProductionPanel;
     connect(m_productionPanel, &ProductionPanel::advanceRequested, this, [this] {
@@ -271,16 +259,18 @@ void ProofsProductionView::mark(ProofMark how, CustomerOrder& order) {
     }
 }
 
+void ProofsProductionView::editLatest(ProofText field, const QString& text) {
+    if (const CustomerOrder* order = m_model.selectedOrder()) {
+        ProofActions::editLatest(m_context, field, text, *order, m_model.proofRecords(), m_clock);
+    }
+}
+
 void ProofsProductionView::advance(CustomerOrder& order) {
-    setStatusMessage(OrderAdvance::advance(m_context, order));
+    setStatusMessage(OrderActions::advance(m_context, order));
 }
 
 void ProofsProductionView::exportProof(const CustomerOrder& order) {
-    const std::vector<ProofRecord*> proofs = m_model.proofsForOrder(order);
-    // An order without proofs exports the proof a new revision would be; it is never stored.
-    const ProofRecord unsaved =
-        proofs.empty() ? m_service.makeProofRecord(order, m_model.proofRecords(), m_clock) : ProofRecord();
-    const ProofRecord& proof = proofs.empty() ? unsaved : *proofs.front();
+    const ProofRecord proof = ProofActions::proofToExport(m_service, order, m_model.proofRecords(), m_clock);
     exportText(ProofProductionService::proofText(proof), ProofProductionService::proofFileName(proof));
 }
 

@@ -36,6 +36,7 @@ public:
 
     void createProof(CustomerOrder& order);
     void mark(ProofMark how, CustomerOrder& order);
+    void editLatest(ProofText field, const QString& text);
     void advance(CustomerOrder& order);
     void exportProof(const CustomerOrder& order);
     void exportProductionSheet(const CustomerOrder& order);
@@ -56,8 +57,8 @@ private:
 
     ModelContext& m_context;
     SaveDialog& m_saveDialog;
+    const Clock m_clock;
     const ProofProductionService m_service;
-    const Clock m_clock = systemClock();
     ProofsProductionScreenModel m_model;
     bool m_updatingSelection = false;
 

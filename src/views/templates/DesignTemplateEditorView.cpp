@@ -1,8 +1,7 @@
 #include "views/templates/DesignTemplateEditorView.h"
 
 #include "models/DesignTemplate.h"
-#include "store/ModelContext.h"
-#include "viewmodels/templates/DesignTemplateForm.h"
+#include "services/TemplateActions.h"
 #include "views/DecimalField.h"
 #include "views/EditorFields.h"
 
@@ -12,10 +11,10 @@
 
 namespace tallowmere {
 
-DesignTemplateEditorView::DesignTemplateEditorView(ModelContext& context, DesignTemplate* designTemplate,
-                                                   QWidget* parent)
+DesignTemplateEditorView::DesignTemplateEditorView(ModelContext& context, Clock clock,
+                                                   DesignTemplate* designTemplate, QWidget* parent)
     : EditorSheet(designTemplate ? tr("Edit Template") : tr("New Template"), QSize(540, 440), parent),
-      m_context(context), m_template(designTemplate) {
+      m_context(context), m_clock(std::move(clock)), m_template(designTemplate) {
     const DesignTemplateForm form =
         designTemplate ? DesignTemplateForm::of(*designTemplate) : DesignTemplateForm();
     m_name = new QLineEdit(form.name);
@@ -51,19 +50,12 @@ bool DesignTemplateEditorView::submit() {
     form.finishedWidth = m_width->value();
     form.finishedHeight = m_height->value();
     form.starterText = m_starterText->text();
-    if (const std::optional<QString> refusal = form.refusal()) {
-        refuse(*refusal);
-        return false;
-    }
-    const QDateTime now = QDateTime::currentDateTimeUtc();
-    if (m_template)
-        m_context.modify(m_template,
-                         [&](DesignTemplate& designTemplate) { form.applyTo(designTemplate, now); });
-    else
-        m_context.insert(form.newTemplate(now));
     // A failed save keeps the change in memory; the store tells the owner and retries.
-    m_context.save();
-    return true;
+    const SaveOutcome<DesignTemplate> outcome = TemplateActions::save(m_context, m_template, form, m_clock);
+    if (!outcome.succeeded()) {
+        refuse(outcome.refusal);
+    }
+    return outcome.succeeded();
 }
 
 } // namespace tallowmere

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Calendar.h"
 #include "views/EditorSheet.h"
 
 class QComboBox;
@@ -18,7 +19,7 @@ class DesignTemplateEditorView : public EditorSheet {
     Q_OBJECT
 public:
     // `designTemplate` is the record to edit, or none for a new template.
-    DesignTemplateEditorView(ModelContext& context, DesignTemplate* designTemplate,
+    DesignTemplateEditorView(ModelContext& context, Clock clock, DesignTemplate* designTemplate,
                              QWidget* parent = nullptr);
 
     DesignTemplate* designTemplate() const { return m_template; }
@@ -28,6 +29,7 @@ protected:
 
 private:
     ModelContext& m_context;
+    const Clock m_clock;
     DesignTemplate* m_template;
     QLineEdit* m_name;
     QComboBox* m_category;

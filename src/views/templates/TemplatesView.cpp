@@ -2,6 +2,7 @@
 
 #include "models/DesignTemplate.h"
 #include "services/DesignExportService.h"
+#include "services/TemplateActions.h"
 #include "store/ModelContext.h"
 #include "views/BadgeDelegate.h"
 #include "views/Confirmation.h"
@@ -30,7 +31,8 @@
 namespace tallowmere {
 
 TemplatesView::TemplatesView(ScreenEnvironment& environment, QWidget* parent)
-    : QWidget(parent), m_context(environment.modelContext), m_saveDialog(environment.desktop.saveDialog) {
+    : QWidget(parent), m_environment(environment), m_context(environment.modelContext),
+      m_saveDialog(environment.desktop.saveDialog) {
     m_model = new TemplatesTableModel(this);
     m_table = new QTableView;
     m_table->setObjectName(QStringLiteral("templateTable"));
@@ -174,7 +176,7 @@ void TemplatesView::updateActions() {
 }
 
 void TemplatesView::openEditor(DesignTemplate* designTemplate) {
-    auto* editor = new DesignTemplateEditorView(m_context, designTemplate, this);
+    auto* editor = new DesignTemplateEditorView(m_context, m_environment.clock, designTemplate, this);
     editor->setAttribute(Qt::WA_DeleteOnClose);
     editor->open();
 }
@@ -183,24 +185,14 @@ void TemplatesView::toggleFavorite() {
     DesignTemplate* selected = selectedTemplate();
     if (!selected)
         return;
-    m_context.modify(selected, [](DesignTemplate& designTemplate) {
-        designTemplate.isFavorite = !designTemplate.isFavorite;
-        designTemplate.updatedAt = QDateTime::currentDateTimeUtc();
-    });
-    m_context.save();
+    TemplateActions::toggleFavorite(m_context, *selected, m_environment.clock);
 }
 
 void TemplatesView::toggleArchive() {
     DesignTemplate* selected = selectedTemplate();
     if (!selected)
         return;
-    m_context.modify(selected, [](DesignTemplate& designTemplate) {
-        designTemplate.isArchived = !designTemplate.isArchived;
-        designTemplate.updatedAt = QDateTime::currentDateTimeUtc();
-    });
-    m_context.save();
-    setStatusMessage((selected->isArchived ? tr("Archived ") : tr("Restored ")) + selected->name +
-                     QStringLiteral("."));
+    setStatusMessage(TemplateActions::toggleArchive(m_context, *selected, m_environment.clock));
 }
 
 void TemplatesView::exportSVG() {
@@ -230,10 +222,8 @@ void TemplatesView::confirmDelete() {
 }
 
 void TemplatesView::deleteTemplate(DesignTemplate* designTemplate) {
-    const QString name = designTemplate->name;
     m_screen.deselect(designTemplate->id);
-    m_context.remove(designTemplate);
-    setStatusMessage(tr("Deleted ") + name + QStringLiteral("."));
+    setStatusMessage(TemplateActions::remove(m_context, *designTemplate));
 }
 
 void TemplatesView::setStatusMessage(const QString& message) {

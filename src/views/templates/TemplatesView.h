@@ -50,6 +50,7 @@ private:
     void deleteTemplate(DesignTemplate* designTemplate);
     void setStatusMessage(const QString& message);
 
+    ScreenEnvironment& m_environment;
     ModelContext& m_context;
     SaveDialog& m_saveDialog;
     TemplatesScreenModel m_screen;

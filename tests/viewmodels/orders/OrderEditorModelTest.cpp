@@ -1,5 +1,6 @@
 #include "viewmodels/orders/OrderEditorModel.h"
 
+#include "services/OrderActions.h"
 #include "viewmodels/orders/OrdersTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -24,6 +25,9 @@ struct OrderEditorFixture : ::testing::Test {
                             std::vector<Product*> products, const BusinessSettings* settings = nullptr) {
         return OrderEditorModel({order, std::move(customers), std::move(products), {}, settings},
                                 fixedClock(now), utcCalendar);
+    }
+    SaveOutcome<CustomerOrder> save(const OrderEditorModel& model) {
+        return OrderActions::save(context, model.inputs(), model.state(), fixedClock(now), utcCalendar);
     }
 };
 
@@ -112,15 +116,13 @@ TEST_F(OrderEditorFixture, AnOrderWhoseCustomerWasDeletedOpensWithNoCustomerAndI
     OrderEditorModel model = editor(order, {ann}, {mug});
     EXPECT_EQ(model.state().selectedCustomerID, std::nullopt);
     EXPECT_EQ(model.selectedCustomer(), nullptr);
-    EXPECT_FALSE(model.save(context));
-    EXPECT_EQ(model.validationMessage(), "Select a customer before saving.");
+    EXPECT_EQ(save(model).refusal, "Select a customer before saving.");
     EXPECT_EQ(order->customer, nullptr);
     EXPECT_TRUE(ann->orders.empty());
 
     model.state().selectedCustomerID = ann->id;
-    EXPECT_TRUE(model.save(context));
+    EXPECT_TRUE(save(model).succeeded());
     EXPECT_EQ(order->customer, ann);
-    EXPECT_EQ(model.validationMessage(), "Select a customer before saving."); // not cleared by a success
 }
 
 TEST_F(OrderEditorFixture, LiveTotalsCountEveryDraftWithTheSettingsTaxRate) {
@@ -142,7 +144,7 @@ TEST_F(OrderEditorFixture, LiveTotalsCountEveryDraftWithTheSettingsTaxRate) {
     EXPECT_EQ(totals.customerTotal.toString(), "23.76");
     EXPECT_EQ(totals.remainingBalance.toString(), "13.76");
 
-    ASSERT_TRUE(model.save(context));
+    ASSERT_TRUE(save(model).succeeded());
     EXPECT_EQ(context.fetch<CustomerOrder>()[0]->totalSale.toString(),
               "18.36"); // the blank draft is left out
 }

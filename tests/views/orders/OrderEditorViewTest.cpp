@@ -36,9 +36,10 @@ struct OrderEditorViewTest : ::testing::Test {
     std::unique_ptr<OrderEditorView> sheet;
 
     void open(CustomerOrder* order, std::vector<Customer*> customers, std::vector<Product*> products) {
-        sheet = std::make_unique<OrderEditorView>(
-            context, OrderEditorInputs{order, std::move(customers), std::move(products),
-                                       ordersByDueDate(context), settings});
+        sheet = std::make_unique<OrderEditorView>(context, systemClock(),
+                                                  OrderEditorInputs{order, std::move(customers),
+                                                                    std::move(products),
+                                                                    ordersByDueDate(context), settings});
         sheet->show();
     }
     QString total(const QString& label) const {

@@ -1,4 +1,4 @@
-#include "viewmodels/templates/DesignTemplateForm.h"
+#include "services/DesignTemplateForm.h"
 
 #include "services/DesignMeasurement.h"
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/Calendar.h"
 #include "core/Decimal.h"
 #include "models/Order.h"
 #include "services/OrderLineItemDraft.h"
@@ -16,7 +15,6 @@ namespace tallowmere {
 
 class BusinessSettings;
 class Customer;
-class ModelContext;
 class Product;
 
 // What the order editor is opened with; it never changes while the editor is open.
@@ -44,15 +42,9 @@ struct OrderEditorState {
     std::vector<OrderLineItemDraft> lineItems;
 };
 
-// How one press of Save ended: the saved order, or the message that refused it.
-struct OrderSaveOutcome {
-    CustomerOrder* order = nullptr;
-    QString validationMessage;
-    bool succeeded() const { return order != nullptr; }
-};
-
-// Writes the order editor's state into the store.
-struct OrderSave {
+// The rules of the order editor: which customer and which lines a save takes, and the totals.
+// OrderActions::save writes them.
+struct OrderEditing {
     static const QString selectCustomerMessage;
     static const QString addLineMessage;
 
@@ -67,15 +59,6 @@ struct OrderSave {
     // settings' sales tax rate (0 without a settings record).
     static OrderTotalsResult totals(const std::vector<OrderLineItemDraft>& lines,
                                     const OrderEditorState& state, const BusinessSettings* settings);
-
-    // Checks the customer and the lines, then inserts a new order numbered for `clock()`'s day, or
-    // rewrites the edited order in place with fresh line records (its number, order date and material
-    // reservations stay). Only the accepted lines are stored, with their trimmed names; the stored
-    // amounts come from the order-totals calculator over those lines. Nothing is written when a check
-    // fails or the store refuses the order.
-    static OrderSaveOutcome save(ModelContext& context, const OrderEditorInputs& inputs,
-                                 const OrderEditorState& state, const Clock& clock = systemClock(),
-                                 const Calendar& calendar = Calendar::current());
 };
 
 } // namespace tallowmere
