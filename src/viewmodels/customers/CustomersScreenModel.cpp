@@ -46,43 +46,15 @@ QStringList searchedTexts(const Customer& customer) {
             rawValue(customer.customerType())};
 }
 
-void CustomersScreenModel::setCustomers(std::vector<Customer*> customers) {
-    m_customers = std::move(customers);
-    resort();
-}
-
-void CustomersScreenModel::setSearchText(const QString& searchText) {
-    m_searchText = searchText;
-    relist();
+CustomersScreenModel::CustomersScreenModel()
+    : m_list([](const Customer& customer) { return searchedTexts(customer); }) {
+    setSort(CustomerSortOption::name);
 }
 
 void CustomersScreenModel::setSort(CustomerSortOption sort) {
-    m_sort = sort;
-    resort();
-}
-
-void CustomersScreenModel::resort() {
-    m_sorted = sortedCustomers(m_customers, m_sort);
-    m_searchable.clear();
-    m_searchable.reserve(m_sorted.size());
-    for (const Customer* customer : m_sorted) {
-        m_searchable.append(searchedTexts(*customer));
-    }
-    relist();
-}
-
-void CustomersScreenModel::relist() {
-    if (m_searchText.isEmpty()) {
-        m_listed = m_sorted;
-        return;
-    }
-    const SearchText search(m_searchText);
-    m_listed.clear();
-    for (std::size_t i = 0; i < m_sorted.size(); ++i) {
-        if (m_searchable.contains(i, search)) {
-            m_listed.push_back(m_sorted[i]);
-        }
-    }
+    m_list.setSort([sort](std::vector<Customer*>& customers) {
+        customers = sortedCustomers(std::move(customers), sort);
+    });
 }
 
 std::vector<CustomerOrder*> orderHistory(const Customer& customer) {
@@ -91,17 +63,6 @@ std::vector<CustomerOrder*> orderHistory(const Customer& customer) {
         return a->orderDate > b->orderDate;
     });
     return orders;
-}
-
-Customer* CustomersScreenModel::shownCustomer() const {
-    if (m_selectedID) {
-        const auto found = std::find_if(m_customers.begin(), m_customers.end(),
-                                        [&](const Customer* c) { return c->id == *m_selectedID; });
-        if (found != m_customers.end()) {
-            return *found;
-        }
-    }
-    return m_listed.empty() ? nullptr : m_listed.front();
 }
 
 } // namespace tallowmere

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/Enumeration.h"
-#include "core/TextSearch.h"
+#include "viewmodels/SearchableList.h"
 
 #include <QString>
 #include <QUuid>
@@ -35,33 +35,25 @@ std::vector<CustomerOrder*> orderHistory(const Customer& customer);
 QStringList searchedTexts(const Customer& customer);
 
 // What the Customers screen lists and which customer its detail pane shows, from the store's
-// customers, the search text, the sort and the owner's selection. The customers are sorted and their
-// searched texts prepared when they or the sort change; a keystroke in the search only picks from them.
+// customers, the search text, the sort and the owner's selection (one searchable list).
 class CustomersScreenModel {
 public:
-    void setCustomers(std::vector<Customer*> customers);
-    void setSearchText(const QString& searchText);
+    CustomersScreenModel();
+
+    void setCustomers(std::vector<Customer*> customers) { m_list.setRecords(std::move(customers)); }
+    void setSearchText(const QString& searchText) { m_list.setSearchText(searchText); }
     void setSort(CustomerSortOption sort);
     // The owner's selection; none after deselecting.
-    void select(std::optional<QUuid> customerID) { m_selectedID = customerID; }
+    void select(std::optional<QUuid> customerID) { m_list.selectOnly(customerID); }
 
-    const std::vector<Customer*>& customers() const { return m_customers; }
-    const std::vector<Customer*>& listed() const { return m_listed; }
-    const std::optional<QUuid>& selectedID() const { return m_selectedID; }
+    const std::vector<Customer*>& customers() const { return m_list.records(); }
+    const std::vector<Customer*>& listed() const { return m_list.listed(); }
+    std::optional<QUuid> selectedID() const { return m_list.selectedID(); }
     // The selected customer, even when the search hides it, or else the first listed one.
-    Customer* shownCustomer() const;
+    Customer* shownCustomer() const { return m_list.shown(); }
 
 private:
-    void resort();
-    void relist();
-
-    std::vector<Customer*> m_customers;
-    QString m_searchText;
-    CustomerSortOption m_sort = CustomerSortOption::name;
-    std::vector<Customer*> m_sorted;
-    SearchIndex m_searchable; // of the sorted customers, in the same order
-    std::vector<Customer*> m_listed;
-    std::optional<QUuid> m_selectedID;
+    SearchableList<Customer> m_list;
 };
 
 } // namespace tallowmere

@@ -1,52 +1,23 @@
 #include "viewmodels/inventory/InventoryScreenModel.h"
 
 #include "core/Enumeration.h"
-#include "core/TextCompare.h"
 #include "models/InventoryMaterial.h"
 #include "services/InventoryService.h"
-#include "viewmodels/FirstSelected.h"
 
 #include <algorithm>
 
 namespace tallowmere {
 
-namespace {
-
-bool matchesSearch(const InventoryMaterial& material, const QString& searchText) {
-    return localizedCaseInsensitiveContains(material.name, searchText) ||
-           localizedCaseInsensitiveContains(rawValue(material.category()), searchText) ||
-           localizedCaseInsensitiveContains(material.color, searchText) ||
-           localizedCaseInsensitiveContains(material.supplier, searchText) ||
-           localizedCaseInsensitiveContains(material.storageLocation, searchText);
+QStringList searchedTexts(const InventoryMaterial& material) {
+    return {material.name, rawValue(material.category()), material.color, material.supplier,
+            material.storageLocation};
 }
 
-} // namespace
-
-void InventoryScreenModel::setMaterials(std::vector<InventoryMaterial*> materials) {
-    m_materials = std::move(materials);
-    relist();
-}
-
-void InventoryScreenModel::setSearchText(const QString& searchText) {
-    m_searchText = searchText;
-    relist();
-}
-
-void InventoryScreenModel::relist() {
-    m_listed = m_materials;
-    if (!m_searchText.isEmpty()) {
-        std::erase_if(m_listed, [&](const InventoryMaterial* material) {
-            return !matchesSearch(*material, m_searchText);
-        });
-    }
-}
-
-InventoryMaterial* InventoryScreenModel::selectedMaterial() const {
-    return firstSelected(m_listed, m_materials, m_selectedIDs);
-}
+InventoryScreenModel::InventoryScreenModel()
+    : m_list([](const InventoryMaterial& material) { return searchedTexts(material); }) {}
 
 std::vector<InventoryMaterial*> InventoryScreenModel::lowStockMaterials() const {
-    return InventoryService::lowStockMaterials(m_materials);
+    return InventoryService::lowStockMaterials(materials());
 }
 
 std::vector<InventoryMaterial*> InventoryScreenModel::watchlist() const {
@@ -57,9 +28,9 @@ std::vector<InventoryMaterial*> InventoryScreenModel::watchlist() const {
 
 InventoryFigures InventoryScreenModel::figures() const {
     InventoryFigures figures;
-    figures.materials = m_materials.size();
+    figures.materials = materials().size();
     figures.lowStock = lowStockMaterials().size();
-    for (const InventoryMaterial* material : m_materials) {
+    for (const InventoryMaterial* material : materials()) {
         figures.inventoryValue += material->inventoryValue();
         figures.reservedUnits += material->quantityReserved;
     }

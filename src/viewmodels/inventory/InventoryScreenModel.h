@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Decimal.h"
+#include "viewmodels/SearchableList.h"
 
 #include <QSet>
 #include <QString>
@@ -13,6 +14,9 @@ namespace tallowmere {
 
 class InventoryMaterial;
 
+// What the search looks in: a material's name, category, colour, supplier and storage location.
+QStringList searchedTexts(const InventoryMaterial& material);
+
 // The four figures over the material table.
 struct InventoryFigures {
     std::size_t materials = 0;
@@ -22,26 +26,28 @@ struct InventoryFigures {
 };
 
 // What the Inventory screen lists, its figures and watchlist, and which material its actions act
-// on, from the store's materials, the search text and the owner's selection.
+// on, from the store's materials, the search text and the owner's selection (one searchable list).
 class InventoryScreenModel {
 public:
     // Rows of the watchlist; further low-stock materials count in the figure only.
     static constexpr std::size_t watchlistLength = 6;
 
-    void setMaterials(std::vector<InventoryMaterial*> materials);
-    void setSearchText(const QString& searchText);
+    InventoryScreenModel();
+
+    void setMaterials(std::vector<InventoryMaterial*> materials) { m_list.setRecords(std::move(materials)); }
+    void setSearchText(const QString& searchText) { m_list.setSearchText(searchText); }
 
     // The owner's selection; selected materials that the search hides stay selected.
-    const QSet<QUuid>& selectedIDs() const { return m_selectedIDs; }
-    void select(const QUuid& id) { m_selectedIDs.insert(id); }
-    void deselect(const QUuid& id) { m_selectedIDs.remove(id); }
+    const QSet<QUuid>& selectedIDs() const { return m_list.selectedIDs(); }
+    void select(const QUuid& id) { m_list.select(id); }
+    void deselect(const QUuid& id) { m_list.deselect(id); }
 
-    const std::vector<InventoryMaterial*>& materials() const { return m_materials; }
-    // The materials whose name, category, colour, supplier or location contains the search text.
-    const std::vector<InventoryMaterial*>& listed() const { return m_listed; }
+    const std::vector<InventoryMaterial*>& materials() const { return m_list.records(); }
+    // The materials whose searched texts contain the search text, in the order given.
+    const std::vector<InventoryMaterial*>& listed() const { return m_list.listed(); }
     // The one material the actions act on: the first selected row in list order, else the first
     // selected material that the search hides; none without a selection.
-    InventoryMaterial* selectedMaterial() const;
+    InventoryMaterial* selectedMaterial() const { return m_list.firstSelected(); }
     // Every material at or below its reorder point, by name.
     std::vector<InventoryMaterial*> lowStockMaterials() const;
     // The first low-stock materials, as many as the watchlist shows.
@@ -49,12 +55,7 @@ public:
     InventoryFigures figures() const;
 
 private:
-    void relist();
-
-    std::vector<InventoryMaterial*> m_materials;
-    QString m_searchText;
-    std::vector<InventoryMaterial*> m_listed;
-    QSet<QUuid> m_selectedIDs;
+    SearchableList<InventoryMaterial> m_list;
 };
 
 } // namespace tallowmere

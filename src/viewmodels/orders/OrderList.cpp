@@ -43,75 +43,28 @@ std::vector<CustomerOrder*> sortedOrders(std::vector<CustomerOrder*> orders, Ord
     return orders;
 }
 
-OrderList::OrderList(std::vector<CustomerOrder*> orders) : m_orders(std::move(orders)) {
-    resort();
-}
-
-void OrderList::setOrders(std::vector<CustomerOrder*> orders) {
-    m_orders = std::move(orders);
-    resort();
-}
-
-void OrderList::setSearchText(const QString& searchText) {
-    m_searchText = searchText;
-    refilter();
+OrderList::OrderList(std::vector<CustomerOrder*> orders)
+    : m_list([](const CustomerOrder& order) { return searchedTexts(order); }) {
+    setSortOption(m_sortOption);
+    setOrders(std::move(orders));
 }
 
 void OrderList::setSortOption(OrderSortOption option) {
     m_sortOption = option;
-    resort();
-}
-
-// The sort is stable, so picking the matching orders from the sorted list gives what sorting the
-// matching orders would.
-void OrderList::resort() {
-    m_sorted = sortedOrders(m_orders, m_sortOption);
-    m_searchable.clear();
-    m_searchable.reserve(m_sorted.size());
-    for (const CustomerOrder* order : m_sorted) {
-        m_searchable.append(searchedTexts(*order));
-    }
-    refilter();
-}
-
-void OrderList::refilter() {
-    if (m_searchText.isEmpty()) {
-        m_filtered = m_sorted;
-        return;
-    }
-    const SearchText search(m_searchText);
-    m_filtered.clear();
-    for (std::size_t i = 0; i < m_sorted.size(); ++i) {
-        if (m_searchable.contains(i, search)) {
-            m_filtered.push_back(m_sorted[i]);
-        }
-    }
+    m_list.setSort(
+        [option](std::vector<CustomerOrder*>& orders) { orders = sortedOrders(std::move(orders), option); });
 }
 
 std::vector<std::vector<CustomerOrder*>> OrderList::boardColumns() const {
     const std::vector<OrderStatus>& statuses = productionBoardStatuses();
     std::vector<std::vector<CustomerOrder*>> columns(statuses.size());
-    for (CustomerOrder* order : m_filtered) {
+    for (CustomerOrder* order : m_list.listed()) {
         const auto column = std::find(statuses.begin(), statuses.end(), order->status());
         if (column != statuses.end()) {
             columns[std::size_t(column - statuses.begin())].push_back(order);
         }
     }
     return columns;
-}
-
-CustomerOrder* OrderList::selectedOrder() const {
-    if (m_selectedOrderIDs.isEmpty()) {
-        return nullptr;
-    }
-    for (const std::vector<CustomerOrder*>* rows : {&m_filtered, &m_orders}) {
-        for (CustomerOrder* order : *rows) {
-            if (m_selectedOrderIDs.contains(order->id)) {
-                return order;
-            }
-        }
-    }
-    return nullptr;
 }
 
 } // namespace tallowmere

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/Enumeration.h"
-#include "core/TextSearch.h"
 #include "models/Order.h"
+#include "viewmodels/SearchableList.h"
 
 #include <QSet>
 #include <QString>
@@ -38,47 +38,38 @@ QStringList searchedTexts(const CustomerOrder& order);
 // total largest first. Ties keep the given order.
 std::vector<CustomerOrder*> sortedOrders(std::vector<CustomerOrder*> orders, OrderSortOption option);
 
-// The orders screen without its widgets. `orders` are all stored orders by due date, earliest first.
-// They are sorted and their searched texts prepared when they or the sort change, so after a record
-// changes the orders are set again; a keystroke in the search only picks from the sorted orders.
+// The orders screen without its widgets. `orders` are all stored orders by due date, earliest first;
+// after a record changes they are set again (one searchable list).
 class OrderList {
 public:
     explicit OrderList(std::vector<CustomerOrder*> orders = {});
 
-    void setOrders(std::vector<CustomerOrder*> orders);
-    void setSearchText(const QString& searchText);
+    void setOrders(std::vector<CustomerOrder*> orders) { m_list.setRecords(std::move(orders)); }
+    void setSearchText(const QString& searchText) { m_list.setSearchText(searchText); }
     void setSortOption(OrderSortOption option);
 
-    const std::vector<CustomerOrder*>& orders() const { return m_orders; }
-    const QString& searchText() const { return m_searchText; }
+    const std::vector<CustomerOrder*>& orders() const { return m_list.records(); }
+    const QString& searchText() const { return m_list.searchText(); }
     OrderSortOption sortOption() const { return m_sortOption; }
 
     // The orders the search keeps, in the chosen sort: the table's rows and the board's cards.
-    const std::vector<CustomerOrder*>& filteredOrders() const { return m_filtered; }
+    const std::vector<CustomerOrder*>& filteredOrders() const { return m_list.listed(); }
     // The listed orders of each production-board status (one list per entry of
     // productionBoardStatuses(), in list order); unknown status texts read as New, Cancelled orders
     // are in no column.
     std::vector<std::vector<CustomerOrder*>> boardColumns() const;
 
     // The ids the owner selected; kept while a search hides their rows.
-    const QSet<QUuid>& selectedOrderIDs() const { return m_selectedOrderIDs; }
-    void setSelectedOrderIDs(QSet<QUuid> ids) { m_selectedOrderIDs = std::move(ids); }
+    const QSet<QUuid>& selectedOrderIDs() const { return m_list.selectedIDs(); }
+    void setSelectedOrderIDs(QSet<QUuid> ids) { m_list.setSelectedIDs(std::move(ids)); }
     // The order Edit, Duplicate and Delete act on: the first selected row in list order, or, when
     // the search hides every selected order, the first selected order by due date; none when no
     // selected id names a stored order.
-    CustomerOrder* selectedOrder() const;
+    CustomerOrder* selectedOrder() const { return m_list.firstSelected(); }
 
 private:
-    void resort();
-    void refilter();
-
-    std::vector<CustomerOrder*> m_orders;
-    QString m_searchText;
     OrderSortOption m_sortOption = OrderSortOption::dueDate;
-    std::vector<CustomerOrder*> m_sorted;
-    SearchIndex m_searchable; // of the sorted orders, in the same order
-    std::vector<CustomerOrder*> m_filtered;
-    QSet<QUuid> m_selectedOrderIDs;
+    SearchableList<CustomerOrder> m_list;
 };
 
 } // namespace tallowmere

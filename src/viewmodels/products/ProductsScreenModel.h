@@ -1,8 +1,10 @@
 #pragma once
 
 #include "core/Enumeration.h"
+#include "viewmodels/SearchableList.h"
 
 #include <QString>
+#include <QStringList>
 #include <QUuid>
 
 #include <optional>
@@ -24,31 +26,34 @@ inline constexpr EnumCase<ProductSortOption> enumCases<ProductSortOption>[] = {
     {ProductSortOption::lowStock, "Low Stock"},
 };
 
+// What the search looks in: a product's name, category, supplier and supplier item number.
+QStringList searchedTexts(const Product& product);
+
+// `products` stably sorted by `sort`: name and category in the locale's order with letter case
+// ignored, retail price highest first, quantity lowest first, and the products to reorder first, each
+// group by name.
+std::vector<Product*> sortedProducts(std::vector<Product*> products, ProductSortOption sort);
+
 // What the Products screen lists and which product its detail pane shows, from the store's
-// products, the search text, the sort and the owner's selection.
+// products, the search text, the sort and the owner's selection (one searchable list).
 class ProductsScreenModel {
 public:
-    void setProducts(std::vector<Product*> products);
-    void setSearchText(const QString& searchText);
-    void setSort(ProductSortOption sort);
-    void select(std::optional<QUuid> productID) { m_selectedID = productID; }
+    ProductsScreenModel();
 
-    const std::vector<Product*>& products() const { return m_products; }
-    // The products whose name, category, supplier or item number contains the search text (letter
-    // case ignored), stably sorted.
-    const std::vector<Product*>& listed() const { return m_listed; }
-    const std::optional<QUuid>& selectedID() const { return m_selectedID; }
+    void setProducts(std::vector<Product*> products) { m_list.setRecords(std::move(products)); }
+    void setSearchText(const QString& searchText) { m_list.setSearchText(searchText); }
+    void setSort(ProductSortOption sort);
+    void select(std::optional<QUuid> productID) { m_list.selectOnly(productID); }
+
+    const std::vector<Product*>& products() const { return m_list.records(); }
+    // The products whose searched texts contain the search text (letter case ignored), stably sorted.
+    const std::vector<Product*>& listed() const { return m_list.listed(); }
+    std::optional<QUuid> selectedID() const { return m_list.selectedID(); }
     // The selected product, even when the search hides it, else the first listed.
-    Product* shownProduct() const;
+    Product* shownProduct() const { return m_list.shown(); }
 
 private:
-    void relist();
-
-    std::vector<Product*> m_products;
-    QString m_searchText;
-    ProductSortOption m_sort = ProductSortOption::name;
-    std::vector<Product*> m_listed;
-    std::optional<QUuid> m_selectedID;
+    SearchableList<Product> m_list;
 };
 
 } // namespace tallowmere

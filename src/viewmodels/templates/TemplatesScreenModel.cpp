@@ -2,21 +2,13 @@
 
 #include "core/Enumeration.h"
 #include "core/MoneyText.h"
-#include "core/TextCompare.h"
 #include "models/DesignTemplate.h"
-#include "viewmodels/FirstSelected.h"
 
 namespace tallowmere {
 
-namespace {
-
-bool matchesSearch(const DesignTemplate& designTemplate, const QString& searchText) {
-    return localizedCaseInsensitiveContains(designTemplate.name, searchText) ||
-           localizedCaseInsensitiveContains(rawValue(designTemplate.category()), searchText) ||
-           localizedCaseInsensitiveContains(designTemplate.tags().join(u' '), searchText);
+QStringList searchedTexts(const DesignTemplate& designTemplate) {
+    return {designTemplate.name, rawValue(designTemplate.category()), designTemplate.tags().join(u' ')};
 }
-
-} // namespace
 
 QString templateSizeText(const DesignTemplate& designTemplate) {
     return numberText(designTemplate.finishedWidth) + QStringLiteral(" x ") +
@@ -34,31 +26,16 @@ QString templateExportFileName(const DesignTemplate& designTemplate) {
     return name;
 }
 
-void TemplatesScreenModel::setTemplates(std::vector<DesignTemplate*> templates) {
-    m_templates = std::move(templates);
-    relist();
-}
-
-void TemplatesScreenModel::setSearchText(const QString& searchText) {
-    m_searchText = searchText;
-    relist();
+TemplatesScreenModel::TemplatesScreenModel()
+    : m_list([](const DesignTemplate& designTemplate) { return searchedTexts(designTemplate); }) {
+    setShowArchived(false);
 }
 
 void TemplatesScreenModel::setShowArchived(bool showArchived) {
     m_showArchived = showArchived;
-    relist();
-}
-
-void TemplatesScreenModel::relist() {
-    m_listed = m_templates;
-    std::erase_if(m_listed, [&](const DesignTemplate* designTemplate) {
-        return (!m_showArchived && designTemplate->isArchived) ||
-               (!m_searchText.isEmpty() && !matchesSearch(*designTemplate, m_searchText));
+    m_list.setFilter([showArchived](const DesignTemplate& designTemplate) {
+        return showArchived || !designTemplate.isArchived;
     });
-}
-
-DesignTemplate* TemplatesScreenModel::selectedTemplate() const {
-    return firstSelected(m_listed, m_templates, m_selectedIDs);
 }
 
 } // namespace tallowmere

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "viewmodels/SearchableList.h"
+
 #include <QSet>
 #include <QString>
 #include <QUuid>
@@ -9,6 +11,9 @@
 namespace tallowmere {
 
 class DesignTemplate;
+
+// What the search looks in: a template's name, category and its tags joined with blanks.
+QStringList searchedTexts(const DesignTemplate& designTemplate);
 
 // The table's texts of a template.
 // "12.5 x 18 Inches": both numbers in the user's locale, then the unit.
@@ -20,36 +25,33 @@ QString templateTagsText(const DesignTemplate& designTemplate);
 QString templateExportFileName(const DesignTemplate& designTemplate);
 
 // What the Templates screen lists and which template its actions act on, from the store's templates
-// (by name), the search text, the archive filter and the owner's selection.
+// (by name), the search text, the archive filter and the owner's selection (one searchable list).
 class TemplatesScreenModel {
 public:
-    void setTemplates(std::vector<DesignTemplate*> templates);
+    TemplatesScreenModel();
+
+    void setTemplates(std::vector<DesignTemplate*> templates) { m_list.setRecords(std::move(templates)); }
     // Used as typed: a text of blanks filters too.
-    void setSearchText(const QString& searchText);
+    void setSearchText(const QString& searchText) { m_list.setSearchText(searchText); }
     void setShowArchived(bool showArchived);
     bool showArchived() const { return m_showArchived; }
 
     // The owner's selection; selected templates that the filters hide stay selected.
-    const QSet<QUuid>& selectedIDs() const { return m_selectedIDs; }
-    void select(const QUuid& id) { m_selectedIDs.insert(id); }
-    void deselect(const QUuid& id) { m_selectedIDs.remove(id); }
+    const QSet<QUuid>& selectedIDs() const { return m_list.selectedIDs(); }
+    void select(const QUuid& id) { m_list.select(id); }
+    void deselect(const QUuid& id) { m_list.deselect(id); }
 
-    const std::vector<DesignTemplate*>& templates() const { return m_templates; }
-    // Archived ones only when shown; with a search text, those whose name, category or tags joined
-    // with blanks contain it, letter case ignored.
-    const std::vector<DesignTemplate*>& listed() const { return m_listed; }
+    const std::vector<DesignTemplate*>& templates() const { return m_list.records(); }
+    // Archived ones only when shown; with a search text, those whose searched texts contain it,
+    // letter case ignored.
+    const std::vector<DesignTemplate*>& listed() const { return m_list.listed(); }
     // The one template the actions act on: the first selected row in table order, else the first
     // selected template the filters hide; none without a selection.
-    DesignTemplate* selectedTemplate() const;
+    DesignTemplate* selectedTemplate() const { return m_list.firstSelected(); }
 
 private:
-    void relist();
-
-    std::vector<DesignTemplate*> m_templates;
-    QString m_searchText;
     bool m_showArchived = false;
-    std::vector<DesignTemplate*> m_listed;
-    QSet<QUuid> m_selectedIDs;
+    SearchableList<DesignTemplate> m_list;
 };
 
 } // namespace tallowmere
