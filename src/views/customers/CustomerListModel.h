@@ -1,8 +1,7 @@
 #pragma once
 
 #include "views/RecordListModel.h"
-
-#include <QStyledItemDelegate>
+#include "views/RowDelegate.h"
 
 #include <vector>
 
@@ -24,15 +23,15 @@ public:
 
 // Draws a customer row: the name, the business name when there is one, and the customer type
 // badge with the lifetime sales. Every row is as tall as one with a business name.
-class CustomerRowDelegate : public QStyledItemDelegate {
+class CustomerRowDelegate : public RowDelegate {
     Q_OBJECT
 public:
     explicit CustomerRowDelegate(QObject* parent = nullptr);
-    void paint(QPainter* painter, const QStyleOptionViewItem& option,
-               const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
 private:
+    void paintRow(QPainter* painter, const Row& row) const override;
+
     // Line heights, measured once. Every row has the same height, so the list lays out thousands of
     // rows without asking each for its size.
     int m_nameHeight;

@@ -79,7 +79,7 @@ QVariant OrderHistoryListModel::data(const QModelIndex& index, int role) const {
 }
 
 OrderHistoryRowDelegate::OrderHistoryRowDelegate(QObject* parent)
-    : QStyledItemDelegate(parent), m_buttonSize(pushButtonSize(buttonOption(nullptr), nullptr)),
+    : RowDelegate(parent), m_buttonSize(pushButtonSize(buttonOption(nullptr), nullptr)),
       m_rowHeight(2 * padding + std::max(textBlockHeight(), m_buttonSize.height()) + rowGap) {}
 
 QRect OrderHistoryRowDelegate::duplicateButtonRect(const QRect& rowRect) const {
@@ -145,39 +145,35 @@ OrderHistoryRowDelegate::RowGeometry OrderHistoryRowDelegate::rowGeometry(const 
     return row;
 }
 
-void OrderHistoryRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
-                                    const QModelIndex& index) const {
-    const RowGeometry row = rowGeometry(option.rect, index);
+bool OrderHistoryRowDelegate::paintBackground(QPainter* painter, const QStyleOptionViewItem& option,
+                                              const QModelIndex& index) const {
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
     QColor tint(128, 128, 128);
     tint.setAlphaF(0.12f);
     painter->setPen(Qt::NoPen);
     painter->setBrush(tint);
-    painter->drawRoundedRect(QRectF(row.panel), 8, 8);
+    painter->drawRoundedRect(QRectF(rowGeometry(option.rect, index).panel), 8, 8);
+    painter->restore();
+    return false;
+}
 
-    const QStyleOptionButton button = duplicateButton(option, index);
-    styleOf(option.widget)->drawControl(QStyle::CE_PushButton, &button, painter, option.widget);
+void OrderHistoryRowDelegate::paintRow(QPainter* painter, const Row& row) const {
+    const RowGeometry geometry = rowGeometry(row.option.rect, row.index);
+    const QStyleOptionButton button = duplicateButton(row.option, row.index);
+    styleOf(row.option.widget)->drawControl(QStyle::CE_PushButton, &button, painter, row.option.widget);
 
-    const QColor primary = option.palette.color(QPalette::WindowText);
+    const QColor primary = row.option.palette.color(QPalette::WindowText);
     painter->setFont(textStyleFont(TextStyle::body));
     painter->setPen(primary);
-    painter->drawText(row.total, Qt::AlignRight | Qt::AlignVCenter,
-                      index.data(OrderHistoryListModel::totalRole).toString());
-    paintBadgeCapsule(painter, row.badge, index.data(OrderHistoryListModel::statusRole).toString(),
+    painter->drawText(geometry.total, Qt::AlignRight | Qt::AlignVCenter,
+                      row.index.data(OrderHistoryListModel::totalRole).toString());
+    paintBadgeCapsule(painter, geometry.badge, row.index.data(OrderHistoryListModel::statusRole).toString(),
                       namedColor(NamedColor::blue));
-
-    auto drawLine = [&](const QRect& rect, const QString& text, TextStyle style, const QColor& color) {
-        const QFont font = textStyleFont(style);
-        painter->setFont(font);
-        painter->setPen(color);
-        painter->drawText(rect, Qt::AlignLeft | Qt::AlignVCenter,
-                          QFontMetrics(font).elidedText(text, Qt::ElideRight, rect.width()));
-    };
-    drawLine(row.number, index.data(Qt::DisplayRole).toString(), TextStyle::headline, primary);
-    drawLine(row.products, index.data(OrderHistoryListModel::productsRole).toString(), TextStyle::body,
-             secondaryTextColor());
-    painter->restore();
+    drawElidedText(painter, geometry.number, row.index.data(Qt::DisplayRole).toString(),
+                   textStyleFont(TextStyle::headline), primary);
+    drawElidedText(painter, geometry.products, row.index.data(OrderHistoryListModel::productsRole).toString(),
+                   textStyleFont(TextStyle::body), row.secondary);
 }
 
 QSize OrderHistoryRowDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {

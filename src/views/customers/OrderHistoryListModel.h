@@ -1,10 +1,10 @@
 #pragma once
 
 #include "views/RecordListModel.h"
+#include "views/RowDelegate.h"
 
 #include <QIcon>
 #include <QPersistentModelIndex>
-#include <QStyledItemDelegate>
 
 class QStyleOptionButton;
 
@@ -27,13 +27,11 @@ public:
 // Draws an order of the history on a tinted, rounded panel: the order number over its products, the
 // status badge, the total and a Duplicate button, which asks to duplicate the order. Every row has the
 // same height; the gap to the next row is part of it.
-class OrderHistoryRowDelegate : public QStyledItemDelegate {
+class OrderHistoryRowDelegate : public RowDelegate {
     Q_OBJECT
 public:
     explicit OrderHistoryRowDelegate(QObject* parent = nullptr);
 
-    void paint(QPainter* painter, const QStyleOptionViewItem& option,
-               const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
                      const QModelIndex& index) override;
@@ -50,6 +48,9 @@ signals:
     void duplicateRequested(const QModelIndex& index);
 
 private:
+    bool paintBackground(QPainter* painter, const QStyleOptionViewItem& option,
+                         const QModelIndex& index) const override;
+    void paintRow(QPainter* painter, const Row& row) const override;
     struct RowGeometry;
     RowGeometry rowGeometry(const QRect& rowRect, const QModelIndex& index) const;
     QStyleOptionButton duplicateButton(const QStyleOptionViewItem& option, const QModelIndex& index) const;

@@ -5,7 +5,6 @@
 #include "views/SharedViews.h"
 #include "views/Symbols.h"
 
-#include <QApplication>
 #include <QPainter>
 
 namespace tallowmere {
@@ -81,23 +80,11 @@ bool LayerListModel::moveRows(const QModelIndex& sourceParent, int sourceRow, in
     return true;
 }
 
-void LayerRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
-                             const QModelIndex& index) const {
-    QStyleOptionViewItem background = option;
-    initStyleOption(&background, index);
-    background.text.clear();
-    background.icon = QIcon();
-    const QWidget* widget = option.widget;
-    QStyle* style = widget ? widget->style() : QApplication::style();
-    style->drawControl(QStyle::CE_ItemViewItem, &background, painter, widget);
+void LayerRowDelegate::paintRow(QPainter* painter, const Row& row) const {
+    QRect area = row.option.rect.adjusted(inset, inset / 2, -inset, -inset / 2);
+    const QIcon::Mode mode = row.selected ? QIcon::Selected : QIcon::Normal;
 
-    const bool selected = option.state & QStyle::State_Selected;
-    const QColor primary = option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text);
-    const QColor secondary = selected ? primary : secondaryTextColor();
-    QRect area = option.rect.adjusted(inset, inset / 2, -inset, -inset / 2);
-    const QIcon::Mode mode = selected ? QIcon::Selected : QIcon::Normal;
-
-    const QIcon kindIcon = index.data(Qt::DecorationRole).value<QIcon>();
+    const QIcon kindIcon = row.index.data(Qt::DecorationRole).value<QIcon>();
     kindIcon.paint(painter, QRect(area.left(), area.center().y() - iconSize / 2, iconSize, iconSize),
                    Qt::AlignCenter, mode);
     area.setLeft(area.left() + iconSize + spacing);
@@ -105,8 +92,9 @@ void LayerRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     for (const auto& [role, symbol] :
          {std::pair{int(LayerListModel::isHiddenRole), QStringLiteral("eye.slash")},
           std::pair{int(LayerListModel::isLockedRole), QStringLiteral("lock.fill")}}) {
-        if (!index.data(role).toBool())
+        if (!row.index.data(role).toBool()) {
             continue;
+        }
         Symbols::icon(symbol, secondaryTextColor())
             .paint(painter,
                    QRect(area.right() - iconSize + 1, area.center().y() - iconSize / 2, iconSize, iconSize),
@@ -114,22 +102,15 @@ void LayerRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
         area.setRight(area.right() - iconSize - spacing);
     }
 
-    painter->save();
     const QFont nameFont = textStyleFont(TextStyle::body);
     const QFont kindFont = textStyleFont(TextStyle::caption);
-    const QFontMetrics nameMetrics(nameFont);
-    const QFontMetrics kindMetrics(kindFont);
-    const int top = area.center().y() - (nameMetrics.height() + 2 + kindMetrics.height()) / 2;
-    painter->setFont(nameFont);
-    painter->setPen(primary);
-    painter->drawText(QRect(area.left(), top, area.width(), nameMetrics.height()),
-                      Qt::AlignLeft | Qt::AlignVCenter,
-                      nameMetrics.elidedText(index.data().toString(), Qt::ElideRight, area.width()));
-    painter->setFont(kindFont);
-    painter->setPen(secondary);
-    painter->drawText(QRect(area.left(), top + nameMetrics.height() + 2, area.width(), kindMetrics.height()),
-                      Qt::AlignLeft | Qt::AlignVCenter, index.data(LayerListModel::kindTextRole).toString());
-    painter->restore();
+    const int nameHeight = QFontMetrics(nameFont).height();
+    const int kindHeight = QFontMetrics(kindFont).height();
+    const int top = area.center().y() - (nameHeight + 2 + kindHeight) / 2;
+    drawElidedText(painter, QRect(area.left(), top, area.width(), nameHeight), row.index.data().toString(),
+                   nameFont, row.primary);
+    drawElidedText(painter, QRect(area.left(), top + nameHeight + 2, area.width(), kindHeight),
+                   row.index.data(LayerListModel::kindTextRole).toString(), kindFont, row.secondary);
 }
 
 QSize LayerRowDelegate::sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const {

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "views/RowDelegate.h"
+
 #include <QAbstractListModel>
-#include <QStyledItemDelegate>
 
 namespace tallowmere {
 
@@ -33,13 +34,14 @@ private:
 };
 
 // A layer row: the kind's symbol (dimmed when hidden), the name over the kind, and lock and hidden marks.
-class LayerRowDelegate : public QStyledItemDelegate {
+class LayerRowDelegate : public RowDelegate {
     Q_OBJECT
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    void paint(QPainter* painter, const QStyleOptionViewItem& option,
-               const QModelIndex& index) const override;
+    using RowDelegate::RowDelegate;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+private:
+    void paintRow(QPainter* painter, const Row& row) const override;
 };
 
 } // namespace tallowmere

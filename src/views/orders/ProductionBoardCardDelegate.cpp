@@ -31,7 +31,7 @@ int lineHeight(TextStyle style) {
 
 } // namespace
 
-ProductionBoardCardDelegate::ProductionBoardCardDelegate(QObject* parent) : QStyledItemDelegate(parent) {}
+ProductionBoardCardDelegate::ProductionBoardCardDelegate(QObject* parent) : RowDelegate(parent) {}
 
 QRect ProductionBoardCardDelegate::editButtonRect(const QRect& cardRect) {
     return {cardRect.right() - padding - buttonSize + 1, cardRect.top() + padding - 1, buttonSize,
@@ -45,62 +45,56 @@ QSize ProductionBoardCardDelegate::sizeHint(const QStyleOptionViewItem&, const Q
     return {cardWidth, height};
 }
 
-void ProductionBoardCardDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
-                                        const QModelIndex& index) const {
-    const QRect card = option.rect.adjusted(0, 0, -1, -1);
-    // The application's palette: the list around the cards is transparent.
+// The application's palette: the list around the cards is transparent.
+bool ProductionBoardCardDelegate::paintBackground(QPainter* painter, const QStyleOptionViewItem& option,
+                                                  const QModelIndex&) const {
     const QPalette palette = QApplication::palette();
-    painter->save();
-    painter->setRenderHint(QPainter::Antialiasing);
+    const bool selected = option.state & QStyle::State_Selected;
     QColor fill = palette.color(QPalette::Base);
     fill.setAlphaF(0.85);
-    QColor border = palette.color(QPalette::Mid);
-    border.setAlphaF(option.state & QStyle::State_Selected ? 1.0 : 0.35);
-    if (option.state & QStyle::State_Selected) {
-        border = palette.color(QPalette::Highlight);
-    }
+    QColor border = palette.color(selected ? QPalette::Highlight : QPalette::Mid);
+    border.setAlphaF(selected ? 1.0 : 0.35);
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
     painter->setPen(border);
     painter->setBrush(fill);
-    painter->drawRoundedRect(QRectF(card), 8, 8);
+    painter->drawRoundedRect(QRectF(option.rect.adjusted(0, 0, -1, -1)), 8, 8);
+    painter->restore();
+    return false;
+}
 
-    const QRect content = card.adjusted(padding, padding, -padding, -padding);
+void ProductionBoardCardDelegate::paintRow(QPainter* painter, const Row& row) const {
+    const QColor text = QApplication::palette().color(QPalette::Text);
+    const QRect content = row.option.rect.adjusted(padding, padding, -padding - 1, -padding - 1);
     int top = content.top();
-    const QRect button = editButtonRect(option.rect);
+    const QRect button = editButtonRect(row.option.rect);
     Symbols::icon(QStringLiteral("pencil")).paint(painter, button);
 
     const int headlineHeight = std::max(lineHeight(TextStyle::headline), buttonSize);
-    painter->setPen(palette.color(QPalette::Text));
-    painter->setFont(textStyleFont(TextStyle::headline));
-    const QRect numberRect(content.left(), top, button.left() - content.left() - 6, headlineHeight);
-    painter->drawText(
-        numberRect, Qt::AlignLeft | Qt::AlignVCenter,
-        painter->fontMetrics().elidedText(index.data().toString(), Qt::ElideRight, numberRect.width()));
+    drawElidedText(painter, QRect(content.left(), top, button.left() - content.left() - 6, headlineHeight),
+                   row.index.data().toString(), textStyleFont(TextStyle::headline), text);
     top += headlineHeight + lineSpacing;
 
-    painter->setFont(textStyleFont(TextStyle::body));
-    painter->setPen(secondaryTextColor());
     const int bodyHeight = lineHeight(TextStyle::body);
-    const QString customer = index.data(ProductionBoardColumnModel::customerRole).toString();
-    painter->drawText(QRect(content.left(), top, content.width(), bodyHeight),
-                      Qt::AlignLeft | Qt::AlignVCenter,
-                      painter->fontMetrics().elidedText(customer, Qt::ElideRight, content.width()));
+    drawElidedText(painter, QRect(content.left(), top, content.width(), bodyHeight),
+                   row.index.data(ProductionBoardColumnModel::customerRole).toString(),
+                   textStyleFont(TextStyle::body), secondaryTextColor());
     top += bodyHeight + lineSpacing;
 
-    painter->setPen(palette.color(QPalette::Text));
+    painter->setPen(text);
     const QRect productsRect(content.left(), top, content.width(), 2 * bodyHeight);
-    const QString products = index.data(ProductionBoardColumnModel::productsRole).toString();
-    const QString shown = textInTwoLines(products, painter->font(), content.width());
-    painter->drawText(productsRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, shown);
+    const QString products = row.index.data(ProductionBoardColumnModel::productsRole).toString();
+    painter->drawText(productsRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+                      textInTwoLines(products, painter->font(), content.width()));
     top += 2 * bodyHeight + lineSpacing;
 
     const QRect bottomRow(content.left(), top, content.width(), lineHeight(TextStyle::callout));
     painter->setFont(textStyleFont(TextStyle::callout));
     painter->drawText(bottomRow, Qt::AlignLeft | Qt::AlignVCenter,
-                      index.data(ProductionBoardColumnModel::dueRole).toString());
+                      row.index.data(ProductionBoardColumnModel::dueRole).toString());
     painter->setFont(mediumCalloutFont());
     painter->drawText(bottomRow, Qt::AlignRight | Qt::AlignVCenter,
-                      index.data(ProductionBoardColumnModel::totalRole).toString());
-    painter->restore();
+                      row.index.data(ProductionBoardColumnModel::totalRole).toString());
 }
 
 bool ProductionBoardCardDelegate::editorEvent(QEvent* event, QAbstractItemModel* model,

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "views/RecordListModel.h"
-
-#include <QStyledItemDelegate>
+#include "views/RowDelegate.h"
 
 #include <vector>
 
@@ -31,13 +30,14 @@ public:
 
 // Draws a product row: the name with the activity badge, the category, and the retail price with
 // the stock badge.
-class ProductRowDelegate : public QStyledItemDelegate {
+class ProductRowDelegate : public RowDelegate {
     Q_OBJECT
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    void paint(QPainter* painter, const QStyleOptionViewItem& option,
-               const QModelIndex& index) const override;
+    using RowDelegate::RowDelegate;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+private:
+    void paintRow(QPainter* painter, const Row& row) const override;
 };
 
 } // namespace tallowmere
