@@ -10,7 +10,7 @@
 #include "store/ModelContainer.h"
 #include "support/FreshProcess.h"
 #include "support/ShopGenerator.h"
-#include "viewmodels/DashboardSummary.h"
+#include "viewmodels/dashboard/DashboardSummary.h"
 
 #include <benchmark/benchmark.h>
 

@@ -7,7 +7,7 @@
 #include "models/TallowmereSchema.h"
 #include "store/ModelContainer.h"
 #include "support/ShopGenerator.h"
-#include "viewmodels/orders/OrderList.h"
+#include "viewmodels/orders/OrdersScreenModel.h"
 #include "viewmodels/orders/ProductionBoard.h"
 
 #include <benchmark/benchmark.h>
@@ -56,7 +56,7 @@ void BM_SearchKeystroke(benchmark::State& state) {
     Shop& shop = shopWithOrders(int(state.range(0)));
     const auto option = allCases<OrderSortOption>().at(std::size_t(state.range(1)));
     state.SetLabel(rawValue(option).toStdString());
-    OrderList list(shop.ordersByDueDate);
+    OrdersScreenModel list(shop.ordersByDueDate);
     list.setSortOption(option);
     bool shorter = false;
     for (auto _ : state) {
@@ -72,7 +72,7 @@ void BM_Sort(benchmark::State& state) {
     Shop& shop = shopWithOrders(int(state.range(0)));
     const auto option = allCases<OrderSortOption>().at(std::size_t(state.range(1)));
     state.SetLabel(rawValue(option).toStdString());
-    OrderList list;
+    OrdersScreenModel list;
     list.setSortOption(option);
     list.setSearchText(QStringLiteral("an"));
     for (auto _ : state) {

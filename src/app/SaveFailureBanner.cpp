@@ -1,7 +1,7 @@
 #include "app/SaveFailureBanner.h"
 
 #include "store/ModelContext.h"
-#include "views/SharedViews.h"
+#include "views/shared/Typography.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

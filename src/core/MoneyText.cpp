@@ -6,7 +6,7 @@
 
 namespace tallowmere {
 
-QString svgNumber(const Decimal& value) {
+QString plainNumber(const Decimal& value) {
     double rounded = value.rounded(4, RoundingMode::plain).doubleValue();
     // printf would write the C library's decimal point, a comma in many locales; to_chars always
     // writes ".".

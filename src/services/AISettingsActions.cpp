@@ -1,6 +1,6 @@
 #include "services/AISettingsActions.h"
 
-#include "services/AITestService.h"
+#include "services/AIConnectionCheck.h"
 #include "store/ModelContext.h"
 
 namespace tallowmere {
@@ -71,7 +71,7 @@ QString AISettingsActions::resetUsage(ModelContext& context, AIConfiguration& co
 
 QString AISettingsActions::testConfiguration(ModelContext& context, AIConfiguration& configuration,
                                              const Clock& clock) {
-    const QString outcome = AITestService::localConfigurationCheck(configuration).message();
+    const QString outcome = AIConnectionCheck::localConfigurationCheck(configuration).message();
     context.modify(&configuration, [&](AIConfiguration& changed) {
         changed.lastConnectionStatus = outcome;
         changed.lastConnectionTestAt = clock();

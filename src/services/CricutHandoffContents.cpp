@@ -98,7 +98,7 @@ QString readinessReport(const QString& svg, const DesignSize& size, const QStrin
         QStringLiteral("Cricut Readiness"),
         QString(),
         QStringLiteral("Finished size: %1 in x %2 in")
-            .arg(svgNumber(size.widthInches()), svgNumber(size.heightInches())),
+            .arg(plainNumber(size.widthInches()), plainNumber(size.heightInches())),
         QStringLiteral("Layers: %1").arg(report.layerCount),
         QStringLiteral("Cut colors: %1").arg(report.cutColorCount),
         QStringLiteral("Open paths: %1").arg(report.openPathCount),

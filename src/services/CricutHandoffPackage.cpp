@@ -17,8 +17,8 @@ QString layerNumber(qsizetype position) {
 
 std::vector<CricutHandoffFile> layerFiles(const QString& title, const handoff::MasterGroups& master,
                                           const DesignSize& size, const QStringList& layerNames) {
-    const QString width = svgNumber(size.widthInches());
-    const QString height = svgNumber(size.heightInches());
+    const QString width = plainNumber(size.widthInches());
+    const QString height = plainNumber(size.heightInches());
     const QString viewBox = master.rootViewBox().value_or(QStringLiteral("0 0 %1 %2").arg(width, height));
     const std::optional<QString> marks = master.group(registrationMarks);
     std::vector<CricutHandoffFile> files;
@@ -50,10 +50,10 @@ std::vector<CricutHandoffFile> panelFiles(const PastePromptBuildResult& build,
         const std::optional<QString> group = master.group(panel.layerName);
         if (!group)
             continue;
-        const QString x = svgNumber(panel.originXInches);
-        const QString y = svgNumber(panel.originYInches);
-        const QString width = svgNumber(panel.widthInches);
-        const QString height = svgNumber(panel.heightInches);
+        const QString x = plainNumber(panel.originXInches);
+        const QString y = plainNumber(panel.originYInches);
+        const QString width = plainNumber(panel.widthInches);
+        const QString height = plainNumber(panel.heightInches);
         files.push_back(
             {QStringLiteral("03-Tiled-Panels/") + handoffSafeName(panel.layerName) + u'/' +
                  handoffSafeName(panel.id) + QStringLiteral(".svg"),

@@ -25,7 +25,8 @@ Decimal inches(const Decimal& length, MeasurementUnit unit) {
 } // namespace
 
 QString SVGViewBox::attributeValue() const {
-    return svgNumber(minX) + u' ' + svgNumber(minY) + u' ' + svgNumber(width) + u' ' + svgNumber(height);
+    return plainNumber(minX) + u' ' + plainNumber(minY) + u' ' + plainNumber(width) + u' ' +
+           plainNumber(height);
 }
 
 Decimal DesignSize::widthInches() const {

@@ -17,7 +17,7 @@ struct SVGViewBox {
     Decimal width;
     Decimal height;
 
-    // The text of a viewBox attribute: "minX minY width height", each number written with svgNumber.
+    // The text of a viewBox attribute: "minX minY width height", each number written with plainNumber.
     QString attributeValue() const;
 };
 

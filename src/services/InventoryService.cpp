@@ -14,16 +14,16 @@ InventoryServiceError InventoryServiceError::insufficientAvailable(const Decimal
                                                                    const Decimal& available) {
     return InventoryServiceError(Kind::insufficientAvailable,
                                  QStringLiteral("Only %1 is available, but %2 is needed.")
-                                     .arg(svgNumber(available), svgNumber(required)),
+                                     .arg(plainNumber(available), plainNumber(required)),
                                  required, available);
 }
 
 InventoryServiceError InventoryServiceError::insufficientOnHand(const Decimal& required,
                                                                 const Decimal& onHand) {
-    return InventoryServiceError(
-        Kind::insufficientOnHand,
-        QStringLiteral("Only %1 is on hand, but %2 is needed.").arg(svgNumber(onHand), svgNumber(required)),
-        required, onHand);
+    return InventoryServiceError(Kind::insufficientOnHand,
+                                 QStringLiteral("Only %1 is on hand, but %2 is needed.")
+                                     .arg(plainNumber(onHand), plainNumber(required)),
+                                 required, onHand);
 }
 
 InventoryServiceError InventoryServiceError::quantityMustBePositive() {

@@ -5,8 +5,8 @@
 namespace tallowmere {
 
 QString PastePromptBuildResult::printablePacket() const {
-    return title + QStringLiteral("\nFinished size: ") + svgNumber(finishedWidthInches) +
-           QStringLiteral(" inches wide x ") + svgNumber(finishedHeightInches) +
+    return title + QStringLiteral("\nFinished size: ") + plainNumber(finishedWidthInches) +
+           QStringLiteral(" inches wide x ") + plainNumber(finishedHeightInches) +
            QStringLiteral(" inches tall\n\n") + projectPlan + QStringLiteral("\n\n") + layerPlan +
            QStringLiteral("\n\n") + tiledPanelGuide + QStringLiteral("\n\n") + assemblyGuide +
            QStringLiteral(

@@ -147,10 +147,10 @@ QString PastePromptProjectBuilderService::layerPlan(const std::vector<PastePromp
     for (const PastePromptBuildLayer& layer : layers) {
         lines << layer.name << QStringLiteral("Color: ") + layer.colorName
               << QStringLiteral("Material: ") + layer.material
-              << QStringLiteral("Size: ") + svgNumber(layer.widthInches) + QStringLiteral(" in x ") +
-                     svgNumber(layer.heightInches) + QStringLiteral(" in")
-              << QStringLiteral("Position: x ") + svgNumber(layer.originXInches) + QStringLiteral(" in, y ") +
-                     svgNumber(layer.originYInches) + QStringLiteral(" in")
+              << QStringLiteral("Size: ") + plainNumber(layer.widthInches) + QStringLiteral(" in x ") +
+                     plainNumber(layer.heightInches) + QStringLiteral(" in")
+              << QStringLiteral("Position: x ") + plainNumber(layer.originXInches) +
+                     QStringLiteral(" in, y ") + plainNumber(layer.originYInches) + QStringLiteral(" in")
               << QStringLiteral("Optional: ") +
                      (layer.isOptional ? QStringLiteral("Yes") : QStringLiteral("No"))
               << QStringLiteral("Notes: ") + layer.notes << QString();
@@ -161,8 +161,8 @@ QString PastePromptProjectBuilderService::layerPlan(const std::vector<PastePromp
 QString PastePromptProjectBuilderService::tiledPanelGuide(const std::vector<PastePromptBuildPanel>& panels) {
     QStringList lines = {
         QStringLiteral("Tiled Panels"),
-        QStringLiteral("Safe panel size: ") + svgNumber(maxPanelWidth) + QStringLiteral(" in x ") +
-            svgNumber(maxPanelHeight) + QStringLiteral(" in for Cricut Maker 4 mat planning."),
+        QStringLiteral("Safe panel size: ") + plainNumber(maxPanelWidth) + QStringLiteral(" in x ") +
+            plainNumber(maxPanelHeight) + QStringLiteral(" in for Cricut Maker 4 mat planning."),
         QStringLiteral("Keep registration marks/alignment squares with each section until the wall layout is "
                        "assembled."),
         QString(),
@@ -170,10 +170,10 @@ QString PastePromptProjectBuilderService::tiledPanelGuide(const std::vector<Past
     for (const PastePromptBuildPanel& panel : panels) {
         lines << panel.id + QStringLiteral(": ") + panel.layerName + QStringLiteral(", column ") +
                      QString::number(panel.column) + QStringLiteral(", row ") + QString::number(panel.row) +
-                     QStringLiteral(", origin ") + svgNumber(panel.originXInches) + QStringLiteral(" in x ") +
-                     svgNumber(panel.originYInches) + QStringLiteral(" in, size ") +
-                     svgNumber(panel.widthInches) + QStringLiteral(" in x ") + svgNumber(panel.heightInches) +
-                     QStringLiteral(" in");
+                     QStringLiteral(", origin ") + plainNumber(panel.originXInches) +
+                     QStringLiteral(" in x ") + plainNumber(panel.originYInches) +
+                     QStringLiteral(" in, size ") + plainNumber(panel.widthInches) +
+                     QStringLiteral(" in x ") + plainNumber(panel.heightInches) + QStringLiteral(" in");
     }
     return lines.join(u'\n');
 }
@@ -186,8 +186,8 @@ PastePromptBuildResult PastePromptProjectBuilderService::genericResult(const QSt
     width = std::min(width, maxSideInches);
     height = std::min(height, maxSideInches);
     const QString title = parsedTitle(prompt);
-    const QString w = svgNumber(width);
-    const QString h = svgNumber(height);
+    const QString w = plainNumber(width);
+    const QString h = plainNumber(height);
 
     const std::vector<PastePromptBuildLayer> layers = {{
         QStringLiteral("default-cut-layer"),
@@ -225,7 +225,7 @@ PastePromptBuildResult PastePromptProjectBuilderService::genericResult(const QSt
                {"fill", QStringLiteral("#111111")}});
     svg.empty(2, "rect",
               {{"id", QStringLiteral("registration_top_right")},
-               {"x", svgNumber(std::max(Decimal(0), width - *Decimal::fromString("0.6")))},
+               {"x", plainNumber(std::max(Decimal(0), width - *Decimal::fromString("0.6")))},
                {"y", QStringLiteral("0.25")},
                {"width", QStringLiteral("0.35")},
                {"height", QStringLiteral("0.35")},
@@ -271,7 +271,7 @@ PastePromptBuildResult PastePromptProjectBuilderService::genericResult(const QSt
     };
     if (capped) {
         plan << QStringLiteral("Size capped: each side of a local build is limited to ") +
-                    svgNumber(maxSideInches) + QStringLiteral(" inches.");
+                    plainNumber(maxSideInches) + QStringLiteral(" inches.");
     }
     plan << QString() << QStringLiteral("Local build summary:")
          << QStringLiteral("- Pasted prompt was captured as the project source.")

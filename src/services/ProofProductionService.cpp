@@ -130,7 +130,7 @@ QString ProofProductionService::productionSheet(const CustomerOrder& order, cons
     QStringList reservations;
     for (const InventoryReservation* reservation : order.materialReservations) {
         reservations << QStringLiteral("- ") + reservation->materialNameSnapshot + QStringLiteral(": ") +
-                            svgNumber(reservation->quantity);
+                            plainNumber(reservation->quantity);
     }
     QStringList checks;
     for (const ProductionChecklistItem& item : qualityChecklist(order)) {

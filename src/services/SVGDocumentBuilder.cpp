@@ -17,14 +17,14 @@ QString textAttribute(const char* name, const QString& value) {
 }
 
 QString numberAttribute(const char* name, const Decimal& value) {
-    return attribute(name, svgNumber(value));
+    return attribute(name, plainNumber(value));
 }
 
 QString markup(const SVGTextElement& text) {
     QString rotation;
     if (!text.rotationDegrees.isZero()) {
-        rotation = attribute("transform", QStringLiteral("rotate(") + svgNumber(text.rotationDegrees) + u' ' +
-                                              svgNumber(text.x) + u' ' + svgNumber(text.y) + u')');
+        rotation = attribute("transform", QStringLiteral("rotate(") + plainNumber(text.rotationDegrees) +
+                                              u' ' + plainNumber(text.x) + u' ' + plainNumber(text.y) + u')');
     }
     return QStringLiteral("<text") + textAttribute("id", text.id) + numberAttribute("x", text.x) +
            numberAttribute("y", text.y) + textAttribute("font-family", text.fontFamily) +
@@ -103,8 +103,8 @@ QString SVGDocumentBuilder::buildSVG(const SVGCanvas& canvas) {
     QStringList lines;
     lines << QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
     lines << QStringLiteral("<svg") + attribute("xmlns", QString::fromUtf16(svgNamespace)) +
-                 attribute("width", svgNumber(canvas.size.widthInches()) + QStringLiteral("in")) +
-                 attribute("height", svgNumber(canvas.size.heightInches()) + QStringLiteral("in")) +
+                 attribute("width", plainNumber(canvas.size.widthInches()) + QStringLiteral("in")) +
+                 attribute("height", plainNumber(canvas.size.heightInches()) + QStringLiteral("in")) +
                  attribute("viewBox", canvas.size.viewBox().attributeValue()) + u'>';
     for (const SVGLayer& layer : canvas.layers) {
         if (layer.isHidden)

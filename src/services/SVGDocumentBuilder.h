@@ -7,7 +7,7 @@
 namespace tallowmere {
 
 // Writes an SVGCanvas as SVG text: LF between lines and none after the last, a fixed attribute order,
-// every number through svgNumber and every text attribute and text content escaped.
+// every number through plainNumber and every text attribute and text content escaped.
 struct SVGDocumentBuilder {
     static QString buildSVG(const SVGCanvas& canvas);
 

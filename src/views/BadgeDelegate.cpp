@@ -1,6 +1,6 @@
 #include "views/BadgeDelegate.h"
 
-#include "views/SharedViews.h"
+#include "views/shared/Typography.h"
 
 #include <QPainter>
 

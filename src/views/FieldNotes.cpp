@@ -1,7 +1,7 @@
 #include "views/FieldNotes.h"
 
-#include "views/SharedViews.h"
 #include "views/Symbols.h"
+#include "views/shared/Typography.h"
 
 #include <QAction>
 #include <QLabel>

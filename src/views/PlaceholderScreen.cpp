@@ -1,6 +1,6 @@
 #include "views/PlaceholderScreen.h"
 
-#include "views/SharedViews.h"
+#include "views/shared/EmptyStateView.h"
 
 #include <QVBoxLayout>
 

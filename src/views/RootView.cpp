@@ -1,8 +1,8 @@
 #include "views/RootView.h"
 
 #include "views/SectionScreens.h"
-#include "views/SharedViews.h"
 #include "views/Symbols.h"
+#include "views/shared/Typography.h"
 
 #include <QHBoxLayout>
 #include <QListWidget>

@@ -1,6 +1,6 @@
 #include "views/RowDelegate.h"
 
-#include "views/SharedViews.h"
+#include "views/shared/Typography.h"
 
 #include <QApplication>
 #include <QPainter>

@@ -1,8 +1,8 @@
 #include "views/SectionScreens.h"
 
-#include "views/DashboardView.h"
 #include "views/PlaceholderScreen.h"
 #include "views/customers/CustomersView.h"
+#include "views/dashboard/DashboardView.h"
 #include "views/designer/DesignerView.h"
 #include "views/inventory/InventoryView.h"
 #include "views/orders/OrdersView.h"

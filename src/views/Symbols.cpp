@@ -222,4 +222,11 @@ bool isBuiltIn(const QString& name) {
     return builtInSymbols().contains(name);
 }
 
+QLabel* label(const QString& name, const QColor& tint, int size, QWidget* parent) {
+    auto* label = new QLabel(parent);
+    label->setPixmap(icon(name, tint).pixmap(QSize(size, size)));
+    label->setFixedSize(size, size);
+    return label;
+}
+
 } // namespace tallowmere::Symbols

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QIcon>
+#include <QLabel>
 #include <QString>
 
 namespace tallowmere::Symbols {
@@ -14,5 +15,8 @@ QIcon icon(const QString& name, const QColor& tint = QColor());
 
 // True when the built-in set draws this name.
 bool isBuiltIn(const QString& name);
+
+// A label showing the symbol at `size` points square.
+QLabel* label(const QString& name, const QColor& tint, int size, QWidget* parent);
 
 } // namespace tallowmere::Symbols

@@ -138,7 +138,7 @@ TEST(LayerOrder, EachRefusedIncludeIsFound) {
          {QStringLiteral("platform/Clip.cpp includes views")}},
         {"an angle-bracket include from a higher layer",
          QStringLiteral("services/Rule.cpp"),
-         "#include <viewmodels/orders/OrderList.h>\n",
+         "#include <viewmodels/orders/OrdersScreenModel.h>\n",
          {QStringLiteral("services/Rule.cpp includes viewmodels")}},
         {"a widget header in a screen model",
          QStringLiteral("viewmodels/orders/Orders.h"),

@@ -27,7 +27,7 @@ const TextCase svgNumberCases[] = {
 
 TEST(MoneyTextTest, SvgNumberKeepsFourPlacesWithoutTrailingZeros) {
     for (const TextCase& c : svgNumberCases)
-        EXPECT_EQ(svgNumber(dec(c.value)), QString::fromLatin1(c.expected)) << c.value;
+        EXPECT_EQ(plainNumber(dec(c.value)), QString::fromLatin1(c.expected)) << c.value;
 }
 
 TEST(MoneyTextTest, SvgNumberWritesAPointWhereTheCLibraryUsesAComma) {
@@ -35,7 +35,7 @@ TEST(MoneyTextTest, SvgNumberWritesAPointWhereTheCLibraryUsesAComma) {
     if (!comma.active())
         GTEST_SKIP() << "no locale with a decimal comma could be built";
     for (const TextCase& c : svgNumberCases)
-        EXPECT_EQ(svgNumber(dec(c.value)), QString::fromLatin1(c.expected)) << c.value;
+        EXPECT_EQ(plainNumber(dec(c.value)), QString::fromLatin1(c.expected)) << c.value;
 }
 
 TEST(MoneyTextTest, CurrencyStringInUnitedStatesEnglish) {

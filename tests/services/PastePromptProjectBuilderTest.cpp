@@ -26,8 +26,8 @@ void expectBuildGolden(const PastePromptBuildResult& build, const QDir& folder) 
     expectGolden(build.tiledPanelGuide.toUtf8(), folder.filePath(QStringLiteral("panel-guide.txt")));
     expectGolden(build.assemblyGuide.toUtf8(), folder.filePath(QStringLiteral("assembly-guide.txt")));
     expectGolden(build.printablePacket().toUtf8(), folder.filePath(QStringLiteral("packet.txt")));
-    const QString width = svgNumber(build.finishedWidthInches);
-    const QString height = svgNumber(build.finishedHeightInches);
+    const QString width = plainNumber(build.finishedWidthInches);
+    const QString height = plainNumber(build.finishedHeightInches);
     expectReadableSvg(build.svgString, width, height, QStringLiteral("0 0 %1 %2").arg(width, height));
 }
 

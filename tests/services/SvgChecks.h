@@ -50,7 +50,7 @@ inline void expectReadableSvg(const QString& svg, const QString& widthInches, co
 }
 
 inline void expectReadableSvg(const QString& svg, const DesignSize& size) {
-    expectReadableSvg(svg, svgNumber(size.widthInches()), svgNumber(size.heightInches()),
+    expectReadableSvg(svg, plainNumber(size.widthInches()), plainNumber(size.heightInches()),
                       size.viewBox().attributeValue());
 }
 

@@ -158,8 +158,8 @@ TEST(SvgGoldenFiles, PasteBuildHandoff) {
         const CricutHandoffPackage package = CricutHandoffPackageService::package(build);
         expectPackageFolder(folder, package);
         const DesignSize size{build.finishedWidthInches, build.finishedHeightInches, MeasurementUnit::inches};
-        const QString width = svgNumber(size.widthInches());
-        const QString height = svgNumber(size.heightInches());
+        const QString width = plainNumber(size.widthInches());
+        const QString height = plainNumber(size.heightInches());
         for (const CricutHandoffFile& file : package.files) {
             if (file.relativePath.startsWith(QStringLiteral("01-")) ||
                 file.relativePath.startsWith(QStringLiteral("02-")))
@@ -171,8 +171,9 @@ TEST(SvgGoldenFiles, PasteBuildHandoff) {
                                      .arg(handoffSafeName(panel.layerName), handoffSafeName(panel.id));
             for (const CricutHandoffFile& file : package.files) {
                 if (file.relativePath == path) {
-                    const QStringList box = {svgNumber(panel.originXInches), svgNumber(panel.originYInches),
-                                             svgNumber(panel.widthInches), svgNumber(panel.heightInches)};
+                    const QStringList box = {plainNumber(panel.originXInches),
+                                             plainNumber(panel.originYInches), plainNumber(panel.widthInches),
+                                             plainNumber(panel.heightInches)};
                     expectReadableSvg(file.contents, box[2], box[3], box.join(u' '));
                 }
             }

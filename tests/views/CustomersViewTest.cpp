@@ -4,10 +4,10 @@
 #include "views/CustomersTestSupport.h"
 #include "views/ModalDialogs.h"
 #include "views/ScreenEnvironment.h"
-#include "views/SharedViews.h"
 #include "views/customers/CustomerDetailView.h"
 #include "views/customers/CustomerEditorView.h"
 #include "views/customers/OrderHistoryListModel.h"
+#include "views/shared/Labels.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>

@@ -23,6 +23,8 @@
 
 #include <gtest/gtest.h>
 
+#include "views/shared/Labels.h"
+#include "views/shared/StatusBadge.h"
 #include <optional>
 
 namespace tallowmere {

@@ -8,6 +8,7 @@
 #include <QSignalSpy>
 #include <SQLiteCpp/Database.h>
 
+#include "views/shared/Labels.h"
 #include <gtest/gtest.h>
 
 namespace tallowmere {

@@ -13,6 +13,7 @@
 #include <QTableView>
 #include <QToolButton>
 
+#include "views/shared/MetricCard.h"
 #include <gtest/gtest.h>
 
 namespace tallowmere {

@@ -2,7 +2,7 @@
 
 #include "platform/QtTestPrinters.h"
 #include "views/DecimalField.h"
-#include "views/SharedViews.h"
+#include "views/shared/EmptyStateView.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>

@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QListView>
 
+#include "views/shared/Labels.h"
 #include <gtest/gtest.h>
 
 namespace tallowmere {

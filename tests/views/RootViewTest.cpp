@@ -2,11 +2,11 @@
 
 #include "ProductsAndInventoryTestSupport.h"
 #include "platform/QtTestPrinters.h"
-#include "views/DashboardView.h"
-#include "views/SharedViews.h"
 #include "views/Symbols.h"
 #include "views/TestScreenEnvironment.h"
+#include "views/dashboard/DashboardView.h"
 #include "views/designer/DesignerView.h"
+#include "views/shared/EmptyStateView.h"
 
 #include <gtest/gtest.h>
 

@@ -112,7 +112,7 @@ QString TemplateLibraryImportExportService::projectPacketText(const CraftTemplat
     QStringList materials;
     for (const TemplateMaterialItem& item : content.materials)
         materials += QStringLiteral("- %1: %2 %3, est. %4")
-                         .arg(item.materialName, svgNumber(item.quantity), item.unit,
+                         .arg(item.materialName, plainNumber(item.quantity), item.unit,
                               currencyString(item.estimatedCost));
     QStringList steps;
     for (const TemplateProductionStep& step : TemplateLibraryOrderings::inStepOrder(content.productionSteps))

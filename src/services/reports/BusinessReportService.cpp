@@ -14,7 +14,7 @@ using ReportRowBuilders::DateGrouping;
 
 // A percentage to one place, ties to even, without trailing zeros: "12.2%", "50%".
 QString percentText(const Decimal& percent) {
-    return svgNumber(percent.rounded(1, RoundingMode::bankers)) + u'%';
+    return plainNumber(percent.rounded(1, RoundingMode::bankers)) + u'%';
 }
 
 BusinessReportRow cancellationRateRow(const OrdersInRange& orders) {

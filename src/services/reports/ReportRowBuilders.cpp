@@ -229,7 +229,7 @@ std::vector<BusinessReportRow> materialRows(const OrdersInRange& orders) {
     std::vector<BusinessReportRow> rows;
     rows.reserve(sorted.size());
     for (const auto& [name, quantity] : sorted)
-        rows.push_back({name, svgNumber(quantity), QStringLiteral("Reserved or used quantity")});
+        rows.push_back({name, plainNumber(quantity), QStringLiteral("Reserved or used quantity")});
     return rows;
 }
 
@@ -251,8 +251,9 @@ std::vector<BusinessReportRow> inventoryValueRows(const std::vector<InventoryMat
     rows.reserve(inventory.size());
     for (const InventoryMaterial* material : inventory) {
         rows.push_back({material->name, currencyString(material->inventoryValue()),
-                        svgNumber(material->quantityOnHand) + u' ' + displayName(material->unitOfMeasure()) +
-                            QStringLiteral(" at ") + currencyString(material->averageUnitCost)});
+                        plainNumber(material->quantityOnHand) + u' ' +
+                            displayName(material->unitOfMeasure()) + QStringLiteral(" at ") +
+                            currencyString(material->averageUnitCost)});
     }
     return rows;
 }
@@ -262,9 +263,9 @@ std::vector<BusinessReportRow> lowStockRows(const std::vector<InventoryMaterial*
     for (const InventoryMaterial* material : inventory) {
         if (!material->isLowStock())
             continue;
-        rows.push_back({material->name, svgNumber(material->quantityAvailable()),
-                        QStringLiteral("Reorder point ") + svgNumber(material->reorderPoint) +
-                            QStringLiteral(", reorder quantity ") + svgNumber(material->reorderQuantity)});
+        rows.push_back({material->name, plainNumber(material->quantityAvailable()),
+                        QStringLiteral("Reorder point ") + plainNumber(material->reorderPoint) +
+                            QStringLiteral(", reorder quantity ") + plainNumber(material->reorderQuantity)});
     }
     return rows;
 }

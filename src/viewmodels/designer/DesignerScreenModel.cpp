@@ -170,8 +170,8 @@ QStringList DesignerScreenModel::handoffLayerNames() const {
 QString DesignerScreenModel::handoffNotes() const {
     const DesignSize size = designSize();
     return QStringLiteral("Designer Cricut Handoff\nProject: ") + m_designName +
-           QStringLiteral("\nFinished size: ") + svgNumber(size.widthInches()) +
-           QStringLiteral(" inches wide x ") + svgNumber(size.heightInches()) +
+           QStringLiteral("\nFinished size: ") + plainNumber(size.widthInches()) +
+           QStringLiteral(" inches wide x ") + plainNumber(size.heightInches()) +
            QStringLiteral(
                " inches tall\n\nUse the master SVG for a normal Design Space upload. Use the layer "
                "SVG files when you want to cut one visible layer at a time.");

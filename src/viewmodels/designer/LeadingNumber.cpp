@@ -50,7 +50,7 @@ std::optional<Decimal> readLeadingNumber(const QString& text, const QLocale& loc
 }
 
 QString leadingNumberText(const Decimal& value, const QLocale& locale) {
-    QString text = svgNumber(value);
+    QString text = plainNumber(value);
     text.replace(u'.', locale.decimalPoint());
     return text;
 }

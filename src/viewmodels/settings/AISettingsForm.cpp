@@ -150,7 +150,7 @@ const std::vector<AINumberFieldRow>& AISettingsForm::numberFields() {
 QString AISettingsForm::numberText(const AIConfiguration& configuration, AINumberField field) {
     switch (field) {
     case AINumberField::monthlyBudget:
-        return svgNumber(configuration.monthlyBudget);
+        return plainNumber(configuration.monthlyBudget);
     case AINumberField::monthlyRequestLimit:
         return QString::number(configuration.monthlyRequestLimit);
     case AINumberField::monthlyTokenLimit:
@@ -158,7 +158,7 @@ QString AISettingsForm::numberText(const AIConfiguration& configuration, AINumbe
     case AINumberField::estimatedAverageCostPerRequest:
         break;
     }
-    return svgNumber(configuration.estimatedAverageCostPerRequest);
+    return plainNumber(configuration.estimatedAverageCostPerRequest);
 }
 
 AINumberInput AISettingsForm::readNumber(AINumberField field, const QString& text, const QLocale& locale) {

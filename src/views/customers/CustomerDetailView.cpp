@@ -4,9 +4,11 @@
 #include "core/MoneyText.h"
 #include "models/Customer.h"
 #include "viewmodels/customers/CustomersScreenModel.h"
-#include "views/SharedViews.h"
 #include "views/Symbols.h"
 #include "views/customers/OrderHistoryListModel.h"
+#include "views/shared/EmptyStateView.h"
+#include "views/shared/Labels.h"
+#include "views/shared/Typography.h"
 
 #include <QCoreApplication>
 #include <QFrame>

@@ -4,7 +4,7 @@
 #include "core/MoneyText.h"
 #include "models/Customer.h"
 #include "views/BadgeDelegate.h"
-#include "views/SharedViews.h"
+#include "views/shared/Typography.h"
 
 #include <QPainter>
 

@@ -10,12 +10,14 @@
 #include "views/Confirmation.h"
 #include "views/ScreenEnvironment.h"
 #include "views/ScreenRefresh.h"
-#include "views/SharedViews.h"
 #include "views/Symbols.h"
 #include "views/TextExport.h"
 #include "views/customers/CustomerDetailView.h"
 #include "views/customers/CustomerEditorView.h"
 #include "views/customers/CustomerListModel.h"
+#include "views/shared/EmptyStateView.h"
+#include "views/shared/PageLayout.h"
+#include "views/shared/Typography.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -4,8 +4,8 @@
 #include "core/MoneyText.h"
 #include "models/Order.h"
 #include "views/BadgeDelegate.h"
-#include "views/SharedViews.h"
 #include "views/Symbols.h"
+#include "views/shared/Typography.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

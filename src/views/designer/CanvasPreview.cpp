@@ -1,8 +1,8 @@
 #include "views/designer/CanvasPreview.h"
 
 #include "viewmodels/designer/PreviewLayout.h"
-#include "views/SharedViews.h"
 #include "views/designer/ColorSwatch.h"
+#include "views/shared/Typography.h"
 
 #include <QPainter>
 #include <QPainterPath>

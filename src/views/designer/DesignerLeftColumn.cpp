@@ -5,10 +5,11 @@
 #include "viewmodels/designer/LeadingNumber.h"
 #include "views/EditorFields.h"
 #include "views/FieldNotes.h"
-#include "views/SharedViews.h"
 #include "views/Symbols.h"
 #include "views/designer/LayerListModel.h"
 #include "views/designer/LeadingNumberField.h"
+#include "views/shared/Labels.h"
+#include "views/shared/Typography.h"
 
 #include <QFormLayout>
 #include <QGridLayout>

@@ -7,13 +7,17 @@
 #include "services/CricutHandoffPackage.h"
 #include "services/TemplateActions.h"
 #include "views/ScreenEnvironment.h"
-#include "views/SharedViews.h"
 #include "views/Symbols.h"
 #include "views/TextExport.h"
 #include "views/designer/CanvasPreview.h"
 #include "views/designer/DesignerLeftColumn.h"
 #include "views/designer/ElementInspector.h"
 #include "views/designer/SVGCheckPanel.h"
+#include "views/shared/EmptyStateView.h"
+#include "views/shared/PageLayout.h"
+#include "views/shared/StatusBadge.h"
+#include "views/shared/StatusLine.h"
+#include "views/shared/Typography.h"
 
 #include <QFileInfo>
 #include <QHBoxLayout>

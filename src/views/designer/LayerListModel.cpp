@@ -2,8 +2,8 @@
 
 #include "viewmodels/designer/DesignerElements.h"
 #include "viewmodels/designer/DesignerScreenModel.h"
-#include "views/SharedViews.h"
 #include "views/Symbols.h"
+#include "views/shared/Typography.h"
 
 #include <QPainter>
 

@@ -2,7 +2,10 @@
 
 #include "core/Enumeration.h"
 #include "services/SVGValidator.h"
-#include "views/SharedViews.h"
+#include "views/shared/Labels.h"
+#include "views/shared/PageLayout.h"
+#include "views/shared/StatusBadge.h"
+#include "views/shared/Typography.h"
 
 #include <QLabel>
 #include <QVBoxLayout>

@@ -3,7 +3,7 @@
 #include "core/MoneyText.h"
 #include "models/InventoryMaterial.h"
 #include "views/DecimalField.h"
-#include "views/SharedViews.h"
+#include "views/shared/Labels.h"
 
 #include <QFormLayout>
 #include <QGroupBox>

@@ -3,7 +3,7 @@
 #include "core/Enumeration.h"
 #include "core/MoneyText.h"
 #include "models/InventoryMaterial.h"
-#include "views/SharedViews.h"
+#include "views/shared/Typography.h"
 
 namespace tallowmere {
 

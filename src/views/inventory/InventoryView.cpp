@@ -8,11 +8,14 @@
 #include "views/Confirmation.h"
 #include "views/ScreenEnvironment.h"
 #include "views/ScreenRefresh.h"
-#include "views/SharedViews.h"
 #include "views/Symbols.h"
 #include "views/TableSelection.h"
 #include "views/inventory/InventoryMaterialEditorView.h"
 #include "views/inventory/InventoryTableModel.h"
+#include "views/shared/EmptyStateView.h"
+#include "views/shared/MetricCard.h"
+#include "views/shared/PageLayout.h"
+#include "views/shared/Typography.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>

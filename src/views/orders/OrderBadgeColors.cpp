@@ -1,6 +1,6 @@
 #include "views/orders/OrderBadgeColors.h"
 
-#include "views/SharedViews.h"
+#include "views/shared/Typography.h"
 
 namespace tallowmere {
 

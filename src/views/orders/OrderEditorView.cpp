@@ -6,9 +6,10 @@
 #include "views/DateField.h"
 #include "views/DecimalField.h"
 #include "views/EditorFields.h"
-#include "views/SharedViews.h"
 #include "views/Symbols.h"
 #include "views/orders/OrderLineItemEditorRow.h"
+#include "views/shared/Labels.h"
+#include "views/shared/Typography.h"
 
 #include <QComboBox>
 #include <QFormLayout>

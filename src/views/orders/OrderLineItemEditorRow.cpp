@@ -5,7 +5,8 @@
 #include "viewmodels/orders/OrderEditorModel.h"
 #include "views/DecimalField.h"
 #include "views/EditorFields.h"
-#include "views/SharedViews.h"
+#include "views/shared/Labels.h"
+#include "views/shared/Typography.h"
 
 #include <QComboBox>
 #include <QFormLayout>

@@ -11,12 +11,14 @@
 #include "views/EditorFields.h"
 #include "views/ScreenEnvironment.h"
 #include "views/ScreenRefresh.h"
-#include "views/SharedViews.h"
 #include "views/Symbols.h"
 #include "views/orders/OrderEditorView.h"
 #include "views/orders/OrderTableModel.h"
 #include "views/orders/PricingCalculatorPanel.h"
 #include "views/orders/ProductionBoardView.h"
+#include "views/shared/EmptyStateView.h"
+#include "views/shared/PageLayout.h"
+#include "views/shared/Typography.h"
 
 #include <QAction>
 #include <QButtonGroup>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "viewmodels/orders/OrderList.h"
+#include "viewmodels/orders/OrdersScreenModel.h"
 
 #include <QWidget>
 
@@ -34,7 +34,7 @@ class OrdersView : public QWidget {
 public:
     explicit OrdersView(ScreenEnvironment& environment, QWidget* parent = nullptr);
 
-    const OrderList& list() const { return m_list; }
+    const OrdersScreenModel& list() const { return m_list; }
     CustomerOrder* selectedOrder() const { return m_list.selectedOrder(); }
     OrdersPresentationMode presentationMode() const;
     void setPresentationMode(OrdersPresentationMode mode);
@@ -59,7 +59,7 @@ private:
 
     ScreenEnvironment& m_environment;
     ModelContext& m_context;
-    OrderList m_list;
+    OrdersScreenModel m_list;
     std::vector<Customer*> m_customers;
     std::vector<Product*> m_products;
     const BusinessSettings* m_settings = nullptr;

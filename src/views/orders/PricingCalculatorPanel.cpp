@@ -4,8 +4,11 @@
 #include "core/MoneyText.h"
 #include "views/DecimalField.h"
 #include "views/EditorFields.h"
-#include "views/SharedViews.h"
 #include "views/Symbols.h"
+#include "views/shared/Labels.h"
+#include "views/shared/PageLayout.h"
+#include "views/shared/StatusBadge.h"
+#include "views/shared/Typography.h"
 
 #include <QComboBox>
 #include <QGridLayout>

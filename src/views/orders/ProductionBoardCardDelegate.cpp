@@ -1,8 +1,8 @@
 #include "views/orders/ProductionBoardCardDelegate.h"
 
-#include "views/SharedViews.h"
 #include "views/Symbols.h"
 #include "views/orders/ProductionBoardColumnModel.h"
+#include "views/shared/Typography.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

@@ -1,10 +1,10 @@
 #include "views/orders/ProductionBoardView.h"
 
 #include "core/Enumeration.h"
-#include "viewmodels/orders/OrderList.h"
-#include "views/SharedViews.h"
+#include "viewmodels/orders/OrdersScreenModel.h"
 #include "views/orders/ProductionBoardCardDelegate.h"
 #include "views/orders/ProductionBoardColumnModel.h"
+#include "views/shared/Typography.h"
 
 #include <QDragEnterEvent>
 #include <QHBoxLayout>
@@ -187,7 +187,7 @@ void ProductionBoardView::drop(QDropEvent* event, QPoint inViewport) {
     event->ignore();
 }
 
-void ProductionBoardView::showOrders(const OrderList& list) {
+void ProductionBoardView::showOrders(const OrdersScreenModel& list) {
     std::vector<std::vector<CustomerOrder*>> columns = list.boardColumns();
     for (std::size_t i = 0; i < m_columns.size(); ++i) {
         m_columns[i]->setOrders(std::move(columns[i]));

@@ -14,7 +14,7 @@ class QStackedWidget;
 
 namespace tallowmere {
 
-class OrderList;
+class OrdersScreenModel;
 class ProductionBoardColumnModel;
 
 // One column of the production board: the status with its number of cards, and the cards, or "Drop
@@ -60,7 +60,7 @@ public:
     explicit ProductionBoardView(QWidget* parent = nullptr);
 
     // Lays out the listed orders of `list` by status.
-    void showOrders(const OrderList& list);
+    void showOrders(const OrdersScreenModel& list);
     ProductionBoardColumn* column(OrderStatus status) const;
 
 signals:

@@ -8,10 +8,13 @@
 #include "views/Confirmation.h"
 #include "views/ScreenEnvironment.h"
 #include "views/ScreenRefresh.h"
-#include "views/SharedViews.h"
 #include "views/Symbols.h"
 #include "views/products/ProductEditorView.h"
 #include "views/products/ProductListModel.h"
+#include "views/shared/EmptyStateView.h"
+#include "views/shared/Labels.h"
+#include "views/shared/PageLayout.h"
+#include "views/shared/Typography.h"
 
 #include <QComboBox>
 #include <QGridLayout>

@@ -1,9 +1,9 @@
 #include "views/proofs/OrderQueueRowDelegate.h"
 
 #include "views/BadgeDelegate.h"
-#include "views/SharedViews.h"
 #include "views/Symbols.h"
 #include "views/proofs/OrderQueueListModel.h"
+#include "views/shared/Typography.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

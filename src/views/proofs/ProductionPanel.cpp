@@ -7,9 +7,10 @@
 #include "models/Order.h"
 #include "services/ProofProductionService.h"
 #include "viewmodels/proofs/ProofsProductionScreenModel.h"
-#include "views/SharedViews.h"
 #include "views/Symbols.h"
 #include "views/proofs/ProofsPanelPieces.h"
+#include "views/shared/Labels.h"
+#include "views/shared/Typography.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -6,10 +6,12 @@
 #include "models/ProofRecord.h"
 #include "services/ProofProductionService.h"
 #include "views/EditorFields.h"
-#include "views/SharedViews.h"
 #include "views/Symbols.h"
 #include "views/orders/OrderBadgeColors.h"
 #include "views/proofs/ProofsPanelPieces.h"
+#include "views/shared/Labels.h"
+#include "views/shared/StatusBadge.h"
+#include "views/shared/Typography.h"
 
 #include <QFontDatabase>
 #include <QGridLayout>

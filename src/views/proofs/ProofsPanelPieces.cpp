@@ -1,6 +1,8 @@
 #include "views/proofs/ProofsPanelPieces.h"
 
-#include "views/SharedViews.h"
+#include "views/shared/Labels.h"
+#include "views/shared/PageLayout.h"
+#include "views/shared/Typography.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -5,7 +5,6 @@
 #include "store/ModelContext.h"
 #include "views/ScreenEnvironment.h"
 #include "views/ScreenRefresh.h"
-#include "views/SharedViews.h"
 #include "views/Symbols.h"
 #include "views/TextExport.h"
 #include "views/proofs/OrderQueueListModel.h"
@@ -13,6 +12,9 @@
 #include "views/proofs/ProductionPanel.h"
 #include "views/proofs/ProofPanel.h"
 #include "views/proofs/ProofsPanelPieces.h"
+#include "views/shared/EmptyStateView.h"
+#include "views/shared/PageLayout.h"
+#include "views/shared/Typography.h"
 
 #include <QCheckBox>
 #include <QFileInfo>

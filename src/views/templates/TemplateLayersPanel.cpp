@@ -2,8 +2,10 @@
 
 #include "models/DesignTemplate.h"
 #include "viewmodels/designer/DesignerElements.h"
-#include "views/SharedViews.h"
 #include "views/Symbols.h"
+#include "views/shared/Labels.h"
+#include "views/shared/PageLayout.h"
+#include "views/shared/Typography.h"
 
 #include <QFontDatabase>
 #include <QHBoxLayout>

@@ -4,8 +4,8 @@
 #include "core/Enumeration.h"
 #include "models/DesignTemplate.h"
 #include "viewmodels/templates/TemplatesScreenModel.h"
-#include "views/SharedViews.h"
 #include "views/Symbols.h"
+#include "views/shared/Typography.h"
 
 namespace tallowmere {
 

@@ -4,9 +4,9 @@
 #include "views/DecimalField.h"
 #include "views/EditorFields.h"
 #include "views/ProductsAndInventoryTestSupport.h"
-#include "views/SharedViews.h"
 #include "views/TestScreenEnvironment.h"
 #include "views/orders/OrderLineItemEditorRow.h"
+#include "views/shared/Labels.h"
 
 #include <QComboBox>
 #include <QLineEdit>

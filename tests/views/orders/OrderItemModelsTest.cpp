@@ -3,7 +3,7 @@
 
 #include "viewmodels/orders/OrdersTestSupport.h"
 #include "views/FatalModelTester.h"
-#include "views/SharedViews.h"
+#include "views/shared/Typography.h"
 
 #include <QMimeData>
 

@@ -4,7 +4,9 @@
 #include "viewmodels/orders/OrdersTestSupport.h"
 #include "views/DecimalField.h"
 #include "views/ProductsAndInventoryTestSupport.h"
-#include "views/SharedViews.h"
+#include "views/shared/Labels.h"
+#include "views/shared/StatusBadge.h"
+#include "views/shared/Typography.h"
 
 #include <QComboBox>
 

@@ -5,10 +5,11 @@
 #include "views/ModalDialogs.h"
 #include "views/ProductsAndInventoryTestSupport.h"
 #include "views/Reachable.h"
-#include "views/SharedViews.h"
 #include "views/TestScreenEnvironment.h"
 #include "views/proofs/OrderQueueListModel.h"
 #include "views/proofs/OrderQueueRowDelegate.h"
+#include "views/shared/Labels.h"
+#include "views/shared/Typography.h"
 
 #include <QApplication>
 #include <QCheckBox>

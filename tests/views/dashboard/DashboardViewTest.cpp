@@ -1,4 +1,4 @@
-#include "views/DashboardView.h"
+#include "views/dashboard/DashboardView.h"
 
 #include "ScopedDefaultLocale.h"
 #include "models/BusinessSettings.h"
@@ -6,10 +6,12 @@
 #include "models/Order.h"
 #include "platform/QtTestPrinters.h"
 #include "views/RootView.h"
-#include "views/SharedViews.h"
 #include "views/TestScreenEnvironment.h"
 #include "views/orders/OrderEditorView.h"
 #include "views/orders/OrdersView.h"
+#include "views/shared/EmptyStateView.h"
+#include "views/shared/Labels.h"
+#include "views/shared/MetricCard.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,10 @@
-#include "views/SharedViews.h"
+#include "views/shared/EmptyStateView.h"
+#include "views/shared/Labels.h"
+#include "views/shared/MetricCard.h"
+#include "views/shared/PageLayout.h"
+#include "views/shared/StatusBadge.h"
+#include "views/shared/StatusLine.h"
+#include "views/shared/Typography.h"
 
 #include "views/BadgeDelegate.h"
 

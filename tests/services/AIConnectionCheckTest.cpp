@@ -1,4 +1,4 @@
-#include "services/AITestService.h"
+#include "services/AIConnectionCheck.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@ using namespace tallowmere;
 
 namespace {
 
-TEST(AITestService, LocalCheckFollowsTheRulesInOrder) {
+TEST(AIConnectionCheck, LocalCheckFollowsTheRulesInOrder) {
     using Kind = AIServiceError::Kind;
     const QString ready = QStringLiteral("Local AI configuration is ready for a backend connection test.");
     struct Case {
@@ -36,7 +36,7 @@ TEST(AITestService, LocalCheckFollowsTheRulesInOrder) {
         configuration.backendServiceURL = QString::fromUtf8(c.url);
         configuration.singleOwnerModeEnabled = c.singleOwner;
         const AIConfiguration before = configuration;
-        const AIConfigurationCheckResult result = AITestService::localConfigurationCheck(configuration);
+        const AIConfigurationCheckResult result = AIConnectionCheck::localConfigurationCheck(configuration);
         SCOPED_TRACE(std::string(c.mode) + " / " + c.url);
         EXPECT_EQ(result.isReady(), !c.failure);
         if (c.failure) {
@@ -49,7 +49,7 @@ TEST(AITestService, LocalCheckFollowsTheRulesInOrder) {
     }
 }
 
-TEST(AITestService, ErrorsCompareByKindAndServerText) {
+TEST(AIConnectionCheck, ErrorsCompareByKindAndServerText) {
     using Kind = AIServiceError::Kind;
     EXPECT_NE(AIServiceError::server(QStringLiteral("Quota")),
               AIServiceError::server(QStringLiteral("quota")));

@@ -1,4 +1,4 @@
-#include "viewmodels/orders/OrderList.h"
+#include "viewmodels/orders/OrdersScreenModel.h"
 
 #include "core/LocalizedSort.h"
 #include "models/Customer.h"
@@ -43,19 +43,19 @@ std::vector<CustomerOrder*> sortedOrders(std::vector<CustomerOrder*> orders, Ord
     return orders;
 }
 
-OrderList::OrderList(std::vector<CustomerOrder*> orders)
+OrdersScreenModel::OrdersScreenModel(std::vector<CustomerOrder*> orders)
     : m_list([](const CustomerOrder& order) { return searchedTexts(order); }) {
     setSortOption(m_sortOption);
     setOrders(std::move(orders));
 }
 
-void OrderList::setSortOption(OrderSortOption option) {
+void OrdersScreenModel::setSortOption(OrderSortOption option) {
     m_sortOption = option;
     m_list.setSort(
         [option](std::vector<CustomerOrder*>& orders) { orders = sortedOrders(std::move(orders), option); });
 }
 
-std::vector<std::vector<CustomerOrder*>> OrderList::boardColumns() const {
+std::vector<std::vector<CustomerOrder*>> OrdersScreenModel::boardColumns() const {
     const std::vector<OrderStatus>& statuses = productionBoardStatuses();
     std::vector<std::vector<CustomerOrder*>> columns(statuses.size());
     for (CustomerOrder* order : m_list.listed()) {

@@ -1,4 +1,4 @@
-#include "viewmodels/DashboardSummary.h"
+#include "viewmodels/dashboard/DashboardSummary.h"
 
 #include "core/DateText.h"
 #include "core/Enumeration.h"

@@ -40,9 +40,9 @@ std::vector<CustomerOrder*> sortedOrders(std::vector<CustomerOrder*> orders, Ord
 
 // The orders screen without its widgets. `orders` are all stored orders by due date, earliest first;
 // after a record changes they are set again (one searchable list).
-class OrderList {
+class OrdersScreenModel {
 public:
-    explicit OrderList(std::vector<CustomerOrder*> orders = {});
+    explicit OrdersScreenModel(std::vector<CustomerOrder*> orders = {});
 
     void setOrders(std::vector<CustomerOrder*> orders) { m_list.setRecords(std::move(orders)); }
     void setSearchText(const QString& searchText) { m_list.setSearchText(searchText); }

@@ -1,4 +1,4 @@
-#include "viewmodels/orders/OrderList.h"
+#include "viewmodels/orders/OrdersScreenModel.h"
 
 #include "core/TextCompare.h"
 #include "viewmodels/orders/OrdersTestSupport.h"
@@ -88,7 +88,7 @@ TEST_F(OrderListFixture, SearchMatchesNumberCustomerProductsStatusAndPaymentAsTy
     order("FHW-3", nullptr, 3, OrderStatus::shipped, "0", {}, PaymentStatus::refunded);
     order("FHW-4", nullptr, 4, OrderStatus::completed, "0", {addLine(context, QStringLiteral("Sign"))},
           PaymentStatus::unpaid);
-    OrderList list(ordersByDueDate(context));
+    OrdersScreenModel list(ordersByDueDate(context));
 
     struct Case {
         QString search;
@@ -117,7 +117,7 @@ TEST_F(OrderListFixture, SortsTheSearchedOrdersAfreshFromDueDateOrder) {
     order("Z-1", nullptr, 1, OrderStatus::newOrder, "5");
     order("A-2", nullptr, 2, OrderStatus::newOrder, "5");
     order("M-3", nullptr, 3, OrderStatus::newOrder, "9");
-    OrderList list(ordersByDueDate(context));
+    OrdersScreenModel list(ordersByDueDate(context));
     list.setSortOption(OrderSortOption::orderNumber);
     list.setSortOption(OrderSortOption::total);
     EXPECT_EQ(numbers(list.filteredOrders()), QStringList({"M-3", "Z-1", "A-2"}));
@@ -140,7 +140,7 @@ TEST_F(OrderListFixture, ASearchListsWhatSortingTheMatchingOrdersWould) {
           PaymentStatus::depositPaid);
     order("C-\u00e9", bob, 4, OrderStatus::newOrder, "0");
     const std::vector<CustomerOrder*> byDueDate = ordersByDueDate(context);
-    OrderList list(byDueDate);
+    OrdersScreenModel list(byDueDate);
 
     for (OrderSortOption option : allCases<OrderSortOption>()) {
         list.setSortOption(option);
@@ -172,7 +172,7 @@ TEST_F(OrderListFixture, OrdersSetAgainAfterAChangeAreSortedAndSearchedAsTheyAre
     CustomerOrder* cheap = order("S-1", ann, 1, OrderStatus::newOrder, "5");
     order("M-2", nullptr, 2, OrderStatus::newOrder, "50");
     order("L-3", nullptr, 3, OrderStatus::newOrder, "500");
-    OrderList list(ordersByDueDate(context));
+    OrdersScreenModel list(ordersByDueDate(context));
     list.setSortOption(OrderSortOption::total);
     list.setSearchText(QStringLiteral("-"));
     EXPECT_EQ(numbers(list.filteredOrders()), QStringList({"L-3", "M-2", "S-1"}));
@@ -193,7 +193,7 @@ TEST_F(OrderListFixture, BoardColumnsHoldTheListedOrdersOfTheirStatus) {
     context.modify(unknown, [](CustomerOrder& o) { o.statusRawValue = QStringLiteral("Misplaced"); });
     order("P-1", nullptr, 3, OrderStatus::inProduction, "1");
     order("X-1", nullptr, 4, OrderStatus::cancelled, "1");
-    OrderList list(ordersByDueDate(context));
+    OrdersScreenModel list(ordersByDueDate(context));
     list.setSortOption(OrderSortOption::total);
 
     auto column = [&](OrderStatus status) {
@@ -218,7 +218,7 @@ TEST_F(OrderListFixture, BoardColumnsHoldTheListedOrdersOfTheirStatus) {
 TEST_F(OrderListFixture, TheFirstSelectedRowInListOrderActsAndSurvivesASearchThatHidesIt) {
     CustomerOrder* first = order("A-1", nullptr, 1, OrderStatus::newOrder, "5");
     CustomerOrder* second = order("B-2", nullptr, 2, OrderStatus::newOrder, "9");
-    OrderList list(ordersByDueDate(context));
+    OrdersScreenModel list(ordersByDueDate(context));
     EXPECT_EQ(list.selectedOrder(), nullptr);
 
     list.setSelectedOrderIDs({first->id, second->id});

@@ -1,4 +1,4 @@
-#include "services/AITestService.h"
+#include "services/AIConnectionCheck.h"
 
 namespace tallowmere {
 
@@ -36,7 +36,7 @@ QString messageOf(AIServiceError::Kind kind, const QString& serverMessage) {
 AIServiceError::AIServiceError(Kind kind, const QString& serverMessage)
     : UserFacingError(messageOf(kind, serverMessage)), m_kind(kind) {}
 
-AIConfigurationCheckResult AITestService::localConfigurationCheck(const AIConfiguration& configuration) {
+AIConfigurationCheckResult AIConnectionCheck::localConfigurationCheck(const AIConfiguration& configuration) {
     using Kind = AIServiceError::Kind;
     if (!configuration.isEnabled) {
         return {AIServiceError(Kind::disabled), QString()};

@@ -51,7 +51,7 @@ struct AIConfigurationCheckResult {
 };
 
 // Tests locally whether a configuration is complete enough for a backend test. Sends nothing anywhere.
-struct AITestService {
+struct AIConnectionCheck {
     static AIConfigurationCheckResult localConfigurationCheck(const AIConfiguration& configuration);
 };
 

@@ -1,4 +1,4 @@
-#include "viewmodels/DashboardSummary.h"
+#include "viewmodels/dashboard/DashboardSummary.h"
 
 #include "models/BusinessSettings.h"
 #include "models/InventoryMaterial.h"

@@ -1,4 +1,4 @@
-#include "views/DashboardView.h"
+#include "views/dashboard/DashboardView.h"
 
 #include "core/AppLocale.h"
 #include "core/MoneyText.h"
@@ -6,10 +6,14 @@
 #include "models/InventoryMaterial.h"
 #include "models/Order.h"
 #include "models/Product.h"
-#include "viewmodels/DashboardSummary.h"
+#include "viewmodels/dashboard/DashboardSummary.h"
 #include "views/ScreenRefresh.h"
-#include "views/SharedViews.h"
 #include "views/Symbols.h"
+#include "views/shared/EmptyStateView.h"
+#include "views/shared/Labels.h"
+#include "views/shared/MetricCard.h"
+#include "views/shared/PageLayout.h"
+#include "views/shared/Typography.h"
 
 #include <QAction>
 #include <QBarCategoryAxis>

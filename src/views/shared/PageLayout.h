@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+class QLabel;
+class QScrollArea;
+class QVBoxLayout;
+
+namespace tallowmere {
+
+// Paints a widget's background as a softly tinted panel with rounded corners.
+void paintPanelBackground(QWidget* widget);
+
+// The title block at the top of a screen: a bold large title over a secondary subtitle on the
+// leading side, the caller's trailing content (buttons, a picker, a badge) on the trailing side.
+class PageHeader : public QWidget {
+    Q_OBJECT
+public:
+    PageHeader(const QString& title, const QString& subtitle, QWidget* trailing = nullptr,
+               QWidget* parent = nullptr);
+    QString title() const;
+    QString subtitle() const;
+
+private:
+    QLabel* m_title;
+    QLabel* m_subtitle;
+};
+
+// Makes `screen` one page that scrolls when the window is smaller than its content, with the screens'
+// margins of 24 and spacing of 16; the caller fills the returned layout from the top. A part of the page
+// wider than the window goes in a sidewaysScroll, so that the page header stays in view.
+QVBoxLayout* scrollingPageLayout(QWidget* screen);
+
+// A wide part of a page (columns side by side) that scrolls sideways within the width the page has, and
+// is never lower than its content.
+QScrollArea* sidewaysScroll(QWidget* content);
+
+// A column that scrolls up and down with its scroll bar always shown, never narrower than `leastWidth`
+// nor than its content, so that nothing in it is cut off at the side.
+QScrollArea* columnScroll(QWidget* content, int leastWidth);
+
+} // namespace tallowmere
