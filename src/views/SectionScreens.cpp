@@ -8,6 +8,9 @@
 #include "views/orders/OrdersView.h"
 #include "views/products/ProductsView.h"
 #include "views/proofs/ProofsProductionView.h"
+#include "views/reports/ReportsView.h"
+#include "views/suppliers/SuppliersView.h"
+#include "views/svgexport/SvgExportCenterView.h"
 #include "views/templates/TemplatesView.h"
 
 namespace tallowmere {
@@ -37,18 +40,21 @@ QWidget* makeSectionScreen(AppSection section, ScreenEnvironment& environment,
         return new DesignerView(environment, designerWork);
     case AppSection::templates:
         return new TemplatesView(environment);
+    case AppSection::reports:
+        return new ReportsView(environment);
+    case AppSection::suppliers:
+        return new SuppliersView(environment);
+    case AppSection::svgExportCenter:
+        return new SvgExportCenterView;
     case AppSection::businessLaunchCenter:
     case AppSection::ideas:
     case AppSection::aiProjectBuilder:
     case AppSection::productOpportunityFinder:
-    case AppSection::svgExportCenter:
     case AppSection::productBundles:
     case AppSection::templateLibrary:
     case AppSection::promptLibrary:
     case AppSection::pricingProfit:
-    case AppSection::suppliers:
     case AppSection::marketingStudio:
-    case AppSection::reports:
     case AppSection::settings:
     case AppSection::helpTraining:
     case AppSection::studioTools:

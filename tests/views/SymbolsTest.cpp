@@ -46,6 +46,8 @@ TEST(SymbolsTest, EverySymbolOfTheScreensHasItsOwnDrawing) {
         "forward.frame",
         "doc.text",
         "printer",
+        "tablecells",
+        "shippingbox.and.arrow.backward",
         "checkmark.circle.fill",
         "exclamationmark.circle.fill",
         "circle",
