@@ -3,6 +3,7 @@
 #include "platform/FakeDesktop.h"
 #include "views/CustomersTestSupport.h"
 #include "views/ModalDialogs.h"
+#include "views/Reachable.h"
 #include "views/ScreenEnvironment.h"
 #include "views/customers/CustomerDetailView.h"
 #include "views/customers/CustomerEditorView.h"
@@ -23,6 +24,8 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 using namespace tallowmere;
 using namespace tallowmere::customers_testing;
@@ -281,6 +284,34 @@ TEST_F(CustomersScreen, DeletingTheSelectedCustomerKeepsItsOrdersAndFallsBack) {
     EXPECT_EQ(context.fetch<CustomerOrder>(), std::vector<CustomerOrder*>{order});
     EXPECT_EQ(order->customer, nullptr);
     EXPECT_EQ(order->orderNumber, "FHW-20250101-001");
+}
+
+// In a 1024 x 700 window, and at 150 %, the header's controls stay in view and the panes scroll
+// sideways rather than cutting off the detail's actions.
+TEST_F(CustomersScreen, EveryActionCanBeReachedInASmallWindowAndAt150Percent) {
+    addCustomer(context, QStringLiteral("Ann ") + QString(300, u'A'));
+    for (bool largerFont : {false, true}) {
+        SCOPED_TRACE(largerFont ? "at 150 %" : "in a 1024 x 700 window");
+        std::optional<tallowmere::testing::LargerFont> font;
+        if (largerFont) {
+            font.emplace();
+        }
+        auto* squeezed = new CustomersView(environment);
+        const auto window =
+            tallowmere::testing::squeezedInto(squeezed, largerFont ? QSize(1040, 650) : QSize(790, 640));
+        QCoreApplication::processEvents();
+        for (const char* button : {"Export CSV", "Add Customer"}) {
+            EXPECT_TRUE(tallowmere::testing::wholeInView(findByText<QPushButton>(squeezed, button)))
+                << button;
+        }
+        EXPECT_TRUE(tallowmere::testing::wholeInView(squeezed->findChild<QLineEdit*>()));
+        EXPECT_TRUE(tallowmere::testing::wholeInView(squeezed->findChild<QComboBox*>()));
+        auto* detail = squeezed->findChild<CustomerDetailView*>();
+        for (const char* button : {"Edit", "Delete"}) {
+            EXPECT_TRUE(tallowmere::testing::reachable(findByText<QPushButton>(detail, button), squeezed))
+                << button;
+        }
+    }
 }
 
 // A long business name, e-mail or note must not push the detail pane's actions out of view.

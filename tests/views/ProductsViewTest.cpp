@@ -5,14 +5,17 @@
 #include "models/Product.h"
 #include "store/ModelContext.h"
 #include "store/StoreTestSupport.h"
+#include "views/Reachable.h"
 #include "views/TestScreenEnvironment.h"
 #include "views/products/ProductEditorView.h"
+#include "views/shared/Labels.h"
 
 #include <QComboBox>
 #include <QListView>
 
-#include "views/shared/Labels.h"
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace tallowmere {
 namespace {
@@ -159,6 +162,27 @@ TEST_F(ProductsViewTest, SortOrdersAreStableOverTheNameOrder) {
         SCOPED_TRACE(c.option);
         sortBy(QString::fromUtf8(c.option));
         EXPECT_EQ(listedNames(), c.expected);
+    }
+}
+
+// In a 1024 x 700 window, and at 150 %, the header's controls stay in view and the panes scroll
+// sideways rather than cutting off the detail's figures and actions.
+TEST_F(ProductsViewTest, EveryActionCanBeReachedInASmallWindowAndAt150Percent) {
+    addCatalogue();
+    for (bool largerFont : {false, true}) {
+        SCOPED_TRACE(largerFont ? "at 150 %" : "in a 1024 x 700 window");
+        std::optional<LargerFont> font;
+        if (largerFont) {
+            font.emplace();
+        }
+        auto* squeezed = new ProductsView(m_environment.environment());
+        const auto window = squeezedInto(squeezed, largerFont ? QSize(1040, 650) : QSize(790, 640));
+        QApplication::processEvents();
+        EXPECT_TRUE(wholeInView(buttonNamed(squeezed, "Add Product")));
+        EXPECT_TRUE(wholeInView(squeezed->findChild<QLineEdit*>()));
+        for (const char* button : {"Edit", "Delete"}) {
+            EXPECT_TRUE(reachable(buttonNamed(squeezed, button), squeezed)) << button;
+        }
     }
 }
 

@@ -3,7 +3,10 @@
 #include <QAbstractScrollArea>
 #include <QFont>
 #include <QGuiApplication>
+#include <QVBoxLayout>
 #include <QWidget>
+
+#include <memory>
 
 namespace tallowmere::testing {
 
@@ -38,6 +41,19 @@ inline bool reachable(const QWidget* widget, const QWidget* page) {
 // True when the whole of `widget` is in view now, without scrolling.
 inline bool wholeInView(const QWidget* widget) {
     return widget->isVisible() && widget->visibleRegion().boundingRect() == widget->rect();
+}
+
+// A window of `size` holding `screen` as the main window's detail area does: a screen whose least
+// size is larger is squeezed into it, not grown, so what does not fit shows as it would to the owner.
+inline std::unique_ptr<QWidget> squeezedInto(QWidget* screen, QSize size) {
+    auto host = std::make_unique<QWidget>();
+    auto* layout = new QVBoxLayout(host.get());
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSizeConstraint(QLayout::SetNoConstraint);
+    layout->addWidget(screen);
+    host->resize(size);
+    host->show();
+    return host;
 }
 
 // Makes the application's font half as large again while it lives, as 150 % scaling does to texts.

@@ -40,7 +40,7 @@ CustomersView::CustomersView(ScreenEnvironment& environment, QWidget* parent)
     m_searchField = new QLineEdit;
     m_searchField->setPlaceholderText(tr("Search customers"));
     m_searchField->setClearButtonEnabled(true);
-    m_searchField->setMinimumWidth(200);
+    m_searchField->setMinimumWidth(120);
 
     m_sortPicker = new QComboBox;
     m_sortPicker->setAccessibleName(tr("Sort"));
@@ -116,7 +116,9 @@ CustomersView::CustomersView(ScreenEnvironment& environment, QWidget* parent)
     layout->setSpacing(16);
     layout->addWidget(new PageHeader(
         tr("Customers"), tr("Keep contact details, notes, and order history in one place."), trailing));
-    layout->addWidget(m_panes, 1);
+    // Below the two panes' least width (a 1024-point screen, 150 %) the panes scroll sideways under the
+    // header instead of being cut off.
+    layout->addWidget(sidewaysScroll(m_panes), 1);
 
     connect(m_searchField, &QLineEdit::textChanged, this, [this](const QString& text) {
         m_model.setSearchText(text);

@@ -44,7 +44,7 @@ ProductsView::ProductsView(ScreenEnvironment& environment, QWidget* parent)
     m_search = new QLineEdit;
     m_search->setPlaceholderText(tr("Search products"));
     m_search->setClearButtonEnabled(true);
-    m_search->setMinimumWidth(200);
+    m_search->setMinimumWidth(150);
     connect(m_search, &QLineEdit::textChanged, this, [this](const QString& text) {
         m_screen.setSearchText(text);
         refreshList();
@@ -126,7 +126,9 @@ ProductsView::ProductsView(ScreenEnvironment& environment, QWidget* parent)
     layout->setSpacing(16);
     layout->addWidget(new PageHeader(
         tr("Products"), tr("Catalog blanks, pricing defaults, suppliers, and reorder points."), controls));
-    layout->addWidget(m_content, 1);
+    // Below the two panes' least width (a 1024-point screen, 150 %) the panes scroll sideways under the
+    // header instead of being cut off.
+    layout->addWidget(sidewaysScroll(m_content), 1);
 
     ScreenRefresh::watch<Product>(this, m_context, [this] { refresh(); });
     refresh();
