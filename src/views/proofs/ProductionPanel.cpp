@@ -5,10 +5,11 @@
 #include "core/MoneyText.h"
 #include "models/Customer.h"
 #include "models/Order.h"
-#include "services/ProofProductionService.h"
-#include "viewmodels/proofs/ProofsProductionScreenModel.h"
 #include "views/Symbols.h"
+#include "views/proofs/OrderLineListModel.h"
 #include "views/proofs/ProofsPanelPieces.h"
+#include "views/proofs/QualityChecklistListModel.h"
+#include "views/proofs/ReservedMaterialListModel.h"
 #include "views/shared/Labels.h"
 #include "views/shared/Typography.h"
 
@@ -19,44 +20,6 @@
 #include <QVBoxLayout>
 
 namespace tallowmere {
-
-namespace {
-
-QString checklistSymbol(ChecklistMark mark) {
-    switch (mark) {
-    case ChecklistMark::proofApproved:
-        return QStringLiteral("checkmark.circle.fill");
-    case ChecklistMark::proofNeedsAttention:
-        return QStringLiteral("exclamationmark.circle.fill");
-    case ChecklistMark::optional:
-        return QStringLiteral("circle.dashed");
-    case ChecklistMark::required:
-        break;
-    }
-    return QStringLiteral("circle");
-}
-
-QColor checklistColor(ChecklistMark mark) {
-    switch (mark) {
-    case ChecklistMark::proofApproved:
-        return namedColor(NamedColor::green);
-    case ChecklistMark::proofNeedsAttention:
-        return namedColor(NamedColor::orange);
-    case ChecklistMark::optional:
-        return namedColor(NamedColor::blue);
-    case ChecklistMark::required:
-        break;
-    }
-    return secondaryTextColor();
-}
-
-QLabel* wrappingLabel(const QString& text, TextStyle style) {
-    QLabel* label = plainLabel(text, style);
-    label->setWordWrap(true);
-    return label;
-}
-
-} // namespace
 
 ProductionPanel::ProductionPanel(QWidget* parent) : QWidget(parent) {
     m_header = new SectionHeader(tr("Production Sheet"));
@@ -93,9 +56,11 @@ QWidget* ProductionPanel::orderCard() {
     divider->setFrameShape(QFrame::HLine);
     divider->setFrameShadow(QFrame::Sunken);
     card->column()->addWidget(divider);
-    m_lines = new QVBoxLayout;
-    m_lines->setSpacing(0);
-    card->column()->addLayout(m_lines);
+    m_lines = new OrderLineListModel(this);
+    auto* lines = new PanelList(m_lines, new OrderLineRowDelegate);
+    lines->setObjectName(QStringLiteral("orderLines"));
+    lines->setAccessibleName(tr("Order lines"));
+    card->column()->addWidget(lines);
     return card;
 }
 
@@ -121,9 +86,11 @@ QWidget* ProductionPanel::actionsCard() {
 QWidget* ProductionPanel::checklistCard() {
     auto* card = new PanelCard(10);
     card->column()->addWidget(plainLabel(tr("Quality Checklist"), TextStyle::headline));
-    m_checklist = new QVBoxLayout;
-    m_checklist->setSpacing(0);
-    card->column()->addLayout(m_checklist);
+    m_checklist = new QualityChecklistListModel(this);
+    auto* checklist = new PanelList(m_checklist, new QualityChecklistRowDelegate);
+    checklist->setObjectName(QStringLiteral("qualityChecklist"));
+    checklist->setAccessibleName(tr("Quality Checklist"));
+    card->column()->addWidget(checklist);
     return card;
 }
 
@@ -131,8 +98,11 @@ QWidget* ProductionPanel::reservationsCard() {
     m_reservationsCard = new PanelCard(10);
     m_reservationsCard->setObjectName(QStringLiteral("reservedMaterials"));
     m_reservationsCard->column()->addWidget(plainLabel(tr("Reserved Materials"), TextStyle::headline));
-    m_reservations = new QVBoxLayout;
-    m_reservationsCard->column()->addLayout(m_reservations);
+    m_reservations = new ReservedMaterialListModel(this);
+    auto* reservations = new PanelList(m_reservations, new ReservedMaterialRowDelegate);
+    reservations->setObjectName(QStringLiteral("reservedMaterialList"));
+    reservations->setAccessibleName(tr("Reserved Materials"));
+    m_reservationsCard->column()->addWidget(reservations);
     return m_reservationsCard;
 }
 
@@ -145,67 +115,9 @@ void ProductionPanel::showOrder(const CustomerOrder& order) {
     m_balance->setValue(currencyString(order.remainingBalance()));
     m_payment->setValue(rawValue(order.paymentStatus()));
     m_profit->setValue(currencyString(order.expectedGrossProfit));
-    showLines(order);
-    showChecklist(order);
-    showReservations(order);
-}
-
-void ProductionPanel::showLines(const CustomerOrder& order) {
-    clearLayout(m_lines);
-    for (const OrderLineItem* line : order.lineItems) {
-        auto* block = new QWidget;
-        auto* texts = new QVBoxLayout(block);
-        texts->setContentsMargins(0, 4, 0, 4);
-        texts->setSpacing(5);
-        texts->addWidget(
-            wrappingLabel(QString::number(line->quantity) + QStringLiteral("x ") + line->productNameSnapshot,
-                          TextStyle::headline));
-        texts->addWidget(wrappingLabel(line->personalization.isEmpty() ? tr("No personalization entered.")
-                                                                       : line->personalization,
-                                       TextStyle::body));
-        QLabel* notes = wrappingLabel(
-            line->materialNotes.isEmpty() ? tr("No material notes.") : line->materialNotes, TextStyle::body);
-        applySecondaryStyle(notes);
-        texts->addWidget(notes);
-        m_lines->addWidget(block);
-    }
-}
-
-void ProductionPanel::showChecklist(const CustomerOrder& order) {
-    clearLayout(m_checklist);
-    for (const ProductionChecklistItem& item : ProofProductionService::qualityChecklist(order)) {
-        const ChecklistMark mark = checklistMark(item, order);
-        auto* row = new QWidget;
-        row->setObjectName(QStringLiteral("checklistRow"));
-        row->setProperty("symbol", checklistSymbol(mark));
-        auto* layout = new QGridLayout(row);
-        layout->setContentsMargins(0, 4, 0, 4);
-        layout->setHorizontalSpacing(10);
-        layout->setVerticalSpacing(3);
-        auto* symbol = new QLabel;
-        const int side = symbol->fontMetrics().height();
-        symbol->setPixmap(Symbols::icon(checklistSymbol(mark), checklistColor(mark)).pixmap(side, side));
-        layout->addWidget(symbol, 0, 0, Qt::AlignTop);
-        QLabel* title = plainLabel(item.title, TextStyle::body);
-        QFont medium = title->font();
-        medium.setWeight(QFont::Medium);
-        title->setFont(medium);
-        layout->addWidget(title, 0, 1);
-        // One line each; a detail cut off shows whole in its tooltip.
-        auto* detail = new ElidedLabel(item.detail, TextStyle::body);
-        applySecondaryStyle(detail);
-        layout->addWidget(detail, 1, 1);
-        layout->setColumnStretch(1, 1);
-        m_checklist->addWidget(row);
-    }
-}
-
-void ProductionPanel::showReservations(const CustomerOrder& order) {
-    clearLayout(m_reservations);
-    for (const InventoryReservation* reservation : order.materialReservations) {
-        m_reservations->addWidget(
-            new InfoRow(reservation->materialNameSnapshot, numberText(reservation->quantity)));
-    }
+    m_lines->setRecords(order.lineItems);
+    m_checklist->showChecklist(order);
+    m_reservations->setRecords(order.materialReservations);
     m_reservationsCard->setVisible(!order.materialReservations.empty());
 }
 

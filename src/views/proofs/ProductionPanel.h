@@ -2,15 +2,15 @@
 
 #include <QWidget>
 
-class QGridLayout;
-class QLabel;
-class QVBoxLayout;
-
 namespace tallowmere {
 
 class CustomerOrder;
 class InfoRow;
+class OrderLineListModel;
 class PanelCard;
+class PanelList;
+class QualityChecklistListModel;
+class ReservedMaterialListModel;
 class SectionHeader;
 
 // The production column of the proofs screen for one order: its key facts and lines, the three
@@ -33,9 +33,6 @@ private:
     QWidget* actionsCard();
     QWidget* checklistCard();
     QWidget* reservationsCard();
-    void showLines(const CustomerOrder& order);
-    void showChecklist(const CustomerOrder& order);
-    void showReservations(const CustomerOrder& order);
 
     SectionHeader* m_header;
     InfoRow* m_orderNumber;
@@ -44,10 +41,10 @@ private:
     InfoRow* m_balance;
     InfoRow* m_payment;
     InfoRow* m_profit;
-    QVBoxLayout* m_lines;
-    QVBoxLayout* m_checklist;
+    OrderLineListModel* m_lines;
+    QualityChecklistListModel* m_checklist;
     PanelCard* m_reservationsCard;
-    QVBoxLayout* m_reservations;
+    ReservedMaterialListModel* m_reservations;
 };
 
 } // namespace tallowmere

@@ -1,15 +1,13 @@
 #include "views/proofs/ProofPanel.h"
 
-#include "core/Calendar.h"
-#include "core/DateText.h"
 #include "models/Order.h"
 #include "models/ProofRecord.h"
 #include "services/ProofProductionService.h"
 #include "views/EditorFields.h"
 #include "views/Symbols.h"
 #include "views/orders/OrderBadgeColors.h"
+#include "views/proofs/ProofHistoryListModel.h"
 #include "views/proofs/ProofsPanelPieces.h"
-#include "views/shared/Labels.h"
 #include "views/shared/StatusBadge.h"
 #include "views/shared/Typography.h"
 
@@ -110,12 +108,18 @@ QWidget* ProofPanel::approvalCard() {
     return card;
 }
 
+// The revisions are rows of a list drawn by a delegate: showing another order only resets its model.
 QWidget* ProofPanel::historyCard() {
     auto* card = new PanelCard(8);
     card->column()->addWidget(plainLabel(tr("History"), TextStyle::headline));
-    m_history = new QVBoxLayout;
-    m_history->setSpacing(8);
-    card->column()->addLayout(m_history);
+    m_history = new ProofHistoryListModel(this);
+    auto* list = new PanelList(m_history, new ProofHistoryRowDelegate);
+    list->setObjectName(QStringLiteral("proofHistory"));
+    list->setAccessibleName(tr("History"));
+    card->column()->addWidget(list);
+    m_noHistory = plainLabel(tr("No proof revisions yet."), TextStyle::body);
+    applySecondaryStyle(m_noHistory);
+    card->column()->addWidget(m_noHistory);
     return card;
 }
 
@@ -140,7 +144,8 @@ void ProofPanel::showOrder(const CustomerOrder& order, const std::vector<ProofRe
         mark->setEnabled(latest);
     }
     m_response->setVisible(latest);
-    showHistory(proofs);
+    m_history->setRecords(proofs);
+    m_noHistory->setVisible(proofs.empty());
     m_showing = false;
 }
 
@@ -148,39 +153,6 @@ void ProofPanel::showText(QPlainTextEdit* editor, const QString& text) {
     // Replacing equal text would move the cursor of an owner who is typing.
     if (editor->toPlainText() != text) {
         editor->setPlainText(text);
-    }
-}
-
-void ProofPanel::showHistory(const std::vector<ProofRecord*>& proofs) {
-    clearLayout(m_history);
-    if (proofs.empty()) {
-        QLabel* none = plainLabel(tr("No proof revisions yet."), TextStyle::body);
-        applySecondaryStyle(none);
-        m_history->addWidget(none);
-        return;
-    }
-    const QTimeZone zone = Calendar::current().timeZone();
-    for (const ProofRecord* proof : proofs) {
-        auto* row = new QFrame;
-        row->setObjectName(QStringLiteral("historyRow"));
-        row->setStyleSheet(
-            QStringLiteral("#historyRow { background: palette(window); border-radius: 8px; }"));
-        auto* texts = new QVBoxLayout;
-        texts->setSpacing(3);
-        auto* title = new ElidedLabel(proof->displayRevision() + QStringLiteral(" - ") + proof->proofTitle,
-                                      TextStyle::body);
-        QFont medium = title->font();
-        medium.setWeight(QFont::Medium);
-        title->setFont(medium);
-        texts->addWidget(title);
-        QLabel* generated = plainLabel(abbreviatedDateTime(proof->generatedAt, zone), TextStyle::body);
-        applySecondaryStyle(generated);
-        texts->addWidget(generated);
-        auto* layout = new QHBoxLayout(row);
-        layout->setContentsMargins(10, 10, 10, 10);
-        layout->addLayout(texts, 1);
-        layout->addWidget(new StatusBadge(rawValue(proof->status()), badgeColor(proof->status())));
-        m_history->addWidget(row);
     }
 }
 

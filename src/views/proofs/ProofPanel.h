@@ -9,11 +9,11 @@
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
-class QVBoxLayout;
 
 namespace tallowmere {
 
 class CustomerOrder;
+class ProofHistoryListModel;
 class ProofRecord;
 class SectionHeader;
 class StatusBadge;
@@ -43,7 +43,6 @@ private:
     QWidget* latestProofCard(const QString& approvalTerms);
     QWidget* approvalCard();
     QWidget* historyCard();
-    void showHistory(const std::vector<ProofRecord*>& proofs);
     static void showText(QPlainTextEdit* editor, const QString& text);
 
     SectionHeader* m_header;
@@ -55,7 +54,8 @@ private:
     QPushButton* m_approve;
     QPushButton* m_changes;
     QPlainTextEdit* m_response;
-    QVBoxLayout* m_history;
+    ProofHistoryListModel* m_history;
+    QLabel* m_noHistory;
     bool m_showing = false;
 };
 

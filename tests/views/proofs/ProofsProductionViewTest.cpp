@@ -8,6 +8,10 @@
 #include "views/TestScreenEnvironment.h"
 #include "views/proofs/OrderQueueListModel.h"
 #include "views/proofs/OrderQueueRowDelegate.h"
+#include "views/proofs/ProofHistoryListModel.h"
+#include "views/proofs/ProofsPanelPieces.h"
+#include "views/proofs/QualityChecklistListModel.h"
+#include "views/proofs/ReservedMaterialListModel.h"
 #include "views/shared/Labels.h"
 #include "views/shared/Typography.h"
 
@@ -18,7 +22,10 @@
 #include <QListView>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -77,6 +84,18 @@ struct ProofsProductionViewTest : ::testing::Test {
         }
         return false;
     }
+    PanelList* panelList(const char* name) const {
+        return view->findChild<PanelList*>(QString::fromLatin1(name));
+    }
+    // The texts of a role in every row of a panel list.
+    QStringList rowTexts(const char* list, int role = Qt::DisplayRole) const {
+        QStringList texts;
+        const QAbstractItemModel* model = panelList(list)->model();
+        for (int row = 0; row < model->rowCount(); ++row) {
+            texts << model->index(row, 0).data(role).toString();
+        }
+        return texts;
+    }
     QStringList infoRow(const QString& label) const {
         for (InfoRow* row : view->findChildren<InfoRow*>()) {
             if (row->isVisible() && row->label() == label) {
@@ -121,8 +140,10 @@ TEST_F(ProofsProductionViewTest, QueueHidesFinishedOrdersUntilTheCheckboxAndKeep
 // In a 1024 x 700 window and at 150 % the production sheet's Due, Balance and Profit, its Export Sheet,
 // and New Proof with the search used to be cut off. The page scrolls instead; the header stays in view.
 TEST_F(ProofsProductionViewTest, EveryPartCanBeReachedInASmallWindowAndAt150Percent) {
-    addOrder(context, "FHW-2026-0001", addCustomer(context, "Ann"), utc("2026-03-10T12:00:00.000Z"),
-             OrderStatus::awaitingCustomerApproval);
+    CustomerOrder* order = addOrder(context, "FHW-2026-0001", addCustomer(context, "Ann"),
+                                    utc("2026-03-10T12:00:00.000Z"), OrderStatus::awaitingCustomerApproval,
+                                    "0", {addLine(context, "Mug", 2), addLine(context, "Tote")});
+    addProof(context, order, 1);
     const struct {
         const char* label;
         QSize size;
@@ -149,6 +170,11 @@ TEST_F(ProofsProductionViewTest, EveryPartCanBeReachedInASmallWindowAndAt150Perc
         for (InfoRow* row : view->findChildren<InfoRow*>()) {
             if (row->isVisible()) {
                 EXPECT_TRUE(testing::reachable(row, view.get())) << row->label().toStdString();
+            }
+        }
+        for (PanelList* list : view->findChildren<PanelList*>()) {
+            if (list->isVisible()) {
+                EXPECT_TRUE(testing::reachable(list, view.get())) << list->objectName().toStdString();
             }
         }
     }
@@ -254,6 +280,8 @@ TEST_F(ProofsProductionViewTest, ProofActionsWalkTheOrderToApprovalAndEditsGoToT
     click(view.get(), "Create Revision");
     EXPECT_EQ(view->statusMessage(), "Created Rev 2 for 17.");
     EXPECT_TRUE(showsText("Rev 2"));
+    EXPECT_EQ(rowTexts("proofHistory", ProofHistoryListModel::statusRole),
+              (QStringList{"Ready", "Changes Requested"}));
     EXPECT_EQ(proof->statusRawValue, QStringLiteral("Changes Requested"));
     EXPECT_EQ(editor("customerResponse")->toPlainText(), QString()) << "the new revision has no response yet";
 }
@@ -261,13 +289,7 @@ TEST_F(ProofsProductionViewTest, ProofActionsWalkTheOrderToApprovalAndEditsGoToT
 TEST_F(ProofsProductionViewTest, ChecklistAndReservedMaterialsFollowTheOrder) {
     CustomerOrder* order = addOrder(context, "17");
     open();
-    auto symbols = [&] {
-        QStringList names;
-        for (QWidget* row : view->findChildren<QWidget*>(QStringLiteral("checklistRow"))) {
-            names << row->property("symbol").toString();
-        }
-        return names;
-    };
+    auto symbols = [&] { return rowTexts("qualityChecklist", QualityChecklistListModel::symbolRole); };
     EXPECT_EQ(symbols(), (QStringList{"exclamationmark.circle.fill", "circle", "circle", "circle", "circle",
                                       "circle", "circle.dashed", "circle"}));
     EXPECT_FALSE(view->findChild<QWidget*>(QStringLiteral("reservedMaterials"))->isVisible());
@@ -281,7 +303,85 @@ TEST_F(ProofsProductionViewTest, ChecklistAndReservedMaterialsFollowTheOrder) {
     });
     EXPECT_EQ(symbols().front(), "checkmark.circle.fill");
     EXPECT_TRUE(view->findChild<QWidget*>(QStringLiteral("reservedMaterials"))->isVisible());
-    EXPECT_EQ(infoRow("Gold vinyl"), QStringList{"2.5"});
+    EXPECT_EQ(rowTexts("reservedMaterialList"), QStringList{"Gold vinyl"});
+    EXPECT_EQ(rowTexts("reservedMaterialList", ReservedMaterialListModel::quantityRole), QStringList{"2.5"});
+}
+
+// The lists of the panels are drawn by delegates: choosing another order fills the same widgets anew.
+TEST_F(ProofsProductionViewTest, ChoosingAnotherOrderOnlyRefillsThePanelLists) {
+    CustomerOrder* first =
+        addOrder(context, "FHW-1", nullptr, utc("2026-03-10T12:00:00.000Z"), OrderStatus::newOrder, "0",
+                 {addLine(context, "Mug", 2), addLine(context, "Tote")});
+    addOrder(context, "FHW-2", nullptr, utc("2026-03-12T12:00:00.000Z"), OrderStatus::newOrder, "0",
+             {addLine(context, "Sign", 3)});
+    addProof(context, first, 1, utc("2026-03-01T10:00:00.000Z"));
+    addProof(context, first, 2, utc("2026-03-02T10:00:00.000Z"));
+    open();
+    QApplication::processEvents();
+    EXPECT_EQ(rowTexts("orderLines"), (QStringList{"2x Mug", "1x Tote"}));
+    EXPECT_EQ(rowTexts("proofHistory"), (QStringList{"Rev 2 - Proof FHW-1", "Rev 1 - Proof FHW-1"}));
+    EXPECT_FALSE(showsText("No proof revisions yet."));
+    const QList<QWidget*> widgets = view->findChildren<QWidget*>();
+
+    clickRow(1);
+    QApplication::processEvents();
+    EXPECT_EQ(rowTexts("orderLines"), QStringList{"3x Sign"});
+    EXPECT_EQ(rowTexts("proofHistory"), QStringList{});
+    EXPECT_TRUE(showsText("No proof revisions yet."));
+    EXPECT_FALSE(panelList("proofHistory")->isVisible());
+    EXPECT_EQ(view->findChildren<QWidget*>(), widgets);
+}
+
+// Long personalization wraps onto more lines; the list grows with its rows instead of cutting them off,
+// also when a narrower window wraps them onto more lines still.
+TEST_F(ProofsProductionViewTest, PanelListsAreAsTallAsTheirRowsAtEveryWidth) {
+    OrderLineItem* line = addLine(context, "Mug", 2);
+    context.modify(line, [](OrderLineItem& l) {
+        l.personalization = QStringLiteral("Happy birthday, Ann! ").repeated(12) + QString(120, u'x');
+        l.materialNotes = QStringLiteral("Gold vinyl\nTransfer tape");
+    });
+    addOrder(context, "FHW-1", nullptr, utc("2026-03-10T12:00:00.000Z"), OrderStatus::newOrder, "0", {line});
+    open();
+    std::vector<int> heights;
+    for (int width : {1400, 1000}) {
+        SCOPED_TRACE(width);
+        view->resize(width, 800);
+        QApplication::processEvents();
+        QApplication::processEvents();
+        for (const char* name : {"orderLines", "qualityChecklist"}) {
+            PanelList* list = panelList(name);
+            SCOPED_TRACE(name);
+            EXPECT_EQ(list->height(), list->rowsHeight(list->viewport()->width()));
+            const QAbstractItemModel* model = list->model();
+            const QRect last = list->visualRect(model->index(model->rowCount() - 1, 0));
+            EXPECT_EQ(last.bottom(), list->viewport()->rect().bottom()) << "the last row ends with the list";
+        }
+        heights.push_back(panelList("orderLines")->height());
+    }
+    EXPECT_GT(heights[1], heights[0]) << "the narrower column wraps the texts onto more lines";
+}
+
+// The lists never scroll themselves: the wheel over one scrolls the column it stands in.
+TEST_F(ProofsProductionViewTest, TheWheelOverAPanelListScrollsItsColumn) {
+    addOrder(context, "FHW-1");
+    view = std::make_unique<ProofsProductionView>(env.environment());
+    view->resize(1100, 640);
+    view->show();
+    QApplication::processEvents();
+    PanelList* checklist = panelList("qualityChecklist");
+    QScrollArea* column = nullptr;
+    for (QWidget* parent = checklist->parentWidget(); parent && !column; parent = parent->parentWidget()) {
+        column = qobject_cast<QScrollArea*>(parent);
+    }
+    ASSERT_TRUE(column);
+    ASSERT_GT(column->verticalScrollBar()->maximum(), 0);
+    const QPoint inside = checklist->viewport()->rect().center();
+    QWheelEvent wheel(inside, checklist->viewport()->mapToGlobal(inside), QPoint(), QPoint(0, -120),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    // As the window system delivers it: a wheel event sent by hand is not handed on to the parents.
+    QSpontaneKeyEvent::setSpontaneous(&wheel);
+    qApp->notify(checklist->viewport(), &wheel);
+    EXPECT_GT(column->verticalScrollBar()->value(), 0);
 }
 
 TEST_F(ProofsProductionViewTest, ExportsWriteTheTextsUnderTheirNamesAndReportTheOutcome) {
