@@ -6,7 +6,6 @@
 #include "views/shared/Typography.h"
 
 #include <QAbstractItemView>
-#include <QApplication>
 #include <QPainter>
 
 namespace tallowmere {
@@ -69,43 +68,41 @@ QSize OrderQueueRowDelegate::sizeHint(const QStyleOptionViewItem& option, const 
     return {240, height};
 }
 
-void OrderQueueRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
-                                  const QModelIndex& index) const {
-    const QPalette palette = QApplication::palette();
-    painter->save();
-    painter->setRenderHint(QPainter::Antialiasing);
-    const bool selected = option.state & QStyle::State_Selected;
-    if (selected) {
-        QColor fill = palette.color(QPalette::Highlight);
+bool OrderQueueRowDelegate::paintBackground(QPainter* painter, const QStyleOptionViewItem& option,
+                                            const QModelIndex&) const {
+    if (option.state & QStyle::State_Selected) {
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        QColor fill = option.palette.color(QPalette::Highlight);
         fill.setAlphaF(0.18);
         painter->setPen(Qt::NoPen);
         painter->setBrush(fill);
         painter->drawRoundedRect(QRectF(option.rect).adjusted(1, 1, -1, -1), 6, 6);
+        painter->restore();
     }
+    return false;
+}
 
+void OrderQueueRowDelegate::paintRow(QPainter* painter, const Row& row) const {
+    const QStyleOptionViewItem& option = row.option;
+    const QModelIndex& index = row.index;
     const QRect content = contentRect(option);
     int top = content.top();
 
     const NumberAndBadge first = numberAndBadge(option, index);
     paintBadgeCapsule(painter, first.badge, index.data(OrderQueueListModel::statusRole).toString(),
                       index.data(OrderQueueListModel::statusColorRole).value<QColor>());
-    painter->setPen(palette.color(QPalette::Text));
-    painter->setFont(textStyleFont(TextStyle::headline));
-    painter->drawText(
-        first.number, Qt::AlignLeft | Qt::AlignVCenter,
-        painter->fontMetrics().elidedText(index.data().toString(), Qt::ElideRight, first.number.width()));
+    drawElidedText(painter, first.number, index.data().toString(), textStyleFont(TextStyle::headline),
+                   row.primary);
     top += first.height + spacing;
 
-    painter->setFont(textStyleFont(TextStyle::body));
     const int bodyHeight = lineHeight(TextStyle::body);
-    painter->setPen(secondaryTextColor());
-    painter->drawText(
-        QRect(content.left(), top, content.width(), bodyHeight), Qt::AlignLeft | Qt::AlignVCenter,
-        painter->fontMetrics().elidedText(index.data(OrderQueueListModel::customerRole).toString(),
-                                          Qt::ElideRight, content.width()));
+    drawElidedText(painter, QRect(content.left(), top, content.width(), bodyHeight),
+                   index.data(OrderQueueListModel::customerRole).toString(), textStyleFont(TextStyle::body),
+                   row.secondary);
     top += bodyHeight + spacing;
 
-    painter->setPen(palette.color(QPalette::Text));
+    painter->setPen(row.primary);
     const QString products = index.data(OrderQueueListModel::productsRole).toString();
     painter->drawText(QRect(content.left(), top, content.width(), 2 * bodyHeight),
                       Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
@@ -123,7 +120,6 @@ void OrderQueueRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem&
     painter->setFont(mediumCaptionFont());
     painter->drawText(bottomRow, Qt::AlignRight | Qt::AlignVCenter,
                       index.data(OrderQueueListModel::totalRole).toString());
-    painter->restore();
 }
 
 } // namespace tallowmere

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <QStyledItemDelegate>
+#include "views/RowDelegate.h"
 
 namespace tallowmere {
 
 // Draws a row of the order queue: the order number with its status badge, the customer, up to two
 // lines of products, and the due date with the total.
-class OrderQueueRowDelegate : public QStyledItemDelegate {
+class OrderQueueRowDelegate : public RowDelegate {
     Q_OBJECT
 public:
     // Where the order number and its status badge go in a row: on one line when both fit whole
@@ -19,11 +19,15 @@ public:
     };
     static NumberAndBadge numberAndBadge(const QStyleOptionViewItem& option, const QModelIndex& index);
 
-    using QStyledItemDelegate::QStyledItemDelegate;
+    using RowDelegate::RowDelegate;
 
-    void paint(QPainter* painter, const QStyleOptionViewItem& option,
-               const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+protected:
+    // A selected row is tinted with the highlight colour; its texts keep their own colours.
+    bool paintBackground(QPainter* painter, const QStyleOptionViewItem& option,
+                         const QModelIndex& index) const override;
+    void paintRow(QPainter* painter, const Row& row) const override;
 };
 
 } // namespace tallowmere
