@@ -133,7 +133,8 @@ void BM_ScreenKeystroke(benchmark::State& state) {
     state.SetLabel(rawValue(option).toStdString());
     FakeDesktop desktop;
     ScreenNavigation navigation;
-    ScreenEnvironment environment{shop().container->mainContext(), desktop.desktop, navigation};
+    ScreenEnvironment environment{shop().container->mainContext(), desktop.desktop, navigation,
+                                  systemClock()};
     CustomersView view(environment);
     view.resize(1280, 800);
     view.show();

@@ -5,6 +5,7 @@
 // cost.
 #include "models/Order.h"
 #include "models/TallowmereSchema.h"
+#include "services/OrderActions.h"
 #include "store/ModelContainer.h"
 #include "support/ShopGenerator.h"
 #include "viewmodels/orders/OrdersScreenModel.h"
@@ -88,7 +89,8 @@ void BM_BoardDrop(benchmark::State& state) {
     const QString card = ProductionBoard::dragText(*shop.ordersByDueDate[shop.ordersByDueDate.size() / 2]);
     bool forward = false;
     for (auto _ : state) {
-        ProductionBoard::drop(context, card, forward ? OrderStatus::inProduction : OrderStatus::qualityCheck);
+        OrderActions::drop(context, ProductionBoard::droppedOrderIDs(card),
+                           forward ? OrderStatus::inProduction : OrderStatus::qualityCheck);
         forward = !forward;
     }
 }
