@@ -6,6 +6,12 @@
 #include "views/designer/DesignerView.h"
 #include "views/inventory/InventoryView.h"
 #include "views/orders/OrdersView.h"
+#include "views/planning/BusinessLaunchCenterView.h"
+#include "views/planning/HelpTrainingView.h"
+#include "views/planning/MarketingStudioView.h"
+#include "views/planning/PricingProfitView.h"
+#include "views/planning/ProductBundleBuilderView.h"
+#include "views/planning/ProductOpportunityFinderView.h"
 #include "views/products/ProductsView.h"
 #include "views/proofs/ProofsProductionView.h"
 #include "views/reports/ReportsView.h"
@@ -47,16 +53,22 @@ QWidget* makeSectionScreen(AppSection section, ScreenEnvironment& environment,
     case AppSection::svgExportCenter:
         return new SvgExportCenterView;
     case AppSection::businessLaunchCenter:
+        return new BusinessLaunchCenterView;
+    case AppSection::productOpportunityFinder:
+        return new ProductOpportunityFinderView;
+    case AppSection::productBundles:
+        return new ProductBundleBuilderView;
+    case AppSection::pricingProfit:
+        return new PricingProfitView;
+    case AppSection::marketingStudio:
+        return new MarketingStudioView;
+    case AppSection::helpTraining:
+        return new HelpTrainingView;
     case AppSection::ideas:
     case AppSection::aiProjectBuilder:
-    case AppSection::productOpportunityFinder:
-    case AppSection::productBundles:
     case AppSection::templateLibrary:
     case AppSection::promptLibrary:
-    case AppSection::pricingProfit:
-    case AppSection::marketingStudio:
     case AppSection::settings:
-    case AppSection::helpTraining:
     case AppSection::studioTools:
         break;
     }

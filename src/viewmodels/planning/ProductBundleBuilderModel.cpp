@@ -1,0 +1,52 @@
+#include "viewmodels/planning/ProductBundleBuilderModel.h"
+
+#include "core/MoneyText.h"
+
+namespace tallowmere {
+
+std::vector<BundleItemDraft>
+ProductBundleBuilderModel::sampleBundleItems(CommercialBusinessCategory category) {
+    const QStringList names = defaultProducts(category).mid(0, 5);
+    std::vector<BundleItemDraft> rows;
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        BundleItemDraft row;
+        row.name = names[i];
+        row.quantity = i == 3 ? 10 : 1;
+        row.materialCost = 8 + 3 * i;
+        row.laborMinutes = 25 + 8 * i;
+        row.retailPrice = 32 + 14 * i;
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+BundlePricingResult ProductBundleBuilderModel::pricing() const {
+    return ProductBundlePricingService::calculate(items(), packagingCost, discount, laborRate);
+}
+
+QString ProductBundleBuilderModel::badgeText() const {
+    return QString::number(items().size()) + QStringLiteral(" items");
+}
+
+QStringList ProductBundleBuilderModel::itemLines() const {
+    QStringList lines;
+    for (const BundleItemDraft& row : items())
+        lines << QString::number(row.quantity) + QStringLiteral("x ") + row.name;
+    return lines;
+}
+
+std::vector<FigureRow> ProductBundleBuilderModel::pricingRows() const {
+    const BundlePricingResult result = pricing();
+    return {
+        {QStringLiteral("Material cost"), currencyString(result.materialCost)},
+        {QStringLiteral("Labor"),
+         QString::number(result.laborMinutes) + QStringLiteral(" min / ") + currencyString(result.laborCost)},
+        {QStringLiteral("Retail before discount"), currencyString(result.retailBeforeDiscount)},
+        {QStringLiteral("Bundle retail"), currencyString(result.bundleRetailPrice)},
+        {QStringLiteral("Gross profit"), currencyString(result.grossProfit)},
+        {QStringLiteral("Gross margin"), percentageText(result.grossMarginPercentage)},
+        {QStringLiteral("Production days"), QString::number(result.productionDays)},
+    };
+}
+
+} // namespace tallowmere
