@@ -1,7 +1,7 @@
 #include "views/planning/ProductBundleBuilderView.h"
 
+#include "views/commercial/CommercialListPanel.h"
 #include "views/planning/AdaptiveColumns.h"
-#include "views/planning/CommercialListPanel.h"
 #include "views/planning/PlanningNumberField.h"
 #include "views/planning/PlanningPanels.h"
 #include "views/shared/PageLayout.h"

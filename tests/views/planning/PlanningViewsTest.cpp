@@ -1,6 +1,6 @@
+#include "views/commercial/CommercialListPanel.h"
 #include "views/planning/BusinessLaunchCenterView.h"
 #include "views/planning/CardGrid.h"
-#include "views/planning/CommercialListPanel.h"
 #include "views/planning/HelpTrainingView.h"
 #include "views/planning/MarketingStudioView.h"
 #include "views/planning/OpportunityListModel.h"
