@@ -11,6 +11,9 @@
 // scan of neighbouring masters over 500, 5,000 and 50,000 masters, beside every pair of the 500; and
 // the check of a pasted 100 MB text, refused (an unterminated string) and read (a record with one
 // 100 MB member of its own).
+// Last the library screen itself: one keystroke of "wood sign" in its search field over the 500
+// seeded masters shown as a grid of cards, until the list is laid out and the window drawn (goal:
+// one 16 ms frame).
 #include "models/TallowmereSchema.h"
 #include "services/library/TemplateDuplicateDetector.h"
 #include "services/library/TemplateLibraryImportExportService.h"
@@ -21,6 +24,10 @@
 #include "store/ModelContainer.h"
 #include "store/SqlColumns.h"
 #include "support/ContentGenerator.h"
+#include "views/ScreenEnvironment.h"
+#include "views/library/TemplateLibraryView.h"
+
+#include "../tests/platform/FakeDesktop.h"
 
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
@@ -28,7 +35,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
+#include <QAbstractEventDispatcher>
+#include <QApplication>
+#include <QLineEdit>
 #include <QTemporaryDir>
 
 #include <chrono>
@@ -400,10 +409,48 @@ void hugePaste(benchmark::State& state, bool closed, const std::string& name) {
         state.SkipWithError("the 100 MB paste was not checked as expected");
 }
 
+// Runs everything a change set off: the grid's layout and drawing the window.
+void settle() {
+    QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
+    for (int turn = 0; turn < 1000 && dispatcher->processEvents(QEventLoop::AllEvents); ++turn) {
+    }
+}
+
+// The library screen over the seeded store, as a grid, refreshed on every letter of `typed`.
+void screenKeystrokes(benchmark::State& state) {
+    QTemporaryDir folder;
+    ModelContainer container(folder.path(), recordTypes(TallowmereSchema()));
+    ModelContext& context = container.mainContext();
+    context.setAutosaveEnabled(false);
+    TemplateLibrarySeeder::seedIfNeeded(context, {}, {}, {});
+    FakeDesktop desktop;
+    ScreenNavigation navigation;
+    ScreenEnvironment environment{context, desktop.desktop, navigation, systemClock()};
+    TemplateLibraryView view(environment);
+    view.resize(1280, 800);
+    view.show();
+    settle();
+    auto* field = view.findChild<QLineEdit*>(QStringLiteral("librarySearch"));
+    double total = 0;
+    for (auto _ : state) {
+        field->clear();
+        settle();
+        for (qsizetype letters = 1; letters <= typed.size(); ++letters) {
+            const auto start = Clock::now();
+            field->setText(typed.left(letters));
+            settle();
+            total += std::chrono::duration<double>(Clock::now() - start).count();
+        }
+    }
+    meanSeconds["screen/keystroke"] = total / double(state.iterations() * typed.size());
+    state.SetIterationTime(total / double(state.iterations()));
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication application(argc, argv);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
 
     QTemporaryDir folder;
@@ -465,6 +512,10 @@ int main(int argc, char** argv) {
         ->UseManualTime()
         ->Iterations(3)
         ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("screen/keystroke: grid of 500 masters", screenKeystrokes)
+        ->UseManualTime()
+        ->Iterations(10)
+        ->Unit(benchmark::kMillisecond);
     benchmark::RunSpecifiedBenchmarks();
 
     const double masters = meanSeconds["masters/library"], mastersRaw = meanSeconds["masters/raw"];
@@ -496,6 +547,9 @@ int main(int argc, char** argv) {
                 scan500 > 0 ? meanSeconds["duplicates/all pairs 500"] / scan500 : 0.0);
     std::printf("Pasted JSON check of 100 MB: refused %.2f s, read %.2f s\n",
                 meanSeconds["paste/100 MB unterminated"], meanSeconds["paste/100 MB record"]);
+    std::printf("Library screen, one keystroke over 500 masters as a grid (goal: one 16 ms frame)\n"
+                "  %-28s %8.3f ms   %5.2f frames\n",
+                "grid 500", meanSeconds["screen/keystroke"] * 1000, meanSeconds["screen/keystroke"] * 1000 / 16);
     benchmark::Shutdown();
     return 0;
 }
