@@ -5,6 +5,7 @@
 #include "views/dashboard/DashboardView.h"
 #include "views/designer/DesignerView.h"
 #include "views/inventory/InventoryView.h"
+#include "views/library/TemplateLibraryView.h"
 #include "views/orders/OrdersView.h"
 #include "views/planning/BusinessLaunchCenterView.h"
 #include "views/planning/HelpTrainingView.h"
@@ -52,6 +53,8 @@ QWidget* makeSectionScreen(AppSection section, ScreenEnvironment& environment,
         return new SuppliersView(environment);
     case AppSection::svgExportCenter:
         return new SvgExportCenterView;
+    case AppSection::templateLibrary:
+        return new TemplateLibraryView(environment);
     case AppSection::businessLaunchCenter:
         return new BusinessLaunchCenterView;
     case AppSection::productOpportunityFinder:
@@ -66,7 +69,6 @@ QWidget* makeSectionScreen(AppSection section, ScreenEnvironment& environment,
         return new HelpTrainingView;
     case AppSection::ideas:
     case AppSection::aiProjectBuilder:
-    case AppSection::templateLibrary:
     case AppSection::promptLibrary:
     case AppSection::settings:
     case AppSection::studioTools:

@@ -19,6 +19,8 @@
 #include <QTabBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace tallowmere {
 
 namespace {
@@ -104,8 +106,8 @@ void TemplateDetailView::showMaster(TemplateMasterRecord* master, CraftTemplate*
 }
 
 void TemplateDetailView::selectTab(TemplateDetailTab tab) {
-    m_tabs->setCurrentIndex(int(std::find(allCases<TemplateDetailTab>().begin(), allCases<TemplateDetailTab>().end(), tab) -
-                                allCases<TemplateDetailTab>().begin()));
+    const std::vector<TemplateDetailTab> tabs = allCases<TemplateDetailTab>();
+    m_tabs->setCurrentIndex(int(std::find(tabs.begin(), tabs.end(), tab) - tabs.begin()));
 }
 
 // One template's cost never reprices another: a new master or template starts with its own cost.
@@ -113,7 +115,7 @@ void TemplateDetailView::resetFor(const CraftTemplate* detailed) {
     m_tab = TemplateDetailTab::overview;
     const QSignalBlocker quiet(m_tabs);
     m_tabs->setCurrentIndex(0);
-    m_costText = detailed ? materialCostText(detailed->content().pricing.materialCost) : QString();
+    m_costText = detailed ? tallowmere::materialCostText(detailed->content().pricing.materialCost) : QString();
     m_pricingMessage.clear();
     m_costProblem.clear();
 }

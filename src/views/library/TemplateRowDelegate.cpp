@@ -19,12 +19,6 @@ constexpr int verticalPadding = 5;
 constexpr int gap = 12;
 constexpr int numberWidth = 44;
 
-QFont numberFont() {
-    QFont font = textStyleFont(TextStyle::headline);
-    font.setFeature(QFont::Tag("tnum"), 1);
-    return font;
-}
-
 // The widths of the money columns and the badge, from the widest texts they hold.
 int moneyWidth() {
     return QFontMetrics(textStyleFont(TextStyle::body)).horizontalAdvance(QStringLiteral("$0,000.00"));
@@ -63,7 +57,7 @@ void TemplateRowDelegate::paintRow(QPainter* painter, const Row& row) const {
     const QRect content = row.option.rect.adjusted(margin, verticalPadding, -margin, -verticalPadding);
 
     drawElidedText(painter, QRect(content.left(), content.top(), numberWidth, content.height()),
-                   master.displayNumber(), numberFont(), row.primary);
+                   master.displayNumber(), textStyleFont(TextStyle::headline), row.primary);
 
     const int textLeft = content.left() + numberWidth + gap;
     const int width = titleWidth(row.option.rect.width());

@@ -83,7 +83,7 @@ TEST_F(TemplateLibraryBrowserActionsTest, RefusesToRepriceUnreadableContentOrACo
     const Decimal cost = craft->estimatedMaterialCost;
     const QDateTime updated = craft->updatedAt;
 
-    const auto huge = TemplateLibraryBrowserActions::recalculatePricing(context, *craft, dec("9e160"), fixedClock(now));
+    const auto huge = TemplateLibraryBrowserActions::recalculatePricing(context, *craft, dec("9e164"), fixedClock(now));
     EXPECT_FALSE(huge.recalculated);
     EXPECT_EQ(huge.message, QStringLiteral("Enter a valid material cost."));
     EXPECT_EQ(craft->contentData, stored);

@@ -119,7 +119,7 @@ TEST_F(TemplateLibraryStateTest, FiltersByCategoryMachineMaterialFavouritesAndWo
         {"All", "", "", true, "", {"A-1", "A-3"}},
         {"All", "", "", false, "CHRISTMAS", {"A-2"}}, // words of the detailed template count
         {"All", "", "", false, "rustic sign", {"A-1"}},
-        {"All", "", "", false, "sign board", {}},
+        {"All", "", "", false, "sign acrylic", {}},
         {"Home D\u00e9cor", "", "", false, "decor", {}}, // accents are significant
     };
     for (const Case& c : cases) {

@@ -48,6 +48,7 @@ protected:
 
     // The visible button with this text, inside `root`.
     QAbstractButton* button(QWidget* root, const QString& text) {
+        QCoreApplication::processEvents();
         for (QAbstractButton* candidate : root->findChildren<QAbstractButton*>())
             if (candidate->text() == text && candidate->isVisibleTo(m_view.get()))
                 return candidate;
