@@ -549,7 +549,8 @@ int main(int argc, char** argv) {
                 meanSeconds["paste/100 MB unterminated"], meanSeconds["paste/100 MB record"]);
     std::printf("Library screen, one keystroke over 500 masters as a grid (goal: one 16 ms frame)\n"
                 "  %-28s %8.3f ms   %5.2f frames\n",
-                "grid 500", meanSeconds["screen/keystroke"] * 1000, meanSeconds["screen/keystroke"] * 1000 / 16);
+                "grid 500", meanSeconds["screen/keystroke"] * 1000,
+                meanSeconds["screen/keystroke"] * 1000 / 16);
     benchmark::Shutdown();
     return 0;
 }

@@ -2,7 +2,8 @@
 
 namespace tallowmere {
 
-QHash<QString, CraftTemplate*> MasterTemplateLookup::shownTemplates(const std::vector<CraftTemplate*>& templates) {
+QHash<QString, CraftTemplate*>
+MasterTemplateLookup::shownTemplates(const std::vector<CraftTemplate*>& templates) {
     QHash<QString, CraftTemplate*> shown;
     for (CraftTemplate* candidate : templates) {
         if (!candidate->isMasterTemplate)

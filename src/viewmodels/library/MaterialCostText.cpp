@@ -56,7 +56,7 @@ std::optional<Decimal> readMaterialCost(const QString& text, const QLocale& loca
 }
 
 QString materialCostText(const Decimal& cost, const QLocale& locale) {
-    QString text = svgNumber(cost);
+    QString text = plainNumber(cost);
     text.replace(u'.', locale.decimalPoint());
     return text;
 }

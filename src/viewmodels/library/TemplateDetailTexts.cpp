@@ -29,7 +29,8 @@ QString joined(const std::vector<QString>& texts, const QString& separator) {
 } // namespace
 
 QString TemplateDetailTexts::categoryLine(const TemplateMasterRecord& master) {
-    return rawValue(master.category()) + bullet + master.subcategory + bullet + master.recommendedMachineOrMethod;
+    return rawValue(master.category()) + bullet + master.subcategory + bullet +
+           master.recommendedMachineOrMethod;
 }
 
 QString TemplateDetailTexts::capitalized(const QString& rawText) {
@@ -96,7 +97,8 @@ QString TemplateDetailTexts::mockupPromptText(const TemplateMockupImagePrompt& p
 QString TemplateDetailTexts::shoppingListText(const std::vector<TemplateMaterialItem>& materials) {
     QStringList lines;
     for (const TemplateMaterialItem& material : materials)
-        lines << material.materialName + QStringLiteral(": ") + svgNumber(material.quantity) + u' ' + material.unit;
+        lines << material.materialName + QStringLiteral(": ") + plainNumber(material.quantity) + u' ' +
+                     material.unit;
     return lines.join(u'\n');
 }
 

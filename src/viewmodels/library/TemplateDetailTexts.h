@@ -33,11 +33,11 @@ enum class TemplateDetailTab {
 
 template <>
 inline constexpr EnumCase<TemplateDetailTab> enumCases<TemplateDetailTab>[] = {
-    {TemplateDetailTab::overview, "Overview"},     {TemplateDetailTab::design, "Design"},
+    {TemplateDetailTab::overview, "Overview"},       {TemplateDetailTab::design, "Design"},
     {TemplateDetailTab::personalize, "Personalize"}, {TemplateDetailTab::materials, "Materials"},
-    {TemplateDetailTab::production, "Production"}, {TemplateDetailTab::pricing, "Pricing"},
-    {TemplateDetailTab::listing, "Listing"},       {TemplateDetailTab::social, "Social"},
-    {TemplateDetailTab::aiPrompts, "AI Prompts"},  {TemplateDetailTab::safety, "Safety"},
+    {TemplateDetailTab::production, "Production"},   {TemplateDetailTab::pricing, "Pricing"},
+    {TemplateDetailTab::listing, "Listing"},         {TemplateDetailTab::social, "Social"},
+    {TemplateDetailTab::aiPrompts, "AI Prompts"},    {TemplateDetailTab::safety, "Safety"},
     {TemplateDetailTab::quality, "Quality"},
 };
 

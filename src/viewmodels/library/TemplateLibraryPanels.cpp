@@ -36,7 +36,8 @@ LibraryMetricsPanel TemplateLibraryPanels::metrics(const std::vector<TemplateMas
                                                    const std::vector<CraftTemplate*>& detailedTemplates,
                                                    const std::vector<DuplicateReviewFlag*>& flags,
                                                    const std::vector<TemplateGenerationJob*>& jobs) {
-    const TemplateLibraryMetrics figures = TemplateLibraryMetricsService::metrics(masters, detailedTemplates, flags);
+    const TemplateLibraryMetrics figures =
+        TemplateLibraryMetricsService::metrics(masters, detailedTemplates, flags);
     qint64 completedJobs = 0;
     for (const TemplateGenerationJob* job : jobs)
         completedJobs += job->status() == TemplateGenerationJobStatus::completed ? 1 : 0;
@@ -49,12 +50,14 @@ LibraryMetricsPanel TemplateLibraryPanels::metrics(const std::vector<TemplateMas
         {QStringLiteral("Duplicate flags"), count(figures.duplicateFlagCount)},
         {QStringLiteral("Avg material cost"), currencyString(figures.averageMaterialCost)},
         {QStringLiteral("Avg retail price"), currencyString(figures.averageRetailPrice)},
-        {QStringLiteral("Avg margin"), percentageText(figures.averageGrossMargin.rounded(1, RoundingMode::bankers))},
+        {QStringLiteral("Avg margin"),
+         percentageText(figures.averageGrossMargin.rounded(1, RoundingMode::bankers))},
     };
     panel.bars = {
         bar(QStringLiteral("Overall completion"), figures.masterTemplateCount, libraryTotal),
         bar(QStringLiteral("Detailed-template completion"), figures.detailedTemplateCount, libraryTotal),
-        bar(QStringLiteral("Batch progress"), completedJobs, int(TemplateBatchGenerationService::lastOfferedBatch)),
+        bar(QStringLiteral("Batch progress"), completedJobs,
+            int(TemplateBatchGenerationService::lastOfferedBatch)),
     };
     return panel;
 }
@@ -65,7 +68,8 @@ GenerationDashboard TemplateLibraryPanels::dashboard(const std::vector<TemplateM
     dashboard.nextBatch = TemplateBatchGenerationService::nextBatchNumber(jobs);
     if (dashboard.nextBatch) {
         std::optional<TemplateBatchSummary> summary;
-        for (const TemplateBatchSummary& candidate : TemplateBatchGenerationService::batchSummaries(masters)) {
+        for (const TemplateBatchSummary& candidate :
+             TemplateBatchGenerationService::batchSummaries(masters)) {
             if (candidate.batchNumber == *dashboard.nextBatch) {
                 summary = candidate;
                 break;
@@ -73,8 +77,9 @@ GenerationDashboard TemplateLibraryPanels::dashboard(const std::vector<TemplateM
         }
         dashboard.nextBatchRows = {
             {QStringLiteral("Next batch"), count(*dashboard.nextBatch)},
-            {QStringLiteral("Numbers"), summary ? numberRange(summary->startTemplateNumber, summary->endTemplateNumber)
-                                                : QStringLiteral("-")},
+            {QStringLiteral("Numbers"),
+             summary ? numberRange(summary->startTemplateNumber, summary->endTemplateNumber)
+                     : QStringLiteral("-")},
             {QStringLiteral("Completed before"), count(summary ? summary->completedBeforeBatch : 0)},
             {QStringLiteral("Remaining after"), count(summary ? summary->remainingAfterBatch : 0)},
         };
@@ -87,7 +92,8 @@ GenerationDashboard TemplateLibraryPanels::dashboard(const std::vector<TemplateM
     if (last) {
         dashboard.lastBatchRows = {
             {QStringLiteral("Last batch"), count(last->batchNumber) + u' ' + rawValue(last->status())},
-            {QStringLiteral("Batch templates"), numberRange(last->startTemplateNumber, last->endTemplateNumber)},
+            {QStringLiteral("Batch templates"),
+             numberRange(last->startTemplateNumber, last->endTemplateNumber)},
         };
     }
     return dashboard;

@@ -90,7 +90,8 @@ QHash<QString, const CraftTemplate*> firstTemplateOfEachMaster(const std::vector
 
 } // namespace
 
-TemplateLibraryState::TemplateLibraryState() : m_list([](const TemplateMasterRecord&) { return QStringList(); }) {
+TemplateLibraryState::TemplateLibraryState()
+    : m_list([](const TemplateMasterRecord&) { return QStringList(); }) {
     refilter();
 }
 
@@ -151,7 +152,8 @@ int TemplateLibraryState::detailedCount() const {
 }
 
 std::vector<DuplicateReviewFlag*>
-TemplateLibraryState::flagsOf(const TemplateMasterRecord& master, const std::vector<DuplicateReviewFlag*>& flags) {
+TemplateLibraryState::flagsOf(const TemplateMasterRecord& master,
+                              const std::vector<DuplicateReviewFlag*>& flags) {
     std::vector<DuplicateReviewFlag*> concerning;
     for (DuplicateReviewFlag* flag : flags)
         if (flag->templateId == master.templateId || flag->comparedTemplateId == master.templateId)
@@ -162,13 +164,15 @@ TemplateLibraryState::flagsOf(const TemplateMasterRecord& master, const std::vec
 // The same picks as TemplateLibrarySearchService::search, on words prepared once per master.
 void TemplateLibraryState::refilter() {
     const std::optional<CraftTemplateCategory> category = parseRawValue<CraftTemplateCategory>(m_category);
-    const QStringList terms = TemplateLibrarySearchService::normalize(m_searchText).split(u' ', Qt::SkipEmptyParts);
+    const QStringList terms =
+        TemplateLibrarySearchService::normalize(m_searchText).split(u' ', Qt::SkipEmptyParts);
     m_list.setFilter([this, category, terms](const TemplateMasterRecord& master) {
         if (category && master.category() != *category)
             return false;
         if (m_favoritesOnly && !master.isFavorite)
             return false;
-        if (!m_machine.isEmpty() && !localizedCaseInsensitiveContains(master.recommendedMachineOrMethod, m_machine))
+        if (!m_machine.isEmpty() &&
+            !localizedCaseInsensitiveContains(master.recommendedMachineOrMethod, m_machine))
             return false;
         if (!m_material.isEmpty() && !localizedCaseInsensitiveContains(master.primaryMaterial, m_material))
             return false;

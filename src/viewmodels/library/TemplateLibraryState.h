@@ -57,7 +57,8 @@ public:
     TemplateLibraryState();
 
     // Masters and detailed templates in template-number order.
-    void setRecords(std::vector<TemplateMasterRecord*> masters, std::vector<CraftTemplate*> detailedTemplates);
+    void setRecords(std::vector<TemplateMasterRecord*> masters,
+                    std::vector<CraftTemplate*> detailedTemplates);
 
     void setSearchText(const QString& searchText);
     // "All" or a category's display text; any other text filters nothing.

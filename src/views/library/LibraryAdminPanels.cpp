@@ -58,8 +58,8 @@ LibraryAdminPanels::LibraryAdminPanels(ScreenEnvironment& environment, QWidget* 
     connect(validate, &QPushButton::clicked, this,
             [this] { emit statusMessage(TemplateLibraryPanels::validationMessage(m_masters)); });
     connect(duplicates, &QPushButton::clicked, this, [this] {
-        emit statusMessage(
-            TemplateLibraryBrowserActions::runDuplicateReview(m_environment.modelContext, m_environment.clock));
+        emit statusMessage(TemplateLibraryBrowserActions::runDuplicateReview(m_environment.modelContext,
+                                                                             m_environment.clock));
     });
     auto* checks = new QHBoxLayout;
     checks->addWidget(validate);
@@ -69,7 +69,8 @@ LibraryAdminPanels::LibraryAdminPanels(ScreenEnvironment& environment, QWidget* 
     QPushButton* exportCSV = button(QStringLiteral("square.and.arrow.up"), tr("Export Master CSV"));
     connect(exportCSV, &QPushButton::clicked, this, [this] {
         emit exportRequested({TemplateLibraryImportExportService::exportMasterCSV(m_masters)},
-                             TextContentType::commaSeparatedValues, QStringLiteral("master-template-library.csv"));
+                             TextContentType::commaSeparatedValues,
+                             QStringLiteral("master-template-library.csv"));
     });
     auto* exportRow = new QHBoxLayout;
     exportRow->addWidget(exportCSV);
@@ -126,7 +127,8 @@ void LibraryAdminPanels::showDashboard(const std::vector<TemplateMasterRecord*>&
         QPushButton* generate = button(QStringLiteral("forward.frame"), tr("Generate Batch"));
         connect(generate, &QPushButton::clicked, this, [this] {
             emit statusMessage(
-                TemplateLibraryActions::generateNextBatch(m_environment.modelContext, m_environment.clock).message);
+                TemplateLibraryActions::generateNextBatch(m_environment.modelContext, m_environment.clock)
+                    .message);
         });
         auto* row = new QHBoxLayout;
         row->addWidget(generate);

@@ -27,16 +27,20 @@ public:
     explicit LibraryAdminPanels(ScreenEnvironment& environment, QWidget* parent = nullptr);
 
     // Masters and templates in template-number order, jobs in batch-number order.
-    void refresh(const std::vector<TemplateMasterRecord*>& masters, const std::vector<CraftTemplate*>& templates,
-                 const std::vector<DuplicateReviewFlag*>& flags, const std::vector<TemplateGenerationJob*>& jobs);
+    void refresh(const std::vector<TemplateMasterRecord*>& masters,
+                 const std::vector<CraftTemplate*>& templates, const std::vector<DuplicateReviewFlag*>& flags,
+                 const std::vector<TemplateGenerationJob*>& jobs);
 
 signals:
     void statusMessage(const QString& message);
-    void exportRequested(const PlainTextExportDocument& document, TextContentType type, const QString& fileName);
+    void exportRequested(const PlainTextExportDocument& document, TextContentType type,
+                         const QString& fileName);
 
 private:
-    void showMetrics(const std::vector<TemplateMasterRecord*>& masters, const std::vector<CraftTemplate*>& templates,
-                     const std::vector<DuplicateReviewFlag*>& flags, const std::vector<TemplateGenerationJob*>& jobs);
+    void showMetrics(const std::vector<TemplateMasterRecord*>& masters,
+                     const std::vector<CraftTemplate*>& templates,
+                     const std::vector<DuplicateReviewFlag*>& flags,
+                     const std::vector<TemplateGenerationJob*>& jobs);
     void showDashboard(const std::vector<TemplateMasterRecord*>& masters,
                        const std::vector<TemplateGenerationJob*>& jobs);
     QWidget* makeJsonPanel();

@@ -177,7 +177,8 @@ void TemplateCardDelegate::paintRow(QPainter* painter, const Row& row) const {
     painter->drawText(QRect(tile.left(), stackTop, tile.width(), numberHeight), Qt::AlignCenter,
                       master.displayNumber());
     Symbols::icon(look.symbol, look.color)
-        .paint(painter, QRect(tile.center().x() - symbolSize / 2, stackTop + numberHeight + 4, symbolSize, symbolSize));
+        .paint(painter, QRect(tile.center().x() - symbolSize / 2, stackTop + numberHeight + 4, symbolSize,
+                              symbolSize));
 
     // The title in at most two lines, beside the star.
     const QRect star = starRect(row.option.rect);
@@ -193,7 +194,8 @@ void TemplateCardDelegate::paintRow(QPainter* painter, const Row& row) const {
                   favorite ? namedColor(NamedColor::yellow) : row.secondary)
         .paint(painter, star.adjusted(2, 2, -2, -2));
 
-    drawElidedText(painter, QRect(content.left(), lines.category, content.width(), lineHeight(TextStyle::callout)),
+    drawElidedText(painter,
+                   QRect(content.left(), lines.category, content.width(), lineHeight(TextStyle::callout)),
                    rawValue(master.category()), textStyleFont(TextStyle::callout), row.secondary);
 
     const auto [first, second] = TemplateDetailTexts::cardBadges(detailed);
@@ -201,7 +203,8 @@ void TemplateCardDelegate::paintRow(QPainter* painter, const Row& row) const {
     const QSize secondSize = badgeCapsuleSize(second);
     paintBadgeCapsule(painter, QRectF(QPointF(content.left(), lines.badges), firstSize), first,
                       namedColor(NamedColor::blue));
-    paintBadgeCapsule(painter, QRectF(QPointF(content.left() + firstSize.width() + 6, lines.badges), secondSize),
+    paintBadgeCapsule(painter,
+                      QRectF(QPointF(content.left() + firstSize.width() + 6, lines.badges), secondSize),
                       second, namedColor(NamedColor::purple));
 
     const QString rows[3][2] = {{tr("Time"), TemplateDetailTexts::timeText(detailed)},
@@ -209,7 +212,8 @@ void TemplateCardDelegate::paintRow(QPainter* painter, const Row& row) const {
                                 {tr("Price"), TemplateDetailTexts::priceText(detailed)}};
     const int rowHeight = lineHeight(TextStyle::callout);
     for (int i = 0; i < 3; ++i)
-        drawInfoRow(painter, QRect(content.left(), lines.rows + i * (rowHeight + spacing), content.width(), rowHeight),
+        drawInfoRow(painter,
+                    QRect(content.left(), lines.rows + i * (rowHeight + spacing), content.width(), rowHeight),
                     rows[i][0], rows[i][1], row.secondary, row.primary);
 
     QStyleOptionButton button;
@@ -226,8 +230,8 @@ void TemplateCardDelegate::paintRow(QPainter* painter, const Row& row) const {
     style->drawControl(QStyle::CE_PushButton, &button, painter, widget);
 }
 
-bool TemplateCardDelegate::editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
-                                       const QModelIndex& index) {
+bool TemplateCardDelegate::editorEvent(QEvent* event, QAbstractItemModel* model,
+                                       const QStyleOptionViewItem& option, const QModelIndex& index) {
     if (event->type() == QEvent::MouseButtonRelease) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         const QPoint at = mouse->position().toPoint();

@@ -85,7 +85,8 @@ QPushButton* button(const QString& symbol, const QString& text) {
 // A palette colour drawn as a small rounded swatch over its name.
 class ColorSwatch : public QWidget {
 public:
-    explicit ColorSwatch(const TemplateColorValue& value) : m_fill(TemplateDetailTexts::craftHexColor(value.hex)) {
+    explicit ColorSwatch(const TemplateColorValue& value)
+        : m_fill(TemplateDetailTexts::craftHexColor(value.hex)) {
         auto* column = new QVBoxLayout(this);
         column->setContentsMargins(0, 0, 0, 0);
         column->setSpacing(5);
@@ -118,15 +119,17 @@ QWidget* masterSummary(const TemplateMasterRecord& master) {
     auto* tab = new QWidget;
     QVBoxLayout* column = tabColumn(tab, 14);
     column->addWidget(wrapped(master.oneSentenceDescription));
-    column->addLayout(infoGrid({{QStringLiteral("Template ID"), master.templateId},
-                                {QStringLiteral("Status"), TemplateDetailTexts::capitalized(rawValue(master.status()))},
-                                {QStringLiteral("Primary material"), master.primaryMaterial},
-                                {QStringLiteral("Customer"), master.intendedCustomer}}));
+    column->addLayout(
+        infoGrid({{QStringLiteral("Template ID"), master.templateId},
+                  {QStringLiteral("Status"), TemplateDetailTexts::capitalized(rawValue(master.status()))},
+                  {QStringLiteral("Primary material"), master.primaryMaterial},
+                  {QStringLiteral("Customer"), master.intendedCustomer}}));
     if (!master.similarityWarning.isEmpty())
-        column->addWidget(
-            symbolLine(QStringLiteral("exclamationmark.triangle"), master.similarityWarning, namedColor(NamedColor::orange)));
-    column->addWidget(secondary(QStringLiteral("This master concept is protected. Generate a detailed template or "
-                                               "customize a user-owned copy before editing production details.")));
+        column->addWidget(symbolLine(QStringLiteral("exclamationmark.triangle"), master.similarityWarning,
+                                     namedColor(NamedColor::orange)));
+    column->addWidget(
+        secondary(QStringLiteral("This master concept is protected. Generate a detailed template or "
+                                 "customize a user-owned copy before editing production details.")));
     return tab;
 }
 
@@ -135,20 +138,20 @@ QWidget* overviewTab(const CraftTemplate& craftTemplate, const DetailedCraftTemp
     auto* tab = new QWidget;
     QVBoxLayout* column = tabColumn(tab, 14);
     column->addWidget(wrapped(content.overview));
-    column->addLayout(infoGrid(
-        {{QStringLiteral("Skill"), displayName(craftTemplate.skillLevel())},
-         {QStringLiteral("Time"), TemplateDetailTexts::timeText(&craftTemplate)},
-         {QStringLiteral("Material cost"), currencyString(craftTemplate.estimatedMaterialCost)},
-         {QStringLiteral("Suggested price"), currencyString(craftTemplate.suggestedRetailPrice)},
-         {QStringLiteral("Gross profit"), currencyString(craftTemplate.estimatedGrossProfit)},
-         {QStringLiteral("Commercial potential"),
-          TemplateDetailTexts::capitalized(rawValue(craftTemplate.commercialPotential()))}}));
+    column->addLayout(
+        infoGrid({{QStringLiteral("Skill"), displayName(craftTemplate.skillLevel())},
+                  {QStringLiteral("Time"), TemplateDetailTexts::timeText(&craftTemplate)},
+                  {QStringLiteral("Material cost"), currencyString(craftTemplate.estimatedMaterialCost)},
+                  {QStringLiteral("Suggested price"), currencyString(craftTemplate.suggestedRetailPrice)},
+                  {QStringLiteral("Gross profit"), currencyString(craftTemplate.estimatedGrossProfit)},
+                  {QStringLiteral("Commercial potential"),
+                   TemplateDetailTexts::capitalized(rawValue(craftTemplate.commercialPotential()))}}));
     if (!flags.empty()) {
         column->addWidget(headline(QStringLiteral("Duplicate Review")));
         for (const DuplicateReviewFlag* flag : flags)
-            column->addWidget(symbolLine(QStringLiteral("exclamationmark.triangle"), TemplateDetailTexts::flagLine(*flag),
-                                         flag->similarityScore >= 75 ? namedColor(NamedColor::orange)
-                                                                     : secondaryTextColor()));
+            column->addWidget(symbolLine(
+                QStringLiteral("exclamationmark.triangle"), TemplateDetailTexts::flagLine(*flag),
+                flag->similarityScore >= 75 ? namedColor(NamedColor::orange) : secondaryTextColor()));
     }
     return tab;
 }
@@ -172,7 +175,8 @@ QWidget* designTab(const DetailedCraftTemplateContent& content) {
     column->addLayout(swatches);
     column->addWidget(headline(QStringLiteral("Components")));
     for (const TemplateDesignComponent& component : content.designComponents)
-        column->addWidget(new InfoRow(component.componentName, TemplateDetailTexts::componentLine(component)));
+        column->addWidget(
+            new InfoRow(component.componentName, TemplateDetailTexts::componentLine(component)));
     return tab;
 }
 
@@ -197,16 +201,18 @@ QWidget* materialsTab(const DetailedCraftTemplateContent& content, const CopyTex
         auto* card = new LibraryCard(12, 6);
         auto* top = new QHBoxLayout;
         top->addWidget(headline(material.materialName), 1);
-        top->addWidget(plainLabel(currencyString(material.estimatedCost), TextStyle::body), 0, Qt::AlignVCenter);
+        top->addWidget(plainLabel(currencyString(material.estimatedCost), TextStyle::body), 0,
+                       Qt::AlignVCenter);
         card->column()->addLayout(top);
         card->column()->addWidget(wrapped(TemplateDetailTexts::materialLine(material)));
-        card->column()->addWidget(secondary(
-            QStringLiteral("Substitutes: ") +
-            QStringList(material.acceptableSubstitutes.begin(), material.acceptableSubstitutes.end())
-                .join(QStringLiteral(", "))));
+        card->column()->addWidget(
+            secondary(QStringLiteral("Substitutes: ") + QStringList(material.acceptableSubstitutes.begin(),
+                                                                    material.acceptableSubstitutes.end())
+                                                            .join(QStringLiteral(", "))));
         column->addWidget(card);
     }
-    QPushButton* shoppingList = button(QStringLiteral("shippingbox"), QStringLiteral("Add Materials to Shopping List"));
+    QPushButton* shoppingList =
+        button(QStringLiteral("shippingbox"), QStringLiteral("Add Materials to Shopping List"));
     const QString text = TemplateDetailTexts::shoppingListText(content.materials);
     QObject::connect(shoppingList, &QPushButton::clicked, shoppingList, [copy, text] { copy(text); });
     column->addWidget(shoppingList);
@@ -216,12 +222,15 @@ QWidget* materialsTab(const DetailedCraftTemplateContent& content, const CopyTex
 QWidget* productionTab(const DetailedCraftTemplateContent& content) {
     auto* tab = new QWidget;
     QVBoxLayout* column = tabColumn(tab, 12);
-    column->addWidget(tinted(wrapped(QStringLiteral("Machine settings are starting recommendations only. Always "
-                                                    "test on scrap material before producing the final project.")),
-                             namedColor(NamedColor::orange)));
-    for (const TemplateProductionStep& step : TemplateLibraryOrderings::inStepOrder(content.productionSteps)) {
+    column->addWidget(
+        tinted(wrapped(QStringLiteral("Machine settings are starting recommendations only. Always "
+                                      "test on scrap material before producing the final project.")),
+               namedColor(NamedColor::orange)));
+    for (const TemplateProductionStep& step :
+         TemplateLibraryOrderings::inStepOrder(content.productionSteps)) {
         auto* card = new LibraryCard(12, 6);
-        card->column()->addWidget(headline(QString::number(step.stepNumber) + QStringLiteral(". ") + step.title));
+        card->column()->addWidget(
+            headline(QString::number(step.stepNumber) + QStringLiteral(". ") + step.title));
         card->column()->addWidget(wrapped(step.instruction));
         card->column()->addWidget(secondary(QStringLiteral("QC: ") + step.qualityCheck));
         if (!step.safetyWarning.isEmpty())
@@ -241,7 +250,8 @@ QWidget* copyTab(const QString& title, const std::vector<CopySection>& sections,
         top->addWidget(headline(section.heading), 1);
         QPushButton* copyButton = button(QStringLiteral("doc.on.doc"), QStringLiteral("Copy"));
         copyButton->setAccessibleName(QStringLiteral("Copy ") + section.heading);
-        QObject::connect(copyButton, &QPushButton::clicked, copyButton, [copy, body = section.body] { copy(body); });
+        QObject::connect(copyButton, &QPushButton::clicked, copyButton,
+                         [copy, body = section.body] { copy(body); });
         top->addWidget(copyButton);
         card->column()->addLayout(top);
         card->column()->addWidget(secondary(section.body));
@@ -279,10 +289,11 @@ QWidget* safetyTab(const DetailedCraftTemplateContent& content) {
     auto* tab = new QWidget;
     QVBoxLayout* column = tabColumn(tab, 12);
     for (TemplateSafetyFlag flag : content.safetyFlags)
-        column->addWidget(symbolLine(QStringLiteral("exclamationmark.triangle"), rawValue(flag), namedColor(NamedColor::orange)));
-    column->addWidget(secondary(QStringLiteral(
-        "Do not claim food-safe, child-safe, dishwasher-safe, microwave-safe, or outdoor-safe unless the chosen "
-        "materials and production process support that claim.")));
+        column->addWidget(symbolLine(QStringLiteral("exclamationmark.triangle"), rawValue(flag),
+                                     namedColor(NamedColor::orange)));
+    column->addWidget(secondary(QStringLiteral("Do not claim food-safe, child-safe, dishwasher-safe, "
+                                               "microwave-safe, or outdoor-safe unless the chosen "
+                                               "materials and production process support that claim.")));
     return tab;
 }
 
@@ -290,8 +301,9 @@ QWidget* qualityTab(const DetailedCraftTemplateContent& content) {
     auto* tab = new QWidget;
     QVBoxLayout* column = tabColumn(tab, 12);
     for (const TemplateQualityChecklistItem& item : content.qualityChecklist) {
-        QWidget* line = symbolLine(item.isRequired ? QStringLiteral("checkmark.circle") : QStringLiteral("circle"),
-                                   item.title, QApplication::palette().color(QPalette::WindowText));
+        QWidget* line =
+            symbolLine(item.isRequired ? QStringLiteral("checkmark.circle") : QStringLiteral("circle"),
+                       item.title, QApplication::palette().color(QPalette::WindowText));
         line->setToolTip(item.details);
         column->addWidget(line);
     }

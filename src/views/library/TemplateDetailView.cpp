@@ -44,7 +44,8 @@ TemplateDetailView::TemplateDetailView(ScreenEnvironment& environment, QWidget* 
     m_favorite->setObjectName(QStringLiteral("favoriteButton"));
     connect(m_favorite, &QPushButton::clicked, this, [this] {
         if (m_master)
-            TemplateLibraryBrowserActions::toggleFavorite(m_environment.modelContext, *m_master, m_environment.clock);
+            TemplateLibraryBrowserActions::toggleFavorite(m_environment.modelContext, *m_master,
+                                                          m_environment.clock);
     });
 
     auto* titles = new QVBoxLayout;
@@ -115,7 +116,8 @@ void TemplateDetailView::resetFor(const CraftTemplate* detailed) {
     m_tab = TemplateDetailTab::overview;
     const QSignalBlocker quiet(m_tabs);
     m_tabs->setCurrentIndex(0);
-    m_costText = detailed ? tallowmere::materialCostText(detailed->content().pricing.materialCost) : QString();
+    m_costText =
+        detailed ? tallowmere::materialCostText(detailed->content().pricing.materialCost) : QString();
     m_pricingMessage.clear();
     m_costProblem.clear();
 }
@@ -142,14 +144,16 @@ void TemplateDetailView::showActions() {
         m_actions->addWidget(button, at / 2, at % 2);
     };
     if (!m_detailed) {
-        auto* generate = new QPushButton(Symbols::icon(QStringLiteral("doc.badge.plus")), tr("Generate Local Detail"));
+        auto* generate =
+            new QPushButton(Symbols::icon(QStringLiteral("doc.badge.plus")), tr("Generate Local Detail"));
         connect(generate, &QPushButton::clicked, this, &TemplateDetailView::createDetailRequested);
         m_actions->addWidget(generate, 0, 0);
         m_actions->setColumnStretch(1, 1);
         return;
     }
     add(0, QStringLiteral("pencil"), tr("Customize Template"), &TemplateDetailView::customizeRequested);
-    add(1, QStringLiteral("plus.square.on.square"), tr("Duplicate Template"), &TemplateDetailView::customizeRequested);
+    add(1, QStringLiteral("plus.square.on.square"), tr("Duplicate Template"),
+        &TemplateDetailView::customizeRequested);
     add(2, QStringLiteral("doc.text"), tr("Export JSON"), &TemplateDetailView::exportJSONRequested);
     add(3, QStringLiteral("printer"), tr("Print Instructions"), &TemplateDetailView::exportPacketRequested);
     m_actions->setColumnStretch(1, 0);
@@ -200,11 +204,11 @@ QWidget* TemplateDetailView::detailedContent(const CraftTemplate& detailed) {
         return tab;
     }
     case TemplateDetailTab::listing:
-        return TemplateDetailTabs::copyTab(tr("Product Listing"),
-                                           TemplateDetailTexts::listingSections(content.productListing), copyText);
+        return TemplateDetailTabs::copyTab(
+            tr("Product Listing"), TemplateDetailTexts::listingSections(content.productListing), copyText);
     case TemplateDetailTab::social:
-        return TemplateDetailTabs::copyTab(tr("Social Media"), TemplateDetailTexts::socialSections(content.socialMedia),
-                                           copyText);
+        return TemplateDetailTabs::copyTab(
+            tr("Social Media"), TemplateDetailTexts::socialSections(content.socialMedia), copyText);
     case TemplateDetailTab::aiPrompts:
         return TemplateDetailTabs::aiPromptTab(content, copyText, [this] {
             if (m_detailed)
@@ -228,8 +232,8 @@ void TemplateDetailView::recalculate() {
         showContent();
         return;
     }
-    const auto outcome = TemplateLibraryBrowserActions::recalculatePricing(m_environment.modelContext, *m_detailed,
-                                                                           *cost, m_environment.clock);
+    const auto outcome = TemplateLibraryBrowserActions::recalculatePricing(
+        m_environment.modelContext, *m_detailed, *cost, m_environment.clock);
     m_pricingMessage = outcome.message;
     m_costProblem = outcome.message == invalidCostMessage ? outcome.message : QString();
     showContent();

@@ -30,7 +30,8 @@ public:
     explicit TemplateDetailView(ScreenEnvironment& environment, QWidget* parent = nullptr);
 
     // Called whenever the shown master or the records change.
-    void showMaster(TemplateMasterRecord* master, CraftTemplate* detailed, std::vector<DuplicateReviewFlag*> flags);
+    void showMaster(TemplateMasterRecord* master, CraftTemplate* detailed,
+                    std::vector<DuplicateReviewFlag*> flags);
 
     TemplateDetailTab selectedTab() const { return m_tab; }
     void selectTab(TemplateDetailTab tab);

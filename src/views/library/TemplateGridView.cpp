@@ -8,7 +8,8 @@
 
 namespace tallowmere {
 
-TemplateGridView::TemplateGridView(QWidget* parent) : QListView(parent), m_delegate(new TemplateCardDelegate(this)) {
+TemplateGridView::TemplateGridView(QWidget* parent)
+    : QListView(parent), m_delegate(new TemplateCardDelegate(this)) {
     setViewMode(QListView::IconMode);
     setFlow(QListView::LeftToRight);
     setWrapping(true);

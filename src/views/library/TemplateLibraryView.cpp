@@ -119,10 +119,11 @@ QWidget* TemplateLibraryView::header() {
     row->addWidget(m_masterBadge);
     row->addWidget(m_detailedBadge);
     row->addWidget(m_seed);
-    return new PageHeader(tr("Template Library"),
-                          tr("Search, validate, customize, import, export, and generate the 500-project craft "
-                             "template catalog."),
-                          trailing);
+    return new PageHeader(
+        tr("Template Library"),
+        tr("Search, validate, customize, import, export, and generate the 500-project craft "
+           "template catalog."),
+        trailing);
 }
 
 QWidget* TemplateLibraryView::sidebar() {
@@ -232,7 +233,8 @@ QWidget* TemplateLibraryView::masterList() {
     const auto later = [this](const QModelIndex& index, void (TemplateLibraryView::*act)(const QUuid&)) {
         // After the view has finished with the press: the action refreshes the list.
         const QUuid id = m_model->masterAt(index.row())->id;
-        QMetaObject::invokeMethod(this, [this, act, id] { (this->*act)(id); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, act, id] { (this->*act)(id); }, Qt::QueuedConnection);
     };
     connect(m_grid->cardDelegate(), &TemplateCardDelegate::openRequested, this,
             [later](const QModelIndex& index) { later(index, &TemplateLibraryView::openMaster); });
@@ -248,6 +250,7 @@ QWidget* TemplateLibraryView::masterList() {
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     m_list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_list->setResizeMode(QListView::Adjust);
     connect(m_list->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &TemplateLibraryView::takeSelectionFromList);
@@ -255,10 +258,11 @@ QWidget* TemplateLibraryView::masterList() {
     m_listPages = new QStackedWidget;
     m_listPages->insertWidget(gridPage, m_grid);
     m_listPages->insertWidget(listPage, m_list);
-    m_listPages->insertWidget(noMatchPage,
-                              new EmptyStateView(tr("No matching templates"),
-                                                 tr("Adjust search, category, machine, material, or favorite filters."),
-                                                 QStringLiteral("magnifyingglass")));
+    m_listPages->insertWidget(
+        noMatchPage,
+        new EmptyStateView(tr("No matching templates"),
+                           tr("Adjust search, category, machine, material, or favorite filters."),
+                           QStringLiteral("magnifyingglass")));
 
     auto* pane = new QWidget;
     auto* column = new QVBoxLayout(pane);
@@ -273,15 +277,16 @@ QWidget* TemplateLibraryView::detailPanel() {
     m_detail = new TemplateDetailView(m_environment);
     connect(m_detail, &TemplateDetailView::createDetailRequested, this, &TemplateLibraryView::createDetail);
     connect(m_detail, &TemplateDetailView::customizeRequested, this, [this](CraftTemplate* detailed) {
-        report(TemplateLibraryActions::customize(m_environment.modelContext, *detailed, m_environment.clock).message);
+        report(TemplateLibraryActions::customize(m_environment.modelContext, *detailed, m_environment.clock)
+                   .message);
     });
     connect(m_detail, &TemplateDetailView::exportJSONRequested, this, [this](CraftTemplate* detailed) {
         exportText({TemplateLibraryImportExportService::exportCompactJSON(*detailed)}, TextContentType::json,
                    detailed->templateId + QStringLiteral("-compact.json"));
     });
     connect(m_detail, &TemplateDetailView::exportPacketRequested, this, [this](CraftTemplate* detailed) {
-        exportText({TemplateLibraryImportExportService::projectPacketText(*detailed)}, TextContentType::plainText,
-                   detailed->templateId + QStringLiteral("-project-packet.txt"));
+        exportText({TemplateLibraryImportExportService::projectPacketText(*detailed)},
+                   TextContentType::plainText, detailed->templateId + QStringLiteral("-project-packet.txt"));
     });
     connect(m_detail, &TemplateDetailView::sendToIdeasRequested, this, [this](CraftTemplate* detailed) {
         report(TemplateLibraryBrowserActions::sendDesignPromptToIdeas(m_environment.modelContext, *detailed,
@@ -289,11 +294,12 @@ QWidget* TemplateLibraryView::detailPanel() {
     });
 
     m_detailPages = new QStackedWidget;
-    m_detailPages->insertWidget(nothingShownPage,
-                                new EmptyStateView(tr("Select a template"),
-                                                   tr("Choose a master concept to review details, customize, export, "
-                                                      "or generate prompts."),
-                                                   QStringLiteral("books.vertical")));
+    m_detailPages->insertWidget(
+        nothingShownPage,
+        new EmptyStateView(tr("Select a template"),
+                           tr("Choose a master concept to review details, customize, export, "
+                              "or generate prompts."),
+                           QStringLiteral("books.vertical")));
     m_detailPages->insertWidget(detailPage, m_detail);
     m_detailPages->setMinimumWidth(440);
     return m_detailPages;
@@ -301,14 +307,19 @@ QWidget* TemplateLibraryView::detailPanel() {
 
 void TemplateLibraryView::reloadRecords() {
     ModelContext& context = m_environment.modelContext;
-    m_state.setRecords(
-        context.fetch<TemplateMasterRecord>([](const auto* a, const auto* b) { return a->templateNumber < b->templateNumber; }),
-        context.fetch<CraftTemplate>([](const auto* a, const auto* b) { return a->templateNumber < b->templateNumber; }));
-    m_flags = context.fetch<DuplicateReviewFlag>([](const auto* a, const auto* b) { return a->createdAt > b->createdAt; });
+    m_state.setRecords(context.fetch<TemplateMasterRecord>([](const auto* a, const auto* b) {
+        return a->templateNumber < b->templateNumber;
+    }),
+                       context.fetch<CraftTemplate>([](const auto* a, const auto* b) {
+                           return a->templateNumber < b->templateNumber;
+                       }));
+    m_flags = context.fetch<DuplicateReviewFlag>(
+        [](const auto* a, const auto* b) { return a->createdAt > b->createdAt; });
     const auto masterCount = qint64(m_state.masters().size());
     m_masterBadge->setBadge(QStringLiteral("%1/500 master").arg(masterCount),
                             namedColor(masterCount == libraryTotal ? NamedColor::green : NamedColor::orange));
-    m_detailedBadge->setBadge(QStringLiteral("%1 detailed").arg(m_state.detailedCount()), namedColor(NamedColor::blue));
+    m_detailedBadge->setBadge(QStringLiteral("%1 detailed").arg(m_state.detailedCount()),
+                              namedColor(NamedColor::blue));
     m_seed->setText(m_state.masters().empty() ? tr("Seed Library") : tr("Refresh Seeds"));
     m_panels->refresh(m_state.masters(), m_state.detailedTemplates(), m_flags,
                       context.fetch<TemplateGenerationJob>(
@@ -324,7 +335,8 @@ void TemplateLibraryView::showMasters() {
     if (shown == 0)
         m_listPages->setCurrentIndex(noMatchPage);
     else
-        m_listPages->setCurrentIndex(m_state.displayMode() == TemplateLibraryDisplayMode::grid ? gridPage : listPage);
+        m_listPages->setCurrentIndex(m_state.displayMode() == TemplateLibraryDisplayMode::grid ? gridPage
+                                                                                               : listPage);
 
     m_syncingSelection = true;
     const std::optional<QUuid> selected = m_state.selectedMasterID();
@@ -373,7 +385,8 @@ void TemplateLibraryView::openMaster(const QUuid& masterID) {
 
 void TemplateLibraryView::toggleFavorite(const QUuid& masterID) {
     if (TemplateMasterRecord* master = m_environment.modelContext.find<TemplateMasterRecord>(masterID))
-        TemplateLibraryBrowserActions::toggleFavorite(m_environment.modelContext, *master, m_environment.clock);
+        TemplateLibraryBrowserActions::toggleFavorite(m_environment.modelContext, *master,
+                                                      m_environment.clock);
 }
 
 void TemplateLibraryView::createDetail() {
@@ -383,7 +396,8 @@ void TemplateLibraryView::createDetail() {
 
 void TemplateLibraryView::exportText(const PlainTextExportDocument& document, TextContentType type,
                                      const QString& fileName) {
-    const ExportResult result = exportTextDocument(this, m_environment.desktop.saveDialog, document, type, fileName);
+    const ExportResult result =
+        exportTextDocument(this, m_environment.desktop.saveDialog, document, type, fileName);
     if (const std::optional<QString> message = exportStatusMessage(result))
         report(*message);
 }

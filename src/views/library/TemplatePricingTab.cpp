@@ -23,9 +23,10 @@ TemplatePricingTab::TemplatePricingTab(const TemplatePricingRecord& pricing, con
     column->setSpacing(12);
     column->setAlignment(Qt::AlignTop);
 
-    QLabel* note = plainLabel(tr("Actual costs and selling prices vary by supplier, region, labor rate, fees, "
-                                 "shipping expenses, and sales platform."),
-                              TextStyle::body);
+    QLabel* note =
+        plainLabel(tr("Actual costs and selling prices vary by supplier, region, labor rate, fees, "
+                      "shipping expenses, and sales platform."),
+                   TextStyle::body);
     note->setWordWrap(true);
     applySecondaryStyle(note);
     column->addWidget(note);
@@ -42,7 +43,8 @@ TemplatePricingTab::TemplatePricingTab(const TemplatePricingRecord& pricing, con
     });
     column->addWidget(m_cost);
 
-    auto* calculate = new QPushButton(Symbols::icon(QStringLiteral("dollarsign.circle")), tr("Calculate Profit"));
+    auto* calculate =
+        new QPushButton(Symbols::icon(QStringLiteral("dollarsign.circle")), tr("Calculate Profit"));
     calculate->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
     connect(calculate, &QPushButton::clicked, this, &TemplatePricingTab::calculateRequested);
     column->addWidget(calculate);

@@ -40,11 +40,16 @@ int titleHeight(const QString& title, int width) {
 
 } // namespace
 
+// Rows take the whole width of the list, so a long title wraps at the list's edge; the size and the
+// drawing measure the same width.
+int rowWidth(const QStyleOptionViewItem& option) {
+    const auto* view = qobject_cast<const QAbstractItemView*>(option.widget);
+    return view ? view->viewport()->width() : std::max(option.rect.width(), 600);
+}
+
 QSize TemplateRowDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
     const auto* model = static_cast<const TemplateMasterListModel*>(index.model());
-    // Rows take the whole width of the list, so a long title wraps at the list's edge.
-    const auto* view = qobject_cast<const QAbstractItemView*>(option.widget);
-    const int width = view ? view->viewport()->width() : std::max(option.rect.width(), 600);
+    const int width = rowWidth(option);
     const int text = titleHeight(model->masterAt(index.row())->title, titleWidth(width)) + 4 +
                      QFontMetrics(textStyleFont(TextStyle::body)).height();
     return {width, 2 * verticalPadding + std::max(text, badgeCapsuleSize(QStringLiteral("M")).height())};
@@ -60,14 +65,14 @@ void TemplateRowDelegate::paintRow(QPainter* painter, const Row& row) const {
                    master.displayNumber(), textStyleFont(TextStyle::headline), row.primary);
 
     const int textLeft = content.left() + numberWidth + gap;
-    const int width = titleWidth(row.option.rect.width());
+    const int width = titleWidth(rowWidth(row.option));
     const int height = titleHeight(master.title, width);
     const int lineHeight = QFontMetrics(textStyleFont(TextStyle::body)).height();
     const int textTop = content.center().y() - (height + 4 + lineHeight) / 2;
     painter->setFont(textStyleFont(TextStyle::headline));
     painter->setPen(row.primary);
-    painter->drawText(QRect(textLeft, textTop, width, height), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
-                      master.title);
+    painter->drawText(QRect(textLeft, textTop, width, height),
+                      Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, master.title);
     drawElidedText(painter, QRect(textLeft, textTop + height + 4, width, lineHeight),
                    TemplateDetailTexts::categoryLine(master), textStyleFont(TextStyle::body), row.secondary);
 
@@ -77,8 +82,9 @@ void TemplateRowDelegate::paintRow(QPainter* painter, const Row& row) const {
     if (row.selected) {
         painter->setPen(Qt::NoPen);
         painter->setBrush(row.option.palette.color(QPalette::Base));
-        painter->drawRoundedRect(QRectF(QPointF(badgeLeft, content.center().y() - badge.height() / 2.0), badge),
-                                 badge.height() / 2.0, badge.height() / 2.0);
+        painter->drawRoundedRect(
+            QRectF(QPointF(badgeLeft, content.center().y() - badge.height() / 2.0), badge),
+            badge.height() / 2.0, badge.height() / 2.0);
     }
     paintBadgeCapsule(painter, QRectF(QPointF(badgeLeft, content.center().y() - badge.height() / 2.0), badge),
                       potential, namedColor(NamedColor::purple));
@@ -86,9 +92,11 @@ void TemplateRowDelegate::paintRow(QPainter* painter, const Row& row) const {
     const int costLeft = priceLeft - gap - moneyWidth();
     const QFont body = textStyleFont(TextStyle::body);
     drawElidedText(painter, QRect(costLeft, content.top(), moneyWidth(), content.height()),
-                   TemplateDetailTexts::materialText(detailed), body, row.primary, Qt::AlignRight | Qt::AlignVCenter);
+                   TemplateDetailTexts::materialText(detailed), body, row.primary,
+                   Qt::AlignRight | Qt::AlignVCenter);
     drawElidedText(painter, QRect(priceLeft, content.top(), moneyWidth(), content.height()),
-                   TemplateDetailTexts::priceText(detailed), body, row.primary, Qt::AlignRight | Qt::AlignVCenter);
+                   TemplateDetailTexts::priceText(detailed), body, row.primary,
+                   Qt::AlignRight | Qt::AlignVCenter);
 }
 
 } // namespace tallowmere

@@ -24,7 +24,8 @@ struct TemplateLibraryBrowserActionsTest : ::testing::Test {
     ModelContext& context = store.context();
 
     CraftTemplate* sample() {
-        return context.insert(TemplateLibrarySeeder::detailedTemplate(goldenMaster(QStringLiteral("FHWL-001"))));
+        return context.insert(
+            TemplateLibrarySeeder::detailedTemplate(goldenMaster(QStringLiteral("FHWL-001"))));
     }
 
     TemplateMasterRecord* master(qint64 number, const QString& title, const QString& description) {
@@ -59,8 +60,8 @@ TEST_F(TemplateLibraryBrowserActionsTest, RecalculatesThePricingFromTheEnteredMa
     });
     const Decimal retail = craft->suggestedRetailPrice;
 
-    const auto outcome =
-        TemplateLibraryBrowserActions::recalculatePricing(context, *craft, dec("10"), fixedClock(now.addSecs(5)));
+    const auto outcome = TemplateLibraryBrowserActions::recalculatePricing(context, *craft, dec("10"),
+                                                                           fixedClock(now.addSecs(5)));
     EXPECT_TRUE(outcome.recalculated);
     EXPECT_EQ(outcome.message, QStringLiteral("Pricing recalculated."));
     const TemplatePricingRecord p = craft->content().pricing;
@@ -83,7 +84,8 @@ TEST_F(TemplateLibraryBrowserActionsTest, RefusesToRepriceUnreadableContentOrACo
     const Decimal cost = craft->estimatedMaterialCost;
     const QDateTime updated = craft->updatedAt;
 
-    const auto huge = TemplateLibraryBrowserActions::recalculatePricing(context, *craft, dec("9e164"), fixedClock(now));
+    const auto huge =
+        TemplateLibraryBrowserActions::recalculatePricing(context, *craft, dec("9e164"), fixedClock(now));
     EXPECT_FALSE(huge.recalculated);
     EXPECT_EQ(huge.message, QStringLiteral("Enter a valid material cost."));
     EXPECT_EQ(craft->contentData, stored);
@@ -91,7 +93,8 @@ TEST_F(TemplateLibraryBrowserActionsTest, RefusesToRepriceUnreadableContentOrACo
     EXPECT_EQ(craft->updatedAt, updated);
 
     context.modify(craft, [](CraftTemplate& t) { t.contentData = QByteArray("{\"overview\":"); });
-    const auto unreadable = TemplateLibraryBrowserActions::recalculatePricing(context, *craft, dec("10"), fixedClock(now));
+    const auto unreadable =
+        TemplateLibraryBrowserActions::recalculatePricing(context, *craft, dec("10"), fixedClock(now));
     EXPECT_FALSE(unreadable.recalculated);
     EXPECT_EQ(unreadable.message, QStringLiteral("Template content could not be read; nothing was changed."));
     EXPECT_EQ(craft->contentData, QByteArray("{\"overview\":"));
@@ -113,10 +116,13 @@ TEST_F(TemplateLibraryBrowserActionsTest, CreatesAMastersDetailedTemplateOnce) {
 
 TEST_F(TemplateLibraryBrowserActionsTest, FlagsAtMostTwentyFiveNewNeighbourPairsARun) {
     for (int number = 1; number <= 30; ++number)
-        master(number, QStringLiteral("Rustic farmhouse welcome sign"), QStringLiteral("Painted pine welcome sign"));
+        master(number, QStringLiteral("Rustic farmhouse welcome sign"),
+               QStringLiteral("Painted pine welcome sign"));
     // An earlier flag in the reverse order does not count; one in the same order does.
-    context.insert(DuplicateReviewFlag(QUuid::createUuid(), "FHWL-002", "FHWL-001", 95, "Probable duplicate", "", false, now));
-    context.insert(DuplicateReviewFlag(QUuid::createUuid(), "FHWL-002", "FHWL-003", 95, "Probable duplicate", "", true, now));
+    context.insert(DuplicateReviewFlag(QUuid::createUuid(), "FHWL-002", "FHWL-001", 95, "Probable duplicate",
+                                       "", false, now));
+    context.insert(DuplicateReviewFlag(QUuid::createUuid(), "FHWL-002", "FHWL-003", 95, "Probable duplicate",
+                                       "", true, now));
 
     EXPECT_EQ(TemplateLibraryBrowserActions::runDuplicateReview(context, fixedClock(now)),
               QStringLiteral("Added 25 duplicate-review flags."));
@@ -156,8 +162,10 @@ TEST_F(TemplateLibraryBrowserActionsTest, SavesTheDesignPromptAsANewIdeaEachTime
 
 TEST_F(TemplateLibraryBrowserActionsTest, AnEmptyDesignBriefLeavesItsLabelsAlone) {
     DetailedCraftTemplateContent empty = DetailedCraftTemplateContent::empty();
-    empty.editableDesignPrompt.fileOutputRecommendations = {TemplateDigitalFileType::svg, TemplateDigitalFileType::cutReady};
-    const QStringList lines = TemplateLibraryBrowserActions::designPromptText(QStringLiteral("Sign"), empty).split(u'\n');
+    empty.editableDesignPrompt.fileOutputRecommendations = {TemplateDigitalFileType::svg,
+                                                            TemplateDigitalFileType::cutReady};
+    const QStringList lines =
+        TemplateLibraryBrowserActions::designPromptText(QStringLiteral("Sign"), empty).split(u'\n');
     EXPECT_EQ(lines[3], QStringLiteral("Shapes: "));
     EXPECT_EQ(lines[10], QStringLiteral("File output: SVG, Cut-Ready Format"));
 }

@@ -1,5 +1,5 @@
-#include "viewmodels/library/MaterialCostText.h"
 #include "viewmodels/library/TemplateDetailTexts.h"
+#include "viewmodels/library/MaterialCostText.h"
 #include "viewmodels/library/TemplateLibraryPanels.h"
 
 #include "services/library/TemplateLibraryImportExportService.h"
@@ -23,13 +23,13 @@ TEST(MaterialCostTextTest, ReadsANumberFromTheStartWithAnExponentAndTheLocalesSe
     const Case cases[] = {
         {"12.5", english, "12.5"},
         {"  12.5 \n", english, "12.5"},
-        {"12,50", english, "12"},    // the comma ends the number
-        {"12,50", german, "12.5"},   // a decimal comma
-        {"12.50", german, "12.5"},   // a point reads too
+        {"12,50", english, "12"},  // the comma ends the number
+        {"12,50", german, "12.5"}, // a decimal comma
+        {"12.50", german, "12.5"}, // a point reads too
         {"1.5e2 dollars", english, "150"},
         {"2E-1", english, "0.2"},
-        {"3e", english, "3"},        // an exponent without digits is not read
-        {"-4", english, "-4"},       // a negative cost is accepted
+        {"3e", english, "3"},  // an exponent without digits is not read
+        {"-4", english, "-4"}, // a negative cost is accepted
         {"+.5", english, "0.5"},
         {"7.", english, "7"},
         {"", english, std::nullopt},
@@ -107,7 +107,8 @@ TEST(TemplateDetailTextsTest, BuildsTheCopyTabsAndTheTextsTheButtonsCopy) {
     materials[1].materialName = "Transfer tape";
     materials[1].quantity = 1;
     materials[1].unit = "roll";
-    EXPECT_EQ(TemplateDetailTexts::shoppingListText(materials), QStringLiteral("Vinyl: 1.5 sheet\nTransfer tape: 1 roll"));
+    EXPECT_EQ(TemplateDetailTexts::shoppingListText(materials),
+              QStringLiteral("Vinyl: 1.5 sheet\nTransfer tape: 1 roll"));
     EXPECT_EQ(TemplateDetailTexts::shoppingListText({}), QString());
 
     TemplateDesignComponent component;
@@ -138,9 +139,10 @@ TEST(TemplateLibraryPanelsTest, AnEmptyLibraryShowsZeroFiguresAndTheFirstBatchWi
 
     const GenerationDashboard dashboard = TemplateLibraryPanels::dashboard({}, {});
     EXPECT_EQ(dashboard.nextBatch, 1);
-    EXPECT_EQ(dashboard.nextBatchRows,
-              (std::vector<LabelledValue>{{"Next batch", "1"}, {"Numbers", "-"}, {"Completed before", "0"},
-                                          {"Remaining after", "0"}}));
+    EXPECT_EQ(
+        dashboard.nextBatchRows,
+        (std::vector<LabelledValue>{
+            {"Next batch", "1"}, {"Numbers", "-"}, {"Completed before", "0"}, {"Remaining after", "0"}}));
     EXPECT_TRUE(dashboard.lastBatchRows.empty());
 }
 
@@ -167,9 +169,11 @@ TEST(TemplateLibraryPanelsTest, TheBatchBarIsClampedAndTheLastBatchIsTheHighestN
 TEST(TemplateLibraryPanelsTest, TheJsonCheckNamesTheRecordOrWhyItFailed) {
     TemplateMasterRecord master = TemplateLibrarySeeder::generateMasterRecords().at(11);
     const CraftTemplate detailed = TemplateLibrarySeeder::detailedTemplate(master);
-    EXPECT_EQ(TemplateLibraryPanels::jsonCheckMessage(TemplateLibraryImportExportService::exportCompactJSON(detailed)),
+    EXPECT_EQ(TemplateLibraryPanels::jsonCheckMessage(
+                  TemplateLibraryImportExportService::exportCompactJSON(detailed)),
               QStringLiteral("Valid compact JSON for FHWL-012: ") + detailed.title + u'.');
-    EXPECT_TRUE(TemplateLibraryPanels::jsonCheckMessage(QString()).startsWith(QStringLiteral("Import validation failed: ")));
+    EXPECT_TRUE(TemplateLibraryPanels::jsonCheckMessage(QString()).startsWith(
+        QStringLiteral("Import validation failed: ")));
     EXPECT_TRUE(TemplateLibraryPanels::jsonCheckMessage(QStringLiteral("{\"template_id\": 4}"))
                     .startsWith(QStringLiteral("Import validation failed: ")));
 }

@@ -128,7 +128,8 @@ TEST_F(TemplateLibraryStateTest, FiltersByCategoryMachineMaterialFavouritesAndWo
         state.setMaterial(QString::fromUtf8(c.material));
         state.setFavoritesOnly(c.favorites);
         state.setSearchText(QString::fromUtf8(c.search));
-        EXPECT_EQ(listedIds(), c.expected) << c.category << "|" << c.machine << "|" << c.material << "|" << c.search;
+        EXPECT_EQ(listedIds(), c.expected)
+            << c.category << "|" << c.machine << "|" << c.material << "|" << c.search;
     }
 }
 

@@ -74,7 +74,8 @@ protected:
         auto* grid = m_view->findChild<TemplateGridView*>(QStringLiteral("templateGrid"));
         grid->scrollTo(grid->model()->index(row, 0));
         const QRect shownCell = grid->visualRect(grid->model()->index(row, 0));
-        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, TemplateCardDelegate::openButtonRect(shownCell).center());
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                          TemplateCardDelegate::openButtonRect(shownCell).center());
         QCoreApplication::processEvents();
     }
 
@@ -116,7 +117,8 @@ TEST_F(TemplateLibraryViewTest, SeedsTheLibraryWhenItFirstShowsAndShowsTheFirstM
     search(QStringLiteral("zzzz nothing like it"));
     EXPECT_EQ(m_view->findChild<QLabel*>(QStringLiteral("shownCount"))->text(), QStringLiteral("0 shown"));
     search(QString());
-    m_view->findChild<QComboBox*>(QStringLiteral("categoryPicker"))->setCurrentText(QStringLiteral("Specialty Crafts"));
+    m_view->findChild<QComboBox*>(QStringLiteral("categoryPicker"))
+        ->setCurrentText(QStringLiteral("Specialty Crafts"));
     EXPECT_EQ(m_view->findChild<QLabel*>(QStringLiteral("shownCount"))->text(), QStringLiteral("10 shown"));
 }
 
@@ -124,8 +126,8 @@ TEST_F(TemplateLibraryViewTest, TheOwnerOpensGeneratesRecalculatesAndCustomizes)
     show();
     search(masterNumbered(12)->title);
     ASSERT_GE(m_view->state().filteredMasters().size(), 1u);
-    const int row = int(std::find(m_view->state().filteredMasters().begin(), m_view->state().filteredMasters().end(),
-                                  masterNumbered(12)) -
+    const int row = int(std::find(m_view->state().filteredMasters().begin(),
+                                  m_view->state().filteredMasters().end(), masterNumbered(12)) -
                         m_view->state().filteredMasters().begin());
     openCard(row);
     TemplateMasterRecord* master = masterNumbered(12);
@@ -166,7 +168,8 @@ TEST_F(TemplateLibraryViewTest, TheOwnerOpensGeneratesRecalculatesAndCustomizes)
     click(&detail(), QStringLiteral("Customize Template"));
     EXPECT_EQ(context().count<CraftTemplate>(), before + 1);
     EXPECT_TRUE(status().startsWith(QStringLiteral("Created user-owned copy FHWL-012-USER-")));
-    EXPECT_EQ(m_view->state().detailedTemplate(*master), detailed); // the pane still shows the library's template
+    EXPECT_EQ(m_view->state().detailedTemplate(*master),
+              detailed); // the pane still shows the library's template
 
     pickTab(TemplateDetailTab::aiPrompts);
     click(&detail(), QStringLiteral("Generate Editable Design"));
