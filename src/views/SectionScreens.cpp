@@ -16,6 +16,8 @@
 #include "views/products/ProductsView.h"
 #include "views/proofs/ProofsProductionView.h"
 #include "views/reports/ReportsView.h"
+#include "views/settings/SettingsView.h"
+#include "views/studio/StudioToolsView.h"
 #include "views/suppliers/SuppliersView.h"
 #include "views/svgexport/SvgExportCenterView.h"
 #include "views/templates/TemplatesView.h"
@@ -70,9 +72,11 @@ QWidget* makeSectionScreen(AppSection section, ScreenEnvironment& environment,
     case AppSection::ideas:
     case AppSection::aiProjectBuilder:
     case AppSection::promptLibrary:
-    case AppSection::settings:
-    case AppSection::studioTools:
         break;
+    case AppSection::settings:
+        return new SettingsView(environment);
+    case AppSection::studioTools:
+        return new StudioToolsView(environment);
     }
     return new PlaceholderScreen(section);
 }

@@ -147,10 +147,11 @@ const std::vector<AINumberFieldRow>& AISettingsForm::numberFields() {
     return rows;
 }
 
-QString AISettingsForm::numberText(const AIConfiguration& configuration, AINumberField field) {
+QString AISettingsForm::numberText(const AIConfiguration& configuration, AINumberField field,
+                                   const QLocale& locale) {
     switch (field) {
     case AINumberField::monthlyBudget:
-        return plainNumber(configuration.monthlyBudget);
+        return leadingNumberText(configuration.monthlyBudget, locale);
     case AINumberField::monthlyRequestLimit:
         return QString::number(configuration.monthlyRequestLimit);
     case AINumberField::monthlyTokenLimit:
@@ -158,7 +159,7 @@ QString AISettingsForm::numberText(const AIConfiguration& configuration, AINumbe
     case AINumberField::estimatedAverageCostPerRequest:
         break;
     }
-    return plainNumber(configuration.estimatedAverageCostPerRequest);
+    return leadingNumberText(configuration.estimatedAverageCostPerRequest, locale);
 }
 
 AINumberInput AISettingsForm::readNumber(AINumberField field, const QString& text, const QLocale& locale) {

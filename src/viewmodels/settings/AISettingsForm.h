@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/AppLocale.h"
 #include "core/Decimal.h"
 #include "services/AISettingsActions.h"
 #include "viewmodels/settings/SettingsInfoRow.h"
@@ -51,8 +52,10 @@ struct AISettingsForm {
     // "Monthly budget", "Monthly request limit", "Monthly token limit" and "Estimated average cost per
     // request".
     static const std::vector<AINumberFieldRow>& numberFields();
-    // A decimal as its short text (at most four fraction digits: 25, 0.05), a limit as plain digits.
-    static QString numberText(const AIConfiguration& configuration, AINumberField field);
+    // A decimal as its short text with the locale's decimal separator (at most four fraction digits:
+    // 25, 0.05), a limit as plain digits.
+    static QString numberText(const AIConfiguration& configuration, AINumberField field,
+                              const QLocale& locale = appLocale());
 
     // Reads a typed text, trimmed, for a field:
     // - a decimal: the number at the start of the text, as the designer's fields read it, with "." or

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "core/Decimal.h"
+#include "services/AISettingsActions.h"
+
+#include <QLineEdit>
+
+namespace tallowmere {
+
+// A budget or limit field of the AI form. Each change of the typed text that reads as a value for its
+// field is passed on at once; text that does not (letters, a fraction in a limit, a number too large
+// to store) leaves the stored value alone, and when editing ends the field shows the stored value
+// again and says at the field why the text was not taken.
+class AINumberLineEdit : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit AINumberLineEdit(AINumberField field, QWidget* parent = nullptr);
+
+    AINumberField field() const { return m_field; }
+    // Shows the stored value's text, unless the owner is typing in the field.
+    void showStored(const QString& text);
+
+signals:
+    void valueEdited(const Decimal& value);
+
+private:
+    void finishEditing();
+
+    AINumberField m_field;
+    QString m_stored;
+};
+
+} // namespace tallowmere
