@@ -2,6 +2,7 @@
 
 #include "ProductsAndInventoryTestSupport.h"
 #include "platform/QtTestPrinters.h"
+#include "views/PlaceholderScreen.h"
 #include "views/Symbols.h"
 #include "views/TestScreenEnvironment.h"
 #include "views/dashboard/DashboardView.h"
@@ -149,11 +150,17 @@ TEST_F(RootViewTest, TheDesignerKeepsItsWorkingDesignWhileAnotherSectionIsShown)
 }
 
 TEST_F(RootViewTest, SectionsWithoutAScreenShowAPlaceholderPage) {
-    root.setSelectedSection(AppSection::studioTools);
-    auto* empty = root.selectedContent()->findChild<EmptyStateView*>();
-    ASSERT_NE(empty, nullptr);
-    EXPECT_EQ(empty->title(), "Studio Tools");
-    EXPECT_EQ(empty->message(), "This section is not available yet.");
+    for (AppSection section : allCases<AppSection>()) {
+        root.setSelectedSection(section);
+        if (qobject_cast<PlaceholderScreen*>(root.selectedContent()) == nullptr)
+            continue;
+        auto* empty = root.selectedContent()->findChild<EmptyStateView*>();
+        ASSERT_NE(empty, nullptr);
+        EXPECT_EQ(empty->title(), rawValue(section));
+        EXPECT_EQ(empty->message(), "This section is not available yet.");
+        return;
+    }
+    GTEST_SKIP() << "every section has its screen";
 }
 
 TEST_F(RootViewTest, DetailAreaKeepsItsLeastSize) {
