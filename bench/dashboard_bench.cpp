@@ -1,12 +1,14 @@
 // A full dashboard recompute (every figure, series, ranking and goal-plan line, as one redraw of the
-// dashboard reads them), with the snapshot of the orders kept as the screen keeps it and made anew as
-// after an order changed, over generated shops of 1,000, 10,000 and 100,000 orders, each saved and
-// opened again so that the records lie in memory as a loaded store lays them out. Goals: 100,000
-// orders within 2 ms, and 100,000 orders cost at most 12x what 10,000 cost.
+// dashboard reads them), with the snapshot of the orders kept as the screen keeps it, after one order
+// changed (the snapshot brought up to date for it) and with the snapshot made anew, over generated shops of
+// 1,000, 10,000 and 100,000 orders, each saved and opened again so that the records lie in memory as a loaded
+// store lays them out. Goals: 100,000 orders within 2 ms, and 100,000 orders cost at most 12x what 10,000
+// cost.
 #include "models/BusinessSettings.h"
 #include "models/InventoryMaterial.h"
 #include "models/Order.h"
 #include "models/TallowmereSchema.h"
+#include "services/ChangedOrders.h"
 #include "store/ModelContainer.h"
 #include "support/FreshProcess.h"
 #include "support/ShopGenerator.h"
@@ -99,8 +101,31 @@ void BM_DashboardRecompute(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
-// A redraw after an order changed: the snapshot is made again first.
+// A redraw after one order changed, as the dashboard does it: the change (one order's status, through
+// the store) brings the kept snapshot up to date for that order, then every figure is read.
 void BM_DashboardAfterOrderChange(benchmark::State& state) {
+    ModelContext& context = shopWithOrders(static_cast<int>(state.range(0)));
+    const auto orders = std::make_shared<OrderSnapshot>(context.fetch<CustomerOrder>());
+    QObject receiver;
+    QObject::connect(&context, &ModelContext::changed, &receiver, [&](const ChangeSet& changes) {
+        const ChangedOrders changed = changedOrders(changes);
+        orders->update(changed.placed, changed.removed);
+    });
+    const std::vector<CustomerOrder*> all = context.fetch<CustomerOrder>();
+    CustomerOrder* changing = all[all.size() / 2];
+    bool forward = false;
+    for (auto _ : state) {
+        const OrderStatus status = forward ? OrderStatus::inProduction : OrderStatus::qualityCheck;
+        context.modify(changing, [&](CustomerOrder& order) { order.setStatus(status); });
+        readEveryFigure(summaryOf(context, orders));
+        forward = !forward;
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+// The same redraw with the snapshot made again from every order, as before the snapshot was kept up
+// to date change by change.
+void BM_DashboardSnapshotAnew(benchmark::State& state) {
     ModelContext& context = shopWithOrders(static_cast<int>(state.range(0)));
     for (auto _ : state)
         readEveryFigure(
@@ -120,6 +145,13 @@ BENCHMARK(BM_DashboardRecompute)
     ->ComputeStatistics("min", minimumOf)
     ->ReportAggregatesOnly(false);
 BENCHMARK(BM_DashboardAfterOrderChange)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ComputeStatistics("min", minimumOf)
+    ->ReportAggregatesOnly(false);
+BENCHMARK(BM_DashboardSnapshotAnew)
     ->Arg(10000)
     ->Arg(100000)
     ->Unit(benchmark::kMillisecond)

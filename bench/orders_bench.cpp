@@ -1,7 +1,8 @@
 // The orders screen's work over generated shops of 10,000 and 100,000 orders: one keystroke of search
 // (picking the matching orders from the sorted list) for each sort option, the sort itself (done when
-// the orders or the sort change), and one production board drop of a card with the store's explicit
-// save. Goals: 10,000 orders fit in one 16 ms frame, and 100,000 orders cost at most 12× what 10,000
+// the orders or the sort change), one production board drop of a card with the store's explicit save,
+// and that drop until the orders screen has redrawn. Goals: a keystroke at 10,000 orders and the drop
+// until redrawn at 100,000 fit in one 16 ms frame, and 100,000 orders cost at most 12× what 10,000
 // cost.
 #include "models/Order.h"
 #include "models/TallowmereSchema.h"
@@ -10,10 +11,15 @@
 #include "support/ShopGenerator.h"
 #include "viewmodels/orders/OrdersScreenModel.h"
 #include "viewmodels/orders/ProductionBoard.h"
+#include "views/ScreenEnvironment.h"
+#include "views/orders/OrdersView.h"
 
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
+#include "../tests/platform/FakeDesktop.h"
+
+#include <QAbstractEventDispatcher>
+#include <QApplication>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -82,6 +88,41 @@ void BM_Sort(benchmark::State& state) {
     }
 }
 
+// Runs everything a change set off, drawing the window included.
+int settle() {
+    QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
+    int turn = 0;
+    for (; turn < 1000 && dispatcher->processEvents(QEventLoop::AllEvents); ++turn) {
+    }
+    return turn;
+}
+
+// One card dropped on another column of the orders screen's board (or, on its table, one order's
+// status changed the same way), with the save the drop makes, until the screen has redrawn.
+void BM_DropUntilRedrawn(benchmark::State& state) {
+    Shop& shop = shopWithOrders(int(state.range(0)));
+    const auto mode = OrdersPresentationMode(state.range(1));
+    state.SetLabel(rawValue(mode).toStdString());
+    ModelContext& context = shop.container->mainContext();
+    FakeDesktop desktop;
+    ScreenNavigation navigation;
+    ScreenEnvironment environment{context, desktop.desktop, navigation, systemClock()};
+    OrdersView view(environment);
+    view.resize(1280, 800);
+    view.show();
+    view.setPresentationMode(mode);
+    settle();
+    const std::vector<QUuid> card = {shop.ordersByDueDate[shop.ordersByDueDate.size() / 2]->id};
+    bool forward = false;
+    int turns = 0;
+    for (auto _ : state) {
+        OrderActions::drop(context, card, forward ? OrderStatus::inProduction : OrderStatus::qualityCheck);
+        turns += settle();
+        forward = !forward;
+    }
+    state.counters["turns"] = benchmark::Counter(turns, benchmark::Counter::kAvgIterations);
+}
+
 // One card dropped on another column, with the save the drop makes.
 void BM_BoardDrop(benchmark::State& state) {
     Shop& shop = shopWithOrders(int(state.range(0)));
@@ -116,6 +157,11 @@ BENCHMARK(BM_Sort)
 BENCHMARK(BM_BoardDrop)
     ->Arg(10000)
     ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_DropUntilRedrawn)
+    ->ArgsProduct({{10000, 100000}, {int(OrdersPresentationMode::board), int(OrdersPresentationMode::table)}})
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
@@ -159,8 +205,9 @@ private:
 } // namespace
 
 int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    QCoreApplication application(argc, argv);
+    QApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
     GrowthReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

@@ -2,10 +2,12 @@
 
 #include "core/Decimal.h"
 
+#include <QHashFunctions>
 #include <QString>
 
 #include <cstdint>
 #include <optional>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -38,7 +40,7 @@ template <> struct AmountSum<Decimal> {
 // the epoch, its status and payment as small codes, its lines with their product and name as small
 // indexes, and the amounts in arrays of their own. A pass over it compares and adds plain numbers; it
 // never converts a date, compares a text or reads a record. Made once from the orders and read by any
-// number of passes, until the orders, their lines or their products change.
+// number of passes; after a change only the changed orders' rows are made again (`update`).
 class OrderSnapshot {
 public:
     struct Order {
@@ -68,7 +70,14 @@ public:
         std::vector<std::pair<std::uint32_t, Decimal>> profitByName;   // their totals less their costs
     };
 
+    // `orders` in the order the store keeps them.
     explicit OrderSnapshot(const std::vector<CustomerOrder*>& orders);
+
+    // Takes out the rows of `removed` and makes the rows of `placed` (new or changed orders) again;
+    // new orders follow the others in the order they were inserted, as a snapshot made anew would
+    // hold them. When an amount no longer fits the whole units, or when many orders changed, the
+    // snapshot is made anew from its orders.
+    void update(const std::vector<CustomerOrder*>& placed, const std::vector<CustomerOrder*>& removed);
 
     const std::vector<Order>& orders() const { return m_orders; }
     const std::vector<Line>& lines() const { return m_lines; }
@@ -90,9 +99,17 @@ public:
     const LineTotals& unrefundedLineTotals() const;
 
 private:
+    void build();
+    std::uint32_t productIndex(const Product* product);
+    std::uint32_t nameIndex(const QString& name);
+    // Replaces the rows of order `index` (one past the last adds it); false when an amount does not
+    // fit the whole units.
+    bool placeInUnits(std::size_t index, const CustomerOrder& order);
+    void takeOutInUnits(std::size_t index);
     bool convertToUnits(int exponent);
     template <class Amount> LineTotals sumUnrefundedLines(const Amounts<Amount>& amounts) const;
 
+    std::vector<const CustomerOrder*> m_sources; // the order of each of m_orders
     std::vector<Order> m_orders;
     std::vector<Line> m_lines;
     std::vector<const Product*> m_products;
@@ -101,6 +118,10 @@ private:
     Amounts<std::int64_t> m_units;
     int m_unitExponent = 0;
     bool m_inUnits = false;
+    unsigned __int128 m_magnitudes = 0; // of every amount in units, to know that no sum needs rounding
+    std::size_t m_linesInUse = 0;       // the rest of m_lines belonged to orders since changed
+    std::unordered_map<const Product*, std::uint32_t> m_productIndexes;
+    std::unordered_map<QString, std::uint32_t> m_nameIndexes;
     mutable std::optional<LineTotals> m_unrefundedLineTotals;
 };
 

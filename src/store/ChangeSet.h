@@ -11,10 +11,14 @@ namespace tallowmere {
 
 enum class ChangeKind { inserted, updated, removed };
 
+class Record;
+
 struct RecordChange {
     QString recordType;
     QUuid id;
     ChangeKind kind;
+    // The record itself; a removed one stays valid until the change has been delivered.
+    Record* record;
 };
 
 // What one unit of work changed: each record once, with its last kind of change.

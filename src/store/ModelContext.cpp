@@ -144,7 +144,7 @@ void ModelContext::noteChange(const QString& recordType, Record& record, ChangeK
     const auto found = m_pendingIndex.constFind(&record);
     if (found == m_pendingIndex.cend()) {
         m_pendingIndex.insert(&record, changes.size());
-        changes.push_back({recordType, record.id, kind});
+        changes.push_back({recordType, record.id, kind, &record});
         return;
     }
     RecordChange& existing = changes[*found];

@@ -13,6 +13,42 @@ QString customerName(const CustomerOrder& order) {
     return order.customer ? order.customer->name : QString();
 }
 
+// The order of the orders as given: by due date, ties in the order the orders were inserted.
+bool givenBefore(const CustomerOrder& a, const CustomerOrder& b) {
+    if (a.dueDate != b.dueDate) {
+        return a.dueDate < b.dueDate;
+    }
+    return a.insertionSequence() < b.insertionSequence();
+}
+
+// Negative, zero or positive as stableSortByLocalizedText ranks the two texts: the empty text first.
+int localizedTextOrder(const QString& a, const QString& b) {
+    if (a.isEmpty() || b.isEmpty()) {
+        return int(b.isEmpty()) - int(a.isEmpty());
+    }
+    return localizedCaseInsensitiveSortKey(a).compare(localizedCaseInsensitiveSortKey(b));
+}
+
+// Negative, zero or positive as `option` sorts the two orders before their ties are broken.
+int sortKeyOrder(const CustomerOrder& a, const CustomerOrder& b, OrderSortOption option) {
+    switch (option) {
+    case OrderSortOption::dueDate: {
+        const qint64 due = a.dueDate.toMSecsSinceEpoch();
+        const qint64 otherDue = b.dueDate.toMSecsSinceEpoch();
+        return due < otherDue ? -1 : due > otherDue ? 1 : 0;
+    }
+    case OrderSortOption::orderNumber:
+        return localizedTextOrder(a.orderNumber, b.orderNumber);
+    case OrderSortOption::customer:
+        return localizedTextOrder(customerName(a), customerName(b));
+    case OrderSortOption::status:
+        return localizedTextOrder(rawValue(a.status()), rawValue(b.status()));
+    case OrderSortOption::total:
+        return a.totalSale > b.totalSale ? -1 : b.totalSale > a.totalSale ? 1 : 0;
+    }
+    return 0;
+}
+
 } // namespace
 
 QStringList searchedTexts(const CustomerOrder& order) {
@@ -45,6 +81,7 @@ std::vector<CustomerOrder*> sortedOrders(std::vector<CustomerOrder*> orders, Ord
 
 OrdersScreenModel::OrdersScreenModel(std::vector<CustomerOrder*> orders)
     : m_list([](const CustomerOrder& order) { return searchedTexts(order); }) {
+    m_list.setRecordOrder(givenBefore);
     setSortOption(m_sortOption);
     setOrders(std::move(orders));
 }
@@ -52,7 +89,11 @@ OrdersScreenModel::OrdersScreenModel(std::vector<CustomerOrder*> orders)
 void OrdersScreenModel::setSortOption(OrderSortOption option) {
     m_sortOption = option;
     m_list.setSort(
-        [option](std::vector<CustomerOrder*>& orders) { orders = sortedOrders(std::move(orders), option); });
+        [option](std::vector<CustomerOrder*>& orders) { orders = sortedOrders(std::move(orders), option); },
+        [option](const CustomerOrder& a, const CustomerOrder& b) {
+            const int order = sortKeyOrder(a, b, option);
+            return order != 0 ? order < 0 : givenBefore(a, b);
+        });
 }
 
 std::vector<std::vector<CustomerOrder*>> OrdersScreenModel::boardColumns() const {

@@ -38,13 +38,20 @@ QStringList searchedTexts(const CustomerOrder& order);
 // total largest first. Ties keep the given order.
 std::vector<CustomerOrder*> sortedOrders(std::vector<CustomerOrder*> orders, OrderSortOption option);
 
-// The orders screen without its widgets. `orders` are all stored orders by due date, earliest first;
-// after a record changes they are set again (one searchable list).
+// The orders screen without its widgets. `orders` are all stored orders by due date, earliest first
+// (ties in the order they were inserted); after a change the changed orders are put in place (one
+// searchable list).
 class OrdersScreenModel {
 public:
     explicit OrdersScreenModel(std::vector<CustomerOrder*> orders = {});
 
     void setOrders(std::vector<CustomerOrder*> orders) { m_list.setRecords(std::move(orders)); }
+    // Puts the new and changed orders `placed` where setOrders would put them and takes out `removed`,
+    // without sorting the other orders or preparing their searched texts again.
+    void replaceOrders(const std::vector<CustomerOrder*>& placed,
+                       const std::vector<CustomerOrder*>& removed) {
+        m_list.replace(placed, removed);
+    }
     void setSearchText(const QString& searchText) { m_list.setSearchText(searchText); }
     void setSortOption(OrderSortOption option);
 

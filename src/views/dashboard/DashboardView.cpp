@@ -6,6 +6,7 @@
 #include "models/InventoryMaterial.h"
 #include "models/Order.h"
 #include "models/Product.h"
+#include "services/ChangedOrders.h"
 #include "viewmodels/dashboard/DashboardSummary.h"
 #include "views/ScreenRefresh.h"
 #include "views/Symbols.h"
@@ -321,11 +322,15 @@ DashboardView::DashboardView(ScreenEnvironment& environment, QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(scroll);
 
-    // Connected first, so that the snapshot of the orders is dropped before a redraw reads it.
+    // Connected first, so that the snapshot of the orders is up to date before a redraw reads it.
     connect(&m_context, &ModelContext::changed, this, [this](const ChangeSet& changes) {
-        if (changes.touches<CustomerOrder>() || changes.touches<OrderLineItem>() ||
-            changes.touches<Product>())
+        if (!m_orders)
+            return;
+        const ChangedOrders changed = changedOrders(changes);
+        if (changed.everything)
             m_orders.reset();
+        else
+            m_orders->update(changed.placed, changed.removed);
     });
     // Lines and products feed the rankings, so their changes count as well.
     ScreenRefresh::watch<CustomerOrder, OrderLineItem, Product, InventoryMaterial, BusinessSettings>(
@@ -336,7 +341,7 @@ DashboardView::DashboardView(ScreenEnvironment& environment, QWidget* parent)
 void DashboardView::redraw() {
     const std::vector<BusinessSettings*> settings = m_context.fetch<BusinessSettings>();
     if (!m_orders)
-        m_orders = std::make_shared<const OrderSnapshot>(m_context.fetch<CustomerOrder>());
+        m_orders = std::make_shared<OrderSnapshot>(m_context.fetch<CustomerOrder>());
     const DashboardSummary summary(m_orders, m_context.fetch<InventoryMaterial>(),
                                    settings.empty() ? nullptr : settings.front(), Calendar::current(),
                                    m_clock);

@@ -31,8 +31,8 @@ private:
     const Clock m_clock;
     QVBoxLayout* m_pageLayout;
     QWidget* m_body = nullptr;
-    // The orders as the figures read them, kept until an order, line or product changes.
-    std::shared_ptr<const OrderSnapshot> m_orders;
+    // The orders as the figures read them, brought up to date by each change of orders.
+    std::shared_ptr<OrderSnapshot> m_orders;
 };
 
 } // namespace tallowmere

@@ -3,6 +3,7 @@
 #include "models/BusinessSettings.h"
 #include "models/Customer.h"
 #include "models/Product.h"
+#include "services/ChangedOrders.h"
 #include "services/OrderActions.h"
 #include "store/ModelContext.h"
 #include "viewmodels/orders/ProductionBoard.h"
@@ -82,9 +83,11 @@ OrdersView::OrdersView(ScreenEnvironment& environment, QWidget* parent)
             m_editor->reject();
         }
     });
+    // Connected before the refresh, so that the list holds the changed orders when it is shown.
+    connect(&m_context, &ModelContext::changed, this, &OrdersView::takeChanges);
     ScreenRefresh::watch<CustomerOrder, OrderLineItem, Customer, Product, BusinessSettings>(
-        this, m_context, [this] { reloadQueries(); });
-    reloadQueries();
+        this, m_context, [this] { refresh(); });
+    refresh();
 }
 
 QWidget* OrdersView::header() {
@@ -242,7 +245,34 @@ void OrdersView::setPresentationMode(OrdersPresentationMode mode) {
     showList();
 }
 
-void OrdersView::reloadQueries() {
+void OrdersView::takeChanges(const ChangeSet& changes) {
+    m_choicesStale = m_choicesStale || changes.touches<Customer>() || changes.touches<Product>() ||
+                     changes.touches<BusinessSettings>();
+    if (m_ordersStale) {
+        return; // every order is read again anyway
+    }
+    const ChangedOrders changed = changedOrders(changes);
+    if (changed.everything) {
+        m_ordersStale = true;
+    } else {
+        m_list.replaceOrders(changed.placed, changed.removed);
+    }
+}
+
+void OrdersView::refresh() {
+    if (m_choicesStale) {
+        reloadChoices();
+    }
+    if (m_ordersStale) {
+        m_list.setOrders(m_context.fetch<CustomerOrder>(
+            [](const CustomerOrder* a, const CustomerOrder* b) { return a->dueDate < b->dueDate; }));
+        m_ordersStale = false;
+    }
+    showList();
+}
+
+void OrdersView::reloadChoices() {
+    m_choicesStale = false;
     m_customers =
         m_context.fetch<Customer>([](const Customer* a, const Customer* b) { return a->name < b->name; });
     m_products =
@@ -251,9 +281,6 @@ void OrdersView::reloadQueries() {
     m_settings = settings.empty() ? nullptr : settings.front();
     m_pricing->setSettings(m_settings);
     m_reminder->setVisible(m_customers.empty() || m_products.empty());
-    m_list.setOrders(m_context.fetch<CustomerOrder>(
-        [](const CustomerOrder* a, const CustomerOrder* b) { return a->dueDate < b->dueDate; }));
-    showList();
 }
 
 void OrdersView::showList() {

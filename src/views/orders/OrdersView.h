@@ -17,6 +17,7 @@ class QTableView;
 namespace tallowmere {
 
 class BusinessSettings;
+class ChangeSet;
 class Customer;
 class Product;
 class ModelContext;
@@ -51,7 +52,12 @@ private:
     QWidget* header();
     QWidget* setupReminder();
     QWidget* tablePane();
-    void reloadQueries();
+    // Puts the orders a change touched in place; a change that reaches further marks the orders for
+    // reading again.
+    void takeChanges(const ChangeSet& changes);
+    void refresh();
+    // The customers, products and settings the editor and the reminder read.
+    void reloadChoices();
     void showList();
     void showSelection();
     void takeSelectionFromTable();
@@ -63,6 +69,8 @@ private:
     std::vector<Customer*> m_customers;
     std::vector<Product*> m_products;
     const BusinessSettings* m_settings = nullptr;
+    bool m_choicesStale = true;
+    bool m_ordersStale = true;
     bool m_updatingSelection = false;
     OrderEditorView* m_editor = nullptr;
 
