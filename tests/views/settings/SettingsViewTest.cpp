@@ -3,6 +3,10 @@
 #include "DecimalText.h"
 #include "models/AIProjectModels.h"
 #include "models/BusinessSettings.h"
+#include "models/Customer.h"
+#include "models/Order.h"
+#include "models/Product.h"
+#include "services/OrderActions.h"
 #include "services/SettingsActions.h"
 #include "services/StarterData.h"
 #include "views/ProductsAndInventoryTestSupport.h"
@@ -154,6 +158,30 @@ TEST_F(SettingsViewTest, CreateDefaultsMakesOneRecordOfEachAndShowsBothForms) {
     click(view.get(), "Save");
     EXPECT_EQ(context.count<BusinessSettings>(), 1u);
     EXPECT_EQ(context.count<AIConfiguration>(), 1u);
+}
+
+TEST_F(SettingsViewTest, TheNextOrderIsNumberedWithThePrefixTheOwnerTyped) {
+    open();
+    click(view.get(), "Create Defaults");
+    type(line("Business name"), "Rose & Thorn");
+    type(line("Order prefix"), " rt ");
+    StarterData::insertIfMissing(context, fixedClock(editTime));
+
+    OrderEditorState state;
+    state.selectedCustomerID = context.fetch<Customer>().front()->id;
+    state.dueDate = editTime.addDays(7);
+    OrderLineItemDraft line;
+    line.productNameSnapshot = QStringLiteral("Cutting board");
+    line.unitRetailPrice = dec("40");
+    state.lineItems = {line};
+    const SaveOutcome<CustomerOrder> saved =
+        OrderActions::save(context,
+                           {nullptr, context.fetch<Customer>(), context.fetch<Product>(),
+                            context.fetch<CustomerOrder>(), &settings()},
+                           state, fixedClock(editTime), Calendar(QTimeZone::utc(), Qt::Sunday));
+    ASSERT_TRUE(saved.succeeded());
+    EXPECT_EQ(saved.record->orderNumber, "RT-20261214-001");
+    EXPECT_EQ(settings().businessName, "Rose & Thorn");
 }
 
 TEST_F(SettingsViewTest, WithTheStarterSettingsOnlyTheAIConfigurationIsCreated) {
