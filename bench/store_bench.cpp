@@ -5,7 +5,10 @@
 //     resident memory the load adds against the store file's size (goal: within 1.3x);
 //   - the first edit after opening (one order field, saved) against a raw one-row UPDATE and commit
 //     (goal: within 3x);
-//   - start-up to the first window drawn on the dashboard (goal: about 1 s);
+//   - start-up to the first window drawn on the dashboard, offscreen with grab() from the start of main;
+//   - the real application started on Xvfb until its dashboard window is mapped and drawn (goal: about
+//     1 s), and its whole resident memory once idle against the store file (goal: within 1.7x), beside
+//     the same for an empty store;
 //   - saving 10,000 new orders with their lines against prepared INSERTs in one transaction.
 //
 //   store_bench [--repetitions N] [--shop FOLDER]
@@ -29,8 +32,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QImage>
 #include <QPixmap>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QScreen>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <chrono>
 #include <cstdio>
@@ -127,9 +136,85 @@ bench::Figures firstWindow(const QString& folder, int& argc, char** argv) {
     return {millisecondsSince(processStart), double(drawn.isNull())};
 }
 
+// Whether the image shows more than a plain fill: a drawn window has text and edges.
+bool showsDrawing(const QImage& image) {
+    const QImage pixels = image.convertToFormat(QImage::Format_RGB32);
+    const auto* first = reinterpret_cast<const QRgb*>(pixels.constBits());
+    QRgb other = first[0];
+    const qsizetype count = pixels.sizeInBytes() / qsizetype(sizeof(QRgb));
+    for (qsizetype i = 1; i < count; ++i) {
+        if (first[i] != first[0] && other == first[0])
+            other = first[i];
+        else if (first[i] != first[0] && first[i] != other)
+            return true; // a third colour
+    }
+    return false;
+}
+
+// A field of /proc/PID/status in kilobytes, or the process's processor time in clock ticks.
+double statusKilobytesOf(qint64 pid, const char* key) {
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith(key))
+            return line.mid(qsizetype(qstrlen(key))).trimmed().split(' ').first().toDouble();
+    return 0;
+}
+long long processorTicksOf(qint64 pid) {
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray text = stat.readAll();
+    // The fields after the command name (which may hold spaces): state is the first, utime the 12th.
+    const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
+    return fields.size() > 12 ? fields[11].toLongLong() + fields[12].toLongLong() : -1;
+}
+
+// The real application, started on the X server this child runs on (under xvfb-run) with its data in
+// `dataHome`: the time from its start until its window is mapped and drawn (the screen shows more than
+// a plain fill), then its whole resident memory once it is idle (no processor time for half a second).
+bench::Figures realWindow(const QString& dataHome, int& argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    QGuiApplication application(argc, argv);
+    QScreen* screen = QGuiApplication::primaryScreen();
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), dataHome);
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), dataHome + QStringLiteral("/config"));
+    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    QProcess app;
+    app.setProcessEnvironment(environment);
+    app.setProcessChannelMode(QProcess::ForwardedChannels);
+    const auto start = Clock::now();
+    app.start(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("tallowmere")), {});
+    double drawn = -1;
+    while (drawn < 0 && millisecondsSince(start) < 120000 && app.state() != QProcess::NotRunning) {
+        if (showsDrawing(screen->grabWindow(0).toImage()))
+            drawn = millisecondsSince(start);
+        else
+            QThread::msleep(2);
+    }
+    long long ticks = processorTicksOf(app.processId());
+    for (int quiet = 0; quiet < 5 && millisecondsSince(start) < 120000;) {
+        QThread::msleep(100);
+        const long long now = processorTicksOf(app.processId());
+        quiet = now == ticks ? quiet + 1 : 0;
+        ticks = now;
+    }
+    const double resident = statusKilobytesOf(app.processId(), "VmRSS:");
+    app.terminate();
+    if (!app.waitForFinished(10000))
+        app.kill();
+    return {drawn, resident};
+}
+
 int runChild(const QString& mode, const QString& folder, int round, int& argc, char** argv) {
     if (mode == QLatin1String("window")) {
         bench::printFigures(firstWindow(folder, argc, argv));
+        return 0;
+    }
+    if (mode == QLatin1String("real")) {
+        bench::printFigures(realWindow(folder, argc, argv));
         return 0;
     }
     QCoreApplication application(argc, argv);
@@ -215,7 +300,18 @@ int main(int argc, char** argv) {
                 size.customers, size.orders, size.orders * size.linesPerOrder, size.materials, size.products,
                 fileMegabytes);
 
+    // The real application reads its store from its data folder; an empty one is the floor of an
+    // application without records.
+    QTemporaryDir dataHomes;
+    const QString shopHome = dataHomes.filePath(QStringLiteral("shop"));
+    const QString storeFolder = shopHome + QStringLiteral("/Tallowmere/Tallowmere");
+    QDir().mkpath(storeFolder);
+    QFile::copy(QString::fromStdString(storePath(folder)), QString::fromStdString(storePath(storeFolder)));
+    const QStringList onXServer = {QStringLiteral("xvfb-run"), QStringLiteral("-a"), QStringLiteral("-s"),
+                                   QStringLiteral("-screen 0 1600x1000x24 -br")};
+
     std::vector<double> load, select, memory, peak, edit, update, window;
+    std::vector<double> realStart, realMemory, emptyStart, emptyMemory;
     for (int i = 0; i < repetitions; ++i) {
         const QString round = QString::number(i);
         // Alternating which goes first spreads what the page cache and a busy machine do to both.
@@ -235,6 +331,13 @@ int main(int argc, char** argv) {
         edit.push_back(bench::runFreshProcess({"--child", "edit", folder, round})[0]);
         update.push_back(bench::runFreshProcess({"--child", "update", folder, round})[0]);
         window.push_back(bench::runFreshProcess({"--child", "window", folder})[0]);
+        const bench::Figures real = bench::runFreshProcess({"--child", "real", shopHome}, onXServer);
+        realStart.push_back(real[0]);
+        realMemory.push_back(real[1] * 1024 / 1e6);
+        const QString emptyHome = dataHomes.filePath(QStringLiteral("empty") + round);
+        const bench::Figures empty = bench::runFreshProcess({"--child", "real", emptyHome}, onXServer);
+        emptyStart.push_back(empty[0]);
+        emptyMemory.push_back(empty[1] * 1024 / 1e6);
     }
     bench::printComparison("Open and load everything (fresh process) vs raw SELECT of every row (goal: 3x)",
                            load, select);
@@ -245,8 +348,21 @@ int main(int argc, char** argv) {
                            "MB");
     std::printf("  peak resident memory of the loading process: min %.1f MB, median %.1f MB\n",
                 bench::minimum(peak), bench::median(peak));
-    std::printf("\nStart-up to the first window drawn (goal: about 1 s): min %.0f ms, median %.0f ms\n",
-                bench::minimum(window), bench::median(window));
+    std::printf(
+        "\nStart-up to the first window drawn, offscreen with grab() (from the start of main): min %.0f "
+        "ms, median %.0f ms\n",
+        bench::minimum(window), bench::median(window));
+    std::printf(
+        "\nThe real application on Xvfb (xcb), from its start until its dashboard window is mapped and "
+        "drawn\n");
+    bench::printComparison("Start-up, big shop (goal: about 1 s) vs raw SELECT of every row", realStart,
+                           select);
+    std::printf("  an empty store: min %.0f ms, median %.0f ms\n", bench::minimum(emptyStart),
+                bench::median(emptyStart));
+    bench::printComparison("Whole resident memory once idle vs the store file (goal: 1.7x)", realMemory, file,
+                           "MB");
+    std::printf("  an empty store: min %.1f MB, median %.1f MB\n", bench::minimum(emptyMemory),
+                bench::median(emptyMemory));
 
     compareInserts(folder, std::min(repetitions, 3));
     return 0;

@@ -24,10 +24,14 @@ double statusKilobytes(const char* key) {
 
 } // namespace
 
-Figures runFreshProcess(const QStringList& arguments) {
+Figures runFreshProcess(const QStringList& arguments, const QStringList& launcher) {
     QProcess child;
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    child.start(QCoreApplication::applicationFilePath(), arguments);
+    if (launcher.isEmpty())
+        child.start(QCoreApplication::applicationFilePath(), arguments);
+    else
+        child.start(launcher.front(),
+                    launcher.mid(1) + QStringList{QCoreApplication::applicationFilePath()} + arguments);
     if (!child.waitForFinished(-1) || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0)
         throw std::runtime_error("child process failed: " + arguments.join(u' ').toStdString());
     const QList<QByteArray> lines = child.readAllStandardOutput().trimmed().split('\n');

@@ -11,8 +11,9 @@ namespace tallowmere::bench {
 using Figures = std::vector<double>;
 
 // Runs this program again with `arguments` and reads the numbers it prints on its last line, so
-// that each measurement starts from a fresh process with a fresh heap. Throws on failure.
-Figures runFreshProcess(const QStringList& arguments);
+// that each measurement starts from a fresh process with a fresh heap. `launcher`, when given, is a
+// command that runs it (its program and arguments, this program's path after them). Throws on failure.
+Figures runFreshProcess(const QStringList& arguments, const QStringList& launcher = {});
 
 // Prints the figures of a child process as its last line.
 void printFigures(const Figures& figures);
