@@ -22,6 +22,7 @@
 #include <QApplication>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -164,6 +165,8 @@ BENCHMARK(BM_DropUntilRedrawn)
     ->ArgsProduct({{10000, 100000}, {int(OrdersPresentationMode::board), int(OrdersPresentationMode::table)}})
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
+    ->ComputeStatistics("min",
+                        [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); })
     ->ReportAggregatesOnly(true);
 
 // Prints, from the median times, each measurement at 10,000 orders against a frame and its growth
