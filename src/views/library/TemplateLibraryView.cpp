@@ -137,7 +137,7 @@ QWidget* TemplateLibraryView::sidebar() {
     connect(m_panels, &LibraryAdminPanels::exportRequested, this, &TemplateLibraryView::exportText);
     column->addWidget(m_panels);
     column->addStretch(1);
-    return columnScroll(content, 290);
+    return columnScroll(content, 260);
 }
 
 QWidget* TemplateLibraryView::filterPanel() {
@@ -301,7 +301,7 @@ QWidget* TemplateLibraryView::detailPanel() {
                               "or generate prompts."),
                            QStringLiteral("books.vertical")));
     m_detailPages->insertWidget(detailPage, m_detail);
-    m_detailPages->setMinimumWidth(440);
+    m_detailPages->setMinimumWidth(400);
     return m_detailPages;
 }
 
