@@ -2,10 +2,20 @@
 
 #include "core/AppLocale.h"
 
+#include <QRegularExpression>
+
 namespace tallowmere {
 
 QString abbreviatedDate(QDate date) {
     return appLocale().toString(date, QStringLiteral("MMM d, yyyy"));
+}
+
+QString longDate(QDate date) {
+    const QLocale locale = appLocale();
+    QString format = locale.dateFormat(QLocale::LongFormat);
+    // The weekday with the comma or blank that parts it from the date.
+    format.remove(QRegularExpression(QStringLiteral("d{3,4}[,.]?\\s*")));
+    return locale.toString(date, format.trimmed());
 }
 
 QString mediumDate(QDate date) {

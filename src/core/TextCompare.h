@@ -5,8 +5,15 @@
 
 namespace tallowmere {
 
-// Case-insensitive, locale-aware containment; an empty needle is contained in everything.
+// Whether the needle is contained in the text with letter case ignored as the user's language pairs
+// letters (Turkish and Azerbaijani pair I with dotless ı and İ with i), accents kept, and canonically
+// equal spellings equal: "Cafe" followed by a combining acute accent finds "Café". An empty needle is
+// contained in everything.
 bool localizedCaseInsensitiveContains(const QString& text, const QString& needle);
+
+// Whether every ASCII letter ignores letter case as its plain ASCII lower case under the user's
+// language: false in Turkish and Azerbaijani, where I and i are no pair.
+bool asciiLettersFoldPlainly();
 
 // Locale-aware comparisons for sorting: negative, zero or positive.
 int localizedCompare(const QString& a, const QString& b);

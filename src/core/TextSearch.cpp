@@ -9,9 +9,10 @@ namespace tallowmere {
 
 namespace {
 
-// ASCII without NUL, which separates the joined texts: letter case then folds as plain lower case.
-bool isAsciiCharacter(QChar c) {
-    return c.unicode() > 0 && c.unicode() < 0x80;
+// ASCII without NUL, which separates the joined texts, and whose letter case folds as plain lower case
+// (not so for I and i where the language pairs them with the dotless and dotted ı and İ).
+bool isAsciiCharacter(QChar c, bool plainLetters) {
+    return c.unicode() > 0 && c.unicode() < 0x80 && (plainLetters || (c != u'I' && c != u'i'));
 }
 
 char asciiLower(char16_t c) {
@@ -21,7 +22,8 @@ char asciiLower(char16_t c) {
 } // namespace
 
 SearchText::SearchText(const QString& text) : m_text(text) {
-    if (std::all_of(text.cbegin(), text.cend(), isAsciiCharacter)) {
+    const bool plainLetters = asciiLettersFoldPlainly();
+    if (std::all_of(text.cbegin(), text.cend(), [&](QChar c) { return isAsciiCharacter(c, plainLetters); })) {
         m_asciiLowered = text.toLower().toLatin1();
     }
 }
@@ -45,13 +47,14 @@ void SearchIndex::append(const QStringList& texts) {
         keepAsGiven();
         return;
     }
+    const bool plainLetters = asciiLettersFoldPlainly();
     const qsizetype start = m_asciiLowered.size();
     for (qsizetype i = 0; i < texts.size(); ++i) {
         if (i > 0) {
             m_asciiLowered.append('\0');
         }
         for (QChar c : texts[i]) {
-            if (!isAsciiCharacter(c)) {
+            if (!isAsciiCharacter(c, plainLetters)) {
                 m_asciiLowered.truncate(start);
                 keepAsGiven();
                 return;

@@ -4,6 +4,7 @@
 #include "views/customers/CustomersView.h"
 #include "views/dashboard/DashboardView.h"
 #include "views/designer/DesignerView.h"
+#include "views/ideas/IdeasView.h"
 #include "views/inventory/InventoryView.h"
 #include "views/library/TemplateLibraryView.h"
 #include "views/orders/OrdersView.h"
@@ -14,6 +15,7 @@
 #include "views/planning/ProductBundleBuilderView.h"
 #include "views/planning/ProductOpportunityFinderView.h"
 #include "views/products/ProductsView.h"
+#include "views/prompts/PromptLibraryView.h"
 #include "views/proofs/ProofsProductionView.h"
 #include "views/reports/ReportsView.h"
 #include "views/settings/SettingsView.h"
@@ -70,8 +72,10 @@ QWidget* makeSectionScreen(AppSection section, ScreenEnvironment& environment,
     case AppSection::helpTraining:
         return new HelpTrainingView;
     case AppSection::ideas:
-    case AppSection::aiProjectBuilder:
+        return new IdeasView(environment);
     case AppSection::promptLibrary:
+        return new PromptLibraryView(environment);
+    case AppSection::aiProjectBuilder:
         break;
     case AppSection::settings:
         return new SettingsView(environment);

@@ -1,7 +1,9 @@
+#include "ScopedDefaultLocale.h"
 #include "core/Calendar.h"
 #include "core/DateText.h"
 #include "core/StoredList.h"
 #include "core/TextCompare.h"
+#include "core/TextSearch.h"
 
 #include <gtest/gtest.h>
 
@@ -53,6 +55,43 @@ TEST(TextCompareTest, ContainmentIgnoresCaseAndSortingFollowsTheLocale) {
     EXPECT_FALSE(localizedCaseInsensitiveContains(QStringLiteral("Ava Brooks"), QStringLiteral("ava  b")));
     EXPECT_LT(localizedCompare(QStringLiteral("apple"), QStringLiteral("Banana")), 0);
     EXPECT_EQ(localizedCaseInsensitiveCompare(QStringLiteral("ava"), QStringLiteral("AVA")), 0);
+}
+
+// Every search of every screen: case ignored, accents kept, canonically equal spellings equal.
+TEST(TextCompareTest, ContainmentFindsCanonicallyEqualSpellingsAndKeepsAccents) {
+    const QString cafeWithMark = QStringLiteral("Cafe\u0301");
+    struct Case {
+        QString text;
+        QString needle;
+        bool contained;
+    };
+    const Case cases[] = {
+        {QStringLiteral("Caf\u00e9 sign"), cafeWithMark, true},
+        {QStringLiteral("CAF\u00c9"), QStringLiteral("caf\u00e9"), true},
+        {cafeWithMark + QStringLiteral(" au lait"), QStringLiteral("CAF\u00c9"), true},
+        {QStringLiteral("Caf\u00e9"), QStringLiteral("Cafe"), false},
+        {QStringLiteral("Cafe"), QStringLiteral("Caf\u00e9"), false},
+        {QStringLiteral("M\u00fcller"), QStringLiteral("M\u00dcLL"), true},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(localizedCaseInsensitiveContains(c.text, c.needle), c.contained)
+            << c.text.toStdString() << " / " << c.needle.toStdString();
+        SearchIndex index;
+        index.append({c.text});
+        EXPECT_EQ(index.contains(0, SearchText(c.needle)), c.contained) << c.text.toStdString();
+    }
+}
+
+TEST(TextCompareTest, TurkishPairsDottedAndDotlessI) {
+    const tallowmere::testing::ScopedDefaultLocale turkish(QLocale(QLocale::Turkish, QLocale::Turkey));
+    EXPECT_TRUE(localizedCaseInsensitiveContains(QStringLiteral("KIRMIZI"),
+                                                 QStringLiteral("k\u0131rm\u0131z\u0131")));
+    EXPECT_TRUE(localizedCaseInsensitiveContains(QStringLiteral("\u0130zmir"), QStringLiteral("izmir")));
+    EXPECT_FALSE(localizedCaseInsensitiveContains(QStringLiteral("KIRMIZI"), QStringLiteral("kirmizi")));
+    SearchIndex index;
+    index.append({QStringLiteral("KIRMIZI")});
+    EXPECT_FALSE(index.contains(0, SearchText(QStringLiteral("kirmizi"))));
+    EXPECT_TRUE(index.contains(0, SearchText(QStringLiteral("k\u0131rm"))));
 }
 
 } // namespace

@@ -1,0 +1,85 @@
+#include "views/cards/CardGridView.h"
+
+#include <QResizeEvent>
+#include <QScrollBar>
+
+#include <algorithm>
+
+namespace tallowmere {
+
+CardGridView::CardGridView(int leastColumnWidth, int spacing, QWidget* parent)
+    : QListView(parent), m_leastColumnWidth(leastColumnWidth), m_spacing(spacing),
+      m_columnWidth(leastColumnWidth) {
+    setViewMode(QListView::IconMode);
+    setMovement(QListView::Static);
+    setResizeMode(QListView::Fixed);
+    setWrapping(true);
+    setFlow(QListView::LeftToRight);
+    setUniformItemSizes(true);
+    setSelectionMode(QAbstractItemView::NoSelection);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setFrameShape(QFrame::NoFrame);
+    setMouseTracking(true);
+    viewport()->setAutoFillBackground(false);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+}
+
+void CardGridView::setModel(QAbstractItemModel* model) {
+    QListView::setModel(model);
+    const auto layOut = [this] { relayout(); };
+    connect(model, &QAbstractItemModel::modelReset, this, layOut);
+    connect(model, &QAbstractItemModel::rowsInserted, this, layOut);
+    connect(model, &QAbstractItemModel::rowsRemoved, this, layOut);
+    relayout();
+}
+
+void CardGridView::setMaxColumns(int columns) {
+    m_maxColumns = std::max(1, columns);
+    relayout();
+}
+
+void CardGridView::relayout() {
+    const int width = std::max(viewport()->width(), 1);
+    m_columns = std::clamp(width / (m_leastColumnWidth + m_spacing), 1, m_maxColumns);
+    // Each grid cell holds a card and the spacing after it, so the cells of a row fit the width.
+    m_columnWidth = width / m_columns - m_spacing;
+    const int count = model() ? model()->rowCount(rootIndex()) : 0;
+    int cardHeight = 0;
+    if (count > 0 && itemDelegate()) {
+        QStyleOptionViewItem option;
+        initViewItemOption(&option);
+        cardHeight = itemDelegate()->sizeHint(option, model()->index(0, 0, rootIndex())).height();
+    }
+    setGridSize(QSize(m_columnWidth + m_spacing, cardHeight + m_spacing));
+    const int rows = (count + m_columns - 1) / m_columns;
+    const int height = rows > 0 ? rows * (cardHeight + m_spacing) - m_spacing : 0;
+    if (height != m_height) {
+        m_height = height;
+        setFixedHeight(height + 2 * frameWidth());
+        updateGeometry();
+    }
+    doItemsLayout();
+}
+
+QSize CardGridView::sizeHint() const {
+    return {m_leastColumnWidth, m_height + 2 * frameWidth()};
+}
+
+QSize CardGridView::minimumSizeHint() const {
+    return {m_leastColumnWidth, m_height + 2 * frameWidth()};
+}
+
+void CardGridView::resizeEvent(QResizeEvent* event) {
+    QListView::resizeEvent(event);
+    if (event->size().width() != event->oldSize().width()) {
+        relayout();
+    }
+}
+
+void CardGridView::wheelEvent(QWheelEvent* event) {
+    // The grid never scrolls itself: the page around it does.
+    event->ignore();
+}
+
+} // namespace tallowmere

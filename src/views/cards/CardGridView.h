@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QListView>
+
+namespace tallowmere {
+
+// Cards drawn by a delegate in a grid: as many columns as fit at the least column width, sharing the
+// width, `spacing` apart. The grid is as high as its cards, so the page around it scrolls.
+class CardGridView : public QListView {
+    Q_OBJECT
+public:
+    CardGridView(int leastColumnWidth, int spacing, QWidget* parent = nullptr);
+
+    // The width each card is drawn at.
+    int columnWidth() const { return m_columnWidth; }
+    int columnCount() const { return m_columns; }
+    // At most this many columns: one stacks the cards.
+    void setMaxColumns(int columns);
+    // Lays the cards out again, for a change of their height.
+    void relayout();
+
+    void setModel(QAbstractItemModel* model) override;
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+
+private:
+    int m_leastColumnWidth;
+    int m_spacing;
+    int m_columnWidth;
+    int m_columns = 1;
+    int m_maxColumns = 1000;
+    int m_height = 0;
+};
+
+} // namespace tallowmere

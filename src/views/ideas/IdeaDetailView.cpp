@@ -1,0 +1,196 @@
+#include "views/ideas/IdeaDetailView.h"
+
+#include "core/DateText.h"
+#include "core/Enumeration.h"
+#include "models/AIProjectModels.h"
+#include "store/ModelContext.h"
+#include "views/Symbols.h"
+#include "views/cards/CappedTextEdit.h"
+#include "views/cards/CardGridView.h"
+#include "views/cards/ConceptCards.h"
+#include "views/cards/GrowingTextEdit.h"
+#include "views/shared/Typography.h"
+
+#include <QComboBox>
+#include <QFontDatabase>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace tallowmere {
+
+namespace {
+
+QGroupBox* section(const QString& title) {
+    auto* box = new QGroupBox(title);
+    return box;
+}
+
+QFormLayout* formIn(QGroupBox* box) {
+    auto* form = new QFormLayout(box);
+    form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+    form->setRowWrapPolicy(QFormLayout::WrapLongRows);
+    return form;
+}
+
+QPlainTextEdit* monospacedEditor(const QString& text, int leastHeight, bool monospaced) {
+    auto* editor = new CappedTextEdit;
+    if (monospaced) {
+        editor->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    }
+    editor->setPlainText(text);
+    editor->setMinimumHeight(leastHeight);
+    editor->setTabChangesFocus(true);
+    return editor;
+}
+
+} // namespace
+
+IdeaDetailView::IdeaDetailView(ModelContext& context, AIProjectIdea& idea, QWidget* parent)
+    : QWidget(parent), m_context(context), m_ideaID(idea.id) {
+    setObjectName(QStringLiteral("ideaDetail"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(20, 20, 20, 20);
+    layout->setSpacing(18);
+    layout->addWidget(makeHeader(idea));
+    layout->addWidget(makeProjectSection(idea));
+
+    QGroupBox* prompt = section(tr("Prompt"));
+    auto* promptLayout = new QVBoxLayout(prompt);
+    QPlainTextEdit* finalPrompt = monospacedEditor(idea.finalPrompt, 180, true);
+    finalPrompt->setObjectName(QStringLiteral("ideaPrompt"));
+    connect(finalPrompt, &QPlainTextEdit::textChanged, this,
+            [this, finalPrompt] { write(IdeaText::finalPrompt, finalPrompt->toPlainText()); });
+    promptLayout->addWidget(finalPrompt);
+    layout->addWidget(prompt);
+
+    QGroupBox* proof = section(tr("Proof and Pricing"));
+    QFormLayout* proofForm = formIn(proof);
+    const auto growing = [this](IdeaText field, const QString& text) {
+        auto* editor = new GrowingTextEdit(2, 8);
+        editor->setPlainText(text);
+        connect(editor, &QPlainTextEdit::textChanged, this,
+                [this, editor, field] { write(field, editor->toPlainText()); });
+        return editor;
+    };
+    proofForm->addRow(tr("Proof wording"), growing(IdeaText::proofWording, idea.proofWording));
+    proofForm->addRow(tr("Pricing notes"), growing(IdeaText::pricingNotes, idea.pricingNotes));
+    layout->addWidget(proof);
+
+    QGroupBox* response = section(tr("Response Workspace"));
+    auto* responseLayout = new QVBoxLayout(response);
+    QPlainTextEdit* workspace = monospacedEditor(idea.responseWorkspace, 140, false);
+    connect(workspace, &QPlainTextEdit::textChanged, this,
+            [this, workspace] { write(IdeaText::responseWorkspace, workspace->toPlainText()); });
+    responseLayout->addWidget(workspace);
+    layout->addWidget(response);
+
+    if (QWidget* concepts = makeConcepts(idea)) {
+        layout->addWidget(concepts);
+    }
+    layout->addStretch(1);
+}
+
+QWidget* IdeaDetailView::makeHeader(const AIProjectIdea& idea) {
+    auto* title = new QLineEdit(idea.title);
+    title->setObjectName(QStringLiteral("ideaTitle"));
+    title->setPlaceholderText(tr("Idea title"));
+    title->setFrame(false);
+    QFont titleFont = textStyleFont(TextStyle::title2);
+    titleFont.setBold(true);
+    title->setFont(titleFont);
+    connect(title, &QLineEdit::textEdited, this,
+            [this](const QString& text) { write(IdeaText::title, text); });
+
+    QLabel* modified = plainLabel(longDate(idea.dateModified.date()), TextStyle::callout);
+    modified->setObjectName(QStringLiteral("ideaModified"));
+    applySecondaryStyle(modified);
+
+    auto* archive = new QPushButton(Symbols::icon(QStringLiteral("archivebox"), namedColor(NamedColor::red)),
+                                    tr("Archive"));
+    archive->setObjectName(QStringLiteral("archiveIdea"));
+    connect(archive, &QPushButton::clicked, this, [this] { emit archiveRequested(m_ideaID); });
+
+    auto* header = new QWidget;
+    auto* row = new QHBoxLayout(header);
+    row->setContentsMargins(0, 0, 0, 0);
+    auto* titles = new QVBoxLayout;
+    titles->setSpacing(6);
+    titles->addWidget(title);
+    titles->addWidget(modified);
+    row->addLayout(titles, 1);
+    row->addWidget(archive, 0, Qt::AlignTop);
+    return header;
+}
+
+QWidget* IdeaDetailView::makeProjectSection(const AIProjectIdea& idea) {
+    QGroupBox* project = section(tr("Project"));
+    QFormLayout* form = formIn(project);
+    auto* description = new GrowingTextEdit(3, 10);
+    description->setObjectName(QStringLiteral("ideaDescription"));
+    description->setPlainText(idea.originalDescription);
+    connect(description, &QPlainTextEdit::textChanged, this,
+            [this, description] { write(IdeaText::originalDescription, description->toPlainText()); });
+    form->addRow(tr("Description"), description);
+    const auto line = [&](const QString& label, IdeaText field, const QString& text, const QString& name) {
+        auto* edit = new QLineEdit(text);
+        edit->setObjectName(name);
+        connect(edit, &QLineEdit::textEdited, this,
+                [this, field](const QString& typed) { write(field, typed); });
+        form->addRow(label, edit);
+    };
+    line(tr("Product"), IdeaText::productContext, idea.productContext, QStringLiteral("ideaProduct"));
+    line(tr("Customer context"), IdeaText::customerContext, idea.customerContext,
+         QStringLiteral("ideaCustomer"));
+    line(tr("Occasion"), IdeaText::occasion, idea.occasion, QStringLiteral("ideaOccasion"));
+    line(tr("Tags"), IdeaText::tags, idea.tagsRawValue, QStringLiteral("ideaTags"));
+
+    m_status = new QComboBox;
+    m_status->setObjectName(QStringLiteral("ideaStatus"));
+    for (AIProjectStatus status : allCases<AIProjectStatus>()) {
+        m_status->addItem(rawValue(status));
+    }
+    // A stored text that is no status selects nothing.
+    m_status->setCurrentIndex(m_status->findText(idea.statusRawValue, Qt::MatchExactly));
+    connect(m_status, &QComboBox::activated, this, [this](int index) {
+        if (AIProjectIdea* shown = m_context.find<AIProjectIdea>(m_ideaID)) {
+            IdeaActions::setStatusText(m_context, *shown, m_status->itemText(index));
+        }
+    });
+    form->addRow(tr("Status"), m_status);
+    return project;
+}
+
+QWidget* IdeaDetailView::makeConcepts(const AIProjectIdea& idea) {
+    std::vector<AIConceptRecommendation> concepts = idea.generatedConcepts();
+    if (concepts.empty()) {
+        return nullptr;
+    }
+    auto* model = new ConceptListModel(this);
+    model->setConcepts(std::move(concepts));
+    auto* cards = new CardGridView(320, 10);
+    cards->setObjectName(QStringLiteral("ideaConcepts"));
+    cards->setMaxColumns(1);
+    cards->setItemDelegate(new ConceptCardDelegate(cards));
+    cards->setModel(model);
+
+    auto* block = new QWidget;
+    auto* layout = new QVBoxLayout(block);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(10);
+    layout->addWidget(plainLabel(tr("Concepts"), TextStyle::headline));
+    layout->addWidget(cards);
+    return block;
+}
+
+void IdeaDetailView::write(IdeaText field, const QString& text) {
+    if (AIProjectIdea* shown = m_context.find<AIProjectIdea>(m_ideaID)) {
+        IdeaActions::setText(m_context, *shown, field, text);
+    }
+}
+
+} // namespace tallowmere

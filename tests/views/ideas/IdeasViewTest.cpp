@@ -1,0 +1,128 @@
+#include "views/ideas/IdeasView.h"
+
+#include "models/AIProjectModels.h"
+#include "services/IdeaActions.h"
+#include "store/ModelContext.h"
+#include "views/TestScreenEnvironment.h"
+#include "views/ideas/IdeaDetailView.h"
+#include "views/shared/EmptyStateView.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace tallowmere {
+namespace {
+
+class IdeasViewTest : public ::testing::Test {
+protected:
+    AIProjectIdea* addIdea(const QString& title, int daysAgo, const QString& product = {},
+                           const QString& tags = {}) {
+        const QDateTime when = QDateTime::currentDateTimeUtc().addDays(-daysAgo);
+        AIProjectIdea* idea = IdeaActions::createQuickIdea(context(), title, fixedClock(when));
+        IdeaActions::setText(context(), *idea, IdeaText::productContext, product);
+        IdeaActions::setText(context(), *idea, IdeaText::tags, tags);
+        return idea;
+    }
+    IdeasView& show() {
+        m_view = std::make_unique<IdeasView>(m_environment.environment());
+        m_view->resize(1100, 800);
+        m_view->show();
+        return *m_view;
+    }
+    template <class W> W* child(const char* name) { return m_view->findChild<W*>(QString::fromLatin1(name)); }
+    QStringList listed() {
+        QStringList titles;
+        QAbstractItemModel* model = child<QListView>("ideaList")->model();
+        for (int row = 0; row < model->rowCount(); ++row) {
+            titles << model->index(row, 0).data().toString();
+        }
+        return titles;
+    }
+    QString shownTitle() {
+        auto* detail = m_view->findChild<IdeaDetailView*>();
+        return detail && detail->isVisibleTo(m_view.get()) ? child<QLineEdit>("ideaTitle")->text()
+                                                           : QString();
+    }
+    void search(const QString& text) { child<QLineEdit>("ideaSearch")->setText(text); }
+    ModelContext& context() { return m_environment.context(); }
+
+    TestScreenEnvironment m_environment;
+    std::unique_ptr<IdeasView> m_view;
+};
+
+TEST_F(IdeasViewTest, WithoutIdeasTheScreenSaysSoAndAQuickIdeaStartsTheList) {
+    show();
+    auto* empty = m_view->findChild<EmptyStateView*>();
+    ASSERT_NE(empty, nullptr);
+    EXPECT_TRUE(empty->isVisible());
+    EXPECT_EQ(empty->title(), "No ideas yet");
+
+    auto* add = child<QPushButton>("addIdea");
+    EXPECT_FALSE(add->isEnabled());
+    QTest::keyClicks(child<QLineEdit>("quickIdeaTitle"), "  Window decal  ");
+    ASSERT_TRUE(add->isEnabled());
+    QTest::mouseClick(add, Qt::LeftButton);
+    EXPECT_EQ(listed(), QStringList{"Window decal"});
+    EXPECT_EQ(shownTitle(), "Window decal");
+    EXPECT_TRUE(child<QLineEdit>("quickIdeaTitle")->text().isEmpty());
+    EXPECT_FALSE(add->isEnabled());
+}
+
+TEST_F(IdeasViewTest, SearchLooksInTitleDescriptionProductAndTagsNewestFirst) {
+    addIdea("Custom mug", 3, "Ceramic 11 oz");
+    addIdea(QStringLiteral("Caf\u00e9 sign"), 2, "", "gift, wedding");
+    AIProjectIdea* hidden = addIdea("Porch sign", 1);
+    IdeaActions::setText(context(), *hidden, IdeaText::proofWording, "ceramic");
+    show();
+    EXPECT_EQ(listed(), (QStringList{"Porch sign", QStringLiteral("Caf\u00e9 sign"), "Custom mug"}));
+    EXPECT_EQ(shownTitle(), "Porch sign");
+    search("MUG");
+    EXPECT_EQ(listed(), QStringList{"Custom mug"});
+    search("ceramic");
+    EXPECT_EQ(listed(), QStringList{"Custom mug"});
+    search("gift wed");
+    EXPECT_EQ(listed(), QStringList{QStringLiteral("Caf\u00e9 sign")});
+    search(QStringLiteral("CAFE\u0301"));
+    EXPECT_EQ(listed(), QStringList{QStringLiteral("Caf\u00e9 sign")});
+    search("zzz");
+    EXPECT_TRUE(listed().isEmpty());
+    EXPECT_EQ(shownTitle(), QString());
+}
+
+TEST_F(IdeasViewTest, EditsWriteAtOnceWithoutMovingTheIdeaAndArchiveClearsTheSelection) {
+    addIdea("Older", 2);
+    AIProjectIdea* newer = addIdea("Newer", 1);
+    const QDateTime modified = newer->dateModified;
+    show();
+    auto* list = child<QListView>("ideaList");
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualRect(list->model()->index(0, 0)).center());
+    auto* title = child<QLineEdit>("ideaTitle");
+    title->setFocus();
+    QTest::keyClicks(title, "!");
+    EXPECT_EQ(newer->title, "Newer!");
+    EXPECT_EQ(newer->dateModified, modified);
+    EXPECT_EQ(listed(), (QStringList{"Newer!", "Older"}));
+    // The editor stays the one typed into.
+    EXPECT_EQ(child<QLineEdit>("ideaTitle"), title);
+
+    child<QComboBox>("ideaStatus")->activated(5);
+    EXPECT_EQ(newer->statusRawValue, "Archived");
+    EXPECT_EQ(listed(), QStringList{"Older"});
+    EXPECT_EQ(shownTitle(), "Newer!");
+
+    // Archive clears the selection: the first listed idea shows.
+    QTest::mouseClick(child<QPushButton>("archiveIdea"), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_NE(newer->dateModified, modified);
+    EXPECT_EQ(shownTitle(), "Older");
+    EXPECT_TRUE(list->selectionModel()->selectedRows().isEmpty());
+}
+
+} // namespace
+} // namespace tallowmere

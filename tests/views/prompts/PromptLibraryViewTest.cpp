@@ -1,0 +1,131 @@
+#include "views/prompts/PromptLibraryView.h"
+
+#include "models/AIProjectModels.h"
+#include "services/PromptActions.h"
+#include "services/PromptTemplateSeed.h"
+#include "store/ModelContext.h"
+#include "views/TestScreenEnvironment.h"
+#include "views/cards/CardGridView.h"
+#include "views/prompts/PromptCardDelegate.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace tallowmere {
+namespace {
+
+class PromptLibraryViewTest : public ::testing::Test {
+protected:
+    PromptLibraryView& show() {
+        m_view = std::make_unique<PromptLibraryView>(m_environment.environment());
+        m_view->resize(1100, 800);
+        m_view->show();
+        return *m_view;
+    }
+    CardGridView* grid(const char* name) {
+        return m_view->findChild<CardGridView*>(QString::fromLatin1(name));
+    }
+    QStringList names(const char* gridName) {
+        QStringList shown;
+        QAbstractItemModel* model = grid(gridName)->model();
+        for (int row = 0; row < model->rowCount(); ++row) {
+            shown << model->index(row, 0).data().toString();
+        }
+        return shown;
+    }
+    // Clicks the card's action as the owner does, at the place the card draws it.
+    void clickAction(const char* gridName, int row, int action) {
+        CardGridView* cards = grid(gridName);
+        const QModelIndex index = cards->model()->index(row, 0);
+        auto* delegate = static_cast<CardDelegate*>(cards->itemDelegate());
+        const QRect button =
+            delegate->actionRects(cards->visualRect(index), index, cards).at(std::size_t(action));
+        QTest::mouseClick(cards->viewport(), Qt::LeftButton, {}, button.center());
+    }
+    void search(const QString& text) { m_view->findChild<QLineEdit*>("promptSearch")->setText(text); }
+    QPushButton* button(const QString& text) {
+        for (QPushButton* candidate : m_view->findChildren<QPushButton*>()) {
+            if (candidate->text() == text) {
+                return candidate;
+            }
+        }
+        return nullptr;
+    }
+    ModelContext& context() { return m_environment.context(); }
+
+    TestScreenEnvironment m_environment;
+    std::unique_ptr<PromptLibraryView> m_view;
+};
+
+TEST_F(PromptLibraryViewTest, AnEmptyLibraryOffersTheFiveStartersAndNoSavedSection) {
+    show();
+    EXPECT_FALSE(grid("savedPromptGrid")->isVisibleTo(m_view.get()));
+    EXPECT_EQ(names("starterPromptGrid").size(), 5);
+    EXPECT_EQ(m_view->statusMessage(), QString());
+    // Cards sit at least 260 wide, as many to a row as fit.
+    EXPECT_GE(grid("starterPromptGrid")->columnWidth(), 260);
+    EXPECT_GE(grid("starterPromptGrid")->columnCount(), 3);
+}
+
+TEST_F(PromptLibraryViewTest, TheOwnerSavesCopiesAndArchivesStarters) {
+    show();
+    clickAction("starterPromptGrid", 2, PromptCardDelegate::save);
+    EXPECT_EQ(m_view->statusMessage(), "Saved Customer Proof Message.");
+    EXPECT_EQ(names("savedPromptGrid"), QStringList{"Customer Proof Message"});
+
+    QTest::mouseClick(button("Add Starters"), Qt::LeftButton);
+    EXPECT_EQ(m_view->statusMessage(), "Added 4 starter templates.");
+    EXPECT_EQ(names("savedPromptGrid").size(), 5);
+
+    clickAction("starterPromptGrid", 0, PromptCardDelegate::copyStarter);
+    EXPECT_EQ(m_environment.desktop().clipboard.contents, PromptTemplateSeed::starters()[0].promptText());
+    EXPECT_EQ(m_view->statusMessage(), "Prompt copied.");
+
+    const int listing = int(names("savedPromptGrid").indexOf("Product Listing Copy"));
+    clickAction("savedPromptGrid", listing, PromptCardDelegate::archive);
+    EXPECT_FALSE(names("savedPromptGrid").contains("Product Listing Copy"));
+    clickAction("starterPromptGrid", 3, PromptCardDelegate::save);
+    EXPECT_EQ(m_view->statusMessage(), "Template already saved.");
+    EXPECT_EQ(context().count<AIPromptTemplate>(), 5u);
+}
+
+TEST_F(PromptLibraryViewTest, SearchIgnoresCaseFindsCanonicallyEqualTextAndLooksInEachListsOwnFields) {
+    PromptActions::addStarters(context(), systemClock());
+    AIPromptTemplate cafe(QUuid::createUuid(), QStringLiteral("Caf\u00e9 menu board"),
+                          AIPromptTemplateCategory::custom, "Chalk style", "", "", {}, {},
+                          AIPromptMode::socialCopy, false, false, {}, {});
+    context().insert(std::move(cafe));
+    show();
+    search("proof");
+    EXPECT_EQ(names("starterPromptGrid"), (QStringList{"Cricut SVG Project Plan", "Customer Proof Message"}));
+    EXPECT_EQ(names("savedPromptGrid"), QStringList{"Customer Proof Message"});
+    search("bridge");
+    EXPECT_EQ(names("starterPromptGrid"), QStringList{"Cricut 4.0 Ardenne of Millbrook Wall Sign"});
+    EXPECT_FALSE(grid("savedPromptGrid")->isVisibleTo(m_view.get()));
+    search(QStringLiteral("CAFE\u0301"));
+    EXPECT_EQ(names("savedPromptGrid"), QStringList{QStringLiteral("Caf\u00e9 menu board")});
+    search("cafe");
+    EXPECT_FALSE(grid("savedPromptGrid")->isVisibleTo(m_view.get()));
+}
+
+TEST_F(PromptLibraryViewTest, TypingIntoAnOpenCardWritesTheRecordAtOnce) {
+    PromptActions::saveStarter(context(), PromptTemplateSeed::starters()[4], systemClock());
+    show();
+    CardGridView* cards = grid("savedPromptGrid");
+    const QModelIndex index = cards->model()->index(0, 0);
+    cards->edit(index);
+    auto* name = cards->viewport()->findChild<QLineEdit*>();
+    ASSERT_NE(name, nullptr);
+    name->setFocus();
+    QTest::keyClicks(name, " 2");
+    AIPromptTemplate* saved = context().fetch<AIPromptTemplate>().front();
+    EXPECT_EQ(saved->name, "Pricing and Upsell Helper 2");
+    // The open card stays open while the record changes under it.
+    EXPECT_EQ(cards->viewport()->findChild<QLineEdit*>(), name);
+}
+
+} // namespace
+} // namespace tallowmere
