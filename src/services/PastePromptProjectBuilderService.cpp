@@ -2,6 +2,7 @@
 
 #include "core/GraphemeText.h"
 #include "core/MoneyText.h"
+#include "core/SingleLineText.h"
 #include "services/PasteBuildSvg.h"
 #include "services/SVGDocumentBuilder.h"
 
@@ -97,9 +98,9 @@ QString PastePromptProjectBuilderService::parsedTitle(const QString& text) {
         while (end < text.size() && text[end] != u'\n' && text[end] != u'\r') {
             ++end;
         }
-        const QStringView line = QStringView(text).sliced(start, end - start);
+        const QString line = singleLineText(QStringView(text).sliced(start, end - start).toString());
         if (!isBlank(line)) {
-            return leadingGraphemes(line.toString().trimmed(), maxTitleLength);
+            return leadingGraphemes(line.trimmed(), maxTitleLength);
         }
         start = end + 1;
     }

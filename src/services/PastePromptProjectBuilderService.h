@@ -33,7 +33,7 @@ public:
     static PastePromptBuildResult ardenneOfMillbrookResult(const QString& prompt);
 
     // The first non-blank line, trimmed and cut to 64 user-perceived characters. CR, LF and CRLF all end
-    // a line.
+    // a line; other control characters read as spaces, so the title never holds one.
     static QString parsedTitle(const QString& text);
     // Width and height from the first "W x H" in the text (also "×", with optional unit and side words),
     // as written; nothing when there is none or a number has more digits than a Decimal holds.

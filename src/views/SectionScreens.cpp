@@ -1,6 +1,7 @@
 #include "views/SectionScreens.h"
 
 #include "views/PlaceholderScreen.h"
+#include "views/ai/AIProjectBuilderView.h"
 #include "views/customers/CustomersView.h"
 #include "views/dashboard/DashboardView.h"
 #include "views/designer/DesignerView.h"
@@ -76,7 +77,7 @@ QWidget* makeSectionScreen(AppSection section, ScreenEnvironment& environment,
     case AppSection::promptLibrary:
         return new PromptLibraryView(environment);
     case AppSection::aiProjectBuilder:
-        break;
+        return new AIProjectBuilderView(environment);
     case AppSection::settings:
         return new SettingsView(environment);
     case AppSection::studioTools:

@@ -96,6 +96,7 @@ TEST(PastePromptProjectBuilder, TitleIsTheFirstNonBlankLineCutToSixtyFourCharact
         {QStringLiteral("Porch Sign\r\n24 x 36\r\n"), QStringLiteral("Porch Sign")},
         {QStringLiteral("\r\r  \r Old Mac line ends\rsecond"), QStringLiteral("Old Mac line ends")},
         {QStringLiteral("   \n\t\n"), QStringLiteral("Pasted Cricut Project")},
+        {QStringLiteral("\x01\x1b\n Bell\x07sign\tfor\u0085Ava\u2028"), QStringLiteral("Bell sign for Ava")},
         {seventy, QString(64, u'a')},
         {family.repeated(70), family.repeated(64)},
         {QString(63, u'b') + QStringLiteral("e\u0301\u0301tail"),

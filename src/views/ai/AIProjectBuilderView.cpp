@@ -1,0 +1,213 @@
+#include "views/ai/AIProjectBuilderView.h"
+
+#include "core/UserFacingError.h"
+#include "models/AIProjectModels.h"
+#include "models/Customer.h"
+#include "models/Product.h"
+#include "platform/PlainTextExportDocument.h"
+#include "services/AppCricutHandoffService.h"
+#include "services/CricutHandoffPackage.h"
+#include "services/IdeaActions.h"
+#include "services/ProjectBuildActions.h"
+#include "store/ModelContext.h"
+#include "views/ScreenEnvironment.h"
+#include "views/ScreenRefresh.h"
+#include "views/Symbols.h"
+#include "views/TextExport.h"
+#include "views/ai/BuilderInputPanel.h"
+#include "views/shared/PageLayout.h"
+#include "views/shared/StatusBadge.h"
+#include "views/shared/Typography.h"
+
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSplitter>
+#include <QVBoxLayout>
+
+namespace tallowmere {
+
+namespace {
+
+QColor badgeColor(ConfigurationBadge badge) {
+    switch (badge) {
+    case ConfigurationBadge::defaultsMissing:
+    case ConfigurationBadge::backendNeeded:
+        return namedColor(NamedColor::orange);
+    case ConfigurationBadge::disabled:
+        return secondaryTextColor();
+    case ConfigurationBadge::configured:
+        break;
+    }
+    return namedColor(NamedColor::green);
+}
+
+} // namespace
+
+AIProjectBuilderView::AIProjectBuilderView(ScreenEnvironment& environment, QWidget* parent)
+    : QWidget(parent), m_environment(environment), m_context(environment.modelContext) {
+    m_input = new BuilderInputPanel(m_model);
+    m_output = new BuilderOutputPanel(m_model);
+    const auto edited = [this] { sync(); };
+    connect(m_input, &BuilderInputPanel::edited, this, edited);
+    connect(m_output, &BuilderOutputPanel::edited, this, edited);
+    connect(m_input, &BuilderInputPanel::pasteRequested, this, [this] {
+        m_model.paste(m_environment.desktop.clipboard.text());
+        sync();
+    });
+    connect(m_input, &BuilderInputPanel::buildRequested, this, [this] {
+        m_model.buildPastedProject();
+        sync();
+    });
+    connect(m_input, &BuilderInputPanel::analyzeRequested, this, [this] {
+        m_model.analyzeDetails();
+        sync();
+    });
+    connect(m_input, &BuilderInputPanel::promptRequested, this, [this] {
+        m_model.buildPrompt();
+        sync();
+    });
+    connect(m_output, &BuilderOutputPanel::copyPromptRequested, this, [this] {
+        m_environment.desktop.clipboard.setText(m_model.promptToCopy());
+        sync();
+    });
+    connect(m_output, &BuilderOutputPanel::outputActionRequested, this,
+            &AIProjectBuilderView::runOutputAction);
+
+    QScrollArea* left = columnScroll(m_input, 360);
+    left->setMaximumWidth(540);
+    QScrollArea* right = columnScroll(m_output, 420);
+    auto* split = new QSplitter(Qt::Horizontal);
+    split->setChildrenCollapsible(false);
+    split->addWidget(left);
+    split->addWidget(right);
+    split->setStretchFactor(1, 1);
+    split->setSizes({450, 10000});
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(24, 24, 24, 24);
+    layout->setSpacing(16);
+    layout->addWidget(
+        new PageHeader(tr("AI Project Builder"),
+                       tr("Paste a craft prompt, build a local Cricut project packet, then export SVG "
+                          "or save it as a template."),
+                       makeHeaderControls()));
+    layout->addWidget(split, 1);
+
+    ScreenRefresh::watch<AIConfiguration, Product, Customer>(this, m_context, [this] { refreshRecords(); });
+    refreshRecords();
+    sync();
+}
+
+QWidget* AIProjectBuilderView::makeHeaderControls() {
+    m_configuration = new StatusBadge(QString(), QColor());
+    m_configuration->setObjectName(QStringLiteral("configurationBadge"));
+    m_build = new QPushButton(Symbols::icon(QStringLiteral("hammer")), tr("Build Project"));
+    m_build->setObjectName(QStringLiteral("buildProject"));
+    m_build->setDefault(true);
+    connect(m_build, &QPushButton::clicked, this, [this] {
+        m_model.buildPastedProject();
+        sync();
+    });
+    m_saveIdea = new QPushButton(Symbols::icon(QStringLiteral("square.and.arrow.down")), tr("Save Idea"));
+    m_saveIdea->setObjectName(QStringLiteral("saveIdea"));
+    connect(m_saveIdea, &QPushButton::clicked, this, &AIProjectBuilderView::saveIdea);
+
+    auto* controls = new QWidget;
+    auto* layout = new QHBoxLayout(controls);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_configuration, 0, Qt::AlignVCenter);
+    layout->addWidget(m_build);
+    layout->addWidget(m_saveIdea);
+    return controls;
+}
+
+void AIProjectBuilderView::refreshRecords() {
+    const ConfigurationBadge badge = configurationBadge(m_context.fetch<AIConfiguration>(
+        [](const AIConfiguration* a, const AIConfiguration* b) { return a->createdAt < b->createdAt; }));
+    m_configuration->setBadge(configurationBadgeText(badge), badgeColor(badge));
+    m_input->setProducts(
+        m_context.fetch<Product>([](const Product* a, const Product* b) { return a->name < b->name; }));
+    m_input->setCustomers(
+        m_context.fetch<Customer>([](const Customer* a, const Customer* b) { return a->name < b->name; }));
+}
+
+void AIProjectBuilderView::sync() {
+    m_build->setEnabled(m_model.canBuild());
+    m_saveIdea->setEnabled(m_model.canSaveIdea());
+    m_input->sync();
+    m_output->sync();
+}
+
+void AIProjectBuilderView::runOutputAction(BuilderOutputPanel::OutputAction action) {
+    const auto& build = m_model.buildResult();
+    if (!build) {
+        return;
+    }
+    switch (action) {
+    case BuilderOutputPanel::copy:
+        m_environment.desktop.clipboard.setText(m_model.currentBuildOutputText());
+        m_model.saveMessage = m_model.copiedMessage();
+        break;
+    case BuilderOutputPanel::printTab:
+        m_environment.desktop.printer.printText(this, m_model.currentBuildOutputText(),
+                                                m_model.tabJobTitle());
+        m_model.saveMessage = m_model.printedTabMessage();
+        break;
+    case BuilderOutputPanel::printPacket:
+        m_environment.desktop.printer.printText(this, build->printablePacket(), m_model.packetJobTitle());
+        m_model.saveMessage = m_model.printedPacketMessage();
+        break;
+    case BuilderOutputPanel::handoff:
+        createHandoff();
+        break;
+    case BuilderOutputPanel::exportSVG:
+        exportSVG();
+        break;
+    case BuilderOutputPanel::saveTemplate:
+        saveTemplate();
+        break;
+    }
+    sync();
+}
+
+void AIProjectBuilderView::createHandoff() {
+    try {
+        const CricutHandoffResult result = AppCricutHandoffService::exportPackage(
+            CricutHandoffPackageService::package(*m_model.buildResult()), m_environment.desktop, this);
+        m_model.saveMessage = AIProjectBuilderModel::handoffMessage(QFileInfo(result.folderPath).fileName(),
+                                                                    result.openedDesignSpace);
+    } catch (const UserCancelledError&) {
+        m_model.saveMessage = tr("Cricut handoff canceled.");
+    } catch (const UserFacingError& error) {
+        m_model.saveMessage = tr("Cricut handoff failed: ") + error.message();
+    }
+}
+
+void AIProjectBuilderView::exportSVG() {
+    const ExportResult result = exportTextDocument(
+        this, m_environment.desktop.saveDialog, PlainTextExportDocument{m_model.buildResult()->svgString},
+        TextContentType::plainText, m_model.exportFileName(), tr("Export SVG"));
+    if (const std::optional<QString> message = exportStatusMessage(result)) {
+        m_model.saveMessage = *message;
+    }
+}
+
+void AIProjectBuilderView::saveTemplate() {
+    const SaveOutcome<DesignTemplate> outcome =
+        ProjectBuildActions::saveAsTemplate(m_context, *m_model.buildResult(), m_environment.clock);
+    m_model.saveMessage = outcome.succeeded() ? m_model.savedTemplateMessage()
+                                              : tr("Save to Templates failed: ") + outcome.refusal;
+}
+
+void AIProjectBuilderView::saveIdea() {
+    if (const std::optional<IdeaDraft> draft = m_model.ideaDraft()) {
+        if (IdeaActions::saveDraft(m_context, *draft, m_environment.clock)) {
+            m_model.saveMessage = tr("Saved to Ideas.");
+        }
+    }
+    sync();
+}
+
+} // namespace tallowmere

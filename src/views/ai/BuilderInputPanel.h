@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QWidget>
+
+#include <vector>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QToolButton;
+
+namespace tallowmere {
+
+class AIProjectBuilderModel;
+class CappedTextEdit;
+class Customer;
+class Product;
+class StatusBadge;
+
+// The builder's input column: the paste panel, the optional structured answers with the five prompt
+// options and the product and customer menus, the two prompt actions and the status line. Typing
+// writes into the model at once; the buttons ask the screen through signals.
+class BuilderInputPanel : public QWidget {
+    Q_OBJECT
+public:
+    BuilderInputPanel(AIProjectBuilderModel& model, QWidget* parent = nullptr);
+
+    // Shows the model's state; the products and customers fill the two menus (none hides a menu).
+    void sync();
+    void setProducts(const std::vector<Product*>& productsByName);
+    void setCustomers(const std::vector<Customer*>& customersByName);
+
+signals:
+    // Something typed or chosen changed the model.
+    void edited();
+    void pasteRequested();
+    void buildRequested();
+    void analyzeRequested();
+    void promptRequested();
+
+private:
+    QWidget* makePastePanel();
+    QWidget* makeStructuredFields();
+    QWidget* makeIdeaSection();
+    QWidget* makeBusinessSection();
+    QWidget* makeDesignSection();
+    QWidget* makeControlsSection();
+    QLineEdit* lineField(QString* answer, const QString& name);
+    QPlainTextEdit* multiLineField(QString* answer, int minLines, int maxLines, const QString& name);
+
+    AIProjectBuilderModel& m_model;
+    bool m_syncing = false;
+    std::vector<std::pair<QLineEdit*, QString*>> m_lines;
+    std::vector<std::pair<QPlainTextEdit*, QString*>> m_texts;
+    std::vector<QComboBox*> m_pickers;
+    CappedTextEdit* m_pasted;
+    StatusBadge* m_buildBadge;
+    QPushButton* m_build;
+    QToolButton* m_products;
+    QToolButton* m_customers;
+    QLabel* m_status;
+};
+
+} // namespace tallowmere

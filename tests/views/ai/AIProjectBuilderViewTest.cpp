@@ -1,0 +1,168 @@
+#include "views/ai/AIProjectBuilderView.h"
+
+#include "models/AIProjectModels.h"
+#include "models/DesignTemplate.h"
+#include "services/PromptTemplateSeed.h"
+#include "store/ModelContext.h"
+#include "views/TestScreenEnvironment.h"
+#include "views/cards/CardGridView.h"
+#include "views/ideas/IdeasView.h"
+#include "views/shared/StatusBadge.h"
+
+#include <QClipboard>
+#include <QFile>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace tallowmere {
+namespace {
+
+class AIProjectBuilderViewTest : public ::testing::Test {
+protected:
+    AIProjectBuilderView& show() {
+        m_view = std::make_unique<AIProjectBuilderView>(m_environment.environment());
+        m_view->resize(1200, 800);
+        m_view->show();
+        return *m_view;
+    }
+    template <class W> W* child(const QString& name) { return m_view->findChild<W*>(name); }
+    void click(const QString& name) {
+        auto* button = child<QPushButton>(name);
+        ASSERT_NE(button, nullptr) << name.toStdString();
+        ASSERT_TRUE(button->isEnabled()) << name.toStdString();
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+    QString status() { return m_view->model().saveMessage; }
+    FakeDesktop& desktop() { return m_environment.desktop(); }
+    ModelContext& context() { return m_environment.context(); }
+
+    TestScreenEnvironment m_environment;
+    std::unique_ptr<AIProjectBuilderView> m_view;
+};
+
+TEST_F(AIProjectBuilderViewTest, OpensWithNothingToBuildAndTheEmptyWorkspace) {
+    show();
+    EXPECT_EQ(child<StatusBadge>("configurationBadge")->text(), "AI defaults missing");
+    EXPECT_FALSE(child<QPushButton>("buildProject")->isEnabled());
+    EXPECT_FALSE(child<QPushButton>("saveIdea")->isEnabled());
+    EXPECT_EQ(child<StatusBadge>("buildBadge")->text(), "Ready");
+    EXPECT_TRUE(child<QWidget>("promptWorkspace")->isVisible());
+    EXPECT_FALSE(child<QWidget>("conceptSeeds")->isVisible());
+    EXPECT_FALSE(child<QWidget>("structuredFields")->isVisible());
+}
+
+// The owner pastes the wall-sign request, builds it, looks at the layers, copies a tab, hands it off,
+// exports the SVG, saves a template and an idea, and finds the idea on the Ideas screen.
+TEST_F(AIProjectBuilderViewTest, TheOwnerBuildsHandsOffAndSavesThePastedWallSign) {
+    show();
+    desktop().clipboard.contents = PromptTemplateSeed::starters()[1].promptText();
+    click("paste");
+    EXPECT_EQ(status(), "Prompt pasted.");
+    click("buildProject");
+    const QString title = m_view->model().buildResult()->title;
+    EXPECT_EQ(status(), "Built " + title + " locally. No AI request was sent.");
+    EXPECT_EQ(child<StatusBadge>("buildBadge")->text(), "Built");
+    EXPECT_EQ(child<QLabel>("buildSize")->text(), "96 in x 34 in local Cricut build");
+    EXPECT_EQ(child<StatusBadge>("layerCount")->text(), "4 layers");
+    EXPECT_EQ(child<StatusBadge>("panelCount")->text(), "43 panels");
+    EXPECT_TRUE(child<QWidget>("conceptSeeds")->isVisible());
+
+    child<QTabBar>("outputTabs")->setCurrentIndex(1);
+    EXPECT_TRUE(child<CardGridView>("layerCards")->isVisible());
+    EXPECT_EQ(child<CardGridView>("layerCards")->model()->rowCount(), 4);
+    click("output-Copy");
+    EXPECT_TRUE(desktop().clipboard.contents->startsWith("Cricut Layers"));
+    EXPECT_EQ(status(), "Copied Cricut Layers.");
+    child<QTabBar>("outputTabs")->setCurrentIndex(2);
+    EXPECT_TRUE(child<QPlainTextEdit>("buildOutput")->toPlainText().startsWith("<?xml"));
+
+    desktop().folderChooser.answer = std::nullopt;
+    click("output-Cricut Handoff");
+    EXPECT_EQ(status(), "Cricut handoff canceled.");
+    desktop().folderChooser.answer = m_environment.folder();
+    click("output-Cricut Handoff");
+    EXPECT_TRUE(status().startsWith("Created Cricut handoff at ")) << status().toStdString();
+    EXPECT_TRUE(status().endsWith("Cricut Design Space was not found.")) << status().toStdString();
+
+    const QString svgPath = m_environment.folder() + "/sign.svg";
+    desktop().saveDialog.answer = svgPath;
+    click("output-Export SVG");
+    EXPECT_EQ(desktop().saveDialog.requests.last().suggestedFileName, m_view->model().exportFileName());
+    EXPECT_EQ(status(), "Exported sign.svg.");
+    QFile svg(svgPath);
+    ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(svg.readAll()), m_view->model().buildResult()->svgString);
+
+    click("output-Save to Templates");
+    EXPECT_EQ(status(), "Saved " + title + " to Templates.");
+    const std::vector<DesignTemplate*> templates = context().fetch<DesignTemplate>();
+    ASSERT_EQ(templates.size(), 1u);
+    EXPECT_EQ(templates[0]->finishedWidth, Decimal(96));
+    EXPECT_TRUE(templates[0]->isFavorite);
+
+    EXPECT_FALSE(child<QPushButton>("saveIdea")->isEnabled());
+    child<QWidget>("structuredFields")->show();
+    QTest::keyClicks(child<QLineEdit>("ideaTitle"), "Showroom wall sign");
+    click("saveIdea");
+    EXPECT_EQ(status(), "Saved to Ideas.");
+
+    IdeasView ideas(m_environment.environment());
+    ideas.resize(1100, 700);
+    ideas.show();
+    ideas.findChild<QLineEdit*>("ideaSearch")->setText("showroom");
+    QAbstractItemModel* listed = ideas.findChild<QListView*>("ideaList")->model();
+    ASSERT_EQ(listed->rowCount(), 1);
+    EXPECT_EQ(listed->index(0, 0).data().toString(), "Showroom wall sign");
+
+    click("clearPaste");
+    EXPECT_EQ(child<StatusBadge>("buildBadge")->text(), "Ready");
+    EXPECT_TRUE(child<QWidget>("promptWorkspace")->isVisible());
+    EXPECT_EQ(status(), QString());
+}
+
+TEST_F(AIProjectBuilderViewTest, TheStructuredPromptIsBuiltRedactedAndCopied) {
+    show();
+    child<QWidget>("structuredFields")->show();
+    auto* idea = child<QPlainTextEdit>("ideaText");
+    idea->setFocus();
+    QTest::keyClicks(idea, "Birthday banner, send proof to ann@example.com");
+    EXPECT_TRUE(child<QPushButton>("buildProject")->isEnabled());
+    EXPECT_TRUE(child<QPushButton>("saveIdea")->isEnabled());
+    click("buildPrompt");
+    const QString prompt = child<QPlainTextEdit>("promptPreview")->toPlainText();
+    EXPECT_TRUE(prompt.contains("[email redacted]"));
+    EXPECT_FALSE(prompt.contains("ann@example.com"));
+    EXPECT_TRUE(child<QWidget>("clarifyingQuestions")->isVisible());
+    click("copyPrompt");
+    EXPECT_EQ(desktop().clipboard.contents, prompt);
+    EXPECT_EQ(status(), "Prompt copied.");
+    click("clearPrompt");
+    EXPECT_EQ(status(), "Prompt copied.");
+    EXPECT_FALSE(child<QPlainTextEdit>("promptPreview")->isVisible());
+}
+
+// A paste too long for the field is refused there, so that the window never stalls on it.
+TEST_F(AIProjectBuilderViewTest, AHugePasteIsRefusedAtTheField) {
+    show();
+    auto* pasted = child<QPlainTextEdit>("pastedPrompt");
+    QGuiApplication::clipboard()->setText(QString(AIProjectBuilderModel::maxPastedLength + 1, u'x'));
+    pasted->setFocus();
+    QTest::keyClick(pasted, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_TRUE(pasted->toPlainText().isEmpty());
+    EXPECT_TRUE(status().startsWith("Paste failed: ")) << status().toStdString();
+    QGuiApplication::clipboard()->setText(QStringLiteral("Banner 24 x 36"));
+    QTest::keyClick(pasted, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(pasted->toPlainText(), "Banner 24 x 36");
+    EXPECT_TRUE(child<QPushButton>("buildProject")->isEnabled());
+}
+
+} // namespace
+} // namespace tallowmere
