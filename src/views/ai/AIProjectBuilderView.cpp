@@ -93,7 +93,9 @@ AIProjectBuilderView::AIProjectBuilderView(ScreenEnvironment& environment, QWidg
                        tr("Paste a craft prompt, build a local Cricut project packet, then export SVG "
                           "or save it as a template."),
                        makeHeaderControls()));
-    layout->addWidget(split, 1);
+    // Below the two columns' least width (a 1024-point window, 150 %) they scroll sideways under the
+    // header instead of being cut off.
+    layout->addWidget(sidewaysScroll(split), 1);
 
     ScreenRefresh::watch<AIConfiguration, Product, Customer>(this, m_context, [this] { refreshRecords(); });
     refreshRecords();

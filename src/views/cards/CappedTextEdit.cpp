@@ -19,9 +19,11 @@ QString CappedTextEdit::refusalMessage() const {
 void CappedTextEdit::insertFromMimeData(const QMimeData* source) {
     if (source->hasText()) {
         const QTextCursor cursor = textCursor();
-        const qsizetype kept = document()->characterCount() - 1 - (cursor.selectionEnd() - cursor.selectionStart());
+        const qsizetype kept =
+            document()->characterCount() - 1 - (cursor.selectionEnd() - cursor.selectionStart());
         if (kept + source->text().size() > m_maxLength) {
-            QToolTip::showText(viewport()->mapToGlobal(cursorRect().bottomLeft()), refusalMessage(), viewport());
+            QToolTip::showText(viewport()->mapToGlobal(cursorRect().bottomLeft()), refusalMessage(),
+                               viewport());
             emit refused();
             return;
         }

@@ -7,6 +7,12 @@
 
 namespace tallowmere {
 
+namespace {
+
+constexpr int edgeAllowance = 8;
+
+} // namespace
+
 CardGridView::CardGridView(int leastColumnWidth, int spacing, QWidget* parent)
     : QListView(parent), m_leastColumnWidth(leastColumnWidth), m_spacing(spacing),
       m_columnWidth(leastColumnWidth) {
@@ -16,6 +22,7 @@ CardGridView::CardGridView(int leastColumnWidth, int spacing, QWidget* parent)
     setWrapping(true);
     setFlow(QListView::LeftToRight);
     setUniformItemSizes(true);
+    setSpacing(0);
     setSelectionMode(QAbstractItemView::NoSelection);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -41,9 +48,11 @@ void CardGridView::setMaxColumns(int columns) {
 
 void CardGridView::relayout() {
     const int width = std::max(viewport()->width(), 1);
-    m_columns = std::clamp(width / (m_leastColumnWidth + m_spacing), 1, m_maxColumns);
-    // Each grid cell holds a card and the spacing after it, so the cells of a row fit the width.
-    m_columnWidth = width / m_columns - m_spacing;
+    // Each grid cell holds a card and the spacing after it; the list view wraps a row a few points
+    // before its edge, which the cells leave free.
+    const int usable = std::max(width - edgeAllowance, 1);
+    m_columns = std::clamp(usable / (m_leastColumnWidth + m_spacing), 1, m_maxColumns);
+    m_columnWidth = usable / m_columns - m_spacing;
     const int count = model() ? model()->rowCount(rootIndex()) : 0;
     int cardHeight = 0;
     if (count > 0 && itemDelegate()) {

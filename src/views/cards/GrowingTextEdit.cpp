@@ -7,7 +7,8 @@
 namespace tallowmere {
 
 GrowingTextEdit::GrowingTextEdit(int minLines, int maxLines, QWidget* parent)
-    : CappedTextEdit(defaultMaxLength, parent), m_minLines(minLines), m_maxLines(maxLines), m_lines(minLines) {
+    : CappedTextEdit(defaultMaxLength, parent), m_minLines(minLines), m_maxLines(maxLines),
+      m_lines(minLines) {
     setTabChangesFocus(true);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     connect(document(), &QTextDocument::contentsChanged, this, &GrowingTextEdit::fitText);

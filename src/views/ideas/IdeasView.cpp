@@ -30,7 +30,9 @@ IdeasView::IdeasView(ScreenEnvironment& environment, QWidget* parent)
         tr("No ideas yet"),
         tr("Use AI Project Builder or add a quick idea to start a saved inspiration list."),
         QStringLiteral("lightbulb")));
-    m_content->addWidget(makeSplit());
+    // Below the two panes' least width (a 1024-point window, 150 %) they scroll sideways under the header
+    // instead of being cut off.
+    m_content->addWidget(sidewaysScroll(makeSplit()));
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(24, 24, 24, 24);
