@@ -6,9 +6,7 @@
 
 namespace tallowmere {
 
-namespace {
-
-QString& textOf(BusinessSettings& settings, BusinessTextField field) {
+QString& businessText(BusinessSettings& settings, BusinessTextField field) {
     switch (field) {
     case BusinessTextField::businessName:
         return settings.businessName;
@@ -26,7 +24,9 @@ QString& textOf(BusinessSettings& settings, BusinessTextField field) {
     return settings.orderNumberPrefix;
 }
 
-} // namespace
+const QString& businessText(const BusinessSettings& settings, BusinessTextField field) {
+    return businessText(const_cast<BusinessSettings&>(settings), field);
+}
 
 SettingsActions::Created SettingsActions::createDefaults(ModelContext& context, const Clock& clock) {
     Created created;
@@ -42,7 +42,7 @@ SettingsActions::Created SettingsActions::createDefaults(ModelContext& context, 
 
 void SettingsActions::setText(ModelContext& context, BusinessSettings& settings, BusinessTextField field,
                               const QString& text) {
-    context.modify(&settings, [&](BusinessSettings& changed) { textOf(changed, field) = text; });
+    context.modify(&settings, [&](BusinessSettings& changed) { businessText(changed, field) = text; });
 }
 
 void SettingsActions::setMeasurementUnit(ModelContext& context, BusinessSettings& settings,

@@ -14,6 +14,10 @@ class ModelContext;
 // The business settings' texts the settings form edits.
 enum class BusinessTextField { businessName, ownerName, email, phone, website, orderNumberPrefix };
 
+// The stored text of one of those fields.
+QString& businessText(BusinessSettings& settings, BusinessTextField field);
+const QString& businessText(const BusinessSettings& settings, BusinessTextField field);
+
 // The settings screen's changes to the business settings record and the creation of both default
 // records. Edits store exactly what the owner typed (the order-number generator tidies the prefix when
 // it numbers an order) and leave `updatedAt` alone; the autosave writes them.

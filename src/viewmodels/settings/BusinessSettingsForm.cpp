@@ -19,21 +19,7 @@ const std::vector<BusinessTextFieldRow>& BusinessSettingsForm::textFields() {
 }
 
 QString BusinessSettingsForm::text(const BusinessSettings& settings, BusinessTextField field) {
-    switch (field) {
-    case BusinessTextField::businessName:
-        return settings.businessName;
-    case BusinessTextField::ownerName:
-        return settings.ownerName;
-    case BusinessTextField::email:
-        return settings.email;
-    case BusinessTextField::phone:
-        return settings.phone;
-    case BusinessTextField::website:
-        return settings.website;
-    case BusinessTextField::orderNumberPrefix:
-        break;
-    }
-    return settings.orderNumberPrefix;
+    return businessText(settings, field);
 }
 
 QStringList BusinessSettingsForm::measurementUnitChoices() {
