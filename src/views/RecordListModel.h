@@ -19,6 +19,19 @@ public:
         endResetModel();
     }
 
+    // One row taken out or put in, leaving the other rows and their selection as they are.
+    void insertRecord(int row, R* record) {
+        beginInsertRows({}, row, row);
+        m_records.insert(m_records.begin() + row, record);
+        endInsertRows();
+    }
+    void removeRecord(int row) {
+        beginRemoveRows({}, row, row);
+        m_records.erase(m_records.begin() + row);
+        endRemoveRows();
+    }
+
+    const std::vector<R*>& records() const { return m_records; }
     R* recordAt(int row) const {
         return row >= 0 && row < rowCount() ? m_records[std::size_t(row)] : nullptr;
     }

@@ -49,6 +49,12 @@ int sortKeyOrder(const CustomerOrder& a, const CustomerOrder& b, OrderSortOption
     return 0;
 }
 
+// The order `option` sorts the orders in, its ties broken by the order they are given in.
+bool sortedBefore(const CustomerOrder& a, const CustomerOrder& b, OrderSortOption option) {
+    const int order = sortKeyOrder(a, b, option);
+    return order != 0 ? order < 0 : givenBefore(a, b);
+}
+
 } // namespace
 
 QStringList searchedTexts(const CustomerOrder& order) {
@@ -90,10 +96,19 @@ void OrdersScreenModel::setSortOption(OrderSortOption option) {
     m_sortOption = option;
     m_list.setSort(
         [option](std::vector<CustomerOrder*>& orders) { orders = sortedOrders(std::move(orders), option); },
-        [option](const CustomerOrder& a, const CustomerOrder& b) {
-            const int order = sortKeyOrder(a, b, option);
-            return order != 0 ? order < 0 : givenBefore(a, b);
-        });
+        [option](const CustomerOrder& a, const CustomerOrder& b) { return sortedBefore(a, b, option); });
+}
+
+bool OrdersScreenModel::listedBefore(const CustomerOrder& a, const CustomerOrder& b) const {
+    return sortedBefore(a, b, m_sortOption);
+}
+
+bool OrdersScreenModel::lists(const CustomerOrder& order) const {
+    const std::vector<CustomerOrder*>& listed = m_list.listed();
+    const auto at = std::lower_bound(
+        listed.begin(), listed.end(), &order,
+        [this](const CustomerOrder* a, const CustomerOrder* b) { return listedBefore(*a, *b); });
+    return at != listed.end() && *at == &order;
 }
 
 std::vector<std::vector<CustomerOrder*>> OrdersScreenModel::boardColumns() const {

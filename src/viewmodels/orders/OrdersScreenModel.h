@@ -61,6 +61,11 @@ public:
 
     // The orders the search keeps, in the chosen sort: the table's rows and the board's cards.
     const std::vector<CustomerOrder*>& filteredOrders() const { return m_list.listed(); }
+    // True when `a` is listed before `b` in the chosen sort (ties in the order of orders()), also when
+    // the search hides either.
+    bool listedBefore(const CustomerOrder& a, const CustomerOrder& b) const;
+    // True when `order` is among filteredOrders().
+    bool lists(const CustomerOrder& order) const;
     // The listed orders of each production-board status (one list per entry of
     // productionBoardStatuses(), in list order); unknown status texts read as New, Cancelled orders
     // are in no column.

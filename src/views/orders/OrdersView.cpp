@@ -97,6 +97,7 @@ QWidget* OrdersView::header() {
     m_search->setMinimumWidth(140);
     connect(m_search, &QLineEdit::textChanged, this, [this](const QString& text) {
         m_list.setSearchText(text);
+        m_boardCurrent = false;
         showList();
     });
 
@@ -105,6 +106,7 @@ QWidget* OrdersView::header() {
     m_sortPicker->setFixedWidth(170);
     connect(m_sortPicker, &QComboBox::currentIndexChanged, this, [this] {
         m_list.setSortOption(chosenCase<OrderSortOption>(m_sortPicker));
+        m_boardCurrent = false;
         showList();
     });
 
@@ -256,6 +258,9 @@ void OrdersView::takeChanges(const ChangeSet& changes) {
         m_ordersStale = true;
     } else {
         m_list.replaceOrders(changed.placed, changed.removed);
+        if (m_boardCurrent) {
+            m_board->replaceOrders(m_list, changed.placed, changed.removed);
+        }
     }
 }
 
@@ -267,6 +272,7 @@ void OrdersView::refresh() {
         m_list.setOrders(m_context.fetch<CustomerOrder>(
             [](const CustomerOrder* a, const CustomerOrder* b) { return a->dueDate < b->dueDate; }));
         m_ordersStale = false;
+        m_boardCurrent = false;
     }
     showList();
 }
@@ -288,7 +294,10 @@ void OrdersView::showList() {
         m_content->setCurrentIndex(emptyPage);
     } else if (presentationMode() == OrdersPresentationMode::board) {
         m_content->setCurrentIndex(boardPage);
-        m_board->showOrders(m_list);
+        if (!m_boardCurrent) {
+            m_board->showOrders(m_list);
+            m_boardCurrent = true;
+        }
     } else {
         m_content->setCurrentIndex(tablePage);
         m_count->setText(tr("%1 orders").arg(m_list.filteredOrders().size()));

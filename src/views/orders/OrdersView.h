@@ -71,6 +71,8 @@ private:
     const BusinessSettings* m_settings = nullptr;
     bool m_choicesStale = true;
     bool m_ordersStale = true;
+    // The board shows the list as it is: changes move only their cards.
+    bool m_boardCurrent = false;
     bool m_updatingSelection = false;
     OrderEditorView* m_editor = nullptr;
 

@@ -16,6 +16,9 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <map>
+
 namespace tallowmere {
 
 ProductionBoardColumn::ProductionBoardColumn(OrderStatus status, QWidget* parent)
@@ -70,9 +73,70 @@ ProductionBoardColumn::ProductionBoardColumn(OrderStatus status, QWidget* parent
 }
 
 void ProductionBoardColumn::setOrders(std::vector<CustomerOrder*> orders) {
-    m_count->setText(QString::number(orders.size()));
-    m_content->setCurrentIndex(orders.empty() ? 0 : 1);
     m_model->setRecords(std::move(orders));
+    showCount();
+}
+
+int ProductionBoardColumn::rowOf(const CustomerOrder* order) const {
+    const std::vector<CustomerOrder*>& cards = m_model->records();
+    const auto at = std::find(cards.begin(), cards.end(), order);
+    return at == cards.end() ? -1 : int(at - cards.begin());
+}
+
+bool ProductionBoardColumn::holds(const CustomerOrder* order) const {
+    return rowOf(order) >= 0;
+}
+
+bool ProductionBoardColumn::takeOut(const CustomerOrder* order) {
+    const int row = rowOf(order);
+    if (row < 0) {
+        return false;
+    }
+    m_model->removeRecord(row);
+    showCount();
+    return true;
+}
+
+std::vector<CustomerOrder*> ProductionBoardColumn::takeOutOfOrder(std::vector<CustomerOrder*> changed,
+                                                                  const Before& before) {
+    // The unchanged cards are in order among themselves, so the column is in order once every changed
+    // card left is in order with both its neighbours; taking one out gives others new neighbours.
+    std::vector<CustomerOrder*> taken;
+    const std::vector<CustomerOrder*>& cards = m_model->records();
+    for (bool tookOne = true; tookOne;) {
+        tookOne = false;
+        for (auto order = changed.begin(); order != changed.end();) {
+            const int row = rowOf(*order);
+            const bool afterPrevious = row == 0 || before(*cards[std::size_t(row) - 1], **order);
+            const bool beforeNext =
+                row + 1 == int(cards.size()) || before(**order, *cards[std::size_t(row) + 1]);
+            if (afterPrevious && beforeNext) {
+                ++order;
+                continue;
+            }
+            m_model->removeRecord(row);
+            taken.push_back(*order);
+            order = changed.erase(order);
+            tookOne = true;
+        }
+    }
+    showCount();
+    return taken;
+}
+
+void ProductionBoardColumn::place(CustomerOrder* order, const Before& before) {
+    const std::vector<CustomerOrder*>& cards = m_model->records();
+    const auto at =
+        std::lower_bound(cards.begin(), cards.end(), order,
+                         [&](const CustomerOrder* a, const CustomerOrder* b) { return before(*a, *b); });
+    m_model->insertRecord(int(at - cards.begin()), order);
+    showCount();
+}
+
+void ProductionBoardColumn::showCount() {
+    const int count = m_model->rowCount();
+    m_count->setText(QString::number(count));
+    m_content->setCurrentIndex(count == 0 ? 0 : 1);
 }
 
 int ProductionBoardColumn::count() const {
@@ -191,6 +255,44 @@ void ProductionBoardView::showOrders(const OrdersScreenModel& list) {
     std::vector<std::vector<CustomerOrder*>> columns = list.boardColumns();
     for (std::size_t i = 0; i < m_columns.size(); ++i) {
         m_columns[i]->setOrders(std::move(columns[i]));
+    }
+}
+
+void ProductionBoardView::replaceOrders(const OrdersScreenModel& list,
+                                        const std::vector<CustomerOrder*>& placed,
+                                        const std::vector<CustomerOrder*>& removed) {
+    if (placed.size() + removed.size() > manyOrders) {
+        showOrders(list);
+        return;
+    }
+    for (const CustomerOrder* order : removed) {
+        for (ProductionBoardColumn* column : m_columns) {
+            column->takeOut(order);
+        }
+    }
+    // Each changed order leaves the other columns; in its own column its card may stay.
+    std::vector<CustomerOrder*> homeless;
+    std::map<ProductionBoardColumn*, std::vector<CustomerOrder*>> staying;
+    for (CustomerOrder* order : placed) {
+        ProductionBoardColumn* target = list.lists(*order) ? column(order->status()) : nullptr;
+        for (ProductionBoardColumn* column : m_columns) {
+            if (column != target) {
+                column->takeOut(order);
+            }
+        }
+        if (target) {
+            (target->holds(order) ? staying[target] : homeless).push_back(order);
+        }
+    }
+    const auto before = [&list](const CustomerOrder& a, const CustomerOrder& b) {
+        return list.listedBefore(a, b);
+    };
+    for (auto& [column, orders] : staying) {
+        const std::vector<CustomerOrder*> taken = column->takeOutOfOrder(std::move(orders), before);
+        homeless.insert(homeless.end(), taken.begin(), taken.end());
+    }
+    for (CustomerOrder* order : homeless) {
+        column(order->status())->place(order, before);
     }
 }
 

@@ -6,6 +6,7 @@
 #include <QScrollArea>
 #include <QTimer>
 
+#include <functional>
 #include <vector>
 
 class QLabel;
@@ -28,6 +29,15 @@ public:
 
     OrderStatus status() const { return m_status; }
     void setOrders(std::vector<CustomerOrder*> orders);
+    using Before = std::function<bool(const CustomerOrder&, const CustomerOrder&)>;
+    // Takes out the card of `order`; false when it has none here. The other cards keep their selection.
+    bool takeOut(const CustomerOrder* order);
+    bool holds(const CustomerOrder* order) const;
+    // Takes out those of `changed` (orders with a card here) that are no longer in order with the
+    // cards beside them and returns them; the column's cards are then in the order `before` gives.
+    std::vector<CustomerOrder*> takeOutOfOrder(std::vector<CustomerOrder*> changed, const Before& before);
+    // Puts in the card of `order` where `before` places it among the column's cards.
+    void place(CustomerOrder* order, const Before& before);
     int count() const;
     QString countText() const;
     QListView* cards() const { return m_cards; }
@@ -45,6 +55,9 @@ private:
     QLabel* m_count;
     QStackedWidget* m_content;
     QListView* m_cards;
+    int rowOf(const CustomerOrder* order) const;
+    void showCount();
+
     ProductionBoardColumnModel* m_model;
 };
 
@@ -61,6 +74,11 @@ public:
 
     // Lays out the listed orders of `list` by status.
     void showOrders(const OrdersScreenModel& list);
+    // Moves only the cards of the orders `list` has just put in place (`placed`) or taken out
+    // (`removed`), so that the board shows what showOrders(list) would; a changed card that is still
+    // in order stays where it is, selected or not. Many orders at once lay out the board anew.
+    void replaceOrders(const OrdersScreenModel& list, const std::vector<CustomerOrder*>& placed,
+                       const std::vector<CustomerOrder*>& removed);
     ProductionBoardColumn* column(OrderStatus status) const;
 
 signals:
@@ -74,6 +92,9 @@ private:
     void followDrag(QPoint inViewport);
     void drop(QDropEvent* event, QPoint inViewport);
     void scrollTowardEdge();
+
+    // Beyond this many changed orders, the board is laid out anew.
+    static constexpr std::size_t manyOrders = 64;
 
     std::vector<ProductionBoardColumn*> m_columns;
     QTimer m_edgeScroll;
