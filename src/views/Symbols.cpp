@@ -3,9 +3,13 @@
 #include <QApplication>
 #include <QHash>
 #include <QIconEngine>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPalette>
+#include <QPixmapCache>
 #include <QSvgRenderer>
+
+#include <cmath>
 
 namespace tallowmere::Symbols {
 
@@ -182,31 +186,72 @@ QByteArray svgDocument(const QString& body, const QColor& color) {
 }
 
 // Draws the line art at any size, in the tint for the normal state and in the palette's
-// colours for selected and disabled rows.
+// colours for selected and disabled rows. A drawing is kept per colour and size in pixels, so a
+// repaint draws a pixmap instead of reading the line art again.
 class SymbolIconEngine : public QIconEngine {
 public:
     SymbolIconEngine(QString body, QColor tint) : m_body(std::move(body)), m_tint(std::move(tint)) {}
 
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State) override {
-        QSvgRenderer renderer(svgDocument(m_body, colorFor(mode)));
-        const int side = std::min(rect.width(), rect.height());
-        renderer.render(painter, QRectF(rect.x() + (rect.width() - side) / 2.0,
-                                        rect.y() + (rect.height() - side) / 2.0, side, side));
+        // Printing, and a painter that turns or stretches, draw the lines themselves.
+        const QPaintEngine* engine = painter->paintEngine();
+        const QTransform& toDevice = painter->deviceTransform();
+        if (!engine || engine->type() != QPaintEngine::Raster || toDevice.type() > QTransform::TxScale ||
+            toDevice.m11() != toDevice.m22() || toDevice.m11() <= 0) {
+            render(painter, QRectF(rect), colorFor(mode));
+            return;
+        }
+        // The drawing keeps the place of the lines within the pixel they start in, so that it looks
+        // as the lines drawn straight onto the device would.
+        const qreal ratio = toDevice.m11();
+        const QRectF inPixels = toDevice.mapRect(QRectF(rect));
+        const QPointF withinPixel =
+            inPixels.topLeft() - QPointF(std::floor(inPixels.x()), std::floor(inPixels.y()));
+        QPixmap drawn = drawing(colorFor(mode), QRectF(withinPixel, inPixels.size()));
+        drawn.setDevicePixelRatio(ratio);
+        painter->drawPixmap(QPointF(rect.topLeft()) - withinPixel / ratio, drawn);
     }
 
-    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
-        QImage image(size, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        QPainter painter(&image);
-        painter.setRenderHint(QPainter::Antialiasing);
-        paint(&painter, QRect(QPoint(0, 0), size), mode, state);
-        painter.end();
-        return QPixmap::fromImage(image);
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State) override {
+        return drawing(colorFor(mode), QRectF(QPointF(0, 0), size));
     }
 
     QIconEngine* clone() const override { return new SymbolIconEngine(m_body, m_tint); }
 
 private:
+    // The symbol drawn in `rect` (in pixels, within the first pixel) on a transparent pixmap that
+    // reaches to the pixel that holds its bottom right corner.
+    QPixmap drawing(const QColor& color, const QRectF& rect) const {
+        const QString key = QStringLiteral("tallowmere-symbol %1 %2 %3 %4 %5 %6")
+                                .arg(quint64(color.rgba64()), 0, 16)
+                                .arg(rect.x())
+                                .arg(rect.y())
+                                .arg(rect.width())
+                                .arg(rect.height())
+                                .arg(m_body);
+        QPixmap drawn;
+        if (QPixmapCache::find(key, &drawn)) {
+            return drawn;
+        }
+        QImage image(QSize(int(std::ceil(rect.right())), int(std::ceil(rect.bottom()))),
+                     QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        render(&painter, rect, color);
+        painter.end();
+        drawn = QPixmap::fromImage(std::move(image));
+        QPixmapCache::insert(key, drawn);
+        return drawn;
+    }
+
+    void render(QPainter* painter, const QRectF& rect, const QColor& color) const {
+        QSvgRenderer renderer(svgDocument(m_body, color));
+        const qreal side = std::min(rect.width(), rect.height());
+        renderer.render(painter, QRectF(rect.x() + (rect.width() - side) / 2.0,
+                                        rect.y() + (rect.height() - side) / 2.0, side, side));
+    }
+
     QColor colorFor(QIcon::Mode mode) const {
         const QPalette palette = QApplication::palette();
         switch (mode) {
