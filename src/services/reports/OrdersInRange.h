@@ -21,13 +21,24 @@ public:
         return m_start <= date && date <= m_end;
     }
     template <class Visit> void forEach(Visit visit) const {
-        for (const CustomerOrder* order : m_orders) {
-            if (contains(*order))
-                visit(*order);
+        const std::size_t count = m_orders.size();
+        for (std::size_t i = 0; i < count; ++i) {
+            if (i + prefetchDistance < count) {
+                const CustomerOrder* ahead = m_orders[i + prefetchDistance];
+                __builtin_prefetch(&ahead->orderDate);
+                __builtin_prefetch(&ahead->totalSale);
+            }
+            const CustomerOrder& order = *m_orders[i];
+            if (contains(order))
+                visit(order);
         }
     }
 
 private:
+    // The orders lie scattered in memory: each is asked for this many orders before its visit, so that
+    // many orders are on their way from memory at once instead of one wait after another.
+    static constexpr std::size_t prefetchDistance = 16;
+
     const std::vector<CustomerOrder*>& m_orders;
     std::int64_t m_start;
     std::int64_t m_end;

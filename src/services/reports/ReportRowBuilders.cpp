@@ -128,6 +128,23 @@ private:
     std::array<Totals, fallback + 1> m_totals;
 };
 
+// Visits the lines of the orders in range, in order. The lines are gathered first, so that each can
+// be fetched from memory ahead of its visit.
+template <class Visit> void forEachLine(const OrdersInRange& orders, Visit visit) {
+    std::vector<const OrderLineItem*> lines;
+    orders.forEach([&](const CustomerOrder& order) {
+        lines.insert(lines.end(), order.lineItems.begin(), order.lineItems.end());
+    });
+    constexpr std::size_t ahead = 16;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (i + ahead < lines.size()) {
+            __builtin_prefetch(lines[i + ahead]);
+            __builtin_prefetch(&lines[i + ahead]->unitRetailPrice);
+        }
+        visit(*lines[i]);
+    }
+}
+
 QString customerName(const CustomerOrder& order) {
     return order.customer ? order.customer->name : QStringLiteral("Customer");
 }
@@ -157,13 +174,11 @@ std::vector<BusinessReportRow> productRows(const OrdersInRange& orders) {
     };
     QHash<QString, ProductTotals> byName;
     const QString customProduct = QStringLiteral("Custom Product");
-    orders.forEach([&](const CustomerOrder& order) {
-        for (const OrderLineItem* line : order.lineItems) {
-            ProductTotals& totals =
-                byName[line->productNameSnapshot.isEmpty() ? customProduct : line->productNameSnapshot];
-            totals.quantity += Decimal(line->quantity);
-            totals.revenue += line->lineTotal();
-        }
+    forEachLine(orders, [&](const OrderLineItem& line) {
+        ProductTotals& totals =
+            byName[line.productNameSnapshot.isEmpty() ? customProduct : line.productNameSnapshot];
+        totals.quantity += Decimal(line.quantity);
+        totals.revenue += line.lineTotal();
     });
     const std::map<QString, ProductTotals> sorted(byName.keyValueBegin(), byName.keyValueEnd());
     std::vector<BusinessReportRow> rows;
@@ -176,9 +191,8 @@ std::vector<BusinessReportRow> productRows(const OrdersInRange& orders) {
 
 std::vector<BusinessReportRow> categoryRows(const OrdersInRange& orders) {
     TotalsPerCase<ProductCategory> totals;
-    orders.forEach([&](const CustomerOrder& order) {
-        for (const OrderLineItem* line : order.lineItems)
-            (line->product ? totals[line->product->category()] : totals.forFallback()).add(line->lineTotal());
+    forEachLine(orders, [&](const OrderLineItem& line) {
+        (line.product ? totals[line.product->category()] : totals.forFallback()).add(line.lineTotal());
     });
     std::vector<BusinessReportRow> rows;
     for (const auto& [label, sum] : totals.byLabel(QStringLiteral("Custom")))
