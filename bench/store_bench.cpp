@@ -5,10 +5,11 @@
 //     resident memory the load adds against the store file's size (goal: within 1.3x);
 //   - the first edit after opening (one order field, saved) against a raw one-row UPDATE and commit
 //     (goal: within 3x);
-//   - start-up to the first window drawn on the dashboard, offscreen with grab() from the start of main;
-//   - the real application started on Xvfb until its dashboard window is mapped and drawn (goal: about
-//     1 s), and its whole resident memory once idle against the store file (goal: within 1.7x), beside
-//     the same for an empty store;
+//   - start-up as the application does it (the records read in the background), offscreen with grab()
+//     from the start of main: the first window drawn, the records loaded, the dashboard drawn with them;
+//   - the real application started on Xvfb until its window is mapped and drawn (goal: about 1 s) and
+//     until its dashboard is drawn with the records, and its whole resident memory once idle against
+//     the store file (goal: within 1.7x), beside the same for an empty store;
 //   - saving 10,000 new orders with their lines against prepared INSERTs in one transaction.
 //
 //   store_bench [--repetitions N] [--shop FOLDER]
@@ -30,6 +31,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -125,15 +127,29 @@ bench::Figures rawUpdate(const QString& folder, int round) {
     return {millisecondsSince(start)};
 }
 
-// From the start of the process to the first window drawn on the dashboard.
+// As the application starts: the store opened with its records read in the background and the window
+// opened at once. From the start of the process: the first window drawn (on the dashboard, or its
+// loading text while the records are read), the records loaded, and the dashboard drawn with them.
 bench::Figures firstWindow(const QString& folder, int& argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     SystemDesktop desktop;
-    ModelContainer container(folder, recordTypes(TallowmereSchema()));
-    WindowGroup windows(SharedServices{container.mainContext(), desktop.desktop(), systemClock()});
-    const QPixmap drawn = windows.openWindow()->grab();
-    return {millisecondsSince(processStart), double(drawn.isNull())};
+    ModelContainer container(folder, recordTypes(TallowmereSchema()), BackgroundLoad{});
+    ModelContext& context = container.mainContext();
+    WindowGroup windows(SharedServices{context, desktop.desktop(), systemClock()});
+    MainWindow* window = windows.openWindow();
+    const bool drawn = !window->grab().isNull();
+    const double windowDrawn = millisecondsSince(processStart);
+    if (!context.isLoaded()) {
+        QEventLoop loop;
+        QObject::connect(&context, &ModelContext::loaded, &loop, &QEventLoop::quit);
+        QObject::connect(&context, &ModelContext::loadFailed, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    const double loaded = millisecondsSince(processStart);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const bool dashboard = !window->grab().isNull();
+    return {windowDrawn, loaded, millisecondsSince(processStart), double(!drawn || !dashboard)};
 }
 
 // Whether the image shows more than a plain fill: a drawn window has text and edges.
@@ -173,7 +189,9 @@ long long processorTicksOf(qint64 pid) {
 
 // The real application, started on the X server this child runs on (under xvfb-run) with its data in
 // `dataHome`: the time from its start until its window is mapped and drawn (the screen shows more than
-// a plain fill), then its whole resident memory once it is idle (no processor time for half a second).
+// a plain fill), then until the screen next changes (the loading text gives way to the dashboard; the
+// first drawing when it does not change before the application is idle), then its whole resident
+// memory once it is idle (no processor time for half a second).
 bench::Figures realWindow(const QString& dataHome, int& argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "xcb");
     QGuiApplication application(argc, argv);
@@ -188,24 +206,33 @@ bench::Figures realWindow(const QString& dataHome, int& argc, char** argv) {
     const auto start = Clock::now();
     app.start(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("tallowmere")), {});
     double drawn = -1;
+    QImage firstDrawing;
     while (drawn < 0 && millisecondsSince(start) < 120000 && app.state() != QProcess::NotRunning) {
-        if (showsDrawing(screen->grabWindow(0).toImage()))
+        QImage image = screen->grabWindow(0).toImage();
+        if (showsDrawing(image)) {
             drawn = millisecondsSince(start);
-        else
+            firstDrawing = std::move(image);
+        } else {
             QThread::msleep(2);
+        }
     }
+    double redrawn = -1;
     long long ticks = processorTicksOf(app.processId());
-    for (int quiet = 0; quiet < 5 && millisecondsSince(start) < 120000;) {
-        QThread::msleep(100);
+    auto lastBusy = Clock::now();
+    while (millisecondsSince(lastBusy) < 500 && millisecondsSince(start) < 120000) {
+        QThread::msleep(redrawn < 0 ? 5 : 50);
+        if (redrawn < 0 && screen->grabWindow(0).toImage() != firstDrawing)
+            redrawn = millisecondsSince(start);
         const long long now = processorTicksOf(app.processId());
-        quiet = now == ticks ? quiet + 1 : 0;
+        if (now != ticks)
+            lastBusy = Clock::now();
         ticks = now;
     }
     const double resident = statusKilobytesOf(app.processId(), "VmRSS:");
     app.terminate();
     if (!app.waitForFinished(10000))
         app.kill();
-    return {drawn, resident};
+    return {drawn, redrawn < 0 ? drawn : redrawn, resident};
 }
 
 int runChild(const QString& mode, const QString& folder, int round, int& argc, char** argv) {
@@ -310,8 +337,8 @@ int main(int argc, char** argv) {
     const QStringList onXServer = {QStringLiteral("xvfb-run"), QStringLiteral("-a"), QStringLiteral("-s"),
                                    QStringLiteral("-screen 0 1600x1000x24 -br")};
 
-    std::vector<double> load, select, memory, peak, edit, update, window;
-    std::vector<double> realStart, realMemory, emptyStart, emptyMemory;
+    std::vector<double> load, select, memory, peak, edit, update, window, windowLoaded, windowDashboard;
+    std::vector<double> realStart, realDashboard, realMemory, emptyStart, emptyMemory;
     for (int i = 0; i < repetitions; ++i) {
         const QString round = QString::number(i);
         // Alternating which goes first spreads what the page cache and a busy machine do to both.
@@ -330,14 +357,18 @@ int main(int argc, char** argv) {
         peak.push_back(store[3] * 1024 / 1e6);
         edit.push_back(bench::runFreshProcess({"--child", "edit", folder, round})[0]);
         update.push_back(bench::runFreshProcess({"--child", "update", folder, round})[0]);
-        window.push_back(bench::runFreshProcess({"--child", "window", folder})[0]);
+        const bench::Figures offscreen = bench::runFreshProcess({"--child", "window", folder});
+        window.push_back(offscreen[0]);
+        windowLoaded.push_back(offscreen[1]);
+        windowDashboard.push_back(offscreen[2]);
         const bench::Figures real = bench::runFreshProcess({"--child", "real", shopHome}, onXServer);
         realStart.push_back(real[0]);
-        realMemory.push_back(real[1] * 1024 / 1e6);
+        realDashboard.push_back(real[1]);
+        realMemory.push_back(real[2] * 1024 / 1e6);
         const QString emptyHome = dataHomes.filePath(QStringLiteral("empty") + round);
         const bench::Figures empty = bench::runFreshProcess({"--child", "real", emptyHome}, onXServer);
         emptyStart.push_back(empty[0]);
-        emptyMemory.push_back(empty[1] * 1024 / 1e6);
+        emptyMemory.push_back(empty[2] * 1024 / 1e6);
     }
     bench::printComparison("Open and load everything (fresh process) vs raw SELECT of every row (goal: 3x)",
                            load, select);
@@ -349,14 +380,18 @@ int main(int argc, char** argv) {
     std::printf("  peak resident memory of the loading process: min %.1f MB, median %.1f MB\n",
                 bench::minimum(peak), bench::median(peak));
     std::printf(
-        "\nStart-up to the first window drawn, offscreen with grab() (from the start of main): min %.0f "
-        "ms, median %.0f ms\n",
-        bench::minimum(window), bench::median(window));
+        "\nStart-up offscreen with grab(), from the start of main: the first window drawn min %.0f ms, "
+        "median %.0f ms; the records loaded min %.0f ms, median %.0f ms; the dashboard drawn with "
+        "them min %.0f ms, median %.0f ms\n",
+        bench::minimum(window), bench::median(window), bench::minimum(windowLoaded),
+        bench::median(windowLoaded), bench::minimum(windowDashboard), bench::median(windowDashboard));
     std::printf(
-        "\nThe real application on Xvfb (xcb), from its start until its dashboard window is mapped and "
-        "drawn\n");
+        "\nThe real application on Xvfb (xcb), from its start until its window is mapped and drawn (the "
+        "dashboard, or its loading text while the records are read)\n");
     bench::printComparison("Start-up, big shop (goal: about 1 s) vs raw SELECT of every row", realStart,
                            select);
+    bench::printComparison("Until the dashboard is drawn with the records vs raw SELECT of every row",
+                           realDashboard, select);
     std::printf("  an empty store: min %.0f ms, median %.0f ms\n", bench::minimum(emptyStart),
                 bench::median(emptyStart));
     bench::printComparison("Whole resident memory once idle vs the store file (goal: 1.7x)", realMemory, file,

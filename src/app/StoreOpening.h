@@ -4,13 +4,21 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 namespace tallowmere {
 
-// Opens the store in `folder` for every record type of the schema. When it cannot be opened
-// (in use by another Tallowmere, damaged, not a store, read-only, …) the owner is told which
-// file and why, the file is left as it is, and nothing is returned.
+// Opens the store in `folder` for every record type of the schema. When it cannot be opened (in use
+// by another Tallowmere, damaged, not a store, read-only, …) the owner is told which file and why, the
+// file is left as it is, and nothing is returned.
 std::unique_ptr<ModelContainer> openStoreOrExplain(const QString& folder);
+// The same, its records read in the background (`load`). When reading them fails, the owner is told
+// in the same way, then `afterLoadFailure` runs.
+std::unique_ptr<ModelContainer> openStoreOrExplain(const QString& folder, BackgroundLoad load,
+                                                   std::function<void()> afterLoadFailure);
+
+// Tells the owner that the store cannot be used, which file and why, and that Tallowmere quits.
+void explainStoreFailure(const StoreError& error);
 
 } // namespace tallowmere

@@ -3,6 +3,7 @@
 #include "app/StoreOpening.h"
 #include "services/BundleIdentityMigrationService.h"
 
+#include <QCoreApplication>
 #include <QSettings>
 
 namespace tallowmere {
@@ -17,7 +18,9 @@ TallowmereApp::~TallowmereApp() {
 bool TallowmereApp::start() {
     // Legacy store files must be in place before the store opens.
     runStartupMigration();
-    m_container = openStoreOrExplain(m_fileManager.applicationSupportDirectory());
+    // The window opens while the records are read; a store found damaged on the way ends the run.
+    m_container = openStoreOrExplain(m_fileManager.applicationSupportDirectory(), BackgroundLoad{},
+                                     [] { QCoreApplication::exit(1); });
     if (!m_container)
         return false;
     m_windows = std::make_unique<WindowGroup>(

@@ -12,8 +12,8 @@
 namespace tallowmere {
 
 // The application: carries legacy data over, opens the store in the data folder, then opens the
-// first main window. While it runs, no picker or number field of any window takes the mouse wheel
-// unless it has focus.
+// first main window while the store reads its records. While it runs, no picker or number field of any window
+// takes the mouse wheel unless it has focus.
 class TallowmereApp {
 public:
     TallowmereApp();
@@ -22,7 +22,8 @@ public:
     TallowmereApp& operator=(const TallowmereApp&) = delete;
 
     // False when the store cannot be opened; the owner has then been told why and the
-    // application should quit.
+    // application should quit. When its records turn out to be unreadable later, the owner is told
+    // so too and the event loop ends with 1.
     bool start();
 
 private:

@@ -87,6 +87,26 @@ void stamp(SQLite::Database& database, int applicationId, int version) {
 
 ModelContainer::ModelContainer(const QString& folder, const std::vector<RecordType>& models)
     : m_path(QDir(folder).filePath(QString::fromLatin1(storeFileName))) {
+    open(folder, models);
+    try {
+        m_context->load();
+        prepareForWriting();
+    } catch (const SQLite::Exception& exception) {
+        const StoreError error = storeErrorOf(exception, m_database->getHandle(), m_path);
+        m_context.reset();
+        m_database.reset();
+        throw error;
+    }
+}
+
+ModelContainer::ModelContainer(const QString& folder, const std::vector<RecordType>& models,
+                               BackgroundLoad load)
+    : m_path(QDir(folder).filePath(QString::fromLatin1(storeFileName))) {
+    open(folder, models);
+    readInBackground(std::move(load.beforeReading));
+}
+
+void ModelContainer::open(const QString& folder, const std::vector<RecordType>& models) {
     if (!QDir().mkpath(folder)) {
         throw StoreError(StoreError::Kind::readOnly, m_path, QStringLiteral("the folder cannot be created"));
     }
@@ -155,14 +175,18 @@ void ModelContainer::openDatabase(const std::vector<RecordType>& models, StoreFi
     sqlite3_db_config(handle, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, logHoldsPages ? 1 : 0, nullptr);
 
     const StoreMarks marks = checkedMarks(*m_database, m_path);
+    m_marks = {marks.applicationId, marks.version};
     m_context = std::make_unique<ModelContext>(*m_database, m_path, models);
-    m_context->load();
+}
 
+// Only once every record has been read: a store that turns out to be damaged on the way is left as it
+// was.
+void ModelContainer::prepareForWriting() {
     // Missing tables and columns are added in one transaction, so a store that cannot take them
     // is left as it was.
     SQLite::Transaction transaction(*m_database);
     m_context->createOrExtendTables();
-    stamp(*m_database, marks.applicationId, marks.version);
+    stamp(*m_database, m_marks.applicationId, m_marks.version);
     transaction.commit();
 
     const std::string journalMode = m_database->execAndGet("PRAGMA journal_mode=WAL").getString();
@@ -171,14 +195,62 @@ void ModelContainer::openDatabase(const std::vector<RecordType>& models, StoreFi
                          QStringLiteral("write-ahead logging is not available"));
     }
     m_database->exec("PRAGMA synchronous=FULL");
-    sqlite3_db_config(handle, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    sqlite3_db_config(m_database->getHandle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+}
+
+// The connection is the loader's alone until it has been joined; the main thread waits for it only
+// when the loader has posted that it is done, or to stop it.
+void ModelContainer::readInBackground(std::function<void()> beforeReading) {
+    m_context->m_loadState = ModelContext::LoadState::loading;
+    m_loader = std::thread([this, beforeReading = std::move(beforeReading)] {
+        try {
+            if (beforeReading) {
+                beforeReading();
+            }
+            m_context->load(&m_stopLoading);
+        } catch (const SQLite::Exception& exception) {
+            m_loadError = std::make_exception_ptr(storeErrorOf(exception, m_database->getHandle(), m_path));
+        } catch (...) {
+            m_loadError = std::current_exception();
+        }
+        // Dropped unheard when the context goes first (the container closes meanwhile).
+        QMetaObject::invokeMethod(
+            m_context.get(), [this] { finishBackgroundLoad(); }, Qt::QueuedConnection);
+    });
+}
+
+void ModelContainer::finishBackgroundLoad() {
+    m_loader.join();
+    const auto fail = [this](const StoreError& error) {
+        m_context->m_loadState = ModelContext::LoadState::failed;
+        emit m_context->loadFailed(error);
+    };
+    try {
+        if (m_loadError) {
+            std::rethrow_exception(m_loadError);
+        }
+        prepareForWriting();
+    } catch (const SQLite::Exception& exception) {
+        fail(storeErrorOf(exception, m_database->getHandle(), m_path));
+        return;
+    } catch (const StoreError& error) {
+        fail(error);
+        return;
+    }
+    m_context->m_loadState = ModelContext::LoadState::loaded;
+    emit m_context->loaded();
 }
 
 ModelContainer::~ModelContainer() {
-    if (m_context) {
-        m_context->save();
-        m_context.reset();
+    if (m_loader.joinable()) {
+        m_stopLoading = true;
+        sqlite3_interrupt(m_database->getHandle());
+        m_loader.join();
     }
+    if (m_context && m_context->isLoaded()) {
+        m_context->save();
+    }
+    m_context.reset();
     m_database.reset();
 }
 

@@ -6,7 +6,11 @@
 
 #include <QString>
 
+#include <atomic>
+#include <exception>
+#include <functional>
 #include <memory>
+#include <thread>
 #include <vector>
 
 class QLockFile;
@@ -17,6 +21,12 @@ class Database;
 
 namespace tallowmere {
 
+// How a store is opened so that its records are read on a worker thread.
+struct BackgroundLoad {
+    // Runs on the worker before it reads a record (tests hold the load there).
+    std::function<void()> beforeReading;
+};
+
 // The on-disk store "default.store" in a folder, opened for a list of record types, with its one
 // main context. Only one process at a time can hold a store: a lock file beside it keeps a second
 // one out. Opening never overwrites, repairs or deletes a file it cannot use.
@@ -24,11 +34,17 @@ class ModelContainer {
 public:
     static constexpr const char* storeFileName = "default.store";
 
-    // Creates the folder and an empty store when there is none; adds missing tables and columns.
-    // Throws StoreError (locked, not a database, corrupt, read-only, newer schema, …); a file that is
-    // refused is left exactly as it was.
+    // Creates the folder and an empty store when there is none, reads every record, and adds missing
+    // tables and columns. Throws StoreError (locked, not a database, corrupt, read-only, newer schema,
+    // …); a file that is refused is left exactly as it was.
     ModelContainer(const QString& folder, const std::vector<RecordType>& models);
-    // Writes what is still unsaved.
+    // The same, but returns once the store is locked, checked and known to be ours: the records are
+    // read on a worker thread meanwhile. Missing tables and columns are added once they have been read;
+    // the main context then emits `loaded` on this thread's event loop, or `loadFailed` (and the file
+    // is left as it was).
+    ModelContainer(const QString& folder, const std::vector<RecordType>& models, BackgroundLoad load);
+    // Writes what is still unsaved. A load still running is stopped and waited for; nothing is written
+    // then.
     ~ModelContainer();
     ModelContainer(const ModelContainer&) = delete;
     ModelContainer& operator=(const ModelContainer&) = delete;
@@ -37,13 +53,27 @@ public:
     const QString& storePath() const { return m_path; }
 
 private:
+    struct Marks {
+        int applicationId = 0;
+        int version = 0;
+    };
+
+    void open(const QString& folder, const std::vector<RecordType>& models);
     void createStore(const std::vector<RecordType>& models);
     void openDatabase(const std::vector<RecordType>& models, StoreFileState state);
+    void readInBackground(std::function<void()> beforeReading);
+    void finishBackgroundLoad();
+    void prepareForWriting();
 
     QString m_path;
     std::unique_ptr<QLockFile> m_lock;
     std::unique_ptr<SQLite::Database> m_database;
     std::unique_ptr<ModelContext> m_context;
+    Marks m_marks;
+
+    std::thread m_loader;
+    std::atomic<bool> m_stopLoading = false;
+    std::exception_ptr m_loadError; // written by the loader, read once it has been joined
 };
 
 } // namespace tallowmere

@@ -45,8 +45,11 @@ TableBase& ModelContext::tableOf(std::type_index type) const {
     return *found->second;
 }
 
-void ModelContext::load() {
+void ModelContext::load(const std::atomic<bool>* stop) {
     for (auto& table : m_tables) {
+        if (stop && stop->load()) {
+            return;
+        }
         table->load(m_database);
     }
     for (auto& table : m_tables) {
@@ -61,8 +64,8 @@ void ModelContext::createOrExtendTables() {
 }
 
 bool ModelContext::hasUnsavedChanges() const {
-    return std::any_of(m_tables.begin(), m_tables.end(),
-                       [](const auto& table) { return table->hasUnsavedChanges(); });
+    return isLoaded() && std::any_of(m_tables.begin(), m_tables.end(),
+                                     [](const auto& table) { return table->hasUnsavedChanges(); });
 }
 
 bool ModelContext::save() {

@@ -3,13 +3,16 @@
 #include "store/ChangeSet.h"
 #include "store/RecordType.h"
 #include "store/SchemaTables.h"
+#include "store/StoreError.h"
 
 #include <QHash>
 #include <QObject>
 
 #include <algorithm>
+#include <atomic>
 #include <memory>
 #include <set>
+#include <stdexcept>
 #include <unordered_map>
 #include <vector>
 
@@ -37,6 +40,10 @@ private:
 // Every record of the store, loaded at open and owned here (one object per id). Records are
 // inserted, changed and removed only through the context, which keeps inverses in step, applies
 // delete rules, announces each unit of work with `changed` and saves the changed rows.
+//
+// A store opened for a load in the background hands its context out before the records are read:
+// until `loaded` has been emitted (`isLoaded()`), nothing may read or change a record, and there is
+// nothing to save. When the load fails, `loadFailed` says why and the records stay out of reach.
 class ModelContext : public QObject, private TableOwner {
     Q_OBJECT
 
@@ -79,6 +86,8 @@ public:
 
     StoreBatch batch() { return StoreBatch(*this); }
 
+    bool isLoaded() const { return m_loadState == LoadState::loaded; }
+
     // Writes every changed row in one transaction now. On failure the previous committed state stays
     // on disk, the changes stay in memory, `saveFailed` is emitted with what went wrong in plain words
     // ("the disk is full") and a retry is scheduled.
@@ -93,15 +102,26 @@ signals:
     void changed(const tallowmere::ChangeSet& changes);
     void saveFailed(const QString& reason);
     void saved();
+    // The records have been read in the background and may now be read and changed.
+    void loaded();
+    void loadFailed(const tallowmere::StoreError& error);
 
 private:
     friend class StoreBatch;
     friend class ModelContainer;
 
-    template <class R> Table<R>& table() const { return static_cast<Table<R>&>(tableOf(typeid(R))); }
+    enum class LoadState { loaded, loading, failed };
+
+    template <class R> Table<R>& table() const {
+        if (!isLoaded()) {
+            throw std::logic_error("the records are not loaded");
+        }
+        return static_cast<Table<R>&>(tableOf(typeid(R)));
+    }
     TableBase& tableOf(std::type_index type) const;
 
-    void load();
+    // Reads every record; stops between tables once `stop` is set (the records are then incomplete).
+    void load(const std::atomic<bool>* stop = nullptr);
     void createOrExtendTables();
     void beginUnit();
     void endUnit();
@@ -127,6 +147,7 @@ private:
     QHash<Record*, std::size_t> m_pendingIndex;
     std::set<std::type_index> m_removedTypes;
 
+    LoadState m_loadState = LoadState::loaded;
     bool m_autosave = true;
     bool m_saveScheduled = false;
     int m_retryInterval = 3000;

@@ -1,5 +1,6 @@
 #include "views/RootView.h"
 
+#include "views/LoadingScreen.h"
 #include "views/SectionScreens.h"
 #include "views/Symbols.h"
 #include "views/shared/Typography.h"
@@ -73,6 +74,7 @@ RootView::RootView(SharedServices services, QWidget* parent)
     showScreenFor(AppSection::dashboard);
     connect(m_sidebar, &QListWidget::itemSelectionChanged, this, &RootView::takeSelectionFromSidebar);
     connect(m_navigation, &ScreenNavigation::newOrderRequested, this, &RootView::openOrderEditor);
+    connect(&m_environment.modelContext, &ModelContext::loaded, this, &RootView::replaceLoadingScreen);
 }
 
 // The screens go first: the designer's screen works on the design kept here.
@@ -108,6 +110,15 @@ void RootView::takeSelectionFromSidebar() {
 void RootView::showScreenFor(AppSection section) {
     if (m_shownSection == section)
         return;
+    replaceScreen(section);
+}
+
+void RootView::replaceLoadingScreen() {
+    if (m_shownSection && qobject_cast<LoadingScreen*>(m_screen))
+        replaceScreen(*m_shownSection);
+}
+
+void RootView::replaceScreen(AppSection section) {
     if (m_screen != nullptr) {
         // The old screen may be the sender of the change (a screen can switch sections), so
         // it goes at the next turn of the event loop.
@@ -116,7 +127,10 @@ void RootView::showScreenFor(AppSection section) {
         m_screen->deleteLater();
     }
     m_shownSection = section;
-    m_screen = makeSectionScreen(section, m_environment, m_designerWork);
+    if (!m_environment.modelContext.isLoaded() && readsRecords(section))
+        m_screen = new LoadingScreen(section);
+    else
+        m_screen = makeSectionScreen(section, m_environment, m_designerWork);
     m_detailLayout->addWidget(m_screen);
 }
 

@@ -18,7 +18,8 @@ namespace tallowmere {
 // screen of the selected section (the dashboard when nothing is selected). Each change of
 // section drops the shown screen and creates the new one afresh; the designer's working design is
 // kept here, so coming back to the designer shows it as it was left. It answers the navigation
-// requests of the screens it shows.
+// requests of the screens it shows. While the store is still loading its records, a section that
+// reads them shows a loading text instead, and its screen once they are there.
 class RootView : public QWidget {
     Q_OBJECT
 public:
@@ -52,6 +53,9 @@ signals:
 private:
     void takeSelectionFromSidebar();
     void showScreenFor(AppSection section);
+    void replaceScreen(AppSection section);
+    // The records have been loaded: the section that waited for them shows its screen.
+    void replaceLoadingScreen();
 
     void openOrderEditor();
 

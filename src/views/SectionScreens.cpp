@@ -86,4 +86,19 @@ QWidget* makeSectionScreen(AppSection section, ScreenEnvironment& environment,
     return new PlaceholderScreen(section);
 }
 
+bool readsRecords(AppSection section) {
+    switch (section) {
+    case AppSection::svgExportCenter:
+    case AppSection::businessLaunchCenter:
+    case AppSection::productOpportunityFinder:
+    case AppSection::productBundles:
+    case AppSection::pricingProfit:
+    case AppSection::marketingStudio:
+    case AppSection::helpTraining:
+        return false;
+    default:
+        return true;
+    }
+}
+
 } // namespace tallowmere

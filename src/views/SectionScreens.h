@@ -15,4 +15,7 @@ class DesignerScreenModel;
 QWidget* makeSectionScreen(AppSection section, ScreenEnvironment& environment,
                            DesignerScreenModel& designerWork);
 
+// Whether the section's screen reads the store (it waits until the records are loaded).
+bool readsRecords(AppSection section);
+
 } // namespace tallowmere

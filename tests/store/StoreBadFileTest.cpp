@@ -1,4 +1,5 @@
 #include "OrdinaryUser.h"
+#include "store/HeldLoad.h"
 #include "store/StoreTestSupport.h"
 
 #include <SQLiteCpp/Database.h>
@@ -12,6 +13,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 
 using namespace tallowmere;
 using namespace tallowmere::testing;
@@ -94,6 +96,24 @@ std::map<QString, QByteArray> fingerprints(const QString& folder) {
     return files;
 }
 
+// Why the store in `folder` is refused, read at once or in the background; none when it opens.
+std::optional<StoreError> refusalOf(const QString& folder, bool inBackground) {
+    try {
+        if (!inBackground) {
+            ModelContainer container(folder, recordTypes(TallowmereSchema()));
+            return std::nullopt;
+        }
+        HeldLoad held(folder);
+        held.release();
+        if (held.waitUntilDone()) {
+            return std::nullopt;
+        }
+        return held.failure();
+    } catch (const StoreError& error) {
+        return error;
+    }
+}
+
 struct BadStoreCase {
     const char* name;
     std::function<void(const QString& folder)> prepare;
@@ -119,6 +139,15 @@ TEST(StoreBadFiles, EachIsRefusedWithItsReasonAndEveryFileIsLeftByteIdentical) {
          [](const QString& folder) {
              writeValidStore(folder);
              truncateToHalf(storeIn(folder));
+         },
+         Kind::corrupt, damaged},
+        {"store whose table pages are damaged",
+         [](const QString& folder) {
+             writeValidStore(folder);
+             QFile file(storeIn(folder));
+             ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+             ASSERT_TRUE(file.seek(file.size() / 2));
+             file.write(QByteArray(int(file.size() - file.size() / 2), '\x5a'));
          },
          Kind::corrupt, damaged},
         {"store that is a folder",
@@ -213,22 +242,25 @@ TEST(StoreBadFiles, EachIsRefusedWithItsReasonAndEveryFileIsLeftByteIdentical) {
             return;
         }
         const auto before = fingerprints(folder.path());
-        const auto refusedAsExpected = [&] {
-            try {
-                ModelContainer container(folder.path(), recordTypes(TallowmereSchema()));
-                ADD_FAILURE() << "opened";
-                return false;
-            } catch (const StoreError& error) {
-                const QString message = error.message();
-                EXPECT_EQ(error.kind(), c.kind) << message.toStdString();
+        // Read at once, or in the background, where a fault found while reading comes after the opening.
+        for (const bool inBackground : {false, true}) {
+            SCOPED_TRACE(inBackground ? "in the background" : "at once");
+            const auto refusedAsExpected = [&] {
+                const std::optional<StoreError> refusal = refusalOf(folder.path(), inBackground);
+                if (!refusal) {
+                    ADD_FAILURE() << "opened";
+                    return false;
+                }
+                const QString message = refusal->message();
+                EXPECT_EQ(refusal->kind(), c.kind) << message.toStdString();
                 EXPECT_TRUE(message.contains(storeIn(folder.path()))) << message.toStdString();
                 EXPECT_TRUE(message.contains(c.reason)) << message.toStdString();
-                return error.kind() == c.kind && message.contains(c.reason);
-            }
-        };
-        EXPECT_TRUE(c.asOrdinaryUser ? asOrdinaryUser(folder.path(), refusedAsExpected)
-                                     : refusedAsExpected());
-        EXPECT_EQ(fingerprints(folder.path()), before);
+                return refusal->kind() == c.kind && message.contains(c.reason);
+            };
+            EXPECT_TRUE(c.asOrdinaryUser ? asOrdinaryUser(folder.path(), refusedAsExpected)
+                                         : refusedAsExpected());
+            EXPECT_EQ(fingerprints(folder.path()), before);
+        }
     }
 }
 
