@@ -10,6 +10,8 @@
 
 namespace tallowmere {
 
+static_assert(sizeof(Decimal) == 24, "a Decimal is part of every stored money figure");
+
 namespace {
 
 using Unsigned128 = unsigned __int128;
@@ -109,9 +111,9 @@ struct DecimalArithmetic {
         return Decimal(static_cast<__int128>(coefficient), exponent);
     }
 
-    static Wide wide(const Decimal& d) { return Wide(d.m_coefficient); }
+    static Wide wide(const Decimal& d) { return Wide(d.coefficient()); }
 
-    static int top(const Decimal& d) { return d.m_exponent + digitCount(magnitude(d.m_coefficient)); }
+    static int top(const Decimal& d) { return d.m_exponent + digitCount(magnitude(d.coefficient())); }
 
     static Decimal add(const Decimal& a, const Decimal& b) {
         if (a.isZero())
@@ -124,9 +126,9 @@ struct DecimalArithmetic {
         if (shift <= 38) {
             __int128 scaled;
             __int128 sum;
-            if (!__builtin_mul_overflow(high.m_coefficient, static_cast<__int128>(pow10_128[shift]),
+            if (!__builtin_mul_overflow(high.coefficient(), static_cast<__int128>(pow10_128[shift]),
                                         &scaled) &&
-                !__builtin_add_overflow(scaled, low.m_coefficient, &sum) && magnitude(sum) < coefficientLimit)
+                !__builtin_add_overflow(scaled, low.coefficient(), &sum) && magnitude(sum) < coefficientLimit)
                 return sum == 0 ? Decimal() : Decimal(sum, low.m_exponent);
         }
         // An operand below a hundredth of the other's last digit cannot change the rounded result.
@@ -142,7 +144,7 @@ struct DecimalArithmetic {
             return Decimal();
         int exponent = a.m_exponent + b.m_exponent;
         __int128 product;
-        if (!__builtin_mul_overflow(a.m_coefficient, b.m_coefficient, &product) &&
+        if (!__builtin_mul_overflow(a.coefficient(), b.coefficient(), &product) &&
             magnitude(product) < coefficientLimit && exponent >= Decimal::minExponent &&
             exponent <= Decimal::maxExponent)
             return Decimal(product, exponent);
@@ -153,8 +155,8 @@ struct DecimalArithmetic {
     // always does): the quotient is taken to 38 significant digits and the remainder then rounds it
     // exactly. Nothing when the result would leave the exponent range; the wide division handles it.
     static std::optional<Decimal> divideBySmall(const Decimal& a, const Decimal& b) {
-        const Unsigned128 divisor = magnitude(b.m_coefficient);
-        const Unsigned128 dividend = magnitude(a.m_coefficient);
+        const Unsigned128 divisor = magnitude(b.coefficient());
+        const Unsigned128 dividend = magnitude(a.coefficient());
         Unsigned128 quotient = dividend / divisor;
         Unsigned128 remainder = dividend % divisor;
         int exponent = a.m_exponent - b.m_exponent;
@@ -189,14 +191,14 @@ struct DecimalArithmetic {
             throw DecimalError("Division by zero.");
         if (a.isZero())
             return Decimal();
-        if (magnitude(b.m_coefficient) <= std::numeric_limits<std::uint64_t>::max()) {
+        if (magnitude(b.coefficient()) <= std::numeric_limits<std::uint64_t>::max()) {
             if (std::optional<Decimal> quotient = divideBySmall(a, b))
                 return *quotient;
         }
         // Scale the dividend so the quotient has at least 39 digits; the rounding then only needs
         // the dropped digits, and any remainder lies below them.
         int scale =
-            std::max(0, 39 + digitCount(magnitude(b.m_coefficient)) - digitCount(magnitude(a.m_coefficient)));
+            std::max(0, 39 + digitCount(magnitude(b.coefficient())) - digitCount(magnitude(a.coefficient())));
         Wide quotient = wide(a) * widePow10(scale) / wide(b);
         return make(quotient, a.m_exponent - scale - b.m_exponent);
     }
@@ -211,8 +213,8 @@ struct DecimalArithmetic {
         std::strong_ordering magnitudeOrder = topA <=> topB;
         if (topA == topB) {
             int exponent = std::min(a.m_exponent, b.m_exponent);
-            Unsigned128 ma = magnitude(a.m_coefficient) * pow10_128[a.m_exponent - exponent];
-            Unsigned128 mb = magnitude(b.m_coefficient) * pow10_128[b.m_exponent - exponent];
+            Unsigned128 ma = magnitude(a.coefficient()) * pow10_128[a.m_exponent - exponent];
+            Unsigned128 mb = magnitude(b.coefficient()) * pow10_128[b.m_exponent - exponent];
             magnitudeOrder = ma <=> mb;
         }
         if (a.isNegative())
@@ -307,7 +309,7 @@ std::optional<Decimal> Decimal::fromString(QStringView text) {
 QString Decimal::toString() const {
     if (isZero())
         return QStringLiteral("0");
-    Unsigned128 m = magnitude(m_coefficient);
+    Unsigned128 m = magnitude(coefficient());
     int exponent = m_exponent;
     while (m % 10 == 0) {
         m /= 10;
@@ -324,7 +326,7 @@ QString Decimal::toString() const {
         else
             text = "0." + std::string(fraction - digits.size(), '0') + digits;
     }
-    if (m_coefficient < 0)
+    if (coefficient() < 0)
         text.insert(text.begin(), '-');
     return QString::fromLatin1(text.data(), qsizetype(text.size()));
 }
@@ -334,11 +336,11 @@ Decimal Decimal::rounded(int scale, RoundingMode mode) const {
         return *this;
     int drop = -scale - m_exponent;
     __int128 quotient = 0;
-    Unsigned128 remainder = magnitude(m_coefficient);
+    Unsigned128 remainder = magnitude(coefficient());
     Unsigned128 divisor = 0; // 0 stands for a divisor beyond 10^38, far above any remainder
     if (drop <= Decimal::maxDigits) {
         divisor = pow10_128[drop];
-        quotient = m_coefficient / static_cast<__int128>(divisor);
+        quotient = coefficient() / static_cast<__int128>(divisor);
         remainder = remainder % divisor;
     }
     bool awayFromZero = false;
@@ -351,39 +353,39 @@ Decimal Decimal::rounded(int scale, RoundingMode mode) const {
             divisor != 0 && (remainder * 2 > divisor || (remainder * 2 == divisor && quotient % 2 != 0));
         break;
     case RoundingMode::up:
-        awayFromZero = remainder != 0 && m_coefficient > 0;
+        awayFromZero = remainder != 0 && coefficient() > 0;
         break;
     case RoundingMode::down:
-        awayFromZero = remainder != 0 && m_coefficient < 0;
+        awayFromZero = remainder != 0 && coefficient() < 0;
         break;
     }
     if (awayFromZero)
-        quotient += m_coefficient < 0 ? -1 : 1;
+        quotient += coefficient() < 0 ? -1 : 1;
     if (quotient == 0)
         return Decimal();
     return Decimal(quotient, -scale);
 }
 
 double Decimal::doubleValue() const {
-    Unsigned128 m = magnitude(m_coefficient);
+    Unsigned128 m = magnitude(coefficient());
     static constexpr double exactPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                              1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
                                              1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
     if (m < (Unsigned128(1) << 53) && m_exponent >= -22 && m_exponent <= 22) {
         double value = double(static_cast<std::uint64_t>(m));
         value = m_exponent < 0 ? value / exactPowers[-m_exponent] : value * exactPowers[m_exponent];
-        return m_coefficient < 0 ? -value : value;
+        return coefficient() < 0 ? -value : value;
     }
     std::string text = DecimalArithmetic::digits(m) + "e" + std::to_string(m_exponent);
     double value = 0;
     std::from_chars(text.data(), text.data() + text.size(), value);
-    return m_coefficient < 0 ? -value : value;
+    return coefficient() < 0 ? -value : value;
 }
 
 std::optional<std::int64_t> Decimal::units(int exponent) const {
-    if (m_coefficient == 0)
+    if (coefficient() == 0)
         return 0;
-    __int128 whole = m_coefficient;
+    __int128 whole = coefficient();
     if (m_exponent < exponent) {
         const int drop = exponent - m_exponent;
         if (drop > maxDigits || whole % static_cast<__int128>(pow10_128[drop]) != 0)
@@ -409,11 +411,11 @@ std::int64_t Decimal::clampedInt64() const {
     constexpr auto highest = std::numeric_limits<std::int64_t>::max();
     __int128 whole = 0;
     if (m_exponent >= 0) {
-        if (m_exponent + digitCount(magnitude(m_coefficient)) > 20)
+        if (m_exponent + digitCount(magnitude(coefficient())) > 20)
             return isNegative() ? lowest : highest;
-        whole = m_coefficient * static_cast<__int128>(pow10_128[m_exponent]);
+        whole = coefficient() * static_cast<__int128>(pow10_128[m_exponent]);
     } else if (-m_exponent <= Decimal::maxDigits) {
-        whole = m_coefficient / static_cast<__int128>(pow10_128[-m_exponent]);
+        whole = coefficient() / static_cast<__int128>(pow10_128[-m_exponent]);
     }
     if (whole < lowest)
         return lowest;
@@ -423,7 +425,7 @@ std::int64_t Decimal::clampedInt64() const {
 }
 
 Decimal Decimal::operator-() const {
-    return Decimal(-m_coefficient, m_exponent);
+    return Decimal(-coefficient(), m_exponent);
 }
 
 Decimal operator+(const Decimal& a, const Decimal& b) {
@@ -444,7 +446,7 @@ std::strong_ordering operator<=>(const Decimal& a, const Decimal& b) {
 }
 
 std::size_t Decimal::hash() const {
-    __int128 c = m_coefficient;
+    __int128 c = coefficient();
     int exponent = m_exponent;
     while (c != 0 && c % 10 == 0) {
         c /= 10;

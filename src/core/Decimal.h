@@ -36,9 +36,9 @@ public:
     static constexpr int maxExponent = 127;
 
     constexpr Decimal() = default;
-    template <std::signed_integral T> constexpr Decimal(T value) : m_coefficient(value) {}
+    template <std::signed_integral T> constexpr Decimal(T value) : Decimal(static_cast<__int128>(value), 0) {}
     template <std::unsigned_integral T>
-    constexpr Decimal(T value) : m_coefficient(static_cast<__int128>(value)) {}
+    constexpr Decimal(T value) : Decimal(static_cast<__int128>(value), 0) {}
 
     // Exact decimal text: optional sign, digits with an optional point, optional exponent ("1.5e3").
     // Anything else, or a value out of range, gives nothing. More than 38 digits are rounded.
@@ -57,9 +57,9 @@ public:
     // `units` × 10^exponent, rounded to 38 significant digits like every result.
     static Decimal fromUnits(__int128 units, int exponent);
 
-    bool isZero() const { return m_coefficient == 0; }
-    bool isNegative() const { return m_coefficient < 0; }
-    int signum() const { return m_coefficient < 0 ? -1 : (m_coefficient > 0 ? 1 : 0); }
+    bool isZero() const { return (m_low | std::uint64_t(m_high)) == 0; }
+    bool isNegative() const { return m_high < 0; }
+    int signum() const { return isNegative() ? -1 : (isZero() ? 0 : 1); }
     Decimal abs() const { return isNegative() ? -*this : *this; }
 
     Decimal operator-() const;
@@ -83,7 +83,8 @@ public:
 
 private:
     constexpr Decimal(__int128 coefficient, int exponent)
-        : m_coefficient(coefficient), m_exponent(exponent) {}
+        : m_low(static_cast<std::uint64_t>(coefficient)),
+          m_high(static_cast<std::int64_t>(coefficient >> 64)), m_exponent(exponent) {}
     friend struct DecimalArithmetic;
 
     static constexpr __int128 power10(int exponent) {
@@ -116,26 +117,32 @@ private:
     // operand with the larger exponent is small enough to scale without overflow: the common case of
     // summing money, kept inline. The result is exactly what operator+ gives; false when it must decide.
     bool addInPlace(const Decimal& other) {
-        if (m_coefficient == 0 || other.m_coefficient == 0)
+        if (isZero() || other.isZero())
             return false;
         const bool thisHigh = m_exponent >= other.m_exponent;
         const Decimal& high = thisHigh ? *this : other;
         const Decimal& low = thisHigh ? other : *this;
         const int shift = high.m_exponent - low.m_exponent;
         constexpr __int128 smallLimit = __int128(1) << 63; // scaled by up to 10^18 stays below 2^123
-        if (shift > 18 || high.m_coefficient >= smallLimit || high.m_coefficient <= -smallLimit)
+        const __int128 highCoefficient = high.coefficient();
+        if (shift > 18 || highCoefficient >= smallLimit || highCoefficient <= -smallLimit)
             return false;
-        const __int128 sum = high.m_coefficient * smallPowers10[shift] + low.m_coefficient;
+        const __int128 sum = highCoefficient * smallPowers10[shift] + low.coefficient();
         constexpr __int128 coefficientLimit = power10(maxDigits);
         if (sum == 0 || sum >= coefficientLimit || sum <= -coefficientLimit)
             return false;
-        m_coefficient = sum;
-        m_exponent = low.m_exponent;
+        *this = Decimal(sum, low.m_exponent);
         return true;
     }
 
-    // value = coefficient × 10^exponent; |coefficient| < 10^38
-    __int128 m_coefficient = 0;
+    constexpr __int128 coefficient() const {
+        return static_cast<__int128>(static_cast<unsigned __int128>(m_high) << 64 | m_low);
+    }
+
+    // value = coefficient × 10^exponent; |coefficient| < 10^38. The coefficient is kept as two
+    // 64-bit halves: a Decimal then takes 24 bytes, where a 16-byte-aligned __int128 would make it 32.
+    std::uint64_t m_low = 0;
+    std::int64_t m_high = 0;
     int m_exponent = 0;
 };
 

@@ -15,7 +15,7 @@ public:
     QUuid id;
 
     // The record's place in the order of insertion among records of its type (set by the store).
-    std::int64_t insertionSequence() const { return m_sequence; }
+    std::int64_t insertionSequence() const { return std::int64_t(m_sequence); }
     // True once the record was removed from its context; it is freed after the change is announced.
     bool isRemoved() const { return m_removed; }
 
@@ -27,14 +27,17 @@ protected:
 
 private:
     friend class RecordBookkeeping;
-    std::int64_t m_sequence = 0;
-    bool m_removed = false;
+    // One word for both, as they are part of every record.
+    std::uint64_t m_sequence : 63 = 0;
+    std::uint64_t m_removed : 1 = 0;
 };
 
 // The store's access to a record's bookkeeping.
 class RecordBookkeeping {
 public:
-    static void setSequence(Record& record, std::int64_t sequence) { record.m_sequence = sequence; }
+    static void setSequence(Record& record, std::int64_t sequence) {
+        record.m_sequence = std::uint64_t(sequence);
+    }
     static void markRemoved(Record& record) { record.m_removed = true; }
     static void reset(Record& record) {
         record.m_sequence = 0;

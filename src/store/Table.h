@@ -2,6 +2,8 @@
 
 #include "models/StoredFields.h"
 #include "store/ChangeSet.h"
+#include "store/RecordBlocks.h"
+#include "store/RecordIdIndex.h"
 #include "store/SqlColumns.h"
 #include "store/StoreError.h"
 
@@ -77,6 +79,12 @@ public:
         }
     }
 
+    ~Table() override {
+        for (R* record : m_records) {
+            m_blocks.destroy(record);
+        }
+    }
+
     const QString& typeName() const override { return m_declaration.typeName(); }
     std::type_index type() const override { return typeid(R); }
 
@@ -84,23 +92,23 @@ public:
     std::vector<R*> records() const {
         std::vector<R*> live;
         live.reserve(m_records.size());
-        for (const auto& record : m_records) {
+        for (R* record : m_records) {
             if (!record->isRemoved()) {
-                live.push_back(record.get());
+                live.push_back(record);
             }
         }
         return live;
     }
-    R* find(const QUuid& id) const { return m_byId.value(id, nullptr); }
+    R* find(const QUuid& id) const { return m_byId.find(id); }
     Record* findRecord(const QUuid& id) const override { return find(id); }
-    std::size_t recordCount() const override { return std::size_t(m_byId.size()); }
+    std::size_t recordCount() const override { return m_byId.size(); }
 
     R* insert(std::unique_ptr<R> record) {
         RecordBookkeeping::reset(*record); // the new object may be a copy of a stored record
         if (record->id.isNull()) {
             record->id = QUuid::createUuid();
         }
-        if (m_byId.contains(record->id)) {
+        if (m_byId.find(record->id)) {
             throw DuplicateValueError(typeName(), QStringLiteral("id"),
                                       record->id.toString(QUuid::WithoutBraces));
         }
@@ -108,10 +116,11 @@ public:
         buildUniqueIndexes();
         checkUnique(*record, nullptr);
 
-        R* inserted = record.get();
+        R* inserted = m_blocks.make(std::move(*record));
+        record.reset();
         RecordBookkeeping::setSequence(*inserted, ++m_lastSequence);
-        m_records.push_back(std::move(record));
-        m_byId.insert(inserted->id, inserted);
+        m_records.push_back(inserted);
+        m_byId.insert(inserted);
         for (auto& unique : m_uniqueFields) {
             unique.index.insert(uniqueKey(*unique.field, *inserted), inserted);
         }
@@ -169,7 +178,7 @@ public:
         checkOwned(record);
         RecordBookkeeping::markRemoved(record);
         m_hasRemoved = true;
-        m_byId.remove(record.id);
+        m_byId.remove(&record);
         if (m_uniqueIndexesBuilt) {
             for (auto& unique : m_uniqueFields) {
                 unique.index.remove(uniqueKey(*unique.field, record));
@@ -202,7 +211,7 @@ public:
             if (!removedTypes.contains(relationship->targetType())) {
                 continue;
             }
-            for (const auto& record : m_records) {
+            for (R* record : m_records) {
                 if (record->isRemoved() || !relationship->dropRemoved(*record)) {
                     continue;
                 }
@@ -220,7 +229,13 @@ public:
             return;
         }
         m_hasRemoved = false;
-        std::erase_if(m_records, [](const std::unique_ptr<R>& record) { return record->isRemoved(); });
+        std::erase_if(m_records, [this](R* record) {
+            if (!record->isRemoved()) {
+                return false;
+            }
+            m_blocks.destroy(record);
+            return true;
+        });
     }
 
     void load(SQLite::Database& database) override {
@@ -242,7 +257,7 @@ public:
             QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid").arg(names.join(u','), quotedName(typeName())));
         std::vector<StoredLink> links;
         while (rows.next()) {
-            auto record = std::make_unique<R>();
+            R* record = m_blocks.make();
             links.clear();
             const std::size_t idsBefore = m_linkIds.size();
             for (int i = 0; i < int(read.size()); ++i) {
@@ -254,22 +269,18 @@ public:
                     const std::size_t first = m_linkIds.size();
                     const std::size_t count = rows.appendIds(i, m_linkIds);
                     links.push_back(
-                        {record.get(), static_cast<const RelationshipDeclaration<R>*>(&field), first, count});
+                        {record, static_cast<const RelationshipDeclaration<R>*>(&field), first, count});
                 }
             }
-            R*& slot = m_byId[record->id];
-            if (record->id.isNull() || slot) { // a damaged row: the first record with an id wins
-                if (!slot) {
-                    m_byId.remove(record->id);
-                }
+            // A damaged row: the first record with an id wins.
+            if (record->id.isNull() || m_byId.insert(record)) {
+                m_blocks.destroy(record);
                 m_linkIds.resize(idsBefore);
                 continue;
             }
-            R* loaded = record.get();
-            slot = loaded;
-            RecordBookkeeping::setSequence(*loaded, ++m_lastSequence);
+            RecordBookkeeping::setSequence(*record, ++m_lastSequence);
             m_storedLinks.insert(m_storedLinks.end(), links.begin(), links.end());
-            m_records.push_back(std::move(record));
+            m_records.push_back(record);
         }
         // Built now, so that the first change after opening does not wait for them.
         buildUniqueIndexes();
@@ -362,7 +373,8 @@ private:
             return;
         }
         m_records.reserve(std::size_t(rows));
-        m_byId.reserve(rows);
+        m_blocks.expect(std::size_t(rows));
+        m_byId.reserve(std::size_t(rows));
         // At least one related id per row and stored relationship; growing these copies them.
         const std::size_t links =
             std::size_t(rows) *
@@ -378,10 +390,10 @@ private:
             return;
         }
         for (auto& unique : m_uniqueFields) {
-            unique.index.reserve(m_byId.size());
-            for (const auto& record : m_records) {
+            unique.index.reserve(qsizetype(m_byId.size()));
+            for (R* record : m_records) {
                 if (!record->isRemoved()) {
-                    unique.index.insert(uniqueKey(*unique.field, *record), record.get());
+                    unique.index.insert(uniqueKey(*unique.field, *record), record);
                 }
             }
         }
@@ -473,8 +485,9 @@ private:
     std::vector<const FieldDeclaration<R>*> m_stored;
     std::vector<UniqueIndex> m_uniqueFields;
 
-    std::vector<std::unique_ptr<R>> m_records;
-    QHash<QUuid, R*> m_byId;
+    RecordBlocks<R> m_blocks;
+    std::vector<R*> m_records; // every record not yet freed, in insertion order
+    RecordIdIndex<R> m_byId;
     std::int64_t m_lastSequence = 0;
     std::vector<StoredLink> m_storedLinks;
     std::vector<QUuid> m_linkIds;
