@@ -209,27 +209,28 @@ std::vector<BusinessReportRow> customerTypeRows(const OrdersInRange& orders) {
 }
 
 std::vector<BusinessReportRow> balanceRows(const OrdersInRange& orders, const Calendar& calendar) {
+    // Each row is made while its order is at hand, in list order, and the rows are sorted after.
     struct Owed {
         std::int64_t due;
-        const CustomerOrder* order;
-        Decimal balance;
+        BusinessReportRow row;
     };
     std::vector<Owed> owed;
-    orders.forEach([&](const CustomerOrder& order) {
-        Decimal balance = order.remainingBalance();
-        if (balance > Decimal(0) && order.paymentStatus() != PaymentStatus::refunded)
-            owed.push_back({order.dueDate.toMSecsSinceEpoch(), &order, std::move(balance)});
-    });
-    std::stable_sort(owed.begin(), owed.end(), [](const Owed& a, const Owed& b) { return a.due < b.due; });
     LocalDays days(calendar);
     DateTexts dueTexts(abbreviatedDate);
+    orders.forEach([&](const CustomerOrder& order) {
+        const Decimal balance = order.remainingBalance();
+        if (balance > Decimal(0) && order.paymentStatus() != PaymentStatus::refunded) {
+            const std::int64_t due = order.dueDate.toMSecsSinceEpoch();
+            owed.push_back({due,
+                            {order.orderNumber, currencyString(balance),
+                             customerName(order) + QStringLiteral(" due ") + dueTexts.text(days.date(due))}});
+        }
+    });
+    std::stable_sort(owed.begin(), owed.end(), [](const Owed& a, const Owed& b) { return a.due < b.due; });
     std::vector<BusinessReportRow> rows;
     rows.reserve(owed.size());
-    for (const Owed& entry : owed) {
-        rows.push_back(
-            {entry.order->orderNumber, currencyString(entry.balance),
-             customerName(*entry.order) + QStringLiteral(" due ") + dueTexts.text(days.date(entry.due))});
-    }
+    for (Owed& entry : owed)
+        rows.push_back(std::move(entry.row));
     return rows;
 }
 
