@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QString>
 
+#include <array>
 #include <deque>
 #include <mutex>
 #include <optional>
@@ -37,10 +38,11 @@ public:
         m_byText.insert(text, added);
         return added;
     }
+    // Reads only what the constructor made, so it needs no lock while texts are added.
     const EnumEntry* entryOf(E value) const {
         for (std::size_t i = 0; i < std::size(enumCases<E>); ++i)
             if (enumCases<E>[i].value == value)
-                return &m_entries[i];
+                return m_cases[i];
         return m_empty;
     }
     const EnumEntry* empty() const { return m_empty; }
@@ -51,6 +53,7 @@ private:
             const EnumEntry* entry =
                 &m_entries.emplace_back(EnumEntry{QString::fromUtf8(enumCases<E>[i].raw), int(i)});
             m_byText.insert(entry->text, entry);
+            m_cases[i] = entry;
         }
         m_empty = entryOf(QString());
     }
@@ -58,6 +61,7 @@ private:
     std::mutex m_mutex;
     std::deque<EnumEntry> m_entries;
     QHash<QString, const EnumEntry*> m_byText;
+    std::array<const EnumEntry*, std::size(enumCases<E>)> m_cases{};
     const EnumEntry* m_empty = nullptr;
 };
 

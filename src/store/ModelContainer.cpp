@@ -202,12 +202,19 @@ void ModelContainer::prepareForWriting() {
 // when the loader has posted that it is done, or to stop it.
 void ModelContainer::readInBackground(std::function<void()> beforeReading) {
     m_context->m_loadState = ModelContext::LoadState::loading;
+    try {
+        m_aside = std::make_unique<SQLite::Database>(QFile::encodeName(m_path).toStdString(),
+                                                     SQLite::OPEN_READONLY | SQLite::OPEN_NOFOLLOW |
+                                                         SQLite::OPEN_NOMUTEX);
+    } catch (const SQLite::Exception&) {
+        // Everything is read on the one connection then.
+    }
     m_loader = std::thread([this, beforeReading = std::move(beforeReading)] {
         try {
             if (beforeReading) {
                 beforeReading();
             }
-            m_context->load(&m_stopLoading);
+            m_context->load(&m_stopLoading, m_aside.get());
         } catch (const SQLite::Exception& exception) {
             m_loadError = std::make_exception_ptr(storeErrorOf(exception, m_database->getHandle(), m_path));
         } catch (...) {
@@ -221,6 +228,7 @@ void ModelContainer::readInBackground(std::function<void()> beforeReading) {
 
 void ModelContainer::finishBackgroundLoad() {
     m_loader.join();
+    m_aside.reset(); // the journal mode cannot change while another connection is open
     const auto fail = [this](const StoreError& error) {
         m_context->m_loadState = ModelContext::LoadState::failed;
         emit m_context->loadFailed(error);
@@ -245,8 +253,12 @@ ModelContainer::~ModelContainer() {
     if (m_loader.joinable()) {
         m_stopLoading = true;
         sqlite3_interrupt(m_database->getHandle());
+        if (m_aside) {
+            sqlite3_interrupt(m_aside->getHandle());
+        }
         m_loader.join();
     }
+    m_aside.reset();
     if (m_context && m_context->isLoaded()) {
         m_context->save();
     }

@@ -72,6 +72,7 @@ private:
     Marks m_marks;
 
     std::thread m_loader;
+    std::unique_ptr<SQLite::Database> m_aside; // read-only, for a second reader while loading
     std::atomic<bool> m_stopLoading = false;
     std::exception_ptr m_loadError; // written by the loader, read once it has been joined
 };

@@ -8,6 +8,9 @@
 
 #include <QTimer>
 
+#include <exception>
+#include <thread>
+
 namespace tallowmere {
 
 StoreBatch::StoreBatch(ModelContext& context) : m_context(context) {
@@ -45,16 +48,61 @@ TableBase& ModelContext::tableOf(std::type_index type) const {
     return *found->second;
 }
 
-void ModelContext::load(const std::atomic<bool>* stop) {
-    for (auto& table : m_tables) {
-        if (stop && stop->load()) {
-            return;
+void ModelContext::load(const std::atomic<bool>* stop, SQLite::Database* aside) {
+    // Tables are read apart from each other; only the relationships join them afterwards.
+    TableBase* apart = aside ? tableWithMostRows() : nullptr;
+    std::exception_ptr apartError;
+    std::thread apartReader;
+    if (apart) {
+        apartReader = std::thread([apart, aside, &apartError] {
+            try {
+                apart->load(*aside);
+            } catch (...) {
+                apartError = std::current_exception();
+            }
+        });
+    }
+    std::exception_ptr error;
+    try {
+        for (auto& table : m_tables) {
+            if (stop && stop->load()) {
+                break;
+            }
+            if (table.get() != apart) {
+                table->load(m_database);
+            }
         }
-        table->load(m_database);
+    } catch (...) {
+        error = std::current_exception();
+    }
+    if (apartReader.joinable()) {
+        apartReader.join();
+    }
+    if (error || apartError) {
+        std::rethrow_exception(error ? error : apartError);
+    }
+    if (stop && stop->load()) {
+        return;
     }
     for (auto& table : m_tables) {
         table->restoreRelationships();
     }
+}
+
+TableBase* ModelContext::tableWithMostRows() const {
+    TableBase* most = nullptr;
+    qint64 mostRows = 0;
+    for (const auto& table : m_tables) {
+        if (existingColumns(m_database, table->typeName()).isEmpty()) {
+            continue;
+        }
+        const qint64 rows = largestRowId(m_database, table->typeName());
+        if (rows > mostRows) {
+            mostRows = rows;
+            most = table.get();
+        }
+    }
+    return most;
 }
 
 void ModelContext::createOrExtendTables() {

@@ -121,7 +121,10 @@ private:
     TableBase& tableOf(std::type_index type) const;
 
     // Reads every record; stops between tables once `stop` is set (the records are then incomplete).
-    void load(const std::atomic<bool>* stop = nullptr);
+    // Given `aside`, another connection to the store, a thread of its own reads the table with the most
+    // rows through it meanwhile.
+    void load(const std::atomic<bool>* stop = nullptr, SQLite::Database* aside = nullptr);
+    TableBase* tableWithMostRows() const;
     void createOrExtendTables();
     void beginUnit();
     void endUnit();
