@@ -8,6 +8,10 @@
 #include <new>
 #include <utility>
 
+#if __has_include(<sys/mman.h>)
+#include <sys/mman.h>
+#endif
+
 namespace tallowmere {
 
 // Room for the records of one type, many to an allocation: loading a large table makes a few large
@@ -21,7 +25,8 @@ public:
     // Frees the blocks; every record made here must have been destroyed.
     ~RecordBlocks() = default;
 
-    // The next blocks are made for this many records at once (a table about to be loaded).
+    // The next this many records are made at once (a table about to be loaded): they take whole
+    // blocks, the last one no larger than they need.
     void expect(std::size_t count) { m_expected = count; }
 
     template <class... Args> R* make(Args&&... args) {
@@ -32,7 +37,11 @@ public:
         R* record = new (&block.storage[block.used]) R(std::forward<Args>(args)...);
         ++block.used;
         ++block.live;
-        ++m_made;
+        if (m_expected > 0) {
+            --m_expected;
+        } else {
+            ++m_grown;
+        }
         return record;
     }
 
@@ -52,29 +61,42 @@ private:
     struct alignas(R) Slot {
         std::byte bytes[sizeof(R)];
     };
+    struct FreeStorage {
+        std::size_t alignment;
+        void operator()(Slot* storage) const { ::operator delete(storage, std::align_val_t(alignment)); }
+    };
     struct Block {
-        std::unique_ptr<Slot[]> storage;
+        std::unique_ptr<Slot[], FreeStorage> storage;
         std::size_t capacity = 0;
         std::size_t used = 0;
         std::size_t live = 0;
     };
 
-    // Blocks grow with the table, up to about 256 KiB each.
+    // Other blocks grow with the records made one by one. A full-sized block takes one huge page,
+    // which it is given where the system has them: a large table then takes one page fault every
+    // 2 MiB rather than every 4 KiB.
+    static constexpr std::size_t hugePage = 2 * 1024 * 1024;
     static constexpr std::size_t smallestBlock = 8;
-    static constexpr std::size_t largestBlock =
-        std::max<std::size_t>(smallestBlock, (256 * 1024) / sizeof(R));
+    static constexpr std::size_t largestBlock = std::max<std::size_t>(smallestBlock, hugePage / sizeof(R));
 
     void addBlock() {
-        const std::size_t capacity = std::clamp(std::max(m_expected, m_made), smallestBlock, largestBlock);
-        auto storage = std::make_unique_for_overwrite<Slot[]>(capacity);
-        const Slot* first = storage.get();
-        m_filling = &m_blocks.emplace(first, Block{std::move(storage), capacity}).first->second;
+        const std::size_t capacity = m_expected > 0 ? std::min(m_expected, largestBlock)
+                                                    : std::clamp(m_grown, smallestBlock, largestBlock);
+        const std::size_t alignment = capacity == largestBlock ? hugePage : alignof(Slot);
+        void* memory = ::operator new(capacity * sizeof(Slot), std::align_val_t(alignment));
+#ifdef MADV_HUGEPAGE
+        if (alignment == hugePage) {
+            madvise(memory, capacity * sizeof(Slot), MADV_HUGEPAGE);
+        }
+#endif
+        auto* first = static_cast<Slot*>(memory);
+        m_filling = &m_blocks.emplace(first, Block{{first, FreeStorage{alignment}}, capacity}).first->second;
     }
 
     std::map<const Slot*, Block> m_blocks; // by the address of their first record
     Block* m_filling = nullptr;
-    std::size_t m_expected = 0;
-    std::size_t m_made = 0;
+    std::size_t m_expected = 0; // records still to come of those expected
+    std::size_t m_grown = 0;    // records made beyond those expected
 };
 
 } // namespace tallowmere

@@ -2,6 +2,7 @@
 
 #include <QUuid>
 
+#include <algorithm>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
@@ -10,9 +11,10 @@
 
 namespace tallowmere {
 
-// The records of one type by id: one pointer a place, the id read from the record itself, so that
-// a large table's index costs a few bytes a record. Open addressing with linear probing; removal
-// moves the records behind a freed place back, so no place is ever marked as deleted.
+// The records of one type by id, at about ten bytes a record: each place holds a pointer to a record,
+// whose id is read from the record itself, and one byte of the id's hash, so that a search reads only
+// the records that may match. Open addressing with linear probing; removal moves the records behind
+// the freed place back, so no place is ever marked as deleted.
 template <class R> class RecordIdIndex {
 public:
     std::size_t size() const { return m_size; }
@@ -21,9 +23,11 @@ public:
         if (m_size == 0) {
             return nullptr;
         }
-        for (std::size_t place = home(id);; place = next(place)) {
-            R* record = m_places[place];
-            if (!record || record->id == id) {
+        const std::uint64_t hash = hashOf(id);
+        const std::uint8_t tag = tagOf(hash);
+        for (std::size_t place = std::size_t(hash) & mask();; place = next(place)) {
+            R* record = m_records[place];
+            if (!record || (m_tags[place] == tag && record->id == id)) {
                 return record;
             }
         }
@@ -31,16 +35,19 @@ public:
 
     // Adds the record unless a record with its id is already there; returns that record, or none.
     R* insert(R* record) {
-        if ((m_size + 1) * 8 > m_places.size() * 7) {
+        if ((m_size + 1) * 10 > m_records.size() * 7) {
             grow(m_size + 1);
         }
-        std::size_t place = home(record->id);
-        for (; m_places[place]; place = next(place)) {
-            if (m_places[place]->id == record->id) {
-                return m_places[place];
+        const std::uint64_t hash = hashOf(record->id);
+        const std::uint8_t tag = tagOf(hash);
+        std::size_t place = std::size_t(hash) & mask();
+        for (; m_records[place]; place = next(place)) {
+            if (m_tags[place] == tag && m_records[place]->id == record->id) {
+                return m_records[place];
             }
         }
-        m_places[place] = record;
+        m_records[place] = record;
+        m_tags[place] = tag;
         ++m_size;
         return nullptr;
     }
@@ -50,41 +57,46 @@ public:
             return;
         }
         std::size_t place = home(record->id);
-        while (m_places[place] != record) {
-            if (!m_places[place]) {
+        while (m_records[place] != record) {
+            if (!m_records[place]) {
                 return;
             }
             place = next(place);
         }
-        // Each record after the freed place that may move back (its home is not between the freed
-        // place and it) fills the gap, until an empty place ends the run.
+        // Each record after the freed place that may move back (its home is not after the gap, up to
+        // its own place) fills the gap, until an empty place ends the run.
         std::size_t gap = place;
-        for (std::size_t later = next(place); m_places[later]; later = next(later)) {
-            const std::size_t wanted = home(m_places[later]->id);
+        for (std::size_t later = next(place); m_records[later]; later = next(later)) {
+            const std::size_t wanted = home(m_records[later]->id);
             if (((later - wanted) & mask()) >= ((later - gap) & mask())) {
-                m_places[gap] = m_places[later];
+                m_records[gap] = m_records[later];
+                m_tags[gap] = m_tags[later];
                 gap = later;
             }
         }
-        m_places[gap] = nullptr;
+        m_records[gap] = nullptr;
         --m_size;
     }
 
     void reserve(std::size_t count) {
-        if (count * 8 > m_places.size() * 7) {
+        if (count * 10 > m_records.size() * 7) {
             grow(count);
         }
     }
 
 private:
-    std::size_t mask() const { return m_places.size() - 1; }
+    std::size_t mask() const { return m_records.size() - 1; }
     std::size_t next(std::size_t place) const { return (place + 1) & mask(); }
-    std::size_t home(const QUuid& id) const {
+    std::size_t home(const QUuid& id) const { return std::size_t(hashOf(id)) & mask(); }
+    static std::uint8_t tagOf(std::uint64_t hash) { return std::uint8_t(hash >> 56); }
+
+    // Stored ids are random, but one written by hand may differ from the next in one digit: every
+    // bit is mixed in.
+    static std::uint64_t hashOf(const QUuid& id) {
         std::uint64_t halves[2];
         static_assert(sizeof(QUuid) == sizeof halves);
         std::memcpy(halves, &id, sizeof halves);
-        // Stored ids are random, but one written by hand may not be: every bit is mixed in.
-        return std::size_t(mixed(halves[0] ^ mixed(halves[1]))) & mask();
+        return mixed(halves[0] ^ mixed(halves[1]));
     }
     static std::uint64_t mixed(std::uint64_t bits) {
         bits ^= bits >> 33;
@@ -95,21 +107,25 @@ private:
     }
 
     void grow(std::size_t count) {
-        const std::size_t places = std::bit_ceil(std::max<std::size_t>(16, count + count / 7 + 1));
-        std::vector<R*> old(places, nullptr);
-        old.swap(m_places);
-        for (R* record : old) {
-            if (record) {
-                std::size_t place = home(record->id);
-                while (m_places[place]) {
+        const std::size_t places = std::bit_ceil(std::max<std::size_t>(16, count * 10 / 7 + 1));
+        std::vector<R*> records(places, nullptr);
+        std::vector<std::uint8_t> tags(places, 0);
+        records.swap(m_records);
+        tags.swap(m_tags);
+        for (std::size_t i = 0; i < records.size(); ++i) {
+            if (records[i]) {
+                std::size_t place = home(records[i]->id);
+                while (m_records[place]) {
                     place = next(place);
                 }
-                m_places[place] = record;
+                m_records[place] = records[i];
+                m_tags[place] = tags[i];
             }
         }
     }
 
-    std::vector<R*> m_places;
+    std::vector<R*> m_records;
+    std::vector<std::uint8_t> m_tags;
     std::size_t m_size = 0;
 };
 

@@ -89,6 +89,7 @@ TEST(RecordBlocks, KeepsEveryRecordUntilItIsDestroyed) {
     {
         RecordBlocks<Counted> blocks;
         std::vector<Counted*> records;
+        blocks.expect(3000); // as many as a table about to be loaded; the rest are made one by one
         for (int i = 0; i < 5000; ++i) {
             records.push_back(blocks.make(i));
         }
@@ -113,6 +114,28 @@ TEST(RecordBlocks, KeepsEveryRecordUntilItIsDestroyed) {
         EXPECT_EQ(Counted::alive, 0);
     }
     EXPECT_EQ(Counted::alive, 0);
+}
+
+// Records large enough that a few fill a full-sized block, which is aligned to a huge page.
+TEST(RecordBlocks, FreesFullSizedBlocks) {
+    struct Large {
+        int value;
+        char bytes[256 * 1024] = {};
+    };
+    RecordBlocks<Large> blocks;
+    std::vector<Large*> records;
+    for (int i = 0; i < 40; ++i) {
+        records.push_back(blocks.make(Large{i}));
+        records.back()->bytes[sizeof Large::bytes - 1] = char(i);
+    }
+    for (std::size_t i = 0; i < records.size(); i += 2) {
+        blocks.destroy(records[i]);
+    }
+    for (std::size_t i = 1; i < records.size(); i += 2) {
+        EXPECT_EQ(records[i]->value, int(i));
+        EXPECT_EQ(records[i]->bytes[sizeof Large::bytes - 1], char(i));
+        blocks.destroy(records[i]);
+    }
 }
 
 CustomerOrder plainOrder(int number, Customer* customer, std::vector<OrderLineItem*> lines) {
