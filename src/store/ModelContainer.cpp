@@ -30,12 +30,6 @@ void throwUnlessWritable(SQLite::Database& database, const QString& path) {
     }
 }
 
-StoreError storeErrorOf(const SQLite::Exception& exception, sqlite3* handle, const QString& path) {
-    const int systemError = lastSystemError(handle);
-    return StoreError(StoreError::kindOfSqliteCode(exception.getExtendedErrorCode(), systemError), path,
-                      QString::fromUtf8(exception.what()));
-}
-
 struct StoreMarks {
     int applicationId;
     int version;

@@ -54,9 +54,13 @@ void ModelContext::load(const std::atomic<bool>* stop, SQLite::Database* aside) 
     std::exception_ptr apartError;
     std::thread apartReader;
     if (apart) {
-        apartReader = std::thread([apart, aside, &apartError] {
+        apartReader = std::thread([this, apart, aside, &apartError] {
             try {
                 apart->load(*aside);
+            } catch (const SQLite::Exception& exception) {
+                // Told apart by the system error of the connection that failed, not the main one's.
+                apartError =
+                    std::make_exception_ptr(storeErrorOf(exception, aside->getHandle(), m_storePath));
             } catch (...) {
                 apartError = std::current_exception();
             }
@@ -127,10 +131,7 @@ bool ModelContext::save() {
         }
         transaction.commit();
     } catch (const SQLite::Exception& exception) {
-        const int systemError = lastSystemError(m_database.getHandle());
-        const StoreError error(StoreError::kindOfSqliteCode(exception.getExtendedErrorCode(), systemError),
-                               m_storePath, QString::fromUtf8(exception.what()));
-        emit saveFailed(error.reason());
+        emit saveFailed(storeErrorOf(exception, m_database.getHandle(), m_storePath).reason());
         scheduleSave(m_retryInterval);
         return false;
     }

@@ -1,5 +1,7 @@
 #include "store/SqliteSystemError.h"
 
+#include <SQLiteCpp/Exception.h>
+
 #include <sqlite3.h>
 
 namespace tallowmere {
@@ -32,6 +34,12 @@ int lastSystemError(sqlite3* database) {
         return error;
     }
     return sqlite3_system_errno(database);
+}
+
+StoreError storeErrorOf(const SQLite::Exception& exception, sqlite3* database, const QString& path) {
+    const int systemError = lastSystemError(database);
+    return StoreError(StoreError::kindOfSqliteCode(exception.getExtendedErrorCode(), systemError), path,
+                      QString::fromUtf8(exception.what()));
 }
 
 } // namespace tallowmere

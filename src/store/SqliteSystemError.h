@@ -1,6 +1,12 @@
 #pragma once
 
+#include "store/StoreError.h"
+
 struct sqlite3;
+
+namespace SQLite {
+class Exception;
+}
 
 namespace tallowmere {
 
@@ -8,5 +14,9 @@ namespace tallowmere {
 // its journal or write-ahead log (ENOSPC for a full disk, EIO for a failing one); 0 when none is known.
 // SQLite's own result code says only "I/O error" when a sync fails.
 int lastSystemError(sqlite3* database);
+
+// The store error for a failure on the connection `database` (null when none was open), told apart by
+// that connection's system error number.
+StoreError storeErrorOf(const SQLite::Exception& exception, sqlite3* database, const QString& path);
 
 } // namespace tallowmere
