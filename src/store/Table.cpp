@@ -1,4 +1,4 @@
-#include "store/Table.h"
+#include "store/TableBase.h"
 
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
