@@ -248,8 +248,9 @@ public:
         for (const auto& link : m_storedLinks) {
             link.field->restore(*link.record, std::span(m_linkIds).subspan(link.first, link.count), m_owner);
         }
-        m_storedLinks = {};
-        m_linkIds = {};
+        // Assigning {} would keep their room; the load's ids are not needed again.
+        m_storedLinks = std::vector<StoredLink>();
+        m_linkIds = std::vector<QUuid>();
     }
 
     void createOrExtend(SQLite::Database& database) override {
