@@ -1,5 +1,6 @@
 #include "store/ModelContainer.h"
 
+#include "store/FreedMemory.h"
 #include "store/SqliteSystemError.h"
 #include "store/StoreError.h"
 #include "store/StoreFileCheck.h"
@@ -85,6 +86,7 @@ ModelContainer::ModelContainer(const QString& folder, const std::vector<RecordTy
     try {
         m_context->load();
         prepareForWriting();
+        returnFreedMemory();
     } catch (const SQLite::Exception& exception) {
         const StoreError error = storeErrorOf(exception, m_database->getHandle(), m_path);
         m_context.reset();
@@ -241,6 +243,8 @@ void ModelContainer::finishBackgroundLoad() {
     }
     m_context->m_loadState = ModelContext::LoadState::loaded;
     emit m_context->loaded();
+    // After the first screens, which were made as the load was announced and freed much on the way.
+    returnFreedMemory();
 }
 
 ModelContainer::~ModelContainer() {
