@@ -86,7 +86,7 @@ ModelContainer::ModelContainer(const QString& folder, const std::vector<RecordTy
     try {
         m_context->load();
         prepareForWriting();
-        returnFreedMemory();
+        returnFreedMemory(m_database->getHandle());
     } catch (const SQLite::Exception& exception) {
         const StoreError error = storeErrorOf(exception, m_database->getHandle(), m_path);
         m_context.reset();
@@ -244,7 +244,7 @@ void ModelContainer::finishBackgroundLoad() {
     m_context->m_loadState = ModelContext::LoadState::loaded;
     emit m_context->loaded();
     // After the first screens, which were made as the load was announced and freed much on the way.
-    returnFreedMemory();
+    returnFreedMemory(m_database->getHandle());
 }
 
 ModelContainer::~ModelContainer() {
