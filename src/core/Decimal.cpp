@@ -10,7 +10,8 @@
 
 namespace tallowmere {
 
-static_assert(sizeof(Decimal) == 24, "a Decimal is part of every stored money figure");
+static_assert(sizeof(Decimal) == 20 && alignof(Decimal) == 4,
+              "a Decimal is part of every stored money figure");
 
 namespace {
 

@@ -26,6 +26,10 @@ public:
     using std::domain_error::domain_error;
 };
 
+// Four-byte alignment makes a Decimal 20 bytes instead of 24, and a record's money fields pack with
+// its four-byte fields; reading a coefficient half at a four-byte boundary costs nothing on the
+// processors this runs on.
+#pragma pack(push, 4)
 // Base-10 floating decimal with up to 38 significant digits. Every arithmetic result is rounded to
 // 38 significant digits, ties away from zero. Equality and ordering are by value (3 == 3.00).
 // Arithmetic never allocates.
@@ -140,11 +144,12 @@ private:
     }
 
     // value = coefficient × 10^exponent; |coefficient| < 10^38. The coefficient is kept as two
-    // 64-bit halves: a Decimal then takes 24 bytes, where a 16-byte-aligned __int128 would make it 32.
+    // 64-bit halves: a 16-byte-aligned __int128 would make a Decimal 32 bytes.
     std::uint64_t m_low = 0;
     std::int64_t m_high = 0;
     int m_exponent = 0;
 };
+#pragma pack(pop)
 
 inline std::size_t qHash(const Decimal& value, std::size_t seed = 0) {
     return value.hash() ^ seed;

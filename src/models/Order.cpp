@@ -64,11 +64,10 @@ CustomerOrder::CustomerOrder(QUuid id, QString orderNumber, Customer* customer, 
                              std::vector<InventoryReservation*> materialReservations)
     : Record(id), orderNumber(std::move(orderNumber)), customer(customer), orderDate(std::move(orderDate)),
       dueDate(std::move(dueDate)), fulfillmentMethodRawValue(fulfillmentMethod), statusRawValue(status),
-      paymentStatusRawValue(paymentStatus), depositAmount(depositAmount),
+      paymentStatusRawValue(paymentStatus), proofApprovalStatusRawValue(proofApprovalStatus),
       customerNotes(std::move(customerNotes)), internalProductionNotes(std::move(internalProductionNotes)),
-      proofApprovalStatusRawValue(proofApprovalStatus),
-      shippingTrackingNumber(std::move(shippingTrackingNumber)), discount(discount),
-      salesTaxAmount(salesTaxAmount), totalSale(totalSale), totalCost(totalCost),
+      shippingTrackingNumber(std::move(shippingTrackingNumber)), depositAmount(depositAmount),
+      discount(discount), salesTaxAmount(salesTaxAmount), totalSale(totalSale), totalCost(totalCost),
       expectedGrossProfit(expectedGrossProfit), lineItems(std::move(lineItems)),
       materialReservations(std::move(materialReservations)) {}
 

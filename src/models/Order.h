@@ -143,6 +143,7 @@ public:
                   std::vector<OrderLineItem*> lineItems,
                   std::vector<InventoryReservation*> materialReservations);
 
+    // The four-byte fields side by side and the money figures together: an order has no padding.
     QString orderNumber; // unique
     Customer* customer = nullptr;
     QDateTime orderDate;
@@ -150,11 +151,11 @@ public:
     StoredEnum<FulfillmentMethod> fulfillmentMethodRawValue;
     StoredEnum<OrderStatus> statusRawValue;
     StoredEnum<PaymentStatus> paymentStatusRawValue;
-    Decimal depositAmount;
+    StoredEnum<ProofApprovalStatus> proofApprovalStatusRawValue;
     QString customerNotes;
     QString internalProductionNotes;
-    StoredEnum<ProofApprovalStatus> proofApprovalStatusRawValue;
     QString shippingTrackingNumber;
+    Decimal depositAmount;
     Decimal discount;
     Decimal salesTaxAmount;
     Decimal totalSale;
