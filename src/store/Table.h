@@ -7,6 +7,7 @@
 #include "store/SqlColumns.h"
 #include "store/StoreError.h"
 #include "store/TableBase.h"
+#include "store/UniqueTextIndex.h"
 
 #include <QHash>
 #include <QSet>
@@ -32,7 +33,9 @@ public:
         }
         for (const auto* attribute : m_declaration.attributes()) {
             if (attribute->isUnique() && attribute->name() != QLatin1String("id")) {
-                m_uniqueFields.push_back({attribute, {}});
+                m_uniqueFields.push_back({attribute, UniqueTextIndex<R>([attribute](const R& record) {
+                                              return uniqueKey(*attribute, record);
+                                          })});
             }
         }
     }
@@ -107,7 +110,7 @@ public:
         }
         for (auto& unique : m_uniqueFields) {
             if (!unique.field->sameValue(before, record)) {
-                unique.index.remove(uniqueKey(*unique.field, before));
+                unique.index.remove(uniqueKey(*unique.field, before), &record);
                 unique.index.insert(uniqueKey(*unique.field, record), &record);
             }
         }
@@ -139,7 +142,7 @@ public:
         m_byId.remove(&record);
         if (m_uniqueIndexesBuilt) {
             for (auto& unique : m_uniqueFields) {
-                unique.index.remove(uniqueKey(*unique.field, record));
+                unique.index.remove(uniqueKey(*unique.field, record), &record);
             }
         }
         if (m_pendingInserts.erase(record.insertionSequence()) == 0) {
@@ -310,7 +313,7 @@ public:
 private:
     struct UniqueIndex {
         const AttributeDeclaration<R>* field;
-        QHash<QString, R*> index;
+        UniqueTextIndex<R> index;
     };
     struct StoredLink {
         R* record;
@@ -349,7 +352,7 @@ private:
             return;
         }
         for (auto& unique : m_uniqueFields) {
-            unique.index.reserve(qsizetype(m_byId.size()));
+            unique.index.reserve(m_byId.size());
             for (R* record : m_records) {
                 if (!record->isRemoved()) {
                     unique.index.insert(uniqueKey(*unique.field, *record), record);
@@ -393,8 +396,7 @@ private:
                 continue;
             }
             const QString key = uniqueKey(*unique.field, record);
-            const R* holder = unique.index.value(key, nullptr);
-            if (holder && holder != &record) {
+            if (unique.index.holder(key, &record)) {
                 throw DuplicateValueError(typeName(), unique.field->name(), key);
             }
         }

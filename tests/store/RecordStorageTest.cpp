@@ -1,7 +1,9 @@
-// The storage under every table: records kept many to a block, and the index of records by id.
+// The storage under every table: records kept many to a block, the index of records by id and the
+// index of a unique field.
 #include "store/RecordBlocks.h"
 #include "store/RecordIdIndex.h"
 #include "store/StoreTestSupport.h"
+#include "store/UniqueTextIndex.h"
 
 #include <gtest/gtest.h>
 
@@ -73,6 +75,69 @@ TEST(RecordIdIndex, FindsEveryRecordThroughInsertionsAndRemovals) {
         }
         check();
     }
+}
+
+// A record's text, as a unique field holds it.
+struct Named {
+    QString text;
+};
+
+TEST(UniqueTextIndex, FindsEveryHolderThroughInsertionsChangesAndRemovals) {
+    QRandomGenerator random(11);
+    std::vector<Named> items(3000);
+    for (int i = 0; i < int(items.size()); ++i) {
+        items[std::size_t(i)].text = QStringLiteral("FHW-20250301-%1").arg(i, 6, 10, QChar(u'0'));
+    }
+    UniqueTextIndex<Named> index([](const Named& item) { return item.text; });
+    std::map<QString, Named*> expected;
+    const auto check = [&] {
+        ASSERT_EQ(index.size(), expected.size());
+        for (Named& item : items) {
+            const auto found = expected.find(item.text);
+            ASSERT_EQ(index.holder(item.text), found == expected.end() ? nullptr : found->second)
+                << item.text.toStdString();
+        }
+        EXPECT_EQ(index.holder(QStringLiteral("no such text")), nullptr);
+    };
+    EXPECT_EQ(index.holder(items[0].text), nullptr);
+    for (Named& item : items) {
+        index.insert(item.text, &item);
+        expected[item.text] = &item;
+    }
+    check();
+
+    std::vector<Named*> order;
+    for (Named& item : items) {
+        order.push_back(&item);
+    }
+    std::shuffle(order.begin(), order.end(), random);
+    // A record being changed already holds its new text while it is still found under its old one:
+    // the search for the new text passes over it.
+    for (std::size_t i = 0; i < 900; ++i) {
+        Named& item = *order[i];
+        const QString old = item.text;
+        item.text = QStringLiteral("renamed %1").arg(i);
+        ASSERT_EQ(index.holder(item.text, &item), nullptr);
+        Named& other = *order[i + 1000];
+        ASSERT_EQ(index.holder(other.text, &item), &other);
+        index.remove(old, &item);
+        index.insert(item.text, &item);
+        expected.erase(old);
+        expected[item.text] = &item;
+    }
+    check();
+    for (std::size_t i = 1000; i < 2000; ++i) {
+        index.remove(order[i]->text, order[i]);
+        expected.erase(order[i]->text);
+    }
+    index.remove(order[1000]->text, order[1000]); // already gone: nothing happens
+    check();
+    // Freed texts can be held again.
+    for (std::size_t i = 1000; i < 1500; ++i) {
+        index.insert(order[i]->text, order[i]);
+        expected[order[i]->text] = order[i];
+    }
+    check();
 }
 
 // Counts the records alive, to see each one destroyed exactly once.
