@@ -332,10 +332,43 @@ QString Decimal::toString() const {
     return QString::fromLatin1(text.data(), qsizetype(text.size()));
 }
 
+namespace {
+
+// Whether to add one to the kept digits' magnitude, from what the dropped digits leave.
+template <class U> bool roundsAway(RoundingMode mode, bool negative, U quotient, U remainder, U divisor) {
+    switch (mode) {
+    case RoundingMode::plain:
+        return divisor != 0 && remainder * 2 >= divisor;
+    case RoundingMode::bankers:
+        return divisor != 0 && (remainder * 2 > divisor || (remainder * 2 == divisor && quotient % 2 != 0));
+    case RoundingMode::up:
+        return remainder != 0 && !negative;
+    case RoundingMode::down:
+        return remainder != 0 && negative;
+    }
+    return false;
+}
+
+} // namespace
+
 Decimal Decimal::rounded(int scale, RoundingMode mode) const {
     if (isZero() || m_exponent >= -scale)
         return *this;
     int drop = -scale - m_exponent;
+    // The common case, money: a coefficient within 64 bits and at most 18 digits dropped, where one
+    // 64-bit division gives both the kept digits and the dropped ones.
+    if (m_high == (std::int64_t(m_low) >> 63) && drop <= 18) {
+        const bool negative = isNegative();
+        const std::uint64_t digits = negative ? 0 - m_low : m_low;
+        const auto divisor = std::uint64_t(smallPowers10[drop]);
+        std::uint64_t kept = digits / divisor;
+        if (roundsAway(mode, negative, kept, digits % divisor, divisor))
+            ++kept;
+        if (kept == 0)
+            return Decimal();
+        const __int128 quotient = __int128(kept);
+        return Decimal(negative ? -quotient : quotient, -scale);
+    }
     __int128 quotient = 0;
     Unsigned128 remainder = magnitude(coefficient());
     Unsigned128 divisor = 0; // 0 stands for a divisor beyond 10^38, far above any remainder
@@ -344,24 +377,9 @@ Decimal Decimal::rounded(int scale, RoundingMode mode) const {
         quotient = coefficient() / static_cast<__int128>(divisor);
         remainder = remainder % divisor;
     }
-    bool awayFromZero = false;
-    switch (mode) {
-    case RoundingMode::plain:
-        awayFromZero = divisor != 0 && remainder * 2 >= divisor;
-        break;
-    case RoundingMode::bankers:
-        awayFromZero =
-            divisor != 0 && (remainder * 2 > divisor || (remainder * 2 == divisor && quotient % 2 != 0));
-        break;
-    case RoundingMode::up:
-        awayFromZero = remainder != 0 && coefficient() > 0;
-        break;
-    case RoundingMode::down:
-        awayFromZero = remainder != 0 && coefficient() < 0;
-        break;
-    }
+    const bool awayFromZero = roundsAway(mode, isNegative(), magnitude(quotient), remainder, divisor);
     if (awayFromZero)
-        quotient += coefficient() < 0 ? -1 : 1;
+        quotient += isNegative() ? -1 : 1;
     if (quotient == 0)
         return Decimal();
     return Decimal(quotient, -scale);
