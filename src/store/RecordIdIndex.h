@@ -3,7 +3,6 @@
 #include <QUuid>
 
 #include <algorithm>
-#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -11,10 +10,11 @@
 
 namespace tallowmere {
 
-// The records of one type by id, at about ten bytes a record: each place holds a pointer to a record,
+// The records of one type by id, at nine bytes a place: each place holds a pointer to a record,
 // whose id is read from the record itself, and one byte of the id's hash, so that a search reads only
 // the records that may match. Open addressing with linear probing; removal moves the records behind
-// the freed place back, so no place is ever marked as deleted.
+// the freed place back, so no place is ever marked as deleted. A table reserved for a known number of
+// records (a load) takes just the places it needs, not the next power of two.
 template <class R> class RecordIdIndex {
 public:
     std::size_t size() const { return m_size; }
@@ -25,7 +25,7 @@ public:
         }
         const std::uint64_t hash = hashOf(id);
         const std::uint8_t tag = tagOf(hash);
-        for (std::size_t place = std::size_t(hash) & mask();; place = next(place)) {
+        for (std::size_t place = placeOf(hash);; place = next(place)) {
             R* record = m_records[place];
             if (!record || (m_tags[place] == tag && record->id == id)) {
                 return record;
@@ -36,11 +36,11 @@ public:
     // Adds the record unless a record with its id is already there; returns that record, or none.
     R* insert(R* record) {
         if ((m_size + 1) * 10 > m_records.size() * 7) {
-            grow(m_size + 1);
+            grow(std::max(m_size + 1, m_size * 2));
         }
         const std::uint64_t hash = hashOf(record->id);
         const std::uint8_t tag = tagOf(hash);
-        std::size_t place = std::size_t(hash) & mask();
+        std::size_t place = placeOf(hash);
         for (; m_records[place]; place = next(place)) {
             if (m_tags[place] == tag && m_records[place]->id == record->id) {
                 return m_records[place];
@@ -68,7 +68,7 @@ public:
         std::size_t gap = place;
         for (std::size_t later = next(place); m_records[later]; later = next(later)) {
             const std::size_t wanted = home(m_records[later]->id);
-            if (((later - wanted) & mask()) >= ((later - gap) & mask())) {
+            if (distance(wanted, later) >= distance(gap, later)) {
                 m_records[gap] = m_records[later];
                 m_tags[gap] = m_tags[later];
                 gap = later;
@@ -85,10 +85,17 @@ public:
     }
 
 private:
-    std::size_t mask() const { return m_records.size() - 1; }
-    std::size_t next(std::size_t place) const { return (place + 1) & mask(); }
-    std::size_t home(const QUuid& id) const { return std::size_t(hashOf(id)) & mask(); }
-    static std::uint8_t tagOf(std::uint64_t hash) { return std::uint8_t(hash >> 56); }
+    // The high bits of the hash choose the place, the low byte is the tag.
+    std::size_t placeOf(std::uint64_t hash) const {
+        return std::size_t((static_cast<unsigned __int128>(hash) * m_records.size()) >> 64);
+    }
+    std::size_t home(const QUuid& id) const { return placeOf(hashOf(id)); }
+    static std::uint8_t tagOf(std::uint64_t hash) { return std::uint8_t(hash); }
+    std::size_t next(std::size_t place) const { return place + 1 == m_records.size() ? 0 : place + 1; }
+    // How many places on from `from` to `to`, going round the end.
+    std::size_t distance(std::size_t from, std::size_t to) const {
+        return to >= from ? to - from : to + m_records.size() - from;
+    }
 
     // Stored ids are random, but one written by hand may differ from the next in one digit: every
     // bit is mixed in.
@@ -107,7 +114,7 @@ private:
     }
 
     void grow(std::size_t count) {
-        const std::size_t places = std::bit_ceil(std::max<std::size_t>(16, count * 10 / 7 + 1));
+        const std::size_t places = std::max<std::size_t>(16, count * 10 / 7 + 1);
         std::vector<R*> records(places, nullptr);
         std::vector<std::uint8_t> tags(places, 0);
         records.swap(m_records);

@@ -37,6 +37,9 @@ TEST(RecordIdIndex, FindsEveryRecordThroughInsertionsAndRemovals) {
             items[std::size_t(i)] = {handWritten ? handWrittenId(i) : QUuid::createUuid(), i};
         }
         RecordIdIndex<Item> index;
+        if (!handWritten) {
+            index.reserve(items.size()); // just the places it needs: full once every item is in
+        }
         std::map<QUuid, Item*> expected;
         const auto check = [&] {
             ASSERT_EQ(index.size(), expected.size());
