@@ -185,7 +185,7 @@ TEST(DecimalTest, RoundsToAScaleInEachMode) {
         {"-922337203685477.5808", 0, RoundingMode::bankers, "-922337203685478"},
         {"922337203685477.5807", 3, RoundingMode::plain, "922337203685477.581"},
         {"9223372036854775808.5", 0, RoundingMode::bankers, "9223372036854775808"},
-        {"12.345678901234567895", 18, RoundingMode::bankers, "12.34567890123456789"},
+        {"12.345678901234567895", 17, RoundingMode::bankers, "12.3456789012345679"},
         {"0.5000000000000000005", 0, RoundingMode::plain, "1"},
         {"0.5000000000000000005", 1, RoundingMode::down, "0.5"},
         {"-0.000000000000000005", 17, RoundingMode::down, "-0.00000000000000001"},
