@@ -14,6 +14,9 @@
 #include <QFileInfo>
 #include <QLockFile>
 #include <QTemporaryDir>
+#include <QThread>
+
+#include <algorithm>
 
 #include <sqlite3.h>
 
@@ -84,7 +87,9 @@ ModelContainer::ModelContainer(const QString& folder, const std::vector<RecordTy
     : m_path(QDir(folder).filePath(QString::fromLatin1(storeFileName))) {
     open(folder, models);
     try {
-        m_context->load();
+        openReaders();
+        m_context->load(nullptr, readers());
+        m_readers.clear(); // the journal mode cannot change while another connection is open
         prepareForWriting();
         returnFreedMemory(m_database->getHandle());
     } catch (const SQLite::Exception& exception) {
@@ -194,23 +199,41 @@ void ModelContainer::prepareForWriting() {
     sqlite3_db_config(m_database->getHandle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
 }
 
+// Read-only connections beside the main one, so that the records are read on several threads: as
+// many as the processors this process may run on, up to four connections in all. A connection that
+// cannot be opened is done without.
+void ModelContainer::openReaders() {
+    const int threads = std::clamp(QThread::idealThreadCount(), 1, 4);
+    for (int i = 1; i < threads; ++i) {
+        try {
+            m_readers.push_back(std::make_unique<SQLite::Database>(
+                QFile::encodeName(m_path).toStdString(),
+                SQLite::OPEN_READONLY | SQLite::OPEN_NOFOLLOW | SQLite::OPEN_NOMUTEX));
+        } catch (const SQLite::Exception&) {
+            return;
+        }
+    }
+}
+
+std::vector<SQLite::Database*> ModelContainer::readers() const {
+    std::vector<SQLite::Database*> connections;
+    for (const auto& reader : m_readers) {
+        connections.push_back(reader.get());
+    }
+    return connections;
+}
+
 // The connection is the loader's alone until it has been joined; the main thread waits for it only
 // when the loader has posted that it is done, or to stop it.
 void ModelContainer::readInBackground(std::function<void()> beforeReading) {
     m_context->m_loadState = ModelContext::LoadState::loading;
-    try {
-        m_aside = std::make_unique<SQLite::Database>(QFile::encodeName(m_path).toStdString(),
-                                                     SQLite::OPEN_READONLY | SQLite::OPEN_NOFOLLOW |
-                                                         SQLite::OPEN_NOMUTEX);
-    } catch (const SQLite::Exception&) {
-        // Everything is read on the one connection then.
-    }
+    openReaders();
     m_loader = std::thread([this, beforeReading = std::move(beforeReading)] {
         try {
             if (beforeReading) {
                 beforeReading();
             }
-            m_context->load(&m_stopLoading, m_aside.get());
+            m_context->load(&m_stopLoading, readers());
         } catch (const SQLite::Exception& exception) {
             m_loadError = std::make_exception_ptr(storeErrorOf(exception, m_database->getHandle(), m_path));
         } catch (...) {
@@ -224,7 +247,7 @@ void ModelContainer::readInBackground(std::function<void()> beforeReading) {
 
 void ModelContainer::finishBackgroundLoad() {
     m_loader.join();
-    m_aside.reset(); // the journal mode cannot change while another connection is open
+    m_readers.clear(); // the journal mode cannot change while another connection is open
     const auto fail = [this](const StoreError& error) {
         m_context->m_loadState = ModelContext::LoadState::failed;
         emit m_context->loadFailed(error);
@@ -251,12 +274,12 @@ ModelContainer::~ModelContainer() {
     if (m_loader.joinable()) {
         m_stopLoading = true;
         sqlite3_interrupt(m_database->getHandle());
-        if (m_aside) {
-            sqlite3_interrupt(m_aside->getHandle());
+        for (const auto& reader : m_readers) {
+            sqlite3_interrupt(reader->getHandle());
         }
         m_loader.join();
     }
-    m_aside.reset();
+    m_readers.clear();
     if (m_context && m_context->isLoaded()) {
         m_context->save();
     }

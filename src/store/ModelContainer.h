@@ -61,6 +61,8 @@ private:
     void open(const QString& folder, const std::vector<RecordType>& models);
     void createStore(const std::vector<RecordType>& models);
     void openDatabase(const std::vector<RecordType>& models, StoreFileState state);
+    void openReaders();
+    std::vector<SQLite::Database*> readers() const;
     void readInBackground(std::function<void()> beforeReading);
     void finishBackgroundLoad();
     void prepareForWriting();
@@ -72,7 +74,7 @@ private:
     Marks m_marks;
 
     std::thread m_loader;
-    std::unique_ptr<SQLite::Database> m_aside; // read-only, for a second reader while loading
+    std::vector<std::unique_ptr<SQLite::Database>> m_readers; // read-only, for reading on several threads
     std::atomic<bool> m_stopLoading = false;
     std::exception_ptr m_loadError; // written by the loader, read once it has been joined
 };

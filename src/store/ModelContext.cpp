@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include <exception>
+#include <mutex>
 #include <thread>
 
 namespace tallowmere {
@@ -48,65 +49,131 @@ TableBase& ModelContext::tableOf(std::type_index type) const {
     return *found->second;
 }
 
-void ModelContext::load(const std::atomic<bool>* stop, SQLite::Database* aside) {
-    // Tables are read apart from each other; only the relationships join them afterwards.
-    TableBase* apart = aside ? tableWithMostRows() : nullptr;
-    std::exception_ptr apartError;
-    std::thread apartReader;
-    if (apart) {
-        apartReader = std::thread([this, apart, aside, &apartError] {
-            try {
-                apart->load(*aside);
-            } catch (const SQLite::Exception& exception) {
-                // Told apart by the system error of the connection that failed, not the main one's.
-                apartError =
-                    std::make_exception_ptr(storeErrorOf(exception, aside->getHandle(), m_storePath));
-            } catch (...) {
-                apartError = std::current_exception();
-            }
-        });
-    }
+namespace {
+
+// A table of fewer rows is read in one part; a larger one in parts of about this many rows, at most
+// two for each connection, so that the connections finish close together.
+constexpr std::size_t rowsPerPart = 20'000;
+
+// Runs `task(item, connection)` for each of `count` items, on the first connection on this thread and
+// on each other one on a thread of its own, each taking the next item left. Once a task fails (or
+// `stop` is set) no further item is taken; the first failure is thrown once every thread is done. A
+// failure of SQLite is reported with the system error of the connection it happened on.
+template <class Task>
+void runOnConnections(const std::vector<SQLite::Database*>& connections, std::size_t count,
+                      const std::atomic<bool>* stop, const QString& storePath, const Task& task) {
+    std::atomic<std::size_t> next = 0;
+    std::atomic<bool> failed = false;
+    std::mutex errorGuard;
     std::exception_ptr error;
-    try {
-        for (auto& table : m_tables) {
-            if (stop && stop->load()) {
-                break;
+    const auto fail = [&](std::exception_ptr thrown) {
+        const std::lock_guard lock(errorGuard);
+        if (!error) {
+            error = std::move(thrown);
+        }
+        failed = true;
+    };
+    const auto work = [&](SQLite::Database& connection) {
+        while (!failed && !(stop && stop->load())) {
+            const std::size_t item = next++;
+            if (item >= count) {
+                return;
             }
-            if (table.get() != apart) {
-                table->load(m_database);
+            try {
+                task(item, connection);
+            } catch (const SQLite::Exception& exception) {
+                fail(std::make_exception_ptr(storeErrorOf(exception, connection.getHandle(), storePath)));
+            } catch (...) {
+                fail(std::current_exception());
             }
         }
-    } catch (...) {
-        error = std::current_exception();
+    };
+    std::vector<std::thread> threads;
+    for (std::size_t i = 1; i < std::min(connections.size(), count); ++i) {
+        threads.emplace_back(work, std::ref(*connections[i]));
     }
-    if (apartReader.joinable()) {
-        apartReader.join();
+    work(*connections.front());
+    for (std::thread& thread : threads) {
+        thread.join();
     }
-    if (error || apartError) {
-        std::rethrow_exception(error ? error : apartError);
-    }
-    if (stop && stop->load()) {
-        return;
-    }
-    for (auto& table : m_tables) {
-        table->restoreRelationships();
+    if (error) {
+        std::rethrow_exception(error);
     }
 }
 
-TableBase* ModelContext::tableWithMostRows() const {
-    TableBase* most = nullptr;
-    qint64 mostRows = 0;
-    for (const auto& table : m_tables) {
-        if (existingColumns(m_database, table->typeName()).isEmpty()) {
-            continue;
+// Finds loaded records for one thread that restores relationships; nothing else is asked of it then.
+class LoadedRecordFinder final : public RelationshipUpkeep {
+public:
+    explicit LoadedRecordFinder(const std::unordered_map<std::type_index, TableBase*>& tables)
+        : m_tables(tables) {}
+
+    Record* find(std::type_index type, const QUuid& id) const override {
+        if (!m_last || m_last->type() != type) {
+            const auto found = m_tables.find(type);
+            if (found == m_tables.end()) {
+                throw std::logic_error("record type is not in the store's schema");
+            }
+            m_last = found->second;
         }
-        const qint64 rows = largestRowId(m_database, table->typeName());
-        if (rows > mostRows) {
-            mostRows = rows;
-            most = table.get();
+        return m_last->findRecord(id);
+    }
+    void storedFieldChanged(Record&) override { unexpected(); }
+    void derivedListChanged(Record&) override { unexpected(); }
+    void cascadeRemove(std::type_index, Record&) override { unexpected(); }
+
+private:
+    [[noreturn]] static void unexpected() { throw std::logic_error("records change while restoring links"); }
+
+    const std::unordered_map<std::type_index, TableBase*>& m_tables;
+    mutable TableBase* m_last = nullptr;
+};
+
+} // namespace
+
+void ModelContext::load(const std::atomic<bool>* stop, const std::vector<SQLite::Database*>& readers) {
+    std::vector<SQLite::Database*> connections{&m_database};
+    connections.insert(connections.end(), readers.begin(), readers.end());
+
+    // Each part of a table is read apart from the others; the table takes the records of its parts
+    // once the last of them has been read.
+    struct Part {
+        std::size_t table;
+        std::size_t part;
+        std::size_t cost;
+    };
+    std::vector<Part> parts;
+    std::vector<std::atomic<std::size_t>> partsLeft(m_tables.size());
+    for (std::size_t i = 0; i < m_tables.size(); ++i) {
+        TableBase& table = *m_tables[i];
+        const std::size_t count = table.planLoad(m_database, rowsPerPart, 2 * connections.size());
+        partsLeft[i] = count;
+        if (count == 0) {
+            table.finishLoad();
+        }
+        for (std::size_t part = 0; part < count; ++part) {
+            parts.push_back({i, part, table.plannedRows() / count});
         }
     }
-    return most;
+    // The largest parts first, so that no connection is left with a large one at the end.
+    std::stable_sort(parts.begin(), parts.end(),
+                     [](const Part& a, const Part& b) { return a.cost > b.cost; });
+    runOnConnections(connections, parts.size(), stop, m_storePath,
+                     [&](std::size_t item, SQLite::Database& connection) {
+                         const Part& part = parts[item];
+                         TableBase& table = *m_tables[part.table];
+                         table.loadPart(connection, part.part);
+                         if (--partsLeft[part.table] == 0) {
+                             table.finishLoad();
+                         }
+                     });
+    if (stop && stop->load()) {
+        return;
+    }
+    runOnConnections(connections, m_tables.size(), stop, m_storePath,
+                     [this](std::size_t item, SQLite::Database&) {
+                         LoadedRecordFinder finder(m_tableByType);
+                         m_tables[item]->restoreRelationships(finder);
+                     });
 }
 
 void ModelContext::createOrExtendTables() {

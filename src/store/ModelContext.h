@@ -120,11 +120,10 @@ private:
     }
     TableBase& tableOf(std::type_index type) const;
 
-    // Reads every record; stops between tables once `stop` is set (the records are then incomplete).
-    // Given `aside`, another connection to the store, a thread of its own reads the table with the most
-    // rows through it meanwhile.
-    void load(const std::atomic<bool>* stop = nullptr, SQLite::Database* aside = nullptr);
-    TableBase* tableWithMostRows() const;
+    // Reads every record: large tables in parts, each part on this context's connection or on one of
+    // `readers` (other connections to the store), each connection on a thread of its own. Stops
+    // between parts once `stop` is set (the records are then incomplete).
+    void load(const std::atomic<bool>* stop = nullptr, const std::vector<SQLite::Database*>& readers = {});
     void createOrExtendTables();
     void beginUnit();
     void endUnit();

@@ -45,6 +45,22 @@ public:
         return record;
     }
 
+    // Takes over the records made in `other` (a part of a table loaded on its own); they stay where
+    // they are. A block `other` was still filling is filled no further.
+    void adopt(RecordBlocks&& other) {
+        for (auto found = other.m_blocks.begin(); found != other.m_blocks.end();) {
+            Block& block = found->second;
+            if (block.live == 0) {
+                found = other.m_blocks.erase(found);
+                continue;
+            }
+            block.capacity = block.used;
+            ++found;
+        }
+        other.m_filling = nullptr;
+        m_blocks.merge(other.m_blocks);
+    }
+
     void destroy(R* record) {
         const auto found = std::prev(m_blocks.upper_bound(reinterpret_cast<const Slot*>(record)));
         record->~R();

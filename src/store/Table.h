@@ -13,6 +13,7 @@
 #include <QSet>
 #include <QStringList>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <optional>
@@ -43,6 +44,12 @@ public:
     ~Table() override {
         for (R* record : m_records) {
             m_blocks.destroy(record);
+        }
+        // A load stopped or failed before its parts joined the table.
+        for (LoadedPart& part : m_parts) {
+            for (R* record : part.records) {
+                part.blocks.destroy(record);
+            }
         }
     }
 
@@ -199,62 +206,118 @@ public:
         });
     }
 
-    void load(SQLite::Database& database) override {
+    std::size_t planLoad(SQLite::Database& database, std::size_t rowsPerPart,
+                         std::size_t mostParts) override {
         const QSet<QString> columns = existingColumns(database, typeName());
         if (columns.isEmpty()) {
-            return;
+            return 0;
         }
-        std::vector<const FieldDeclaration<R>*> read;
+        m_read.clear();
         QStringList names;
         for (const auto* field : m_stored) {
             if (hasColumn(columns, field->name())) {
-                read.push_back(field);
+                m_read.push_back(field);
                 names << quotedName(field->name());
             }
         }
-        reserve(database);
-        RowCursor rows(
-            database,
-            QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid").arg(names.join(u','), quotedName(typeName())));
-        std::vector<StoredLink> links;
+        m_select = QStringLiteral("SELECT %1 FROM %2").arg(names.join(u','), quotedName(typeName()));
+        const qint64 largest = largestRowId(database, typeName());
+        m_plannedRows = largest > 0 && largest <= 100'000'000 ? std::size_t(largest) : 0;
+        const std::size_t parts = std::clamp<std::size_t>(m_plannedRows / rowsPerPart + 1, 1, mostParts);
+        m_parts = std::vector<LoadedPart>(parts);
+        m_records.reserve(m_records.size() + m_plannedRows);
+        m_byId.reserve(m_byId.size() + m_plannedRows);
+        // The rowids are split evenly; the first part also takes rowids below 1, the last those above
+        // the largest seen now.
+        for (std::size_t i = 0; i < parts; ++i) {
+            LoadedPart& part = m_parts[i];
+            part.after = i == 0 ? std::nullopt : m_parts[i - 1].upTo;
+            part.upTo =
+                i + 1 == parts ? std::nullopt : std::optional(qint64(m_plannedRows * (i + 1) / parts));
+            part.rows = m_plannedRows * (i + 1) / parts - m_plannedRows * i / parts;
+        }
+        return parts;
+    }
+
+    void loadPart(SQLite::Database& database, std::size_t index) override {
+        LoadedPart& part = m_parts[index];
+        part.blocks.expect(part.rows);
+        part.records.reserve(part.rows);
+        // At least one related id per row and stored relationship; growing these copies them.
+        const std::size_t links =
+            part.rows * std::size_t(std::count_if(m_read.begin(), m_read.end(),
+                                                  [](const auto* field) { return field->isRelationship(); }));
+        part.links.reserve(links);
+        part.linkIds.reserve(links);
+        QStringList conditions;
+        if (part.after) {
+            conditions << QStringLiteral("rowid > %1").arg(*part.after);
+        }
+        if (part.upTo) {
+            conditions << QStringLiteral("rowid <= %1").arg(*part.upTo);
+        }
+        const QString where = conditions.isEmpty()
+                                  ? QString()
+                                  : QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
+        RowCursor rows(database, m_select + where + QStringLiteral(" ORDER BY rowid"));
         while (rows.next()) {
-            R* record = m_blocks.make();
-            links.clear();
-            const std::size_t idsBefore = m_linkIds.size();
-            for (int i = 0; i < int(read.size()); ++i) {
-                const FieldDeclaration<R>& field = *read[std::size_t(i)];
+            R* record = part.blocks.make();
+            part.records.push_back(record);
+            for (int i = 0; i < int(m_read.size()); ++i) {
+                const FieldDeclaration<R>& field = *m_read[std::size_t(i)];
                 if (!field.isRelationship()) {
                     static_cast<const AttributeDeclaration<R>&>(field).setValue(*record,
                                                                                 rows.value(i, field.kind()));
                 } else if (!rows.isNull(i)) {
-                    const std::size_t first = m_linkIds.size();
-                    const std::size_t count = rows.appendIds(i, m_linkIds);
-                    links.push_back(
+                    const std::size_t first = part.linkIds.size();
+                    const std::size_t count = rows.appendIds(i, part.linkIds);
+                    part.links.push_back(
                         {record, static_cast<const RelationshipDeclaration<R>*>(&field), first, count});
                 }
             }
-            // A damaged row: the first record with an id wins.
-            if (record->id.isNull() || m_byId.insert(record)) {
-                m_blocks.destroy(record);
-                m_linkIds.resize(idsBefore);
-                continue;
-            }
-            RecordBookkeeping::setSequence(*record, ++m_lastSequence);
-            m_storedLinks.insert(m_storedLinks.end(), links.begin(), links.end());
-            m_records.push_back(record);
         }
+    }
+
+    void finishLoad() override {
+        for (LoadedPart& part : m_parts) {
+            auto link = part.links.begin();
+            for (R* record : part.records) {
+                // A damaged row: the first record with an id wins.
+                const bool kept = !record->id.isNull() && !m_byId.insert(record);
+                for (; link != part.links.end() && link->record == record; ++link) {
+                    if (!kept) {
+                        link->record = nullptr;
+                    }
+                }
+                if (!kept) {
+                    part.blocks.destroy(record);
+                    continue;
+                }
+                RecordBookkeeping::setSequence(*record, ++m_lastSequence);
+                m_records.push_back(record);
+            }
+            part.records = {};
+            m_blocks.adopt(std::move(part.blocks));
+        }
+        m_read = {};
+        m_select = {};
         // Built now, so that the first change after opening does not wait for them.
         buildUniqueIndexes();
     }
 
-    void restoreRelationships() override {
-        for (const auto& link : m_storedLinks) {
-            link.field->restore(*link.record, std::span(m_linkIds).subspan(link.first, link.count), m_owner);
+    void restoreRelationships(RelationshipUpkeep& finder) override {
+        for (const LoadedPart& part : m_parts) {
+            for (const auto& link : part.links) {
+                if (link.record) {
+                    link.field->restore(*link.record, std::span(part.linkIds).subspan(link.first, link.count),
+                                        finder);
+                }
+            }
         }
-        // Assigning {} would keep their room; the load's ids are not needed again.
-        m_storedLinks = std::vector<StoredLink>();
-        m_linkIds = std::vector<QUuid>();
+        m_parts = std::vector<LoadedPart>();
     }
+
+    std::size_t plannedRows() const override { return m_plannedRows; }
 
     void createOrExtend(SQLite::Database& database) override {
         const QSet<QString> columns = existingColumns(database, typeName());
@@ -316,34 +379,26 @@ private:
         UniqueTextIndex<R> index;
     };
     struct StoredLink {
-        R* record;
+        R* record; // none when the row was dropped
         const RelationshipDeclaration<R>* field;
-        std::size_t first; // the related ids in m_linkIds
+        std::size_t first; // the related ids in the part's linkIds
         std::size_t count;
+    };
+    // The rows of one part of a load, with rowid in (after, upTo], until they join the table.
+    struct LoadedPart {
+        std::optional<qint64> after;
+        std::optional<qint64> upTo;
+        std::size_t rows = 0; // expected
+        RecordBlocks<R> blocks;
+        std::vector<R*> records;
+        std::vector<StoredLink> links;
+        std::vector<QUuid> linkIds;
     };
 
     static QString uniqueKey(const AttributeDeclaration<R>& field, const R& record) {
         const StoredValue value = field.value(record);
         const QString* text = std::get_if<QString>(&value);
         return text ? *text : QString();
-    }
-
-    // Room for the rows of a table that is about to be loaded.
-    void reserve(SQLite::Database& database) {
-        const auto rows = qsizetype(largestRowId(database, typeName()));
-        if (rows <= 0 || rows > 100'000'000) {
-            return;
-        }
-        m_records.reserve(std::size_t(rows));
-        m_blocks.expect(std::size_t(rows));
-        m_byId.reserve(std::size_t(rows));
-        // At least one related id per row and stored relationship; growing these copies them.
-        const std::size_t links =
-            std::size_t(rows) *
-            std::size_t(std::count_if(m_stored.begin(), m_stored.end(),
-                                      [](const auto* field) { return field->isRelationship(); }));
-        m_storedLinks.reserve(links);
-        m_linkIds.reserve(links);
     }
 
     // The indexes of unique fields: built at load, or before the first insert into a table not loaded.
@@ -450,8 +505,10 @@ private:
     std::vector<R*> m_records; // every record not yet freed, in insertion order
     RecordIdIndex<R> m_byId;
     std::int64_t m_lastSequence = 0;
-    std::vector<StoredLink> m_storedLinks;
-    std::vector<QUuid> m_linkIds;
+    std::vector<const FieldDeclaration<R>*> m_read; // the stored fields the table has columns for
+    QString m_select;
+    std::size_t m_plannedRows = 0;
+    std::vector<LoadedPart> m_parts;
     bool m_hasRemoved = false;
     bool m_uniqueIndexesBuilt = false;
 

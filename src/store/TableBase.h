@@ -9,6 +9,7 @@
 #include <QUuid>
 
 #include <cstddef>
+#include <cstdint>
 #include <set>
 #include <typeindex>
 
@@ -34,8 +35,25 @@ public:
     virtual std::type_index type() const = 0;
 
     // Reads every row (only the columns the table has); relationships are resolved afterwards.
-    virtual void load(SQLite::Database& database) = 0;
-    virtual void restoreRelationships() = 0;
+    void load(SQLite::Database& database) {
+        if (planLoad(database, SIZE_MAX, 1) > 0) {
+            loadPart(database, 0);
+        }
+        finishLoad();
+    }
+    // The same in parts, each of which may be read on a thread and a connection of its own:
+    // `planLoad` divides the rows by rowid into parts of about `rowsPerPart` rows, at most `mostParts`,
+    // and returns how many there are (none when the table does not exist yet); `finishLoad`, once every
+    // part has been read, takes their records in the table's order.
+    virtual std::size_t planLoad(SQLite::Database& database, std::size_t rowsPerPart,
+                                 std::size_t mostParts) = 0;
+    virtual void loadPart(SQLite::Database& database, std::size_t part) = 0;
+    virtual void finishLoad() = 0;
+    // Resolves the related ids read by the load. Tables may do so side by side: each writes only its
+    // own records and the lists their inverses keep, and finds related records through `finder` alone.
+    virtual void restoreRelationships(RelationshipUpkeep& finder) = 0;
+    // About how many rows the table had when its load was planned.
+    virtual std::size_t plannedRows() const = 0;
     // Creates the table or adds the columns it lacks; never drops anything.
     virtual void createOrExtend(SQLite::Database& database) = 0;
 

@@ -46,9 +46,8 @@ inline QString dumpedValue(const StoredValue& value) {
         value);
 }
 
-template <class R> void dumpRecords(const ModelContext& context, QStringList& lines) {
+template <class R> void dumpRecords(const std::vector<R*>& records, QStringList& lines) {
     const auto& declaration = R::declaration();
-    const auto records = context.fetch<R>();
     lines << QStringLiteral("%1: %2 records").arg(declaration.typeName()).arg(records.size());
     for (const R* record : records) {
         QStringList fields;
@@ -61,7 +60,7 @@ template <class R> void dumpRecords(const ModelContext& context, QStringList& li
 
 template <class... R> QString dumpStore(const ModelContext& context, RecordTypeList<R...>) {
     QStringList lines;
-    (dumpRecords<R>(context, lines), ...);
+    (dumpRecords<R>(context.fetch<R>(), lines), ...);
     return lines.join(u'\n') + u'\n';
 }
 

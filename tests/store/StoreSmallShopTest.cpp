@@ -51,9 +51,23 @@ public:
             table->load(database);
         }
         for (auto& table : m_tables) {
-            table->restoreRelationships();
+            table->restoreRelationships(*this);
         }
     }
+    // Each table read in parts of about `rowsPerPart` rows, the last part first, the parts on two
+    // connections in turn.
+    void loadInParts(SQLite::Database& first, SQLite::Database& second, std::size_t rowsPerPart) {
+        for (auto& table : m_tables) {
+            for (std::size_t part = table->planLoad(first, rowsPerPart, 100); part-- > 0;) {
+                table->loadPart(part % 2 ? second : first, part);
+            }
+            table->finishLoad();
+        }
+        for (auto& table : m_tables) {
+            table->restoreRelationships(*this);
+        }
+    }
+    QString dump() const { return dumpOf(TallowmereSchema()); }
     // Every record is marked as changed; returns how many there are.
     std::size_t markEveryRecord() { return markEvery(TallowmereSchema()); }
     void write(SQLite::Database& database) {
@@ -75,6 +89,13 @@ public:
 
 private:
     template <class... R> std::size_t markEvery(RecordTypeList<R...>) { return (markEveryOf<R>() + ...); }
+    template <class... R> QString dumpOf(RecordTypeList<R...>) const {
+        QStringList lines;
+        (tallowmere::testing::detail::dumpRecords<R>(
+             static_cast<Table<R>&>(*m_byType.at(typeid(R))).records(), lines),
+         ...);
+        return lines.join(u'\n') + u'\n';
+    }
     template <class R> std::size_t markEveryOf() {
         auto& table = static_cast<Table<R>&>(*m_byType.at(typeid(R)));
         const auto records = table.records();
@@ -129,6 +150,30 @@ TEST_F(SmallShop, ReadsEveryRecordAsItWasWritten) {
     EXPECT_TRUE(expected.contains(QStringLiteral("OrderLineItem: 50 records")));
     EXPECT_EQ(expected.filter(QStringLiteral("; customer=\"")).size(), 17);
     EXPECT_EQ(expected.filter(QStringLiteral("; product=\"")).size(), 49);
+}
+
+TEST_F(SmallShop, ReadInPartsOnTwoConnectionsReadsEveryRecordAsItWasWritten) {
+    QFile expectedFile(sampleFile("records.txt"));
+    ASSERT_TRUE(expectedFile.open(QIODevice::ReadOnly));
+    const QString expected = QString::fromUtf8(expectedFile.readAll());
+    {
+        // The first row of each table below rowid 1, where no division of the rowids starts.
+        SQLite::Database database(QFile::encodeName(storePath()).toStdString(), SQLite::OPEN_READWRITE);
+        for (const RecordType& type : recordTypes(TallowmereSchema())) {
+            const std::string table = '"' + type.name.toStdString() + '"';
+            if (database.tableExists(type.name.toStdString())) {
+                database.exec("UPDATE " + table + " SET rowid = -1 WHERE rowid = (SELECT min(rowid) FROM " +
+                              table + ")");
+            }
+        }
+    }
+    for (const std::size_t rowsPerPart : {1, 3, 7, 1000}) {
+        SQLite::Database first(QFile::encodeName(storePath()).toStdString(), SQLite::OPEN_READONLY);
+        SQLite::Database second(QFile::encodeName(storePath()).toStdString(), SQLite::OPEN_READONLY);
+        StandaloneTables tables;
+        tables.loadInParts(first, second, rowsPerPart);
+        EXPECT_EQ(tables.dump(), expected) << rowsPerPart << " rows a part";
+    }
 }
 
 TEST_F(SmallShop, RewritingEveryRecordWritesTheSameRows) {
