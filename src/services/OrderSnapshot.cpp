@@ -107,46 +107,58 @@ std::uint32_t OrderSnapshot::productIndex(const Product* product) {
     return found->second;
 }
 
-std::uint32_t OrderSnapshot::nameIndex(const QString& name) {
+std::uint32_t OrderSnapshot::nameIndex(const OrderLineItem& line,
+                                       std::unordered_map<const QChar*, std::uint32_t>* byAddress) {
+    const QString& name = productName(line);
+    if (byAddress) {
+        const auto known = byAddress->find(name.constData());
+        if (known != byAddress->end())
+            return known->second;
+    }
     const auto [found, added] = m_nameIndexes.try_emplace(name, std::uint32_t(m_names.size()));
     if (added)
         m_names.push_back(name);
+    if (byAddress)
+        byAddress->emplace(name.constData(), found->second);
     return found->second;
 }
 
 void OrderSnapshot::build() {
-    m_orders.clear();
-    m_lines.clear();
-    m_products.clear();
-    m_names.clear();
-    m_decimals = {};
-    m_units = {};
-    m_productIndexes.clear();
-    m_nameIndexes.clear();
-    m_unrefundedLineTotals.reset();
     std::size_t lineCount = 0;
     for (const CustomerOrder* order : m_sources)
         lineCount += order->lineItems.size();
-    m_linesInUse = lineCount;
-    m_orders.reserve(m_sources.size());
-    m_lines.reserve(lineCount);
+    // Nearly always every amount is a whole number of cents: the rows are made in units at once.
+    // Names are looked up by their characters' address first: the store shares one copy of a
+    // repeated text, so few lookups hash the text itself. (Only while building: a text freed later
+    // may leave its address to another.)
+    std::unordered_map<const QChar*, std::uint32_t> nameByAddress;
+    clearRows(lineCount);
+    m_inUnits = true;
+    m_unitExponent = unitExponents[0];
+    m_units.totalSale.reserve(m_sources.size());
+    m_units.expectedGrossProfit.reserve(m_sources.size());
+    m_units.remainingBalance.reserve(m_sources.size());
+    m_units.lineTotal.reserve(lineCount);
+    m_units.lineProfit.reserve(lineCount);
+    bool inUnits = true;
+    for (const CustomerOrder* order : m_sources) {
+        if (!(inUnits = placeInUnits(m_orders.size(), *order, &nameByAddress)))
+            break;
+    }
+    if (inUnits && m_magnitudes < sumLimit)
+        return;
+
+    nameByAddress.clear();
+    clearRows(lineCount);
     m_decimals.totalSale.reserve(m_sources.size());
     m_decimals.expectedGrossProfit.reserve(m_sources.size());
     m_decimals.remainingBalance.reserve(m_sources.size());
     m_decimals.lineTotal.reserve(lineCount);
     m_decimals.lineProfit.reserve(lineCount);
-    // Names are looked up by their characters' address first: the store shares one copy of a
-    // repeated text, so few lookups hash the text itself. (Only while building: a text freed later
-    // may leave its address to another.)
-    std::unordered_map<const QChar*, std::uint32_t> nameByAddress;
     for (const CustomerOrder* order : m_sources) {
         const auto firstLine = std::uint32_t(m_lines.size());
         for (const OrderLineItem* line : order->lineItems) {
-            const QString& name = productName(*line);
-            const auto known = nameByAddress.find(name.constData());
-            const std::uint32_t nameAt = known != nameByAddress.end() ? known->second : nameIndex(name);
-            nameByAddress.emplace(name.constData(), nameAt);
-            m_lines.push_back({productIndex(line->product), nameAt});
+            m_lines.push_back({productIndex(line->product), nameIndex(*line, &nameByAddress)});
             const Decimal total = line->lineTotal();
             m_decimals.lineTotal.push_back(total);
             m_decimals.lineProfit.push_back(total - line->lineCost());
@@ -156,6 +168,7 @@ void OrderSnapshot::build() {
         m_decimals.expectedGrossProfit.push_back(order->expectedGrossProfit);
         m_decimals.remainingBalance.push_back(order->remainingBalance());
     }
+    m_linesInUse = m_lines.size();
     for (int exponent : unitExponents) {
         if (convertToUnits(exponent)) {
             m_decimals = {};
@@ -163,6 +176,22 @@ void OrderSnapshot::build() {
         }
     }
     m_units = {};
+}
+
+void OrderSnapshot::clearRows(std::size_t lineCount) {
+    m_orders.clear();
+    m_lines.clear();
+    m_products.clear();
+    m_names.clear();
+    m_decimals = {};
+    m_units = {};
+    m_magnitudes = 0;
+    m_linesInUse = 0;
+    m_productIndexes.clear();
+    m_nameIndexes.clear();
+    m_unrefundedLineTotals.reset();
+    m_orders.reserve(m_sources.size());
+    m_lines.reserve(lineCount);
 }
 
 void OrderSnapshot::update(const std::vector<CustomerOrder*>& placed,
@@ -220,7 +249,8 @@ void OrderSnapshot::takeOutInUnits(std::size_t index) {
         erase(m_units.totalSale) + erase(m_units.expectedGrossProfit) + erase(m_units.remainingBalance);
 }
 
-bool OrderSnapshot::placeInUnits(std::size_t index, const CustomerOrder& order) {
+bool OrderSnapshot::placeInUnits(std::size_t index, const CustomerOrder& order,
+                                 std::unordered_map<const QChar*, std::uint32_t>* nameByAddress) {
     const auto units = [this](const Decimal& amount) { return amount.units(m_unitExponent); };
     const std::optional<std::int64_t> totalSale = units(order.totalSale);
     const std::optional<std::int64_t> expectedGrossProfit = units(order.expectedGrossProfit);
@@ -234,7 +264,7 @@ bool OrderSnapshot::placeInUnits(std::size_t index, const CustomerOrder& order) 
         const std::optional<std::int64_t> lineProfit = units(total - line->lineCost());
         if (!lineTotal || !lineProfit)
             return false;
-        m_lines.push_back({productIndex(line->product), nameIndex(productName(*line))});
+        m_lines.push_back({productIndex(line->product), nameIndex(*line, nameByAddress)});
         m_units.lineTotal.push_back(*lineTotal);
         m_units.lineProfit.push_back(*lineProfit);
         m_magnitudes += magnitude(*lineTotal) + magnitude(*lineProfit);

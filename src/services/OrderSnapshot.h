@@ -14,6 +14,7 @@
 namespace tallowmere {
 
 class CustomerOrder;
+class OrderLineItem;
 class Product;
 
 // A running total of a snapshot's amounts: whole units add as integers (the snapshot has made sure no
@@ -100,11 +101,16 @@ public:
 
 private:
     void build();
+    // Empties the rows, with room for every order and `lineCount` lines.
+    void clearRows(std::size_t lineCount);
     std::uint32_t productIndex(const Product* product);
-    std::uint32_t nameIndex(const QString& name);
+    // The index of the line's product name; `byAddress` (while building) remembers the names' characters.
+    std::uint32_t nameIndex(const OrderLineItem& line,
+                            std::unordered_map<const QChar*, std::uint32_t>* byAddress = nullptr);
     // Replaces the rows of order `index` (one past the last adds it); false when an amount does not
     // fit the whole units.
-    bool placeInUnits(std::size_t index, const CustomerOrder& order);
+    bool placeInUnits(std::size_t index, const CustomerOrder& order,
+                      std::unordered_map<const QChar*, std::uint32_t>* nameByAddress = nullptr);
     void takeOutInUnits(std::size_t index);
     bool convertToUnits(int exponent);
     template <class Amount> LineTotals sumUnrefundedLines(const Amounts<Amount>& amounts) const;
