@@ -410,15 +410,16 @@ TEST(DashboardSummaryTest, ProductProfitRankings) {
          {{"H", "9"}, {"B", "8"}, {"E", "6"}, {"C", "3"}, {"D", "3"}},
          {{"A", "1"}, {"F", "2"}, {"C", "3"}, {"D", "3"}, {"G", "3"}}},
         {"same name adds up", {{"Mug", 1, "10"}, {"Mug", 2, "10", "1"}}, {{"Mug", "28"}}, {{"Mug", "28"}}},
-        // Cents first, then amounts that need finer units, then one that fits none of them.
+        // Cents first, then amounts that need finer units, then ones that fit none of them: the
+        // shown figures are rounded to cents only once the lines are added up.
         {"finer than cents",
-         {{"Mug", 1, "2.50"}, {"Pin", 1, "0.005"}, {"Dot", 3, "0.00000001"}},
-         {{"Mug", "2.5"}, {"Pin", "0.005"}, {"Dot", "0.00000003"}},
-         {{"Dot", "0.00000003"}, {"Pin", "0.005"}, {"Mug", "2.5"}}},
+         {{"Mug", 1, "2.50"}, {"Pin", 3, "0.005"}, {"Dot", 1000000, "0.00000001"}},
+         {{"Mug", "2.5"}, {"Pin", "0.02"}, {"Dot", "0.01"}},
+         {{"Dot", "0.01"}, {"Pin", "0.02"}, {"Mug", "2.5"}}},
         {"finer than any unit",
-         {{"Mug", 1, "2.50"}, {"Pin", 1, "0.005"}, {"Tee", 1, "0.123456789012"}},
-         {{"Mug", "2.5"}, {"Tee", "0.123456789012"}, {"Pin", "0.005"}},
-         {{"Pin", "0.005"}, {"Tee", "0.123456789012"}, {"Mug", "2.5"}}},
+         {{"Mug", 1, "2.50"}, {"Tee", 1, "0.004999999999"}, {"Tee", 1, "0.004999999999"}},
+         {{"Mug", "2.5"}, {"Tee", "0.01"}},
+         {{"Tee", "0.01"}, {"Mug", "2.5"}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
