@@ -46,7 +46,9 @@
 #include <chrono>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 using namespace tallowmere;
 
@@ -152,17 +154,35 @@ bench::Figures firstWindow(const QString& folder, int& argc, char** argv) {
     return {windowDrawn, loaded, millisecondsSince(processStart), double(!drawn || !dashboard)};
 }
 
-// Whether the image shows more than a plain fill: a drawn window has text and edges.
-bool showsDrawing(const QImage& image) {
-    const QImage pixels = image.convertToFormat(QImage::Format_RGB32);
-    const auto* first = reinterpret_cast<const QRgb*>(pixels.constBits());
-    QRgb other = first[0];
-    const qsizetype count = pixels.sizeInBytes() / qsizetype(sizeof(QRgb));
-    for (qsizetype i = 1; i < count; ++i) {
-        if (first[i] != first[0] && other == first[0])
-            other = first[i];
-        else if (first[i] != first[0] && first[i] != other)
-            return true; // a third colour
+// How long the first drawing must stay the same to count as complete; the loading text stays far longer.
+constexpr double settleMilliseconds = 40;
+
+// A sample of the screen: one row of pixels every 100 rows. Grabbing the whole screen every few
+// milliseconds keeps the X server and the memory so busy that it slows the application it watches;
+// these rows cost a hundredth of it and still cross any window the application opens.
+std::vector<QImage> sampleRows(QScreen* screen) {
+    std::vector<QImage> rows;
+    const QSize size = screen->geometry().size();
+    for (int y = 50; y < size.height(); y += 100)
+        rows.push_back(
+            screen->grabWindow(0, 0, y, size.width(), 1).toImage().convertToFormat(QImage::Format_RGB32));
+    return rows;
+}
+
+// Whether the sample shows more than a plain fill: a drawn window has text and edges.
+bool showsDrawing(const std::vector<QImage>& rows) {
+    std::optional<QRgb> firstColour;
+    std::optional<QRgb> secondColour;
+    for (const QImage& row : rows) {
+        const auto* pixels = reinterpret_cast<const QRgb*>(row.constBits());
+        for (int x = 0; x < row.width(); ++x) {
+            if (!firstColour)
+                firstColour = pixels[x];
+            else if (pixels[x] != *firstColour && !secondColour)
+                secondColour = pixels[x];
+            else if (pixels[x] != *firstColour && pixels[x] != *secondColour)
+                return true; // a third colour
+        }
     }
     return false;
 }
@@ -189,9 +209,9 @@ long long processorTicksOf(qint64 pid) {
 
 // The real application, started on the X server this child runs on (under xvfb-run) with its data in
 // `dataHome`: the time from its start until its window is mapped and drawn (the screen shows more than
-// a plain fill), then until the screen next changes (the loading text gives way to the dashboard; the
-// first drawing when it does not change before the application is idle), then its whole resident
-// memory once it is idle (no processor time for half a second).
+// a plain fill), then until the screen next changes after that drawing is complete (the loading text gives
+// way to the dashboard; the first drawing when it does not change before the application is idle), then its
+// whole resident memory once it is idle (no processor time for half a second).
 bench::Figures realWindow(const QString& dataHome, int& argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "xcb");
     QGuiApplication application(argc, argv);
@@ -206,22 +226,32 @@ bench::Figures realWindow(const QString& dataHome, int& argc, char** argv) {
     const auto start = Clock::now();
     app.start(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("tallowmere")), {});
     double drawn = -1;
-    QImage firstDrawing;
+    std::vector<QImage> firstDrawing;
     while (drawn < 0 && millisecondsSince(start) < 120000 && app.state() != QProcess::NotRunning) {
-        QImage image = screen->grabWindow(0).toImage();
-        if (showsDrawing(image)) {
+        std::vector<QImage> sample = sampleRows(screen);
+        if (showsDrawing(sample)) {
             drawn = millisecondsSince(start);
-            firstDrawing = std::move(image);
+            firstDrawing = std::move(sample);
         } else {
-            QThread::msleep(2);
+            QThread::msleep(3);
+        }
+    }
+    // The first drawing may take a few frames to complete: it is the picture once it has held still
+    // for a while.
+    for (auto still = Clock::now(); drawn >= 0 && millisecondsSince(still) < settleMilliseconds;) {
+        QThread::msleep(3);
+        std::vector<QImage> sample = sampleRows(screen);
+        if (sample != firstDrawing) {
+            firstDrawing = std::move(sample);
+            still = Clock::now();
         }
     }
     double redrawn = -1;
     long long ticks = processorTicksOf(app.processId());
     auto lastBusy = Clock::now();
     while (millisecondsSince(lastBusy) < 500 && millisecondsSince(start) < 120000) {
-        QThread::msleep(redrawn < 0 ? 5 : 50);
-        if (redrawn < 0 && screen->grabWindow(0).toImage() != firstDrawing)
+        QThread::msleep(redrawn < 0 ? 3 : 50);
+        if (redrawn < 0 && sampleRows(screen) != firstDrawing)
             redrawn = millisecondsSince(start);
         const long long now = processorTicksOf(app.processId());
         if (now != ticks)
