@@ -2,24 +2,10 @@
 
 #include "core/AppLocale.h"
 
-#include <charconv>
-
 namespace tallowmere {
 
 QString plainNumber(const Decimal& value) {
-    double rounded = value.rounded(4, RoundingMode::plain).doubleValue();
-    // printf would write the C library's decimal point, a comma in many locales; to_chars always
-    // writes ".".
-    char buffer[512];
-    const auto written = std::to_chars(buffer, buffer + sizeof buffer, rounded, std::chars_format::fixed, 4);
-    QString text = QString::fromLatin1(buffer, written.ptr - buffer);
-    while (text.contains(u'.') && text.endsWith(u'0'))
-        text.chop(1);
-    if (text.endsWith(u'.'))
-        text.chop(1);
-    if (text == u"-0")
-        return QStringLiteral("0");
-    return text;
+    return value.rounded(4, RoundingMode::plain).toString();
 }
 
 namespace {

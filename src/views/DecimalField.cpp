@@ -2,11 +2,8 @@
 
 #include "core/AppLocale.h"
 #include "core/MoneyText.h"
+#include "core/TypedNumber.h"
 #include "views/FieldNotes.h"
-
-#include <QStringList>
-
-#include <algorithm>
 
 namespace tallowmere {
 
@@ -62,24 +59,9 @@ bool isMinus(QStringView rest, const QString& negativeSign) {
     return rest.front() == u'-' || rest.front() == u'\u2212' || rest.startsWith(negativeSign);
 }
 
-// A whole part typed with group marks ('\'') is a number only when every mark stands between
-// groups of three digits after a first group of one to three.
-bool groupsStandRight(const QString& whole) {
-    const QStringList groups = whole.split(u'\'');
-    if (groups.size() == 1) {
-        return true;
-    }
-    if (groups.front().isEmpty() || groups.front().size() > 3) {
-        return false;
-    }
-    return std::all_of(groups.begin() + 1, groups.end(),
-                       [](const QString& group) { return group.size() == 3; });
-}
-
 } // namespace
 
 std::optional<Decimal> DecimalField::parse(const QString& text, const QLocale& locale) {
-    const QString groupSeparator = locale.groupSeparator();
     const QString decimalPoint = locale.decimalPoint();
     const QString negativeSign = locale.negativeSign();
     QStringView rest = QStringView(text).trimmed();
@@ -97,23 +79,9 @@ std::optional<Decimal> DecimalField::parse(const QString& text, const QLocale& l
         }
         rest = rest.mid(1);
     }
-    // The whole part: digits, and group separators (or spaces) that stand between digits.
-    QString whole;
-    while (!rest.isEmpty()) {
-        if (rest.front().isDigit()) {
-            whole += rest.front();
-            rest = rest.mid(1);
-            continue;
-        }
-        const qsizetype separator = rest.startsWith(groupSeparator) ? groupSeparator.size()
-                                    : rest.front().isSpace()        ? 1
-                                                                    : 0;
-        if (separator == 0 || rest.size() <= separator || !rest[separator].isDigit()) {
-            break;
-        }
-        whole += u'\'';
-        rest = rest.mid(separator);
-    }
+    // The whole part: digits, and group separators (or spaces) in their proper places.
+    const WholeDigits whole = readWholeDigits(rest, locale, GroupMarks::localeOrSpace);
+    rest = rest.mid(whole.length);
     QString fraction;
     const bool hasPoint = rest.startsWith(decimalPoint);
     if (hasPoint) {
@@ -129,11 +97,8 @@ std::optional<Decimal> DecimalField::parse(const QString& text, const QLocale& l
             return std::nullopt;
         }
     }
-    if (!groupsStandRight(whole)) {
-        return std::nullopt;
-    }
-    whole.remove(u'\'');
-    std::optional<Decimal> value = Decimal::fromString(hasPoint ? whole + u'.' + fraction : whole);
+    std::optional<Decimal> value =
+        Decimal::fromString(hasPoint ? whole.digits + u'.' + fraction : whole.digits);
     if (value && negative) {
         value = -*value;
     }

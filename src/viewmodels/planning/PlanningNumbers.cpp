@@ -1,5 +1,6 @@
 #include "viewmodels/planning/PlanningNumbers.h"
 
+#include "core/TypedNumber.h"
 #include "viewmodels/designer/LeadingNumber.h"
 
 namespace tallowmere {
@@ -13,9 +14,10 @@ std::optional<Decimal> readPlanningNumber(const QString& text, const QLocale& lo
 }
 
 std::optional<std::int64_t> readWholeNumber(const QString& text, const QLocale& locale) {
-    bool ok = false;
-    const qlonglong value = locale.toLongLong(text.trimmed(), &ok);
-    if (!ok)
+    const std::optional<QString> digits = readWholeNumberText(QStringView(text).trimmed(), locale);
+    bool fits = false;
+    const qlonglong value = digits ? digits->toLongLong(&fits) : 0;
+    if (!fits)
         return std::nullopt;
     return value;
 }

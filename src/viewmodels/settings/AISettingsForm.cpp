@@ -3,100 +3,34 @@
 #include "core/DateText.h"
 #include "core/Enumeration.h"
 #include "core/MoneyText.h"
+#include "core/TypedNumber.h"
 #include "models/AIProjectModels.h"
 #include "viewmodels/designer/LeadingNumber.h"
-
-#include <algorithm>
 
 namespace tallowmere {
 
 namespace {
 
-bool isAsciiDigit(QChar c) {
-    return c >= u'0' && c <= u'9';
-}
-
-// The number at the start of a trimmed text, split into its parts; the decimal mark may be "." or
-// the locale's separator.
-struct LeadingNumberParts {
-    qsizetype markAt = -1; // where the decimal mark stands, -1 without one
-    qsizetype markSize = 0;
-    bool negative = false;
-    QString whole;
-    QString fraction;
-
-    bool found() const { return !whole.isEmpty() || !fraction.isEmpty(); }
-
-    // The number as the decimal writes it: no leading or trailing zeros, never "-0".
-    QString plainText() const {
-        QString digits = whole;
-        while (digits.startsWith(u'0')) {
-            digits.remove(0, 1);
-        }
-        QString tail = fraction;
-        while (tail.endsWith(u'0')) {
-            tail.chop(1);
-        }
-        if (digits.isEmpty() && tail.isEmpty()) {
-            return QStringLiteral("0");
-        }
-        QString text =
-            (digits.isEmpty() ? QStringLiteral("0") : digits) + (tail.isEmpty() ? QString() : u'.' + tail);
-        return negative ? u'-' + text : text;
-    }
-};
-
-LeadingNumberParts leadingNumberParts(const QString& text, const QString& decimalSeparator) {
-    LeadingNumberParts parts;
-    qsizetype at = 0;
-    if (at < text.size() && (text[at] == u'+' || text[at] == u'-')) {
-        parts.negative = text[at] == u'-';
-        ++at;
-    }
-    while (at < text.size() && isAsciiDigit(text[at])) {
-        parts.whole += text[at++];
-    }
-    const QStringView rest = QStringView(text).mid(at);
-    const qsizetype markSize = rest.startsWith(u'.')               ? 1
-                               : rest.startsWith(decimalSeparator) ? decimalSeparator.size()
-                                                                   : 0;
-    if (markSize > 0) {
-        qsizetype digit = at + markSize;
-        while (digit < text.size() && isAsciiDigit(text[digit])) {
-            parts.fraction += text[digit++];
-        }
-        parts.markAt = at;
-        parts.markSize = markSize;
-    }
-    return parts;
-}
-
 AINumberInput readDecimal(const QString& typed, const QLocale& locale) {
-    const QString text = typed.trimmed();
-    const LeadingNumberParts parts = leadingNumberParts(text, locale.decimalPoint());
-    if (!parts.found()) {
+    const LeadingNumber number = readLeadingNumberText(QStringView(typed).trimmed(), locale);
+    if (!number.found()) {
         return {std::nullopt, QStringLiteral("Type a number.")};
     }
-    QString withPoint = text;
-    if (parts.markAt >= 0) {
-        withPoint.replace(parts.markAt, parts.markSize, QStringLiteral("."));
-    }
-    const std::optional<Decimal> value = readLeadingNumber(withPoint);
-    if (!value || value->toString() != parts.plainText()) {
+    const QString plain = number.plainText();
+    const std::optional<Decimal> value = Decimal::fromString(plain);
+    if (!value || value->toString() != plain) {
         return {std::nullopt, QStringLiteral("This number has too many digits to be stored.")};
     }
     return {value, QString()};
 }
 
-AINumberInput readWholeNumber(const QString& typed) {
-    const QString text = typed.trimmed();
-    const qsizetype digitsFrom = text.startsWith(u'+') || text.startsWith(u'-') ? 1 : 0;
-    const QStringView digits = QStringView(text).mid(digitsFrom);
-    if (digits.isEmpty() || !std::all_of(digits.begin(), digits.end(), isAsciiDigit)) {
+AINumberInput readWholeNumber(const QString& typed, const QLocale& locale) {
+    const std::optional<QString> digits = readWholeNumberText(QStringView(typed).trimmed(), locale);
+    if (!digits) {
         return {std::nullopt, QStringLiteral("Type a whole number.")};
     }
     bool fits = false;
-    const qlonglong value = text.toLongLong(&fits);
+    const qlonglong value = digits->toLongLong(&fits);
     if (!fits) {
         return {std::nullopt, QStringLiteral("This number is too large to be stored.")};
     }
@@ -163,7 +97,7 @@ QString AISettingsForm::numberText(const AIConfiguration& configuration, AINumbe
 }
 
 AINumberInput AISettingsForm::readNumber(AINumberField field, const QString& text, const QLocale& locale) {
-    return isWholeNumberField(field) ? readWholeNumber(text) : readDecimal(text, locale);
+    return isWholeNumberField(field) ? readWholeNumber(text, locale) : readDecimal(text, locale);
 }
 
 std::vector<SettingsInfoRow> AISettingsForm::usageRows(const AIConfiguration& configuration) {

@@ -59,10 +59,12 @@ struct AISettingsForm {
 
     // Reads a typed text, trimmed, for a field:
     // - a decimal: the number at the start of the text, as the designer's fields read it, with "." or
-    //   the locale's decimal separator ("12.50 usd" gives 12.5, "1,000" gives 1 where the separator is
-    //   a point, "12,5" gives 12.5 where it is a comma); a number the decimal cannot hold exactly (too
-    //   large, or more than 38 significant digits) is refused, never stored rounded;
-    // - a whole number: an optional sign and digits, nothing else, within the 64-bit range.
+    //   the locale's decimal separator and the locale's group separator in its proper places ("12.50
+    //   usd" gives 12.5, "1,000" gives 1000 and "1,5" gives 1 in English, "1.234,5" gives 1234.5 in
+    //   German); a number the decimal cannot hold exactly (too large, or more than 38 significant
+    //   digits) is refused, never stored rounded;
+    // - a whole number: an optional sign and digits, plain or grouped like that, nothing else, within
+    //   the 64-bit range.
     static AINumberInput readNumber(AINumberField field, const QString& text, const QLocale& locale);
 
     // "Requests this month", "Tokens this month", "Estimated cost this month".

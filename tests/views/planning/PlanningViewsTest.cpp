@@ -16,6 +16,7 @@
 
 #include "../FatalModelTester.h"
 #include "../Reachable.h"
+#include "ScopedDefaultLocale.h"
 
 #include <gtest/gtest.h>
 
@@ -28,8 +29,10 @@
 #include <memory>
 
 using namespace tallowmere;
+using tallowmere::testing::germanLocale;
 using tallowmere::testing::LargerFont;
 using tallowmere::testing::reachable;
+using tallowmere::testing::ScopedDefaultLocale;
 
 namespace {
 
@@ -131,6 +134,36 @@ TEST(PlanningViewsTest, LaunchCenterFirstDisplay) {
     retype(workdays, "22 days");
     EXPECT_EQ(workdays->text(), "22");
     EXPECT_FALSE(workdays->toolTip().isEmpty());
+}
+
+// The revenue goal typed with the locale's group separator is the number written, and a figure longer
+// than a double holds is shown digit for digit.
+TEST(PlanningViewsTest, LaunchCenterReadsGroupedAndVeryLongGoals) {
+    const struct {
+        QLocale locale;
+        const char* typed;
+        const char* stored;
+        const char* shown;
+        const char* revenueGap;
+    } cases[] = {
+        {QLocale(QLocale::English, QLocale::UnitedStates), "12,500", "12500", "12500", "$12,500.00"},
+        {germanLocale(), "12.500", "12500", "12500", "$12.500,00"},
+        {germanLocale(), "1.234,50", "1234.5", "1234,5", "$1.234,50"},
+        {QLocale(QLocale::English, QLocale::UnitedStates), "99999999999999999999999999999999999",
+         "99999999999999999999999999999999999", "99999999999999999999999999999999999",
+         "$99,999,999,999,999,999,999,999,999,999,999,999.00"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.locale.name().toStdString() + " " + c.typed);
+        const ScopedDefaultLocale locale(c.locale);
+        auto view = shown(new BusinessLaunchCenterView);
+        auto* goal = named<PlanningNumberField>(view.get(), "Monthly revenue goal");
+        retype(goal, c.typed);
+        EXPECT_EQ(goal->value(), Decimal::fromString(c.stored).value());
+        EXPECT_EQ(goal->text(), c.shown);
+        EXPECT_TRUE(goal->toolTip().isEmpty());
+        EXPECT_EQ(view->findChildren<MetricCard*>().first()->value(), c.revenueGap);
+    }
 }
 
 TEST(PlanningViewsTest, MarketingStudioFollowsTheInputs) {

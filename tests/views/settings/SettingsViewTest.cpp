@@ -1,6 +1,7 @@
 #include "views/settings/SettingsView.h"
 
 #include "DecimalText.h"
+#include "ScopedDefaultLocale.h"
 #include "models/AIProjectModels.h"
 #include "models/BusinessSettings.h"
 #include "models/Customer.h"
@@ -33,6 +34,8 @@ using testing::buttonNamed;
 using testing::click;
 using testing::dec;
 using testing::formField;
+using testing::germanLocale;
+using testing::ScopedDefaultLocale;
 
 const QDateTime editTime(QDate(2026, 12, 14), QTime(9, 15), QTimeZone::utc());
 
@@ -273,6 +276,29 @@ TEST_F(SettingsViewTest, TheAINumberFieldsReadTheLocalesDecimalComma) {
     EXPECT_EQ(ai().estimatedAverageCostPerRequest, dec("0.125"));
     EXPECT_EQ(cost->text(), "0,125");
     QLocale::setDefault(previous);
+}
+
+TEST_F(SettingsViewTest, TheAINumberFieldsReadTheLocalesGroupSeparator) {
+    SettingsActions::createDefaults(context, fixedClock(editTime));
+    open();
+    QLineEdit* budget = line("Monthly budget");
+    {
+        const ScopedDefaultLocale english(QLocale(QLocale::English, QLocale::UnitedStates));
+        type(budget, "12,500");
+        EXPECT_EQ(ai().monthlyBudget, dec("12500"));
+        EXPECT_EQ(budget->text(), "12500");
+        type(line("Monthly token limit"), "2,000,000");
+        EXPECT_EQ(ai().monthlyTokenLimit, 2000000);
+        type(budget, "99999999999999999999999999999999999");
+        EXPECT_EQ(budget->text(), "99999999999999999999999999999999999");
+    }
+    const ScopedDefaultLocale german(germanLocale());
+    type(budget, "12.500");
+    EXPECT_EQ(ai().monthlyBudget, dec("12500"));
+    type(budget, "1.234,50");
+    EXPECT_EQ(ai().monthlyBudget, dec("1234.5"));
+    EXPECT_EQ(budget->text(), "1234,5");
+    EXPECT_TRUE(budget->toolTip().isEmpty());
 }
 
 TEST_F(SettingsViewTest, TheAIActionsRecordTheirOutcomeAndTheModeDecidesWhatCanBeEdited) {
