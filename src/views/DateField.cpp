@@ -2,8 +2,10 @@
 
 #include "views/FieldNotes.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QStyle>
 
 #include <algorithm>
 #include <array>
@@ -34,11 +36,36 @@ std::array<int, 3> shortDateOrder(const QLocale& locale) {
     return order;
 }
 
-// Letters, digits, blanks and date separators, as a date being typed may hold.
-bool couldBeADate(const QString& text) {
-    return text.size() <= 40 && std::all_of(text.begin(), text.end(), [](QChar c) {
-               return c.isLetterOrNumber() || c.isSpace() || QStringLiteral("/.,-").contains(c);
-           });
+// A character typed without a command key.
+bool typesACharacter(const QKeyEvent* event) {
+    return !event->text().isEmpty() && event->text().at(0).isPrint() &&
+           !(event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier));
+}
+
+bool erasesOrPastes(const QKeyEvent* event) {
+    return event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete ||
+           event->matches(QKeySequence::Paste) || event->matches(QKeySequence::Cut) ||
+           event->matches(QKeySequence::Undo) || event->matches(QKeySequence::Redo);
+}
+
+// The keys a plain line of text answers: typing, erasing, pasting, moving the caret and selecting.
+bool editsALine(const QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        return true;
+    default:
+        return typesACharacter(event) || erasesOrPastes(event) || event->matches(QKeySequence::SelectAll) ||
+               event->matches(QKeySequence::Copy);
+    }
+}
+
+// Whether a selection of the shown "Jan 5, 2020" reaches past one section.
+bool spansSections(const QString& selected, const QString& shown) {
+    return !selected.isEmpty() &&
+           (selected.size() == shown.size() || selected.contains(u' ') || selected.contains(u','));
 }
 
 } // namespace
@@ -51,6 +78,16 @@ DateField::DateField(QDate date, QWidget* parent) : QDateEdit(date, parent) {
         showFieldProblem(lineEdit(), QString());
     });
     connect(this, &QAbstractSpinBox::editingFinished, this, &DateField::sayWhetherTypedTextWasTaken);
+}
+
+// Wide enough to show the whole date beside the warning sign a refused text puts at the field's end.
+QSize DateField::sizeHint() const {
+    const int icon = style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, this);
+    return QDateEdit::sizeHint() + QSize(icon + icon / 4 + 6, 0);
+}
+
+QSize DateField::minimumSizeHint() const {
+    return sizeHint();
 }
 
 QDate DateField::typedDate(const QString& text, QDate current, const QLocale& locale) {
@@ -81,13 +118,16 @@ QDate DateField::typedDate(const QString& text, QDate current, const QLocale& lo
 }
 
 QValidator::State DateField::validate(QString& input, int& pos) const {
+    if (m_typingWhole)
+        return typedDate(input, date(), locale()).isValid() ? QValidator::Acceptable
+                                                            : QValidator::Intermediate;
     QString shown = input;
     int shownPos = pos;
     const QValidator::State bySections = QDateEdit::validate(shown, shownPos);
     if (bySections != QValidator::Acceptable && typedDate(input, date(), locale()).isValid())
         return QValidator::Acceptable;
     if (bySections == QValidator::Invalid)
-        return couldBeADate(input) ? QValidator::Intermediate : QValidator::Invalid;
+        return bySections;
     input = shown;
     pos = shownPos;
     return bySections;
@@ -118,6 +158,7 @@ QAbstractSpinBox::StepEnabled DateField::stepEnabled() const {
 }
 
 void DateField::stepBy(int steps) {
+    finishTypingWhole();
     const Section section = currentSection();
     switch (section) {
     case DaySection:
@@ -136,16 +177,112 @@ void DateField::stepBy(int steps) {
     setSelectedSection(section);
 }
 
+void DateField::keyPressEvent(QKeyEvent* event) {
+    if (!m_typingWhole && startsAWholeDate(event)) {
+        const bool overTheSelection = spansSections(lineEdit()->selectedText(), lineEdit()->text());
+        startTypingWhole();
+        if (!overTheSelection && typesACharacter(event))
+            lineEdit()->selectAll();
+    }
+    if (m_typingWhole) {
+        if (editsALine(event)) {
+            lineEdit()->event(event);
+            return;
+        }
+        finishTypingWhole();
+    } else if (typesACharacter(event)) {
+        typeIntoSection(event);
+        return;
+    }
+    m_sectionCaret = -1;
+    m_movedOn = false;
+    QDateEdit::keyPressEvent(event);
+}
+
+void DateField::focusOutEvent(QFocusEvent* event) {
+    finishTypingWhole();
+    m_sectionCaret = -1;
+    m_movedOn = false;
+    QDateEdit::focusOutEvent(event);
+}
+
+bool DateField::startsAWholeDate(const QKeyEvent* event) const {
+    if (erasesOrPastes(event))
+        return true;
+    if (!typesACharacter(event))
+        return false;
+    // The month shows its name, so digits typed there can only begin a whole date.
+    return spansSections(lineEdit()->selectedText(), lineEdit()->text()) ||
+           (event->text().at(0).isDigit() && currentSection() == MonthSection);
+}
+
+void DateField::typeIntoSection(QKeyEvent* event) {
+    // A section that is full moves on by itself; the separator typed after it is the one already passed.
+    if (m_movedOn && !event->text().at(0).isLetterOrNumber())
+        return;
+    QLineEdit* line = lineEdit();
+    if (!line->hasSelectedText() && line->cursorPosition() != m_sectionCaret) {
+        Section section = currentSection();
+        if (section == NoSection)
+            section = sectionAt(line->cursorPosition() == 0 ? 0 : sectionCount() - 1);
+        setSelectedSection(section);
+    }
+    const Section section = currentSection();
+    const QString before = line->text();
+    const int caret = line->cursorPosition();
+    const QString selected = line->selectedText();
+    QString wouldRead = before;
+    wouldRead.replace(line->hasSelectedText() ? line->selectionStart() : caret, selected.size(),
+                      event->text());
+
+    QDateEdit::keyPressEvent(event);
+    m_sectionCaret = line->hasSelectedText() ? -1 : line->cursorPosition();
+    m_movedOn = currentSection() != section;
+    const bool refused = line->text() == before && line->cursorPosition() == caret &&
+                         line->selectedText() == selected && wouldRead != before;
+    if (refused)
+        sayNotADate(wouldRead);
+}
+
+void DateField::startTypingWhole() {
+    m_typingWhole = true;
+    m_sectionCaret = -1;
+    m_movedOn = false;
+    m_typed = QString();
+    showFieldProblem(lineEdit(), QString());
+    // Unheard, the spin box leaves the text alone instead of reading and reselecting sections at every key.
+    lineEdit()->blockSignals(true);
+}
+
+void DateField::finishTypingWhole() {
+    if (!m_typingWhole)
+        return;
+    m_typingWhole = false;
+    QLineEdit* line = lineEdit();
+    const QString typed = line->text();
+    const QDate taken = typedDate(typed, date(), locale());
+    line->setText(textFromDateTime(QDateTime(taken.isValid() ? taken : date(), time())));
+    line->blockSignals(false);
+    if (taken.isValid())
+        setDate(taken);
+    else if (!typed.trimmed().isEmpty())
+        sayNotADate(typed);
+    setSelectedSection(sectionAt(sectionCount() - 1));
+}
+
+void DateField::sayNotADate(const QString& typed) {
+    showFieldProblem(lineEdit(),
+                     tr("“%1” is not a date, so the field keeps %2.").arg(typed.trimmed(), text()));
+}
+
 void DateField::sayWhetherTypedTextWasTaken() {
     const QString typed = std::exchange(m_typed, QString());
     if (typed.isNull())
         return;
     QString text = typed;
     int pos = 0;
-    if (validate(text, pos) != QValidator::Acceptable) {
-        showFieldProblem(lineEdit(),
-                         tr("“%1” is not a date, so the field keeps %2.").arg(typed.trimmed(), this->text()));
-    }
+    if (validate(text, pos) != QValidator::Acceptable)
+        sayNotADate(typed);
 }
 
 } // namespace tallowmere

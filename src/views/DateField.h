@@ -7,10 +7,13 @@ namespace tallowmere {
 
 // The application's date field. It shows a date as "Jan 5, 2020" and takes a date typed whole: in the
 // format it shows (also with the month's full name), as the locale writes short dates ("12/22/2026" or
-// "12/22/26" in the United States) or as 2026-12-22; a year typed alone keeps the month and the day. A
-// section of the shown date can still be edited on its own, and stepping the day or the month carries
-// into the month and the year instead of wrapping around. The calendar pops up from the field's arrow.
-// Text that is not a date gives way to the date as it was, and the field says so.
+// "12/22/26" in the United States) or as 2026-12-22; a year typed alone keeps the month and the day.
+// Typing over a selection that reaches past one section, erasing or pasting turns the field into a plain
+// line of text, read as a whole date on Return or when the field is left. Digits typed at the month's name
+// begin such a whole date too. Letters and digits typed into a section replace that section, and further
+// keys add to it. Stepping the day or the month carries into the month and the year instead of wrapping
+// around. The calendar pops up from the field's arrow. Text that is not a date gives way to the date as it
+// was, and the field says so.
 class DateField : public QDateEdit {
     Q_OBJECT
 public:
@@ -20,16 +23,32 @@ public:
     // text is no date.
     static QDate typedDate(const QString& text, QDate current, const QLocale& locale);
 
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
 protected:
     QValidator::State validate(QString& input, int& pos) const override;
     QDateTime dateTimeFromText(const QString& text) const override;
     StepEnabled stepEnabled() const override;
     void stepBy(int steps) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    bool startsAWholeDate(const QKeyEvent* event) const;
+    void typeIntoSection(QKeyEvent* event);
+    void startTypingWhole();
+    void finishTypingWhole();
+    void sayNotADate(const QString& typed);
     void sayWhetherTypedTextWasTaken();
 
     QString m_typed;
+    // The text is being typed as one whole date: the sections are set aside until Return or leaving.
+    bool m_typingWhole = false;
+    // Where the caret stood after the last key typed into a section; typing on from there adds to it.
+    int m_sectionCaret = -1;
+    // The last key typed filled its section and moved on to the next one.
+    bool m_movedOn = false;
 };
 
 } // namespace tallowmere
