@@ -5,7 +5,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace tallowmere {
 
@@ -35,15 +34,8 @@ DataExportDocument DataExportDocument::fromFile(const QString& path) {
 }
 
 void DataExportDocument::write(const QString& path) const {
-    // A file not written whole is never committed: the save file then drops it, and the path keeps what
-    // it held before.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        throw FileSystemError(QStringLiteral("Could not save \"%1\": %2").arg(path, file.errorString()));
-    if (const std::optional<QString> failure = writeAll(file, data))
+    if (const std::optional<QString> failure = replaceFile(path, data))
         throw FileSystemError(QStringLiteral("Could not save \"%1\": %2").arg(path, *failure));
-    if (!file.commit())
-        throw FileSystemError(QStringLiteral("Could not save \"%1\": %2").arg(path, file.errorString()));
 }
 
 } // namespace tallowmere

@@ -6,7 +6,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 #include <filesystem>
@@ -148,14 +147,8 @@ void writePackageFile(const QString& packageFolder, const CricutHandoffFile& fil
     path += u'/' + parts.last();
     if (isLink(path))
         throw UserFacingError(QStringLiteral("Could not write %1: a link is in the way.").arg(path));
-    // A file not written whole is never committed, so it never appears under its name.
-    QSaveFile saveFile(path);
-    if (!saveFile.open(QIODevice::WriteOnly))
-        throw UserFacingError(QStringLiteral("Could not write %1: %2").arg(path, saveFile.errorString()));
-    if (const std::optional<QString> failure = writeAll(saveFile, file.contents.toUtf8()))
+    if (const std::optional<QString> failure = replaceFile(path, file.contents.toUtf8()))
         throw UserFacingError(QStringLiteral("Could not write %1: %2").arg(path, *failure));
-    if (!saveFile.commit())
-        throw UserFacingError(QStringLiteral("Could not write %1: %2").arg(path, saveFile.errorString()));
 }
 
 QString desktopFolder() {

@@ -5,6 +5,7 @@
 #include "SmallDisk.h"
 #include "core/GraphemeText.h"
 #include "core/UserFacingError.h"
+#include "platform/FailingSync.h"
 #include "platform/FakeDesktop.h"
 #include "services/CricutHandoffPackage.h"
 
@@ -13,6 +14,8 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <cerrno>
 
 using namespace tallowmere;
 using namespace tallowmere::testing;
@@ -289,6 +292,40 @@ TEST(HandoffOnAFullDisk, AFileCutShortIsAFailureNamingItAndIsNotLeftBehind) {
         EXPECT_FALSE(fake.clipboard.contents.has_value());
         EXPECT_TRUE(fake.fileBrowser.revealedFolders.isEmpty());
     }
+}
+
+// A handoff whose first file cannot reach the disk ends there with its path and the reason: no file
+// appears under its name, and the clipboard, the file browser and Cricut Design Space are left alone.
+void expectHandoffFails(const QString& parentFolder, const QString& reason) {
+    FakeDesktop fake;
+    fake.folderChooser.answer = parentFolder;
+    fake.applicationLauncher.installed = {{QStringLiteral("com.cricut.design"), QStringLiteral("/x")}};
+    const QString folder = QDir(parentFolder).filePath(QStringLiteral("Rose-Sign-Cricut-Handoff"));
+    try {
+        AppCricutHandoffService::exportPackage(rosePackage(), fake.desktop);
+        ADD_FAILURE() << "reported as done";
+    } catch (const UserFacingError& error) {
+        EXPECT_EQ(error.message(),
+                  QStringLiteral("Could not write %1/00-READ-ME-FIRST.txt: %2").arg(folder, reason));
+    }
+    EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+    EXPECT_FALSE(fake.clipboard.contents.has_value());
+    EXPECT_TRUE(fake.fileBrowser.revealedFolders.isEmpty());
+    EXPECT_TRUE(fake.applicationLauncher.opened.isEmpty());
+}
+
+TEST(HandoffOnAFailingDisk, SmallFilesOntoAFullDisk) {
+    SmallDisk disk(64);
+    if (!disk.mounted())
+        GTEST_SKIP() << "a small file system cannot be mounted here";
+    disk.fillUp();
+    expectHandoffFails(disk.path(), QStringLiteral("No space left on device"));
+}
+
+TEST(HandoffOnAFailingDisk, ASyncToTheDiskThatFails) {
+    QTemporaryDir parent;
+    const FailingSync failingSync(ENOSPC);
+    expectHandoffFails(parent.path(), QStringLiteral("No space left on device"));
 }
 
 } // namespace
