@@ -367,6 +367,12 @@ void searchKeystrokes(benchmark::State& state, const SyntheticLibrary& library, 
     state.SetIterationTime(total / double(state.iterations()));
 }
 
+// The moment a duplicate flag is stamped with; the comparison's cost does not depend on it.
+const tallowmere::Clock& flagClock() {
+    static const tallowmere::Clock clock = fixedClock(QDateTime(QDate(2026, 1, 1), QTime(9, 0), Qt::UTC));
+    return clock;
+}
+
 // The duplicate review's comparisons: each master with the next in template-number order.
 void neighbourScan(benchmark::State& state, const SyntheticLibrary& library, const std::string& name) {
     std::size_t flagged = 0;
@@ -374,7 +380,7 @@ void neighbourScan(benchmark::State& state, const SyntheticLibrary& library, con
         const std::vector<TemplateMasterRecord*> ordered =
             TemplateLibraryOrderings::inMasterOrder(library.masters);
         for (std::size_t i = 0; i + 1 < ordered.size(); ++i)
-            flagged += TemplateDuplicateDetector::compare(*ordered[i], *ordered[i + 1]) ? 1 : 0;
+            flagged += TemplateDuplicateDetector::compare(*ordered[i], *ordered[i + 1], flagClock()) ? 1 : 0;
     });
     benchmark::DoNotOptimize(flagged);
 }
@@ -385,7 +391,9 @@ void everyPairScan(benchmark::State& state, const SyntheticLibrary& library) {
         for (std::size_t i = 0; i < library.masters.size(); ++i)
             for (std::size_t j = i + 1; j < library.masters.size(); ++j)
                 flagged +=
-                    TemplateDuplicateDetector::compare(*library.masters[i], *library.masters[j]) ? 1 : 0;
+                    TemplateDuplicateDetector::compare(*library.masters[i], *library.masters[j], flagClock())
+                        ? 1
+                        : 0;
     });
     benchmark::DoNotOptimize(flagged);
 }

@@ -36,20 +36,18 @@ struct AISettingsActions {
     // Stores the number as it is, zero and negatives included; a whole-number field takes the value's
     // whole part, which the form has checked to fit.
     static void setNumber(ModelContext& context, AIConfiguration& configuration, AINumberField field,
-                          const Decimal& value, const Clock& clock = systemClock());
+                          const Decimal& value, const Clock& clock);
 
     // The month becomes the current one; requests, tokens and the estimated cost become 0.
-    static QString resetUsage(ModelContext& context, AIConfiguration& configuration,
-                              const Clock& clock = systemClock());
+    static QString resetUsage(ModelContext& context, AIConfiguration& configuration, const Clock& clock);
     // Runs the local configuration check and records its outcome as the last status, tested now.
     static QString testConfiguration(ModelContext& context, AIConfiguration& configuration,
-                                     const Clock& clock = systemClock());
+                                     const Clock& clock);
     // Turns AI off, clears the backend address and the single-owner flag; mode and model stay.
-    static QString disconnect(ModelContext& context, AIConfiguration& configuration,
-                              const Clock& clock = systemClock());
+    static QString disconnect(ModelContext& context, AIConfiguration& configuration, const Clock& clock);
     // Turns the single-owner flag off; there is no key to delete, and the message says so.
     static QString deleteCredentials(ModelContext& context, AIConfiguration& configuration,
-                                     const Clock& clock = systemClock());
+                                     const Clock& clock);
 };
 
 } // namespace tallowmere

@@ -29,7 +29,7 @@ struct ProofProductionService {
     // the order's proofs in `existingProofs` (the same proofs proofsForOrder lists), so the new one is
     // always the latest.
     ProofRecord makeProofRecord(const CustomerOrder& order, const std::vector<ProofRecord*>& existingProofs,
-                                const Clock& clock = systemClock()) const;
+                                const Clock& clock) const;
 
     // The message that goes to the customer with the proof.
     static QString proofMessage(const CustomerOrder& order);

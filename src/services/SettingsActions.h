@@ -30,7 +30,7 @@ struct SettingsActions {
 
     // Inserts, as one unit of work, the default business settings when the store has none and the
     // default AI configuration when it has none. With both present nothing changes.
-    static Created createDefaults(ModelContext& context, const Clock& clock = systemClock());
+    static Created createDefaults(ModelContext& context, const Clock& clock);
 
     static void setText(ModelContext& context, BusinessSettings& settings, BusinessTextField field,
                         const QString& text);

@@ -19,7 +19,7 @@ struct StarterData {
 
     // Inserts, as one unit of work, the settings when the store has none and the example when no
     // order is numbered "TLW-SAMPLE-001". Does not save.
-    static Inserted insertIfMissing(ModelContext& context, const Clock& clock = systemClock(),
+    static Inserted insertIfMissing(ModelContext& context, const Clock& clock,
                                     const Calendar& calendar = Calendar::current());
 };
 

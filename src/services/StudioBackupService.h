@@ -40,7 +40,7 @@ struct StudioBackupService {
 
     static Json backupDocument(const StudioBackupRecords& records, const QDateTime& createdAt);
     // The document as pretty-printed text, created now.
-    static QString backupJSON(const StudioBackupRecords& records, const Clock& clock = systemClock());
+    static QString backupJSON(const StudioBackupRecords& records, const Clock& clock);
 
     // Seconds from 1 January 2001 00:00:00 UTC to the moment, to the millisecond.
     static Decimal secondsSinceReferenceDate(const QDateTime& moment);

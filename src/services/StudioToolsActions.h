@@ -20,7 +20,7 @@ struct StudioToolsActions {
 
     // Starter data (StarterData::insertIfMissing), then a save: "Starter data is ready.", also when the
     // example was there already.
-    static Outcome insertStarterData(ModelContext& context, const Clock& clock = systemClock(),
+    static Outcome insertStarterData(ModelContext& context, const Clock& clock,
                                      const Calendar& calendar = Calendar::current());
 
     // Seeds each group of the template library that is empty, then saves: "Template library seed is

@@ -7,9 +7,9 @@
 #include "store/SqlColumns.h"
 #include "store/StoreError.h"
 #include "store/TableBase.h"
+#include "store/TableLoad.h"
 #include "store/UniqueTextIndex.h"
 
-#include <QHash>
 #include <QSet>
 #include <QStringList>
 
@@ -19,7 +19,6 @@
 #include <optional>
 #include <set>
 #include <typeindex>
-#include <unordered_map>
 #include <vector>
 
 namespace tallowmere {
@@ -44,12 +43,6 @@ public:
     ~Table() override {
         for (R* record : m_records) {
             m_blocks.destroy(record);
-        }
-        // A load stopped or failed before its parts joined the table.
-        for (LoadedPart& part : m_parts) {
-            for (R* record : part.records) {
-                part.blocks.destroy(record);
-            }
         }
     }
 
@@ -208,116 +201,33 @@ public:
 
     std::size_t planLoad(SQLite::Database& database, std::size_t rowsPerPart,
                          std::size_t mostParts) override {
-        const QSet<QString> columns = existingColumns(database, typeName());
-        if (columns.isEmpty()) {
-            return 0;
-        }
-        m_read.clear();
-        QStringList names;
-        for (const auto* field : m_stored) {
-            if (hasColumn(columns, field->name())) {
-                m_read.push_back(field);
-                names << quotedName(field->name());
-            }
-        }
-        m_select = QStringLiteral("SELECT %1 FROM %2").arg(names.join(u','), quotedName(typeName()));
-        const qint64 largest = largestRowId(database, typeName());
-        m_plannedRows = largest > 0 && largest <= 100'000'000 ? std::size_t(largest) : 0;
-        const std::size_t parts = std::clamp<std::size_t>(m_plannedRows / rowsPerPart + 1, 1, mostParts);
-        m_parts = std::vector<LoadedPart>(parts);
-        m_records.reserve(m_records.size() + m_plannedRows);
-        m_byId.reserve(m_byId.size() + m_plannedRows);
-        // The rowids are split evenly; the first part also takes rowids below 1, the last those above
-        // the largest seen now.
-        for (std::size_t i = 0; i < parts; ++i) {
-            LoadedPart& part = m_parts[i];
-            part.after = i == 0 ? std::nullopt : m_parts[i - 1].upTo;
-            part.upTo =
-                i + 1 == parts ? std::nullopt : std::optional(qint64(m_plannedRows * (i + 1) / parts));
-            part.rows = m_plannedRows * (i + 1) / parts - m_plannedRows * i / parts;
-        }
+        const std::size_t parts = m_load.plan(database, typeName(), m_stored, rowsPerPart, mostParts);
+        m_records.reserve(m_records.size() + m_load.plannedRows());
+        m_byId.reserve(m_byId.size() + m_load.plannedRows());
         return parts;
     }
 
     void loadPart(SQLite::Database& database, std::size_t index) override {
-        LoadedPart& part = m_parts[index];
-        part.blocks.expect(part.rows);
-        part.records.reserve(part.rows);
-        // At least one related id per row and stored relationship; growing these copies them.
-        const std::size_t links =
-            part.rows * std::size_t(std::count_if(m_read.begin(), m_read.end(),
-                                                  [](const auto* field) { return field->isRelationship(); }));
-        part.links.reserve(links);
-        part.linkIds.reserve(links);
-        QStringList conditions;
-        if (part.after) {
-            conditions << QStringLiteral("rowid > %1").arg(*part.after);
-        }
-        if (part.upTo) {
-            conditions << QStringLiteral("rowid <= %1").arg(*part.upTo);
-        }
-        const QString where = conditions.isEmpty()
-                                  ? QString()
-                                  : QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
-        RowCursor rows(database, m_select + where + QStringLiteral(" ORDER BY rowid"));
-        while (rows.next()) {
-            R* record = part.blocks.make();
-            part.records.push_back(record);
-            for (int i = 0; i < int(m_read.size()); ++i) {
-                const FieldDeclaration<R>& field = *m_read[std::size_t(i)];
-                if (!field.isRelationship()) {
-                    static_cast<const AttributeDeclaration<R>&>(field).setValue(*record,
-                                                                                rows.value(i, field.kind()));
-                } else if (!rows.isNull(i)) {
-                    const std::size_t first = part.linkIds.size();
-                    const std::size_t count = rows.appendIds(i, part.linkIds);
-                    part.links.push_back(
-                        {record, static_cast<const RelationshipDeclaration<R>*>(&field), first, count});
-                }
-            }
-        }
+        m_load.readPart(database, index);
     }
 
     void finishLoad() override {
-        for (LoadedPart& part : m_parts) {
-            auto link = part.links.begin();
-            for (R* record : part.records) {
-                // A damaged row: the first record with an id wins.
-                const bool kept = !record->id.isNull() && !m_byId.insert(record);
-                for (; link != part.links.end() && link->record == record; ++link) {
-                    if (!kept) {
-                        link->record = nullptr;
-                    }
-                }
-                if (!kept) {
-                    part.blocks.destroy(record);
-                    continue;
-                }
-                RecordBookkeeping::setSequence(*record, ++m_lastSequence);
-                m_records.push_back(record);
+        m_load.join(m_blocks, [this](R* record) {
+            // A damaged row: the first record with an id wins.
+            if (record->id.isNull() || m_byId.insert(record)) {
+                return false;
             }
-            part.records = {};
-            m_blocks.adopt(std::move(part.blocks));
-        }
-        m_read = {};
-        m_select = {};
+            RecordBookkeeping::setSequence(*record, ++m_lastSequence);
+            m_records.push_back(record);
+            return true;
+        });
         // Built now, so that the first change after opening does not wait for them.
         buildUniqueIndexes();
     }
 
-    void restoreRelationships(RelationshipUpkeep& finder) override {
-        for (const LoadedPart& part : m_parts) {
-            for (const auto& link : part.links) {
-                if (link.record) {
-                    link.field->restore(*link.record, std::span(part.linkIds).subspan(link.first, link.count),
-                                        finder);
-                }
-            }
-        }
-        m_parts = std::vector<LoadedPart>();
-    }
+    void restoreRelationships(RelationshipUpkeep& finder) override { m_load.restoreRelationships(finder); }
 
-    std::size_t plannedRows() const override { return m_plannedRows; }
+    std::size_t plannedRows() const override { return m_load.plannedRows(); }
 
     void createOrExtend(SQLite::Database& database) override {
         const QSet<QString> columns = existingColumns(database, typeName());
@@ -378,23 +288,6 @@ private:
         const AttributeDeclaration<R>* field;
         UniqueTextIndex<R> index;
     };
-    struct StoredLink {
-        R* record; // none when the row was dropped
-        const RelationshipDeclaration<R>* field;
-        std::size_t first; // the related ids in the part's linkIds
-        std::size_t count;
-    };
-    // The rows of one part of a load, with rowid in (after, upTo], until they join the table.
-    struct LoadedPart {
-        std::optional<qint64> after;
-        std::optional<qint64> upTo;
-        std::size_t rows = 0; // expected
-        RecordBlocks<R> blocks;
-        std::vector<R*> records;
-        std::vector<StoredLink> links;
-        std::vector<QUuid> linkIds;
-    };
-
     static QString uniqueKey(const AttributeDeclaration<R>& field, const R& record) {
         const StoredValue value = field.value(record);
         const QString* text = std::get_if<QString>(&value);
@@ -505,10 +398,7 @@ private:
     std::vector<R*> m_records; // every record not yet freed, in insertion order
     RecordIdIndex<R> m_byId;
     std::int64_t m_lastSequence = 0;
-    std::vector<const FieldDeclaration<R>*> m_read; // the stored fields the table has columns for
-    QString m_select;
-    std::size_t m_plannedRows = 0;
-    std::vector<LoadedPart> m_parts;
+    TableLoad<R> m_load;
     bool m_hasRemoved = false;
     bool m_uniqueIndexesBuilt = false;
 

@@ -47,7 +47,7 @@ struct TemplateBatchGenerationService {
     // takes the category of the first master (in the order given) that holds the batch's first number.
     static std::optional<TemplateGenerationJob>
     makeCompletedBatchJob(qint64 batchNumber, const std::vector<TemplateMasterRecord*>& masters,
-                          const Clock& clock = systemClock());
+                          const Clock& clock);
 };
 
 } // namespace tallowmere

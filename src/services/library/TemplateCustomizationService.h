@@ -15,7 +15,7 @@ struct TemplateCustomizationService {
     // is the price minus the material cost again. Two copies made in the same second get the same
     // templateId; TemplateLibraryActions::customize makes the stored one unique.
     static CraftTemplate makeUserCopy(const CraftTemplate& source, const QString& titleSuffix,
-                                      const Clock& clock = systemClock());
+                                      const Clock& clock);
 };
 
 } // namespace tallowmere

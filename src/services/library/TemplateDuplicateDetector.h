@@ -30,8 +30,7 @@ struct TemplateDuplicateDetector {
     // An unresolved flag for a pair that scores 60 or more, made now and not inserted; none for a
     // lower score or for two masters with the same templateId.
     static std::optional<DuplicateReviewFlag> compare(const TemplateMasterRecord& lhs,
-                                                      const TemplateMasterRecord& rhs,
-                                                      const Clock& clock = systemClock());
+                                                      const TemplateMasterRecord& rhs, const Clock& clock);
 };
 
 } // namespace tallowmere

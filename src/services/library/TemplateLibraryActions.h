@@ -20,7 +20,7 @@ struct TemplateLibraryActions {
         TemplateGenerationJob* job = nullptr; // none when nothing was recorded
         QString message;
     };
-    static BatchRecorded generateNextBatch(ModelContext& context, const Clock& clock = systemClock());
+    static BatchRecorded generateNextBatch(ModelContext& context, const Clock& clock);
 
     // Stores the owner's own draft copy of the template with the title suffix "Customized": "Created
     // user-owned copy <templateId>.". A copy made in the same second as an earlier one gets "-2",
@@ -30,8 +30,7 @@ struct TemplateLibraryActions {
         CraftTemplate* copy = nullptr; // none when nothing was stored
         QString message;
     };
-    static CopyMade customize(ModelContext& context, const CraftTemplate& source,
-                              const Clock& clock = systemClock());
+    static CopyMade customize(ModelContext& context, const CraftTemplate& source, const Clock& clock);
 };
 
 } // namespace tallowmere

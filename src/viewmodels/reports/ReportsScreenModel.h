@@ -34,7 +34,7 @@ struct ReportRangeFigures {
 class ReportsScreenModel {
 public:
     // Starts on Monthly Sales over the month up to now: from now less a month to now.
-    explicit ReportsScreenModel(Calendar calendar = Calendar::current(), const Clock& clock = systemClock());
+    ReportsScreenModel(Calendar calendar, const Clock& clock);
 
     // Every stored order by order date, every material by name, and the first settings record (none
     // without one).

@@ -87,7 +87,7 @@ TEST(TemplateBatchGenerationService, ACompletedJobSpansTheBatchNumbersAtEightCen
     EXPECT_EQ(first->updatedAt, now);
 
     const std::optional<TemplateGenerationJob> last =
-        TemplateBatchGenerationService::makeCompletedBatchJob(2, masters.list);
+        TemplateBatchGenerationService::makeCompletedBatchJob(2, masters.list, fixedClock(now));
     ASSERT_TRUE(last);
     EXPECT_EQ(last->startTemplateNumber, 11);
     EXPECT_EQ(last->endTemplateNumber, 12);
@@ -95,17 +95,20 @@ TEST(TemplateBatchGenerationService, ACompletedJobSpansTheBatchNumbersAtEightCen
     EXPECT_EQ(last->estimatedCost, dec("0.16"));
 
     for (qint64 missing : {0, -1, 3})
-        EXPECT_FALSE(TemplateBatchGenerationService::makeCompletedBatchJob(missing, masters.list)) << missing;
-    EXPECT_FALSE(TemplateBatchGenerationService::makeCompletedBatchJob(1, {}));
+        EXPECT_FALSE(
+            TemplateBatchGenerationService::makeCompletedBatchJob(missing, masters.list, fixedClock(now)))
+            << missing;
+    EXPECT_FALSE(TemplateBatchGenerationService::makeCompletedBatchJob(1, {}, fixedClock(now)));
 }
 
 TEST(TemplateBatchGenerationService, AGapWidensTheBatchAndAnUnknownCategoryIsSpecialtyCrafts) {
+    const QDateTime now = utc("2026-02-03T04:05:06.007Z");
     Masters masters;
     for (qint64 n = 1; n <= 21; ++n)
         if (n != 10)
             masters.add(n, "Crafts of Unknown Kind");
     const std::optional<TemplateGenerationJob> job =
-        TemplateBatchGenerationService::makeCompletedBatchJob(1, masters.list);
+        TemplateBatchGenerationService::makeCompletedBatchJob(1, masters.list, fixedClock(now));
     ASSERT_TRUE(job);
     EXPECT_EQ(job->startTemplateNumber, 1);
     EXPECT_EQ(job->endTemplateNumber, 11);

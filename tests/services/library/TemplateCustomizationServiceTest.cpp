@@ -63,8 +63,8 @@ TEST(TemplateCustomizationService, UnknownStoredTextsAreCopiedAsTheirFallbacks) 
     source.categoryRawValue = QStringLiteral("Home Decor");
     source.skillLevelRawValue = QStringLiteral("Expert");
     source.commercialPotentialRawValue = QStringLiteral("HIGH");
-    const CraftTemplate copy =
-        TemplateCustomizationService::makeUserCopy(source, QStringLiteral("Customized"));
+    const CraftTemplate copy = TemplateCustomizationService::makeUserCopy(
+        source, QStringLiteral("Customized"), fixedClock(utc("2026-03-04T05:06:07.000Z")));
     EXPECT_EQ(copy.categoryRawValue, QStringLiteral("Specialty Crafts"));
     EXPECT_EQ(copy.skillLevelRawValue, QStringLiteral("beginner"));
     EXPECT_EQ(copy.commercialPotentialRawValue, QStringLiteral("medium"));

@@ -130,15 +130,16 @@ TEST(TemplateDuplicateDetector, FlagsPairsFromSixtyInArgumentOrderButNeverAMaste
               QStringLiteral("Similar title, description, material, method, or customer profile."));
     EXPECT_FALSE(flag->isResolved);
     EXPECT_EQ(flag->createdAt, now);
-    EXPECT_EQ(TemplateDuplicateDetector::compare(second, first)->templateId, QStringLiteral("FHWL-008"));
+    EXPECT_EQ(TemplateDuplicateDetector::compare(second, first, fixedClock(now))->templateId,
+              QStringLiteral("FHWL-008"));
 
     const TemplateMasterRecord below = master(QStringLiteral("FHWL-009"), {words(1, 18)});
     const TemplateMasterRecord belowOther =
         master(QStringLiteral("FHWL-010"), {words(1, 13) + " word30 word31 word32 word33", {}, "Other"});
-    EXPECT_FALSE(TemplateDuplicateDetector::compare(below, belowOther));
-    EXPECT_FALSE(TemplateDuplicateDetector::compare(first, first));
+    EXPECT_FALSE(TemplateDuplicateDetector::compare(below, belowOther, fixedClock(now)));
+    EXPECT_FALSE(TemplateDuplicateDetector::compare(first, first, fixedClock(now)));
     const TemplateMasterRecord sameId = master(QStringLiteral("FHWL-007"), {"aaa bbb ccc ddd"});
-    EXPECT_FALSE(TemplateDuplicateDetector::compare(first, sameId));
+    EXPECT_FALSE(TemplateDuplicateDetector::compare(first, sameId, fixedClock(now)));
 }
 
 } // namespace
