@@ -99,10 +99,6 @@ QString AIPrivacyService::redactedAddresses(const QString& text) {
     return applyRule(streetAddress, text);
 }
 
-QString AIPrivacyService::redactPrompt(const QString& text) {
-    return redactedAddresses(redactContacts(sanitize(text, false)));
-}
-
 AIProjectInput AIPrivacyService::sanitizedInput(const AIProjectInput& input,
                                                 const AIPrivacyPreferences& preferences) {
     AIProjectInput result = input;

@@ -36,8 +36,6 @@ struct AIPrivacyService {
     // The redacted copy of the owner's answers.
     static AIProjectInput sanitizedInput(const AIProjectInput& input,
                                          const AIPrivacyPreferences& preferences);
-    // Every rule applied to one text: what any finished prompt goes through before it is copied or saved.
-    static QString redactPrompt(const QString& text);
 
     // The general redaction: e-mail addresses, secret-like keys and long digit runs, in that order.
     // Name-like words get no treatment of their own; the flag is accepted for the shared customer context.

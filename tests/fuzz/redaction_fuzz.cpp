@@ -1,5 +1,5 @@
-// Redaction of any prompt text: it completes, and no e-mail address, long digit run or phone number is
-// left for its rule to find (markers are bracketed, so a replacement never forms a new match).
+// Redaction of any answer completes, and no e-mail address, long digit run or phone number is left in
+// the idea for its rule to find (markers are bracketed, so a replacement never forms a new match).
 #include "services/AIPrivacyService.h"
 
 #include <QCoreApplication>
@@ -18,7 +18,11 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QString text = QString::fromUtf8(reinterpret_cast<const char*>(data), qsizetype(size));
-    const QString redacted = AIPrivacyService::redactPrompt(text);
+    AIProjectInput input;
+    input.idea = text;
+    input.customerContext = text;
+    input.notes = text;
+    const QString redacted = AIPrivacyService::sanitizedInput(input, {}).idea;
     const auto& rules = AIPrivacyService::rules();
     for (std::size_t index : {std::size_t(0), std::size_t(2), std::size_t(3)}) {
         if (rules[index].expression.match(redacted).hasMatch()) {
@@ -28,12 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             std::abort();
         }
     }
-    AIProjectInput input;
-    input.idea = text;
-    input.customerContext = text;
-    input.notes = text;
     AIPrivacyPreferences shareAll{true, true, false, true};
-    (void)AIPrivacyService::sanitizedInput(input, {});
     (void)AIPrivacyService::sanitizedInput(input, shareAll);
     return 0;
 }

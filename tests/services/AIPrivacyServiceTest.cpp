@@ -12,6 +12,12 @@ QString text(const char* utf8) {
     return QString::fromUtf8(utf8);
 }
 
+// Every rule on one text: the general redaction, then contacts, then street addresses.
+QString everyRule(const QString& text) {
+    return AIPrivacyService::redactedAddresses(
+        AIPrivacyService::redactContacts(AIPrivacyService::sanitize(text, false)));
+}
+
 TEST(AIPrivacyService, EveryRuleCompiles) {
     ASSERT_EQ(AIPrivacyService::rules().size(), 5u);
     for (const RedactionRule& rule : AIPrivacyService::rules()) {
@@ -20,7 +26,7 @@ TEST(AIPrivacyService, EveryRuleCompiles) {
     }
 }
 
-TEST(AIPrivacyService, PromptTextRedaction) {
+TEST(AIPrivacyService, EachRuleReplacesWhatItMatches) {
     const std::pair<const char*, const char*> cases[] = {
         {"Mail ann.lee+shop@Example.co.uk today", "Mail [email redacted] today"},
         {"ANN@EXAMPLE.COM", "[email redacted]"},
@@ -41,7 +47,7 @@ TEST(AIPrivacyService, PromptTextRedaction) {
         {"", ""},
     };
     for (const auto& [input, expected] : cases) {
-        EXPECT_EQ(AIPrivacyService::redactPrompt(text(input)), text(expected)) << input;
+        EXPECT_EQ(everyRule(text(input)), text(expected)) << input;
     }
 }
 
@@ -96,7 +102,7 @@ TEST(AIPrivacyService, AMegabyteIsStillRedacted) {
                                              "503-555-0182, deliver to 42 Oak Street, "
                                              "key sk-abcdefghijklmnop.\n");
     const QString big = paragraph.repeated(1024 * 1024 / paragraph.size() + 1);
-    const QString redacted = AIPrivacyService::redactPrompt(big);
+    const QString redacted = everyRule(big);
     EXPECT_FALSE(redacted.contains(u'@'));
     EXPECT_FALSE(redacted.contains(QStringLiteral("4111")));
     EXPECT_FALSE(redacted.contains(QStringLiteral("0182")));
@@ -106,7 +112,7 @@ TEST(AIPrivacyService, AMegabyteIsStillRedacted) {
 
     // Long runs of blanks and digits that make a plain backtracking search take minutes.
     const QString blanks = QStringLiteral("1") + QString(200000, u' ') + QStringLiteral("x\n2 Main St");
-    EXPECT_EQ(AIPrivacyService::redactPrompt(blanks).right(20), QStringLiteral("x\n[address redacted]"));
+    EXPECT_EQ(everyRule(blanks).right(20), QStringLiteral("x\n[address redacted]"));
 }
 
 // The street-address rule is written for speed; it must match exactly what the plain form matches.

@@ -28,6 +28,12 @@ template <class Field> QString joinedLayers(const PastePromptBuildResult& build,
     return texts.join(QStringLiteral(", "));
 }
 
+// What the idea answer goes through with the default preferences: the general redaction, then e-mail
+// addresses and phone numbers.
+QString redactedAsIdea(const QString& text) {
+    return AIPrivacyService::redactContacts(AIPrivacyService::sanitize(text, false));
+}
+
 } // namespace
 
 ConfigurationBadge configurationBadge(const std::vector<AIConfiguration*>& configurationsOldestFirst) {
@@ -112,18 +118,18 @@ void AIProjectBuilderModel::buildPastedProject() {
     PastePromptBuildResult build = PastePromptProjectBuilderService::build(text);
     selectedBuildTab = BuildOutputTab::projectPlan;
 
+    // The pasted text leaves the machine through this prompt, so it (and the title taken from its first
+    // line) is redacted as the idea answer is; the build itself keeps the text as pasted.
     AIProjectInput promptInput;
-    promptInput.idea = text;
-    promptInput.productType = build.title;
+    promptInput.idea = redactedAsIdea(text);
+    promptInput.productType = redactedAsIdea(build.title);
     promptInput.dimensions = sizeText(build);
     promptInput.materials = joinedLayers(build, &PastePromptBuildLayer::material);
     promptInput.colors = joinedLayers(build, &PastePromptBuildLayer::colorName);
     promptInput.style = QStringLiteral("Clean Cricut cut-template project");
-    // The pasted text leaves the machine through this prompt too: it is redacted as the answers are.
-    promptPreview = AIPrivacyService::redactPrompt(PromptBuilderService::buildPrompt(
-        AIPrivacyService::sanitizedInput(promptInput, AIPrivacyPreferences()),
-        AIPromptMode::masterDesignPrompt, AIPromptDetailLevel::exhaustive, AICreativityLevel::precise,
-        AIProductionPriority::easiestToMake, AIOutputType::editablePrompt));
+    promptPreview = PromptBuilderService::buildPrompt(
+        promptInput, AIPromptMode::masterDesignPrompt, AIPromptDetailLevel::exhaustive,
+        AICreativityLevel::precise, AIProductionPriority::easiestToMake, AIOutputType::editablePrompt);
 
     AIProjectInput seedInput;
     seedInput.idea = text;
@@ -151,8 +157,8 @@ void AIProjectBuilderModel::buildPrompt() {
     const AIProjectInput redacted = redactedAnswers();
     m_clarifyingQuestions = ProjectRecommendationService::clarifyingQuestions(redacted);
     m_conceptSeeds = ProjectRecommendationService::conceptSeeds(redacted);
-    promptPreview = AIPrivacyService::redactPrompt(PromptBuilderService::buildPrompt(
-        redacted, promptMode, detailLevel, creativity, productionPriority, outputType));
+    promptPreview = PromptBuilderService::buildPrompt(redacted, promptMode, detailLevel, creativity,
+                                                      productionPriority, outputType);
     saveMessage.clear();
 }
 
@@ -181,7 +187,7 @@ void AIProjectBuilderModel::clearPaste() {
 
 QString AIProjectBuilderModel::promptToCopy() {
     saveMessage = QStringLiteral("Prompt copied.");
-    return AIPrivacyService::redactPrompt(promptPreview);
+    return promptPreview;
 }
 
 void AIProjectBuilderModel::chooseProduct(const QString& name, const QString& categoryText,

@@ -42,7 +42,7 @@ LayerBadgeColor layerBadgeColor(const QString& colorName);
 // The AI project builder's work: the owner's answers and options, the pasted project, the local build
 // with its output tab, the prompt, the open questions and concept seeds, and the one status line. It
 // changes no record: Save Idea hands out the idea to store. Every prompt it makes from the owner's text
-// is redacted before it is shown or copied.
+// is made from redacted text; what the owner then types into the prompt is theirs.
 class AIProjectBuilderModel {
 public:
     // A paste longer than this is refused, so that the window never stalls on it.
@@ -75,11 +75,12 @@ public:
     // The text of the selected tab of the build; empty without one.
     QString currentBuildOutputText() const;
 
-    // Builds the active text locally; its prompt is made with fixed options from the build and redacted.
+    // Builds the active text locally; its prompt is made with fixed options from the build and the pasted
+    // text, redacted as the idea answer is.
     void buildPastedProject();
     // Questions and seeds from the redacted answers.
     void analyzeDetails();
-    // The redacted prompt from the redacted answers and the five options; replaces any edited prompt.
+    // The prompt from the redacted answers and the five options; replaces any edited prompt.
     void buildPrompt();
     // The clipboard's text, when it held any: replaces the pasted text. Refused, with a message, when
     // longer than maxPastedLength.
@@ -88,7 +89,7 @@ public:
     void refuseLongPaste();
     // Empties the pasted text, the build and the status line.
     void clearPaste();
-    // The prompt as it is copied: redacted again, as the owner may have typed into it.
+    // The prompt as it stands in the workspace, for the clipboard.
     QString promptToCopy();
 
     // The Products and Customers menus.

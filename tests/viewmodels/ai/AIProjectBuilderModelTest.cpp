@@ -102,10 +102,69 @@ TEST(AIProjectBuilderModelTest, TheStructuredPromptIsBuiltFromRedactedAnswers) {
     EXPECT_EQ(model.answers.idea, "Mail the proof to ann@example.com");
     EXPECT_EQ(model.saveMessage, QString());
 
-    // What the owner types into the prompt is redacted again when copied.
+    // What the owner types into the prompt is theirs: it is copied as it stands.
     model.promptPreview += "\ncall 503-555-0182";
-    EXPECT_FALSE(model.promptToCopy().contains("503-555-0182"));
+    EXPECT_EQ(model.promptToCopy(), model.promptPreview);
     EXPECT_EQ(model.saveMessage, "Prompt copied.");
+}
+
+// Which answers keep a street address, a phone number and an e-mail address in the built prompt: the
+// customer context and the notes are withheld whole; the phone step reaches only the idea and the exact
+// wording; the e-mail address goes everywhere.
+TEST(AIProjectBuilderModelTest, EachAnswerKeepsOrLosesPrivateDetailsInThePrompt) {
+    enum Kind { address, phone, email };
+    struct Row {
+        QString AIProjectInput::*field;
+        const char* name;
+        bool keeps[3]; // address, phone, e-mail
+    };
+    const Row rows[] = {
+        {&AIProjectInput::idea, "idea", {true, false, false}},
+        {&AIProjectInput::productType, "productType", {true, true, false}},
+        {&AIProjectInput::customerContext, "customerContext", {false, false, false}},
+        {&AIProjectInput::occasion, "occasion", {true, true, false}},
+        {&AIProjectInput::audience, "audience", {true, true, false}},
+        {&AIProjectInput::exactWording, "exactWording", {true, false, false}},
+        {&AIProjectInput::dimensions, "dimensions", {true, true, false}},
+        {&AIProjectInput::materials, "materials", {true, true, false}},
+        {&AIProjectInput::colors, "colors", {true, true, false}},
+        {&AIProjectInput::style, "style", {true, true, false}},
+        {&AIProjectInput::budget, "budget", {true, true, false}},
+        {&AIProjectInput::deadline, "deadline", {true, true, false}},
+        {&AIProjectInput::notes, "notes", {false, false, false}},
+    };
+    // Each answer gets a detail of its own, so that the prompt tells which answer kept it.
+    const auto detail = [](Kind kind, int row, const char* name) {
+        switch (kind) {
+        case address:
+            return QString::number(1428 + row) + QStringLiteral(" Elm Street");
+        case phone:
+            return QStringLiteral("503-555-%1").arg(row, 4, 10, QLatin1Char('0'));
+        case email:
+            return QString::fromLatin1(name) + QStringLiteral("@example.com");
+        }
+        return QString();
+    };
+    const char* const markers[] = {"[address redacted]", "[phone redacted]", "[email redacted]"};
+    for (Kind kind : {address, phone, email}) {
+        AIProjectBuilderModel model;
+        for (int row = 0; row < int(std::size(rows)); ++row) {
+            model.answers.*rows[row].field = QStringLiteral("about ") + detail(kind, row, rows[row].name);
+        }
+        model.buildPrompt();
+        qsizetype replaced = 0;
+        for (int row = 0; row < int(std::size(rows)); ++row) {
+            const bool keeps = rows[row].keeps[kind];
+            EXPECT_EQ(model.promptPreview.contains(detail(kind, row, rows[row].name)), keeps)
+                << rows[row].name << " " << markers[kind];
+            const bool withheld = rows[row].field == &AIProjectInput::customerContext ||
+                                  rows[row].field == &AIProjectInput::notes;
+            replaced += keeps || withheld ? 0 : 1;
+        }
+        EXPECT_EQ(model.promptPreview.count(QString::fromLatin1(markers[kind])), replaced) << markers[kind];
+        EXPECT_TRUE(model.promptPreview.contains("Customer identifying details redacted."));
+        EXPECT_TRUE(model.promptPreview.contains("Notes: None."));
+    }
 }
 
 TEST(AIProjectBuilderModelTest, TheIdeaComesFromTheBuildOrFromTheAnswers) {

@@ -128,25 +128,70 @@ TEST_F(AIProjectBuilderViewTest, TheOwnerBuildsHandsOffAndSavesThePastedWallSign
     EXPECT_EQ(status(), QString());
 }
 
+// A house-number sign keeps its address and the occasion its phone number; the idea loses its e-mail
+// address. What the owner then types into the prompt is copied as it stands.
 TEST_F(AIProjectBuilderViewTest, TheStructuredPromptIsBuiltRedactedAndCopied) {
     show();
     child<QWidget>("structuredFields")->show();
     auto* idea = child<QPlainTextEdit>("ideaText");
     idea->setFocus();
     QTest::keyClicks(idea, "Birthday banner, send proof to ann@example.com");
+    auto* wording = child<QPlainTextEdit>("exactWording");
+    wording->setFocus();
+    QTest::keyClicks(wording, "1428 Elm Street");
+    QTest::keyClicks(child<QLineEdit>("occasion"), "Open house, RSVP 503-555-0182");
     EXPECT_TRUE(child<QPushButton>("buildProject")->isEnabled());
     EXPECT_TRUE(child<QPushButton>("saveIdea")->isEnabled());
     click("buildPrompt");
-    const QString prompt = child<QPlainTextEdit>("promptPreview")->toPlainText();
+    auto* workspace = child<QPlainTextEdit>("promptPreview");
+    const QString prompt = workspace->toPlainText();
     EXPECT_TRUE(prompt.contains("[email redacted]"));
     EXPECT_FALSE(prompt.contains("ann@example.com"));
+    EXPECT_TRUE(prompt.contains("\"1428 Elm Street\""));
+    EXPECT_TRUE(prompt.contains("Occasion: Open house, RSVP 503-555-0182"));
+    EXPECT_FALSE(prompt.contains("[address redacted]"));
+    EXPECT_FALSE(prompt.contains("[phone redacted]"));
     EXPECT_TRUE(child<QWidget>("clarifyingQuestions")->isVisible());
+
+    workspace->setFocus();
+    workspace->moveCursor(QTextCursor::End);
+    QTest::keyClick(workspace, Qt::Key_Return);
+    QTest::keyClicks(workspace, "Ship to 42 Oak Street, call 503-555-0199, ann@example.com");
     click("copyPrompt");
-    EXPECT_EQ(desktop().clipboard.contents, prompt);
+    EXPECT_EQ(desktop().clipboard.contents, workspace->toPlainText());
+    EXPECT_TRUE(
+        desktop().clipboard.contents->endsWith("Ship to 42 Oak Street, call 503-555-0199, ann@example.com"));
     EXPECT_EQ(status(), "Prompt copied.");
     click("clearPrompt");
     EXPECT_EQ(status(), "Prompt copied.");
     EXPECT_FALSE(child<QPlainTextEdit>("promptPreview")->isVisible());
+}
+
+// The pasted text reaches the prompt as the idea answer would: without its e-mail address, phone
+// number, key or card number, with its street address. The build keeps the text as pasted.
+TEST_F(AIProjectBuilderViewTest, ThePastedTextIsRedactedInItsPromptAsTheIdeaIs) {
+    show();
+    desktop().clipboard.contents =
+        QStringLiteral("Porch sign 24 x 36 for ann@example.com\n"
+                       "Call 503-555-0182, deliver to 1428 Elm Street, key sk-abcdefghijklmnop, "
+                       "card 4111 1111 1111 1111");
+    click("paste");
+    click("buildProject");
+    ASSERT_TRUE(m_view->model().buildResult());
+    EXPECT_EQ(m_view->model().buildResult()->title, "Porch sign 24 x 36 for ann@example.com");
+    EXPECT_TRUE(m_view->model().buildResult()->projectPlan.contains("Call 503-555-0182"));
+
+    click("clearPaste");
+    const QString prompt = child<QPlainTextEdit>("promptPreview")->toPlainText();
+    EXPECT_TRUE(prompt.contains("Product type: Porch sign 24 x 36 for [email redacted]"));
+    EXPECT_TRUE(prompt.contains("Call [phone redacted], deliver to 1428 Elm Street, key [secret redacted], "
+                                "card [number redacted]"));
+    for (const char* gone : {"ann@example.com", "503-555-0182", "sk-abcdefghijklmnop", "4111"}) {
+        EXPECT_FALSE(prompt.contains(QString::fromLatin1(gone))) << gone;
+    }
+    EXPECT_TRUE(prompt.contains("Customer context: Use anonymous buyer context only."));
+    click("copyPrompt");
+    EXPECT_EQ(desktop().clipboard.contents, prompt);
 }
 
 // A paste too long for the field is refused there, so that the window never stalls on it.
