@@ -1,8 +1,17 @@
 #include "core/SingleLineText.h"
 
+#include "core/GraphemeText.h"
+
 namespace tallowmere {
 
 namespace {
+
+constexpr qsizetype longestTitleInMessage = 80;
+
+bool isDirectionalFormatting(QChar c) {
+    const char16_t code = c.unicode();
+    return (code >= 0x202A && code <= 0x202E) || (code >= 0x2066 && code <= 0x2069);
+}
 
 bool breaksTheLine(QChar c) {
     switch (c.category()) {
@@ -11,7 +20,7 @@ bool breaksTheLine(QChar c) {
     case QChar::Separator_Paragraph:
         return true;
     default:
-        return false;
+        return isDirectionalFormatting(c);
     }
 }
 
@@ -25,6 +34,14 @@ QString singleLineText(const QString& text) {
         }
     }
     return line;
+}
+
+QString titleInMessage(const QString& title) {
+    QString shown = leadingGraphemes(title, longestTitleInMessage);
+    if (shown.size() < title.size()) {
+        shown += u'…';
+    }
+    return singleLineText(shown);
 }
 
 } // namespace tallowmere

@@ -1,5 +1,6 @@
 #include "services/DesignTemplateForm.h"
 
+#include "core/SingleLineText.h"
 #include "services/DesignMeasurement.h"
 
 #include <algorithm>
@@ -34,8 +35,12 @@ DesignTemplateForm DesignTemplateForm::of(const DesignTemplate& designTemplate) 
     return form;
 }
 
+QString DesignTemplateForm::storedName() const {
+    return singleLineText(name).trimmed();
+}
+
 std::optional<QString> DesignTemplateForm::refusal() const {
-    if (name.trimmed().isEmpty())
+    if (storedName().isEmpty())
         return QStringLiteral("Enter a template name.");
     if (finishedWidth <= 0 || finishedHeight <= 0)
         return QStringLiteral("Finished size must be greater than zero.");
@@ -71,12 +76,12 @@ DesignElementDTO DesignTemplateForm::starterElement() const {
 }
 
 DesignTemplate DesignTemplateForm::newTemplate(const QDateTime& now) const {
-    return DesignTemplate(QUuid::createUuid(), name.trimmed(), category, tags(), false, false, finishedWidth,
+    return DesignTemplate(QUuid::createUuid(), storedName(), category, tags(), false, false, finishedWidth,
                           finishedHeight, measurementUnit, {starterElement()}, now, now);
 }
 
 void DesignTemplateForm::applyTo(DesignTemplate& designTemplate, const QDateTime& now) const {
-    designTemplate.name = name.trimmed();
+    designTemplate.name = storedName();
     designTemplate.setCategory(category);
     designTemplate.setTags(tags());
     designTemplate.finishedWidth = finishedWidth;

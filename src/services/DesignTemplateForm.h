@@ -26,6 +26,8 @@ struct DesignTemplateForm {
     // The fields of a stored template: its tags joined with ", ", the text of its first text layer.
     static DesignTemplateForm of(const DesignTemplate& designTemplate);
 
+    // The name as it is stored: on one line (singleLineText), trimmed.
+    QString storedName() const;
     // Why the form cannot be saved: a blank name first, then a size that is not above zero.
     std::optional<QString> refusal() const;
     // The comma-separated tags, trimmed, empty ones left out, in order.
@@ -36,7 +38,7 @@ struct DesignTemplateForm {
 
     // A new template holding the one starter layer.
     DesignTemplate newTemplate(const QDateTime& now) const;
-    // Writes name (trimmed), category, tags, size and unit. A starter text that is not blank becomes the
+    // Writes the stored name, category, tags, size and unit. A starter text that is not blank becomes the
     // text and layer name of the first text layer, or a new starter layer when there is none. Elements
     // are never moved or scaled.
     void applyTo(DesignTemplate& designTemplate, const QDateTime& now) const;

@@ -1,5 +1,6 @@
 #include "services/InventoryActions.h"
 
+#include "core/SingleLineText.h"
 #include "services/InventoryService.h"
 #include "store/ModelContext.h"
 
@@ -80,11 +81,11 @@ AdjustmentOutcome InventoryActions::adjust(ModelContext& context, InventoryMater
         return {{}, error.message()};
     }
     context.save();
-    return {rawValue(mode) + QStringLiteral(" applied to ") + material.name + u'.', {}};
+    return {rawValue(mode) + QStringLiteral(" applied to ") + titleInMessage(material.name) + u'.', {}};
 }
 
 QString InventoryActions::remove(ModelContext& context, InventoryMaterial& material) {
-    const QString message = QStringLiteral("Deleted ") + material.name + u'.';
+    const QString message = QStringLiteral("Deleted ") + titleInMessage(material.name) + u'.';
     context.remove(&material);
     return message;
 }

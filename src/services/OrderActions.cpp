@@ -1,5 +1,6 @@
 #include "services/OrderActions.h"
 
+#include "core/SingleLineText.h"
 #include "models/BusinessSettings.h"
 #include "models/Customer.h"
 #include "models/Product.h"
@@ -148,7 +149,8 @@ QString OrderActions::advance(ModelContext& context, CustomerOrder& order) {
             }
         });
     }
-    const QString message = order.orderNumber + QStringLiteral(" is now ") + rawValue(order.status()) + u'.';
+    const QString message =
+        titleInMessage(order.orderNumber) + QStringLiteral(" is now ") + rawValue(order.status()) + u'.';
     context.save();
     return message;
 }

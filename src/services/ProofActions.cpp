@@ -1,5 +1,6 @@
 #include "services/ProofActions.h"
 
+#include "core/SingleLineText.h"
 #include "models/Order.h"
 #include "services/ProofProductionService.h"
 #include "store/ModelContext.h"
@@ -32,14 +33,14 @@ QString markMessage(ProofMark mark, const ProofRecord& proof, const CustomerOrde
     switch (mark) {
     case ProofMark::sent:
         return QStringLiteral("Marked ") + proof.displayRevision() + QStringLiteral(" sent to ") +
-               proof.customerName + u'.';
+               titleInMessage(proof.customerName) + u'.';
     case ProofMark::approved:
         return QStringLiteral("Approved ") + proof.displayRevision() + QStringLiteral(" and moved ") +
-               order.orderNumber + QStringLiteral(" to Approved.");
+               titleInMessage(order.orderNumber) + QStringLiteral(" to Approved.");
     case ProofMark::changesRequested:
         break;
     }
-    return QStringLiteral("Marked changes requested for ") + order.orderNumber + u'.';
+    return QStringLiteral("Marked changes requested for ") + titleInMessage(order.orderNumber) + u'.';
 }
 
 void setProofStatuses(ModelContext& context, CustomerOrder& order, ProofApprovalStatus approval,
@@ -63,7 +64,7 @@ ProofActions::Created ProofActions::createProof(ModelContext& context, const Pro
         setProofStatuses(context, order, ProofApprovalStatus::proofReady, OrderStatus::proofReady);
     }
     QString message = QStringLiteral("Created ") + proof->displayRevision() + QStringLiteral(" for ") +
-                      order.orderNumber + u'.';
+                      titleInMessage(order.orderNumber) + u'.';
     context.save();
     return {proof, std::move(message)};
 }

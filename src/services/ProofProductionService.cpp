@@ -4,6 +4,7 @@
 #include "core/MoneyText.h"
 #include "models/Customer.h"
 #include "models/Order.h"
+#include "services/SafeFileNames.h"
 
 #include <QStringList>
 
@@ -19,13 +20,6 @@ QString customerNameOr(const CustomerOrder& order, const QString& fallback) {
 
 QString orDash(const QString& text) {
     return text.isEmpty() ? QStringLiteral("-") : text;
-}
-
-QString safeFileName(QString name) {
-    name.replace(u'/', u'-');
-    name.replace(u':', u'-');
-    name.replace(u' ', u'-');
-    return name;
 }
 
 QString lineItemBlock(const OrderLineItem& line) {
@@ -161,12 +155,12 @@ QString ProofProductionService::proofText(const ProofRecord& proof, const Calend
 }
 
 QString ProofProductionService::proofFileName(const ProofRecord& proof) {
-    return safeFileName(QStringLiteral("Proof-") + proof.orderNumber + u'-' + proof.displayRevision() +
-                        QStringLiteral(".txt"));
+    return proposedFileName(QStringLiteral("Proof-") + proof.orderNumber + u'-' + proof.displayRevision(),
+                            QStringLiteral(".txt"));
 }
 
 QString ProofProductionService::productionSheetFileName(const CustomerOrder& order) {
-    return safeFileName(QStringLiteral("Production-") + order.orderNumber + QStringLiteral(".txt"));
+    return proposedFileName(QStringLiteral("Production-") + order.orderNumber, QStringLiteral(".txt"));
 }
 
 } // namespace tallowmere

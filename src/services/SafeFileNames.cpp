@@ -1,6 +1,7 @@
 #include "services/SafeFileNames.h"
 
 #include "core/GraphemeText.h"
+#include "core/SingleLineText.h"
 
 #include <QStringList>
 
@@ -11,6 +12,8 @@ namespace {
 // A file name takes at most 255 bytes; a package name stays well within that, leaving room for a
 // layer's number, ".svg" and the folder's "-Cricut-Handoff-2".
 constexpr qsizetype handoffNameBytes = 120;
+// A file name takes at most 255 bytes, the extension included.
+constexpr qsizetype proposedNameBytes = 200;
 
 bool isLetterMarkOrNumber(char32_t codePoint) {
     switch (QChar::category(codePoint)) {
@@ -48,6 +51,13 @@ QString joinedAlphanumericRuns(const QString& text) {
 }
 
 } // namespace
+
+QString proposedFileName(const QString& name, const QString& extension) {
+    // A name far longer than fits is cut first, so that a huge one is never walked in full.
+    QString stem = singleLineText(leadingGraphemes(name, proposedNameBytes));
+    stem.replace(u'/', u'-').replace(u':', u'-').replace(u' ', u'-');
+    return leadingGraphemesWithinUtf8(stem, proposedNameBytes) + extension;
+}
 
 QString handoffSafeName(const QString& text) {
     QString name = joinedAlphanumericRuns(text);

@@ -4,7 +4,12 @@
 
 namespace tallowmere {
 
-// Two rules make file names from names the owner typed. Both split the text at every character that
+// A file name proposed in a save dialog for a name the owner typed, such as "Table-Sign.svg": the
+// name on one line (singleLineText), with "/", ":" and every space written as "-", cut to 200 bytes of
+// UTF-8 at a character boundary so that the file system takes it, then the extension (".svg").
+QString proposedFileName(const QString& name, const QString& extension);
+
+// Two more rules make file names from names the owner typed. Both split the text at every character that
 // is not a letter, mark or number (any script) and join the pieces with "-"; they differ in their
 // fallbacks.
 

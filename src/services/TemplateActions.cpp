@@ -1,5 +1,6 @@
 #include "services/TemplateActions.h"
 
+#include "core/SingleLineText.h"
 #include "store/ModelContext.h"
 
 namespace tallowmere {
@@ -23,7 +24,7 @@ QString TemplateActions::toggleArchive(ModelContext& context, DesignTemplate& de
     });
     context.save();
     return (designTemplate.isArchived ? QStringLiteral("Archived ") : QStringLiteral("Restored ")) +
-           designTemplate.name + u'.';
+           titleInMessage(designTemplate.name) + u'.';
 }
 
 SaveOutcome<DesignTemplate> TemplateActions::save(ModelContext& context, DesignTemplate* edited,
@@ -45,8 +46,9 @@ SaveOutcome<DesignTemplate> TemplateActions::save(ModelContext& context, DesignT
 SaveOutcome<DesignTemplate> TemplateActions::saveDesign(ModelContext& context, const TemplateDesign& design,
                                                         const Clock& clock) {
     const QDateTime now = clock();
+    const QString name = singleLineText(design.name);
     DesignTemplate record(QUuid::createUuid(),
-                          design.name.trimmed().isEmpty() ? QStringLiteral("Untitled Design") : design.name,
+                          name.trimmed().isEmpty() ? QStringLiteral("Untitled Design") : name,
                           TemplateCategory::custom, {QStringLiteral("designer"), QStringLiteral("phase-3")},
                           false, false, design.width, design.height, design.unit, design.elements, now, now);
     if (decodeDesignElements(record.designData) != design.elements) {
@@ -56,7 +58,7 @@ SaveOutcome<DesignTemplate> TemplateActions::saveDesign(ModelContext& context, c
 }
 
 QString TemplateActions::remove(ModelContext& context, DesignTemplate& designTemplate) {
-    const QString message = QStringLiteral("Deleted ") + designTemplate.name + u'.';
+    const QString message = QStringLiteral("Deleted ") + titleInMessage(designTemplate.name) + u'.';
     context.remove(&designTemplate);
     return message;
 }

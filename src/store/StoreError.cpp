@@ -12,6 +12,8 @@ QString describe(StoreError::Kind kind) {
     switch (kind) {
     case StoreError::Kind::locked:
         return QStringLiteral("it is in use by another copy of the application");
+    case StoreError::Kind::lockedByAnotherProgram:
+        return QStringLiteral("it is locked by another program");
     case StoreError::Kind::notADatabase:
         return QStringLiteral("it is not a Tallowmere store");
     case StoreError::Kind::corrupt:
@@ -58,9 +60,11 @@ QString StoreError::reason() const {
 
 StoreError::Kind StoreError::kindOfSqliteCode(int code, int systemError) {
     switch (code & 0xff) {
+    // The lock file keeps every other copy of the application out, so the store file is locked by
+    // some other program.
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
-        return Kind::locked;
+        return Kind::lockedByAnotherProgram;
     case SQLITE_NOTADB:
         return Kind::notADatabase;
     case SQLITE_CORRUPT:

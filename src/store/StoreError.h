@@ -10,7 +10,10 @@ namespace tallowmere {
 class StoreError : public UserFacingError {
 public:
     enum class Kind {
+        // Another copy of the application holds the store's lock file.
         locked,
+        // Another program holds a lock on the store file itself, such as an open write in an SQLite shell.
+        lockedByAnotherProgram,
         notADatabase,
         corrupt,
         readOnly,

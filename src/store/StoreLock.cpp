@@ -53,12 +53,19 @@ int lockWriteError(const QString& lockPath) {
     }
 }
 
+// A copy of the application that starts creates its lock file empty, locks it and writes its process
+// into it, then holds that lock while it runs. An empty lock file nobody holds was left by a start
+// killed in between: it is taken away at once rather than after the lock file's 30 s of staleness.
+bool removeAbandonedEmptyLock(QLockFile& lock, const QFileInfo& info) {
+    return info.isFile() && !info.isSymLink() && info.size() == 0 && lock.removeStaleLockFile();
+}
+
 } // namespace
 
 std::unique_ptr<QLockFile> lockStore(const QString& storePath) {
     const QString lockPath = storePath + QStringLiteral(".lock");
     auto lock = std::make_unique<QLockFile>(lockPath);
-    if (lock->tryLock(0)) {
+    if (lock->tryLock(0) || (removeAbandonedEmptyLock(*lock, QFileInfo(lockPath)) && lock->tryLock(0))) {
         return lock;
     }
     const QFileInfo info(lockPath);

@@ -99,15 +99,14 @@ TEST(StoreSaving, AFailedSaveIsReportedKeepsTheChangeAndIsRetried) {
     context.setRetryInterval(10);
     context.setAutosaveEnabled(true);
 
-    // Another connection holds the write lock, so the autosave fails.
+    // Another program holds the write lock, so the autosave fails.
     SQLite::Database other(store.storePath().toStdString(), SQLite::OPEN_READWRITE);
     other.exec("BEGIN EXCLUSIVE");
     context.modify(shop.customer,
                    [](Customer& customer) { customer.email = QStringLiteral("kept@example.com"); });
     QCoreApplication::processEvents();
     ASSERT_GE(failures.count(), 1);
-    EXPECT_EQ(failures.at(0).at(0).toString(),
-              QStringLiteral("it is in use by another copy of the application"));
+    EXPECT_EQ(failures.at(0).at(0).toString(), QStringLiteral("it is locked by another program"));
     EXPECT_EQ(saves.count(), 0);
     EXPECT_TRUE(context.hasUnsavedChanges());
     EXPECT_EQ(shop.customer->email, QStringLiteral("kept@example.com"));

@@ -13,6 +13,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <sys/file.h>
 #include <unistd.h>
 
 using namespace tallowmere;
@@ -100,6 +101,51 @@ TEST(StoreLockFaults, EachSaysWhatReallyHappened) {
             EXPECT_FALSE(error.message().contains(QStringLiteral("in use"))) << error.message().toStdString();
         }
         EXPECT_EQ(entries(folder), before);
+    }
+}
+
+// A start killed between creating its lock file and writing into it leaves the file empty. Nobody holds
+// it, so the next start opens the store at once; a copy still starting (holding the empty file) keeps
+// the store.
+TEST(StoreLockFaults, AnEmptyLockFileNobodyHoldsIsTakenAtOnce) {
+    for (const bool held : {false, true}) {
+        SCOPED_TRACE(held ? "held" : "abandoned");
+        QTemporaryDir folder;
+        ModelContainer(folder.path(), recordTypes(TallowmereSchema()));
+        QFile lockFile(folder.filePath(QStringLiteral("default.store.lock")));
+        ASSERT_TRUE(lockFile.open(QIODevice::WriteOnly));
+        if (held) {
+            ASSERT_EQ(flock(lockFile.handle(), LOCK_EX | LOCK_NB), 0);
+        } else {
+            lockFile.close();
+        }
+        try {
+            ModelContainer container(folder.path(), recordTypes(TallowmereSchema()));
+            EXPECT_FALSE(held) << "opened while another copy holds the lock";
+        } catch (const StoreError& error) {
+            EXPECT_TRUE(held) << error.message().toStdString();
+            EXPECT_EQ(error.kind(), Kind::locked);
+        }
+    }
+}
+
+// SQLite's own lock on the store file can only be another program's (the lock file keeps every other
+// copy of the application out), such as an SQLite shell in the middle of a write.
+TEST(StoreLockFaults, AStoreLockedByAnotherProgramIsNamedAsSuch) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("default.store"));
+    ModelContainer(folder.path(), recordTypes(TallowmereSchema()));
+    SQLite::Database shell(path.toStdString(), SQLite::OPEN_READWRITE);
+    shell.exec("PRAGMA journal_mode=DELETE");
+    shell.exec("BEGIN EXCLUSIVE");
+    try {
+        ModelContainer refused(folder.path(), recordTypes(TallowmereSchema()));
+        ADD_FAILURE() << "opened";
+    } catch (const StoreError& error) {
+        EXPECT_EQ(error.kind(), Kind::lockedByAnotherProgram);
+        EXPECT_TRUE(error.message().startsWith(
+            QStringLiteral("The store “%1” cannot be used: it is locked by another program.").arg(path)))
+            << error.message().toStdString();
     }
 }
 

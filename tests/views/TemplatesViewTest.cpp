@@ -149,6 +149,17 @@ TEST_F(TemplatesViewTest, FavoriteAndArchiveActOnTheFirstSelectedRowInTableOrder
     EXPECT_EQ(statusLine(), "Restored Alpha.");
 }
 
+// The status line repeats a long name by its start only.
+TEST_F(TemplatesViewTest, TheStatusLineShowsALongNameShortened) {
+    const QString name = QString(100'000, u'W');
+    DesignTemplate* sign = addTemplate(name);
+    show();
+    selectRows({name});
+    menuItem("Archive")->trigger();
+    EXPECT_TRUE(sign->isArchived);
+    EXPECT_EQ(statusLine(), "Archived " + QString(80, u'W') + "….");
+}
+
 TEST_F(TemplatesViewTest, ExportsTheTemplateAsSvgWithoutHiddenLayers) {
     DesignElementDTO hidden = newDesignElement(DesignElementKind::rectangle, DesignSize{12, 12}.viewBox());
     hidden.isHidden = true;

@@ -3,11 +3,13 @@
 #include "core/AppLocale.h"
 #include "core/GraphemeText.h"
 #include "core/MoneyText.h"
+#include "core/SingleLineText.h"
 #include "models/AIProjectModels.h"
 #include "services/AIPrivacyService.h"
 #include "services/PastePromptProjectBuilderService.h"
 #include "services/ProjectRecommendationService.h"
 #include "services/PromptBuilderService.h"
+#include "services/SafeFileNames.h"
 
 namespace tallowmere {
 
@@ -138,8 +140,8 @@ void AIProjectBuilderModel::buildPastedProject() {
     seedInput.materials = promptInput.materials;
     m_clarifyingQuestions.clear();
     m_conceptSeeds = ProjectRecommendationService::conceptSeeds(seedInput);
-    saveMessage =
-        QStringLiteral("Built ") + build.title + QStringLiteral(" locally. No AI request was sent.");
+    saveMessage = QStringLiteral("Built ") + titleInMessage(build.title) +
+                  QStringLiteral(" locally. No AI request was sent.");
     m_buildResult = std::move(build);
     ++m_buildCount;
 }
@@ -247,9 +249,7 @@ std::optional<IdeaDraft> AIProjectBuilderModel::ideaDraft() {
 }
 
 QString AIProjectBuilderModel::exportFileName() const {
-    QString name = m_buildResult ? m_buildResult->title : QString();
-    name.replace(u'/', u'-').replace(u':', u'-').replace(u' ', u'-');
-    return name + QStringLiteral(".svg");
+    return proposedFileName(m_buildResult ? m_buildResult->title : QString(), QStringLiteral(".svg"));
 }
 
 QString AIProjectBuilderModel::tabJobTitle() const {
@@ -270,12 +270,12 @@ QString AIProjectBuilderModel::printedTabMessage() const {
 }
 
 QString AIProjectBuilderModel::printedPacketMessage() const {
-    return QStringLiteral("Print dialog opened for ") + (m_buildResult ? m_buildResult->title : QString()) +
-           QStringLiteral(" packet.");
+    return QStringLiteral("Print dialog opened for ") +
+           titleInMessage(m_buildResult ? m_buildResult->title : QString()) + QStringLiteral(" packet.");
 }
 
 QString AIProjectBuilderModel::savedTemplateMessage() const {
-    return QStringLiteral("Saved ") + (m_buildResult ? m_buildResult->title : QString()) +
+    return QStringLiteral("Saved ") + titleInMessage(m_buildResult ? m_buildResult->title : QString()) +
            QStringLiteral(" to Templates.");
 }
 

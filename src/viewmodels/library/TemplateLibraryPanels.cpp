@@ -2,6 +2,7 @@
 
 #include "core/JsonFields.h"
 #include "core/MoneyText.h"
+#include "core/SingleLineText.h"
 #include "core/UserFacingError.h"
 #include "services/library/TemplateBatchGenerationService.h"
 #include "services/library/TemplateLibraryImportExportService.h"
@@ -109,7 +110,8 @@ QString TemplateLibraryPanels::validationMessage(const std::vector<TemplateMaste
 QString TemplateLibraryPanels::jsonCheckMessage(const QString& pasted) {
     try {
         const CompactTemplateRecord record = TemplateLibraryImportExportService::importCompactJSON(pasted);
-        return QStringLiteral("Valid compact JSON for %1: %2.").arg(record.templateId, record.title);
+        return QStringLiteral("Valid compact JSON for %1: %2.")
+            .arg(titleInMessage(record.templateId), titleInMessage(record.title));
     } catch (const JsonDecodingError& error) {
         return QStringLiteral("Import validation failed: ") + error.message();
     } catch (const UserFacingError& error) {

@@ -3,6 +3,7 @@
 #include "core/Enumeration.h"
 #include "core/MoneyText.h"
 #include "models/DesignTemplate.h"
+#include "services/SafeFileNames.h"
 
 namespace tallowmere {
 
@@ -21,9 +22,7 @@ QString templateTagsText(const DesignTemplate& designTemplate) {
 }
 
 QString templateExportFileName(const DesignTemplate& designTemplate) {
-    QString name = designTemplate.name + QStringLiteral(".svg");
-    name.replace(u'/', u'-').replace(u':', u'-').replace(u' ', u'-');
-    return name;
+    return proposedFileName(designTemplate.name, QStringLiteral(".svg"));
 }
 
 TemplatesScreenModel::TemplatesScreenModel()

@@ -1,6 +1,7 @@
 #include "views/designer/DesignerView.h"
 
 #include "core/MoneyText.h"
+#include "core/SingleLineText.h"
 #include "core/UserFacingError.h"
 #include "platform/Desktop.h"
 #include "services/AppCricutHandoffService.h"
@@ -205,8 +206,9 @@ void DesignerView::saveTemplate() {
     const TemplateDesign design{m_design.designName(), m_design.width(), m_design.height(), m_design.unit(),
                                 m_design.elements()};
     const SaveOutcome<DesignTemplate> outcome = TemplateActions::saveDesign(m_context, design, m_clock);
-    setStatusMessage(outcome.succeeded() ? tr("Saved ") + outcome.record->name + tr(" to Templates.")
-                                         : tr("Save Template failed: ") + outcome.refusal);
+    setStatusMessage(outcome.succeeded()
+                         ? tr("Saved ") + titleInMessage(outcome.record->name) + tr(" to Templates.")
+                         : tr("Save Template failed: ") + outcome.refusal);
 }
 
 void DesignerView::prepareExport(DesignerExportKind kind) {

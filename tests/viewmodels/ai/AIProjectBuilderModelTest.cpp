@@ -57,16 +57,17 @@ TEST(AIProjectBuilderModelTest, ThePastedProjectBuildsWithARedactedFixedOptionPr
     EXPECT_EQ(model.currentBuildOutputText(), model.buildResult()->projectPlan);
 }
 
-TEST(AIProjectBuilderModelTest, ControlCharactersPastedNeverReachTheTitleStatusOrFileName) {
+TEST(AIProjectBuilderModelTest, ControlAndDirectionCharactersPastedNeverReachTheTitleStatusOrFileName) {
     AIProjectBuilderModel model;
     model.paste(QStringLiteral("Shop\x01sign\tfor \u202eAva\r\nsecond line"));
     EXPECT_EQ(model.saveMessage, "Prompt pasted.");
     model.buildPastedProject();
     const QString title = model.buildResult()->title;
-    EXPECT_EQ(title, QStringLiteral("Shop sign for \u202eAva"));
+    EXPECT_EQ(title, QStringLiteral("Shop sign for  Ava"));
+    EXPECT_EQ(model.exportFileName(), QStringLiteral("Shop-sign-for--Ava.svg"));
     for (const QString& text : {title, model.saveMessage, model.exportFileName()}) {
         EXPECT_FALSE(std::any_of(text.begin(), text.end(), [](QChar c) {
-            return c.category() == QChar::Other_Control;
+            return c.category() == QChar::Other_Control || c == QChar(0x202E);
         })) << text.toStdString();
     }
 }
