@@ -8,8 +8,8 @@
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QScreen>
+#include <QScrollArea>
 #include <QSplitter>
-#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -25,11 +25,14 @@ int rowOf(AppSection section) {
 
 // Room the window frame and the splitter handle take beside the sidebar and the detail area.
 constexpr int frameAllowance = 24;
+// Room the title bar, the menu bar and the window frame take above and below the detail area.
+constexpr int chromeAllowance = 80;
 
 } // namespace
 
-int RootView::detailLeastWidth(int availableWidth) {
-    return std::min(detailMinimumWidth, availableWidth - sidebarMinimumWidth - frameAllowance);
+QSize RootView::detailLeastSize(const QSize& available) {
+    return {std::min(detailMinimumWidth, available.width() - sidebarMinimumWidth - frameAllowance),
+            std::min(detailMinimumHeight, available.height() - chromeAllowance)};
 }
 
 RootView::RootView(SharedServices services, QWidget* parent)
@@ -51,11 +54,16 @@ RootView::RootView(SharedServices services, QWidget* parent)
     }
 
     m_detail = new QWidget;
-    m_detail->setMinimumSize(detailLeastWidth(screen()->availableGeometry().width()), detailMinimumHeight);
     m_detail->setBackgroundRole(QPalette::Window);
     m_detail->setAutoFillBackground(true);
-    m_detailLayout = new QVBoxLayout(m_detail);
-    m_detailLayout->setContentsMargins(0, 0, 0, 0);
+    m_screenArea = new QScrollArea(m_detail);
+    m_screenArea->setWidgetResizable(true);
+    m_screenArea->setFrameShape(QFrame::NoFrame);
+    m_screenArea->setFocusPolicy(Qt::NoFocus);
+    auto* detailLayout = new QHBoxLayout(m_detail);
+    detailLayout->setContentsMargins(0, 0, 0, 0);
+    detailLayout->addWidget(m_screenArea);
+    fitScreenArea(screen()->availableGeometry().size());
 
     auto* splitter = new QSplitter(Qt::Horizontal);
     splitter->addWidget(m_sidebar);
@@ -81,6 +89,10 @@ RootView::RootView(SharedServices services, QWidget* parent)
 RootView::~RootView() {
     for (QWidget* screen : m_detail->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         delete screen;
+}
+
+void RootView::fitScreenArea(const QSize& available) {
+    m_detail->setMinimumSize(detailLeastSize(available));
 }
 
 void RootView::setSelectedSection(std::optional<AppSection> section) {
@@ -121,9 +133,10 @@ void RootView::replaceLoadingScreen() {
 void RootView::replaceScreen(AppSection section) {
     if (m_screen != nullptr) {
         // The old screen may be the sender of the change (a screen can switch sections), so
-        // it goes at the next turn of the event loop.
-        m_detailLayout->removeWidget(m_screen);
+        // it goes at the next turn of the event loop, or with the detail area if that comes first.
+        m_screenArea->takeWidget();
         m_screen->hide();
+        m_screen->setParent(m_detail);
         m_screen->deleteLater();
     }
     m_shownSection = section;
@@ -131,7 +144,7 @@ void RootView::replaceScreen(AppSection section) {
         m_screen = new LoadingScreen(section);
     else
         m_screen = makeSectionScreen(section, m_environment, m_designerWork);
-    m_detailLayout->addWidget(m_screen);
+    m_screenArea->setWidget(m_screen);
 }
 
 // The orders section is where orders are edited.

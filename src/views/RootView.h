@@ -9,8 +9,7 @@
 #include <optional>
 
 class QListWidget;
-class QSplitter;
-class QVBoxLayout;
+class QScrollArea;
 
 namespace tallowmere {
 
@@ -19,7 +18,8 @@ namespace tallowmere {
 // section drops the shown screen and creates the new one afresh; the designer's working design is
 // kept here, so coming back to the designer shows it as it was left. It answers the navigation
 // requests of the screens it shows. While the store is still loading its records, a section that
-// reads them shows a loading text instead, and its screen once they are there.
+// reads them shows a loading text instead, and its screen once they are there. The sidebar scrolls
+// when the window is too low for every section.
 class RootView : public QWidget {
     Q_OBJECT
 public:
@@ -30,10 +30,10 @@ public:
     // Wide enough for the widest screen, the designer's three columns, to open without scrolling.
     static constexpr int detailDefaultWidth = 1100;
 
-    // The least width of the detail area on a screen `availableWidth` wide: detailMinimumWidth, or
-    // what a narrower screen leaves beside the sidebar, so the window never outgrows the screen; the
-    // pages scroll instead.
-    static int detailLeastWidth(int availableWidth);
+    // The least size of the detail area on a screen whose free area is `available`: the detail minimum,
+    // or what a smaller screen leaves beside the sidebar and under the title and menu bars, so the
+    // window never outgrows the screen; the pages scroll instead.
+    static QSize detailLeastSize(const QSize& available);
 
     explicit RootView(SharedServices services, QWidget* parent = nullptr);
     ~RootView() override;
@@ -42,6 +42,9 @@ public:
     void setSelectedSection(std::optional<AppSection> section);
     // The selected section's title, or "Tallowmere Workshop" when nothing is selected.
     QString title() const;
+
+    // Keeps the window's least size within a screen whose free area is `available`.
+    void fitScreenArea(const QSize& available);
 
     QListWidget* sidebar() const { return m_sidebar; }
     // The screen the detail area shows now.
@@ -66,7 +69,8 @@ private:
     std::optional<AppSection> m_shownSection;
     QListWidget* m_sidebar;
     QWidget* m_detail;
-    QVBoxLayout* m_detailLayout;
+    // Holds the screen, so a screen larger than the detail area scrolls instead of being cut off.
+    QScrollArea* m_screenArea;
     QWidget* m_screen = nullptr;
 };
 

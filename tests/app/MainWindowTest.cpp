@@ -15,9 +15,11 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPointer>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -38,6 +40,35 @@ TEST(MainWindowTest, OpensWithinTheAvailableScreen) {
     const QSize smallest = window.minimumSizeHint();
     EXPECT_LE(window.width(), std::max(available.width(), smallest.width()));
     EXPECT_LE(window.height(), std::max(available.height(), smallest.height()));
+}
+
+// On a screen of 1024 by 700 points, or 1400 by 900 pixels at 150 %, the window's least size stays
+// within the screen's free area whatever section it shows; the sidebar scrolls, and a page larger than
+// the room left is shown whole in a scroll area instead of being cut off.
+TEST(MainWindowTest, FitsASmallScreenInEverySection) {
+    TestScreenEnvironment env;
+    for (const QSize available : {QSize(1024, 700), QSize(933, 600)}) {
+        MainWindow window(env.services());
+        RootView* root = window.rootView();
+        root->fitScreenArea(available);
+        window.resize(available - QSize(0, 40));
+        window.show();
+        for (const AppSection section : allCases<AppSection>()) {
+            root->setSelectedSection(section);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QCoreApplication::processEvents();
+            const QString where = rawValue(section) + QStringLiteral(" at ") +
+                                  QString::number(available.width()) + u'x' +
+                                  QString::number(available.height());
+            EXPECT_LE(window.minimumSizeHint().width(), available.width()) << where.toStdString();
+            EXPECT_LE(window.minimumSizeHint().height(), available.height() - 40) << where.toStdString();
+            QWidget* page = root->selectedContent();
+            const QSize pageLeast = page->minimumSizeHint().expandedTo(page->minimumSize());
+            EXPECT_GE(page->width(), pageLeast.width()) << where.toStdString();
+            EXPECT_GE(page->height(), pageLeast.height()) << where.toStdString();
+        }
+        EXPECT_GT(root->sidebar()->verticalScrollBar()->maximum(), 0);
+    }
 }
 
 TEST(MainWindowTest, NewWindowOpensAnotherWindowOnTheDashboard) {

@@ -167,18 +167,28 @@ TEST_F(RootViewTest, DetailAreaKeepsItsLeastSize) {
     auto* splitter = root.findChild<QSplitter*>();
     ASSERT_NE(splitter, nullptr);
     EXPECT_EQ(root.sidebar()->minimumWidth(), 210);
-    const int leastWidth = RootView::detailLeastWidth(root.screen()->availableGeometry().width());
-    EXPECT_GE(splitter->widget(1)->minimumWidth(), leastWidth);
-    EXPECT_GE(splitter->widget(1)->minimumHeight(), 620);
-    EXPECT_GE(root.minimumSizeHint().width(), 210 + leastWidth);
+    const QSize least = RootView::detailLeastSize(root.screen()->availableGeometry().size());
+    EXPECT_GE(splitter->widget(1)->minimumWidth(), least.width());
+    EXPECT_GE(splitter->widget(1)->minimumHeight(), least.height());
+    EXPECT_GE(root.minimumSizeHint().width(), 210 + least.width());
 }
 
-// The detail area keeps 840 points where the screen has room; on a screen 1024 points wide the window
-// used to be wider than the screen, which cut off the right of every page.
-TEST(RootViewLeastWidthTest, TheWindowFitsAScreenOf1024Points) {
-    EXPECT_EQ(RootView::detailLeastWidth(1920), 840);
-    EXPECT_EQ(RootView::detailLeastWidth(1280), 840); // 1920 at 150 %
-    EXPECT_LE(RootView::sidebarMinimumWidth + RootView::detailLeastWidth(1024), 1024 - 20);
+// The detail area keeps 840 by 620 points where the screen has room; on a screen 1024 points wide, or
+// 600 high (1400 by 900 at 150 %), the window used to be larger than the screen, which cut off the right
+// or the bottom of every page.
+TEST(RootViewLeastSizeTest, TheWindowFitsTheScreen) {
+    const struct {
+        QSize available;
+        QSize least;
+    } cases[] = {
+        {{1920, 1080}, {840, 620}},
+        {{1280, 720}, {840, 620}}, // 1920 by 1080 at 150 %
+        {{1024, 700}, {790, 620}},
+        {{933, 600}, {699, 520}}, // 1400 by 900 at 150 %
+    };
+    for (const auto& [available, least] : cases)
+        EXPECT_EQ(RootView::detailLeastSize(available), least)
+            << available.width() << "x" << available.height();
 }
 
 } // namespace
