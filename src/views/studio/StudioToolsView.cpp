@@ -24,6 +24,8 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace tallowmere {
@@ -36,7 +38,6 @@ StudioToolsView::StudioToolsView(ScreenEnvironment& environment, QWidget* parent
     page->addWidget(header());
     page->addLayout(m_cards);
     page->addWidget(panels());
-    page->addWidget(m_status);
     page->addStretch(1);
 
     ScreenRefresh::watch<Customer, Product, CustomerOrder, InventoryMaterial, DesignTemplate, AIProjectIdea,
@@ -63,6 +64,7 @@ QWidget* StudioToolsView::header() {
 
 QWidget* StudioToolsView::panels() {
     auto* maintenance = new MaintenancePanel;
+    maintenance->add(m_status);
     connect(maintenance->insertStarterData, &QPushButton::clicked, this, &StudioToolsView::insertStarterData);
     connect(maintenance->seedLibrary, &QPushButton::clicked, this, &StudioToolsView::seedTemplateLibrary);
     connect(maintenance->exportBackup, &QPushButton::clicked, this, &StudioToolsView::exportBackup);
@@ -132,8 +134,14 @@ void StudioToolsView::exportBackup() {
     showStatus();
 }
 
+// The outcome shows under the maintenance buttons and is scrolled into view once the page has made
+// room for it, so it is seen whichever button was pressed.
 void StudioToolsView::showStatus() {
     m_status->showMessage(m_model.statusMessage());
+    QTimer::singleShot(0, this, [this] {
+        if (auto* page = findChild<QScrollArea*>(QString(), Qt::FindDirectChildrenOnly))
+            page->ensureWidgetVisible(m_status);
+    });
 }
 
 } // namespace tallowmere

@@ -18,7 +18,8 @@ struct ScreenEnvironment;
 
 // Studio Tools: the record counts, the maintenance actions (starter data, seeding the template
 // library, the backup JSON through the save dialog), the library's health, the release checklist and
-// a snapshot of the local data. The status line under the panels tells how the last action went.
+// a snapshot of the local data. The status line under the maintenance buttons tells how the last
+// action went.
 class StudioToolsView : public QWidget {
     Q_OBJECT
 public:

@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -84,6 +85,19 @@ TEST_F(StudioToolsViewTest, AnEmptyStoreShowsZerosAndTheMasterListsFirstTwoError
     EXPECT_FALSE(libraryValidBadgeShown());
     EXPECT_EQ(view->findChildren<QWidget*>(QStringLiteral("releaseItem")).size(), 9);
     EXPECT_EQ(status(), "");
+}
+
+// In a low window the outcome of an action is in view whole, from the header's buttons and from the
+// maintenance panel's alike; it used to be only at the bottom of the page.
+TEST_F(StudioToolsViewTest, TheOutcomeOfAnActionIsInViewWhole) {
+    open({720, 420});
+    const auto* line = view->findChild<QLabel*>(QStringLiteral("statusLine"));
+    for (const char* button : {"Starter Data", "Insert Starter Data"}) {
+        click(view.get(), button);
+        QTest::qWait(20);
+        EXPECT_TRUE(testing::wholeInView(line)) << button << ": " << line->text().toStdString();
+    }
+    EXPECT_EQ(status(), "Starter data is ready.");
 }
 
 TEST_F(StudioToolsViewTest, StarterDataAndSeedingSaveAtOnceAndSayTheyAreReady) {
