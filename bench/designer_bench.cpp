@@ -47,7 +47,7 @@ void BM_DesignerEdit(benchmark::State& state) {
         element.x = Decimal(100 + (++step % 50));
         model.replaceSelected(element);
         check.showReport(model.validationReport());
-        preview.showDesign(model.designSize(), model.elements(), model.selectedID());
+        preview.showDesign(model.canvas(), model.elements(), model.selectedID());
         QPainter painter(&frame);
         preview.render(&painter);
         painter.end();

@@ -361,15 +361,48 @@ TEST(PreviewLayout, ScalesThePageToTheAreaAndCentresIt) {
     DesignElementDTO text = newDesignElement(DesignElementKind::text, DesignSize{12, 12}.viewBox());
     const QRectF box = half.elementBox(text);
     EXPECT_DOUBLE_EQ(box.height(), 36);
-    EXPECT_DOUBLE_EQ(PreviewLayout::textPointSize(box), 19.8);
-    const PreviewLayout tenth(DesignSize{dec("12000") / 72, dec("12000") / 72}, QSizeF(1200, 1200));
-    EXPECT_DOUBLE_EQ(PreviewLayout::textPointSize(tenth.elementBox(text)), 8);
 
     DesignElementDTO line = newDesignElement(DesignElementKind::line, DesignSize{12, 12}.viewBox());
     const QRectF lineBox = half.elementBox(line);
     EXPECT_DOUBLE_EQ(lineBox.width(), 216);
     EXPECT_DOUBLE_EQ(lineBox.height(), 1);
     EXPECT_DOUBLE_EQ(PreviewLayout::lineWidth(lineBox), 2);
+}
+
+// The preview draws a text where and as large as the SVG writes it, on one line: "Happy 40th Maya" in a
+// box 80 high is one line of 49.6 user units with its baseline through the box's centre.
+TEST(PreviewLayout, PlacesATextAsTheSVGWritesIt) {
+    const PreviewLayout doubled(DesignSize{6, 6}, QSizeF(864, 864));
+    const auto svgText = [](const char* text, const char* alignment) {
+        return SVGTextElement{.id = QStringLiteral("T"),
+                              .text = QString::fromUtf8(text),
+                              .x = dec("216"),
+                              .y = dec("200"),
+                              .fontSize = dec("49.6"),
+                              .fontFamily = QStringLiteral("Helvetica Neue"),
+                              .fillColor = QStringLiteral("#111111"),
+                              .rotationDegrees = dec("-15"),
+                              .alignment = QString::fromLatin1(alignment)};
+    };
+    const struct {
+        const char* text;
+        const char* alignment;
+        const char* shown;
+        double anchorShare;
+    } cases[] = {
+        {"Happy 40th Maya", "middle", "Happy 40th Maya", 0.5},
+        {"Happy\n40th  Maya ", "end", "Happy 40th Maya", 1},
+        {"Happy 40th Maya", "start", "Happy 40th Maya", 0},
+        {"Happy 40th Maya", "", "Happy 40th Maya", 0},
+    };
+    for (const auto& [text, alignment, shown, anchorShare] : cases) {
+        const PreviewText drawn = doubled.text(svgText(text, alignment));
+        EXPECT_EQ(drawn.text, QString::fromUtf8(shown));
+        EXPECT_EQ(drawn.anchor, QPointF(432, 400));
+        EXPECT_DOUBLE_EQ(drawn.fontSize, 99.2);
+        EXPECT_DOUBLE_EQ(drawn.anchorShare, anchorShare) << alignment;
+        EXPECT_DOUBLE_EQ(drawn.rotationDegrees, -15);
+    }
 }
 
 } // namespace

@@ -5,10 +5,13 @@
 #include "ProductsAndInventoryTestSupport.h"
 #include "models/DesignTemplate.h"
 #include "platform/DataExportDocument.h"
+#include "services/DesignExportService.h"
 #include "store/ModelContext.h"
+#include "viewmodels/designer/DesignerElements.h"
 #include "views/FatalModelTester.h"
 #include "views/Reachable.h"
 #include "views/TestScreenEnvironment.h"
+#include "views/designer/CanvasPreview.h"
 #include "views/designer/ElementInspector.h"
 #include "views/designer/LayerListModel.h"
 #include "views/designer/LeadingNumberField.h"
@@ -17,6 +20,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QImage>
 #include <QListView>
 #include <QMenu>
 #include <QToolButton>
@@ -106,6 +110,47 @@ protected:
 
 // In a 1024 x 700 window the Export button was cut off: the three columns scroll sideways under a
 // header that stays in view.
+// The ink of the dark pixels in an image: the smallest rectangle holding every one.
+QRect darkInk(const QImage& image) {
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qGray(image.pixel(x, y)) < 90)
+                ink |= QRect(x, y, 1, 1);
+        }
+    }
+    return ink;
+}
+
+// "Happy 40th Maya" in a box 360 wide and 80 high on a 6-inch canvas: the SVG writes one line of 49.6
+// user units, centred on the box with its baseline through the box's centre, and the preview used to
+// wrap it onto two lines inside the box. At one point per user unit it is drawn as the SVG writes it.
+TEST(CanvasPreviewTest, DrawsATextOnOneLineAtTheSizeAndPlaceOfTheSVG) {
+    const DesignSize size{6, 6};
+    DesignElementDTO text = newDesignElement(DesignElementKind::text, size.viewBox());
+    text.text = QStringLiteral("Happy 40th Maya");
+    text.x = 36;
+    text.y = 160;
+    text.width = 360;
+    text.height = 80;
+    text.rotationDegrees = 0;
+    text.fillColorHex = QStringLiteral("#111111");
+    CanvasPreview preview;
+    preview.resize(632, 432); // the page: 432 points square from x 100
+    preview.showDesign(DesignExportService::canvas(size, {text}), {text}, std::nullopt);
+    const QRect ink = darkInk(preview.grab().toImage());
+
+    const double fontSize = 49.6;
+    const QPointF anchor(100 + 216, 200);
+    EXPECT_LT(ink.height(), 1.3 * fontSize) << "one line";
+    EXPECT_GT(ink.top(), anchor.y() - fontSize);
+    EXPECT_LT(ink.top(), anchor.y() - 0.6 * fontSize) << "capitals as high as the font size makes them";
+    EXPECT_GT(ink.bottom(), anchor.y()) << "the descenders go below the baseline";
+    EXPECT_LT(ink.bottom(), anchor.y() + 0.35 * fontSize);
+    EXPECT_NEAR((ink.left() + ink.right()) / 2.0, anchor.x(), 3);
+    EXPECT_GT(ink.width(), 360) << "the line runs past the box rather than wrapping in it";
+}
+
 TEST_F(DesignerViewTest, TheHeaderStaysInViewInASmallWindowAndAt150Percent) {
     for (bool largerFont : {false, true}) {
         SCOPED_TRACE(largerFont ? "at 150 %" : "in a 1024 x 700 window");

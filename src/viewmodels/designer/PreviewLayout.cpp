@@ -19,8 +19,12 @@ QRectF PreviewLayout::elementBox(const DesignElementDTO& element) const {
                   std::max(1.0, element.height.doubleValue() * m_scale));
 }
 
-double PreviewLayout::textPointSize(const QRectF& box) {
-    return std::max(8.0, 0.55 * box.height());
+PreviewText PreviewLayout::text(const SVGTextElement& text) const {
+    const double anchorShare = text.alignment == QLatin1String("middle") ? 0.5
+                               : text.alignment == QLatin1String("end")  ? 1.0
+                                                                         : 0.0;
+    return {text.text.simplified(), QPointF(text.x.doubleValue() * m_scale, text.y.doubleValue() * m_scale),
+            text.fontSize.doubleValue() * m_scale, anchorShare, text.rotationDegrees.doubleValue()};
 }
 
 double PreviewLayout::lineWidth(const QRectF& box) {

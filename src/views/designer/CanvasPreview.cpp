@@ -1,9 +1,9 @@
 #include "views/designer/CanvasPreview.h"
 
-#include "viewmodels/designer/PreviewLayout.h"
 #include "views/designer/ColorSwatch.h"
 #include "views/shared/Typography.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -14,9 +14,9 @@ CanvasPreview::CanvasPreview(QWidget* parent) : QWidget(parent) {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
 
-void CanvasPreview::showDesign(const DesignSize& size, const std::vector<DesignElementDTO>& elements,
+void CanvasPreview::showDesign(const SVGCanvas& canvas, const std::vector<DesignElementDTO>& elements,
                                std::optional<QUuid> selectedID) {
-    m_size = size;
+    m_canvas = canvas;
     m_elements = elements;
     m_selectedID = selectedID;
     update();
@@ -30,7 +30,7 @@ void CanvasPreview::paintEvent(QPaintEvent*) {
     painter.fillPath(area, palette().color(QPalette::Window).darker(104));
     painter.setClipPath(area);
 
-    const PreviewLayout layout(m_size, QSizeF(size()));
+    const PreviewLayout layout(m_canvas.size, QSizeF(size()));
     const QRectF page = layout.page();
     painter.fillRect(page, palette().color(QPalette::Base));
     QColor outline = secondaryTextColor();
@@ -43,10 +43,11 @@ void CanvasPreview::paintEvent(QPaintEvent*) {
 
     painter.translate(page.topLeft());
     const DesignElementDTO* selected = nullptr;
-    for (const DesignElementDTO& element : m_elements) {
+    for (std::size_t i = 0; i < m_elements.size() && i < m_canvas.layers.size(); ++i) {
+        const DesignElementDTO& element = m_elements[i];
         if (element.isHidden)
             continue;
-        drawElement(painter, element, layout.elementBox(element));
+        drawElement(painter, element, m_canvas.layers[i], layout);
         if (m_selectedID && element.id == *m_selectedID && !selected)
             selected = &element;
     }
@@ -58,28 +59,29 @@ void CanvasPreview::paintEvent(QPaintEvent*) {
     }
 }
 
-void CanvasPreview::drawElement(QPainter& painter, const DesignElementDTO& element, const QRectF& box) const {
+void CanvasPreview::drawElement(QPainter& painter, const DesignElementDTO& element, const SVGLayer& layer,
+                                const PreviewLayout& layout) const {
     painter.save();
     painter.setOpacity(element.isLocked ? 0.7 : 1);
     const QColor color = designerColor(element.fillColorHex);
-    if (element.kind != DesignElementKind::line && !element.rotationDegrees.isZero()) {
+    const QRectF box = layout.elementBox(element);
+    // Texts turn about their anchor (drawText), lines never turn.
+    const bool turnsAboutBox =
+        element.kind == DesignElementKind::rectangle || element.kind == DesignElementKind::ellipse;
+    if (turnsAboutBox && !element.rotationDegrees.isZero()) {
         painter.translate(box.center());
         painter.rotate(element.rotationDegrees.doubleValue());
         painter.translate(-box.center());
     }
     switch (element.kind) {
     case DesignElementKind::text:
-    case DesignElementKind::uploadedArtwork: {
-        QFont font = this->font();
-        font.setWeight(QFont::DemiBold);
-        // The page is measured in the widget's pixels, so the font is too.
-        font.setPointSizeF(PreviewLayout::textPointSize(box) * 72.0 / logicalDpiY());
-        painter.setFont(font);
-        painter.setPen(color);
-        painter.drawText(box, Qt::AlignCenter | Qt::TextWordWrap,
-                         element.text.isEmpty() ? element.name : element.text);
+    case DesignElementKind::uploadedArtwork:
+        if (const auto* text =
+                layer.elements.empty() ? nullptr : std::get_if<SVGTextElement>(&layer.elements[0])) {
+            painter.setPen(color);
+            drawText(painter, layout.text(*text));
+        }
         break;
-    }
     case DesignElementKind::rectangle:
         painter.fillRect(box, color);
         break;
@@ -97,6 +99,21 @@ void CanvasPreview::drawElement(QPainter& painter, const DesignElementDTO& eleme
     }
     }
     painter.restore();
+}
+
+// Turned about its anchor as the SVG turns it.
+void CanvasPreview::drawText(QPainter& painter, const PreviewText& text) const {
+    if (text.fontSize <= 0 || text.text.isEmpty())
+        return;
+    QFont font = this->font();
+    font.setWeight(QFont::DemiBold);
+    // The page is measured in the widget's pixels, so the font is too.
+    font.setPointSizeF(text.fontSize * 72.0 / logicalDpiY());
+    painter.setFont(font);
+    const double width = QFontMetricsF(font, this).horizontalAdvance(text.text);
+    painter.translate(text.anchor);
+    painter.rotate(text.rotationDegrees);
+    painter.drawText(QPointF(-width * text.anchorShare, 0), text.text);
 }
 
 } // namespace tallowmere

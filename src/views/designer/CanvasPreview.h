@@ -1,7 +1,8 @@
 #pragma once
 
 #include "models/DesignTemplate.h"
-#include "services/DesignMeasurement.h"
+#include "services/SVGCanvas.h"
+#include "viewmodels/designer/PreviewLayout.h"
 
 #include <QUuid>
 #include <QWidget>
@@ -15,22 +16,26 @@ namespace tallowmere {
 
 // The design drawn to scale: the page centred in the area with a dashed outline, the visible elements
 // on it in drawing order (turned about their centres, locked ones faded) and a blue outline around the
-// selected element's box. For looking only: it takes no clicks.
+// selected element's box. A text is drawn from the SVG canvas of the design, on one line at the size
+// and place the SVG gives it. For looking only: it takes no clicks.
 class CanvasPreview : public QWidget {
     Q_OBJECT
 public:
     explicit CanvasPreview(QWidget* parent = nullptr);
 
-    void showDesign(const DesignSize& size, const std::vector<DesignElementDTO>& elements,
+    // `canvas` is the design's SVG canvas: one layer for each of `elements`, in the same order.
+    void showDesign(const SVGCanvas& canvas, const std::vector<DesignElementDTO>& elements,
                     std::optional<QUuid> selectedID);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void drawElement(QPainter& painter, const DesignElementDTO& element, const QRectF& box) const;
+    void drawElement(QPainter& painter, const DesignElementDTO& element, const SVGLayer& layer,
+                     const PreviewLayout& layout) const;
+    void drawText(QPainter& painter, const PreviewText& text) const;
 
-    DesignSize m_size;
+    SVGCanvas m_canvas;
     std::vector<DesignElementDTO> m_elements;
     std::optional<QUuid> m_selectedID;
 };

@@ -187,7 +187,7 @@ void DesignerView::refresh() {
     const bool ready = m_design.isExportReady(report);
     m_exportBadge->setBadge(ready ? tr("Export Ready") : tr("Needs Review"),
                             namedColor(ready ? NamedColor::green : NamedColor::orange));
-    m_preview->showDesign(size, m_design.elements(), m_design.selectedID());
+    m_preview->showDesign(m_design.canvas(), m_design.elements(), m_design.selectedID());
     m_finishedSize->setText(tr("Finished size: ") + numberText(size.widthInches()) + QStringLiteral(" x ") +
                             numberText(size.heightInches()) + QStringLiteral(" in"));
     const DesignElementDTO* selected = m_design.selectedElement();
