@@ -9,8 +9,9 @@
 // their sample templates, over 500 masters that each have a detailed template, and over synthetic
 // libraries of 5,000 and 50,000 masters (goal: one 16 ms frame at 5,000); and the duplicate review's
 // scan of neighbouring masters over 500, 5,000 and 50,000 masters, beside every pair of the 500; and
-// the check of a pasted 100 MB text, refused (an unterminated string) and read (a record with one
-// 100 MB member of its own).
+// the check of pasted texts: 100 MB with an unterminated string, a record of 200,000 characters, and
+// JSON arrays of 1 MB and 10 MB; and a paste of 100,000 and 200,000 characters on one line into the
+// screen's JSON field, until the window is drawn (goal: within 0.5 s).
 // Last the library screen itself: one keystroke of "wood sign" in its search field over the 500
 // seeded masters shown as a grid of cards, until the list is laid out and the window drawn (goal:
 // one 16 ms frame).
@@ -24,6 +25,7 @@
 #include "store/ModelContainer.h"
 #include "store/SqlColumns.h"
 #include "support/ContentGenerator.h"
+#include "viewmodels/library/TemplateLibraryPanels.h"
 #include "views/ScreenEnvironment.h"
 #include "views/library/TemplateLibraryView.h"
 
@@ -37,7 +39,9 @@
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTemporaryDir>
 
 #include <chrono>
@@ -46,6 +50,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 using namespace tallowmere;
@@ -55,6 +60,8 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr int documentCount = 500;
+// The longest text the library's JSON field takes.
+constexpr qsizetype jsonFieldCharacters = 200'000;
 QString databasePath;
 std::map<std::string, double> meanSeconds;
 
@@ -398,23 +405,28 @@ void everyPairScan(benchmark::State& state, const SyntheticLibrary& library) {
     benchmark::DoNotOptimize(flagged);
 }
 
-// The pasted-JSON check of a valid record with one more member of 100 MB, closed or not.
-void hugePaste(benchmark::State& state, bool closed, const std::string& name) {
+// A valid record with one more member, a text of `characters` in all; unterminated, or closed.
+QString recordWithNotes(qsizetype characters, bool closed) {
     const std::vector<TemplateMasterRecord> masters = TemplateLibrarySeeder::generateMasterRecords();
     const QString record = TemplateLibraryImportExportService::exportCompactJSON(
         TemplateLibrarySeeder::detailedTemplate(masters.front()));
-    const QString text = record.chopped(2) + QStringLiteral(",\n  \"notes\" : \"") +
-                         QString(100'000'000, u'x') + (closed ? QStringLiteral("\"\n}") : QString());
-    bool read = false;
+    const QString start = record.chopped(2) + QStringLiteral(",\n  \"notes\" : \"");
+    const QString end = closed ? QStringLiteral("\"\n}") : QString();
+    return start + QString(characters - start.size() - end.size(), u'x') + end;
+}
+
+// The pasted-JSON check of `text`, which reads as a record or is refused as `read` says.
+void pasteCheck(benchmark::State& state, const QString& text, bool read, const std::string& name) {
+    bool wasRead = false;
     timed(state, name, [&] {
         try {
-            read = !TemplateLibraryImportExportService::importCompactJSON(text).templateId.isEmpty();
+            wasRead = !TemplateLibraryImportExportService::importCompactJSON(text).templateId.isEmpty();
         } catch (const JsonDecodingError&) {
-            read = false;
+            wasRead = false;
         }
     });
-    if (read != closed)
-        state.SkipWithError("the 100 MB paste was not checked as expected");
+    if (wasRead != read)
+        state.SkipWithError("the paste was not checked as expected");
 }
 
 // Runs everything a change set off: the grid's layout and drawing the window.
@@ -424,21 +436,63 @@ void settle() {
     }
 }
 
+// A JSON array of `bytes` characters on one line: valid JSON, but not one record. Compact, it has no
+// blank at which a line can break.
+QString jsonArray(qsizetype bytes, bool compact = false) {
+    const QString element =
+        compact ? QStringLiteral("{\"template_id\":\"FHWL-001\",\"title\":\"Porch-sign\"},")
+                : QStringLiteral("{\"template_id\": \"FHWL-001\", \"title\": \"Porch sign\"}, ");
+    QString text = QStringLiteral("[");
+    text.reserve(bytes + element.size());
+    while (text.size() + element.size() + 3 <= bytes)
+        text += element;
+    return text + QStringLiteral("{}]");
+}
+
+// The library screen over a seeded store of its own, shown at 1280 × 800 and drawn.
+class ShownLibraryScreen {
+public:
+    ShownLibraryScreen()
+        : m_container(m_folder.path(), recordTypes(TallowmereSchema())),
+          m_environment{m_container.mainContext(), m_desktop.desktop, m_navigation, systemClock()} {
+        ModelContext& context = m_container.mainContext();
+        context.setAutosaveEnabled(false);
+        TemplateLibrarySeeder::seedIfNeeded(context, {}, {}, {});
+        m_view = std::make_unique<TemplateLibraryView>(m_environment);
+        m_view->resize(1280, 800);
+        m_view->show();
+        settle();
+    }
+
+    template <class W> W* child(const char* name) const {
+        return m_view->findChild<W*>(QString::fromLatin1(name));
+    }
+
+private:
+    QTemporaryDir m_folder;
+    ModelContainer m_container;
+    FakeDesktop m_desktop;
+    ScreenNavigation m_navigation;
+    ScreenEnvironment m_environment;
+    std::unique_ptr<TemplateLibraryView> m_view;
+};
+
+// A paste into the screen's JSON field of a text of `characters` on one line, until the window is drawn.
+void jsonFieldPaste(benchmark::State& state, qsizetype characters, bool compact, const std::string& name) {
+    const ShownLibraryScreen screen;
+    auto* field = screen.child<QPlainTextEdit>("importJSON");
+    QApplication::clipboard()->setText(jsonArray(characters, compact));
+    timed(state, name, [&] {
+        field->clear();
+        field->paste();
+        settle();
+    });
+}
+
 // The library screen over the seeded store, as a grid, refreshed on every letter of `typed`.
 void screenKeystrokes(benchmark::State& state) {
-    QTemporaryDir folder;
-    ModelContainer container(folder.path(), recordTypes(TallowmereSchema()));
-    ModelContext& context = container.mainContext();
-    context.setAutosaveEnabled(false);
-    TemplateLibrarySeeder::seedIfNeeded(context, {}, {}, {});
-    FakeDesktop desktop;
-    ScreenNavigation navigation;
-    ScreenEnvironment environment{context, desktop.desktop, navigation, systemClock()};
-    TemplateLibraryView view(environment);
-    view.resize(1280, 800);
-    view.show();
-    settle();
-    auto* field = view.findChild<QLineEdit*>(QStringLiteral("librarySearch"));
+    const ShownLibraryScreen screen;
+    auto* field = screen.child<QLineEdit>("librarySearch");
     double total = 0;
     for (auto _ : state) {
         field->clear();
@@ -507,14 +561,30 @@ int main(int argc, char** argv) {
             ->UseManualTime()
             ->Iterations(library->masters.size() > 5'000 ? 3 : 20)
             ->Unit(benchmark::kMillisecond);
-    for (bool closed : {false, true}) {
-        const std::string name = closed ? "paste/100 MB record" : "paste/100 MB unterminated";
-        benchmark::RegisterBenchmark(
-            name.c_str(), [closed, name](benchmark::State& state) { hugePaste(state, closed, name); })
+    const std::tuple<std::string, QString, bool> pastes[] = {
+        {"paste/100 MB unterminated", recordWithNotes(100'000'000, false), false},
+        {"paste/record of 200,000 characters", recordWithNotes(200'000, true), true},
+        {"paste/1 MB array", jsonArray(1'000'000), false},
+        {"paste/10 MB array", jsonArray(10'000'000), false}};
+    for (const auto& [name, text, read] : pastes)
+        benchmark::RegisterBenchmark(name.c_str(),
+                                     [text = text, read = read, name = name](benchmark::State& state) {
+                                         pasteCheck(state, text, read, name);
+                                     })
             ->UseManualTime()
             ->Iterations(2)
             ->Unit(benchmark::kMillisecond);
-    }
+    const std::tuple<qsizetype, bool, std::string> fieldPastes[] = {
+        {100'000, false, "json field/100,000 with blanks"},
+        {100'000, true, "json field/100,000 compact"},
+        {jsonFieldCharacters, true, "json field/200,000 compact"}};
+    for (const auto& [characters, compact, name] : fieldPastes)
+        benchmark::RegisterBenchmark(
+            name.c_str(), [characters = characters, compact = compact, name = name](
+                              benchmark::State& state) { jsonFieldPaste(state, characters, compact, name); })
+            ->UseManualTime()
+            ->Iterations(2)
+            ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("duplicates/all pairs 500",
                                  [&seeded](benchmark::State& state) { everyPairScan(state, seeded); })
         ->UseManualTime()
@@ -553,12 +623,25 @@ int main(int argc, char** argv) {
     std::printf("  %-28s %8.3f ms   %6.1fx the neighbours of 500\n", "every pair of 500",
                 meanSeconds["duplicates/all pairs 500"] * 1000,
                 scan500 > 0 ? meanSeconds["duplicates/all pairs 500"] / scan500 : 0.0);
-    std::printf("Pasted JSON check of 100 MB: refused %.2f s, read %.2f s\n",
-                meanSeconds["paste/100 MB unterminated"], meanSeconds["paste/100 MB record"]);
+    std::printf("Pasted JSON check: 100 MB unterminated, refused %.3f s; a record of 200,000 characters, "
+                "read %.3f s; an array (not one record), refused: 1 MB %.3f s, 10 MB %.3f s\n",
+                meanSeconds["paste/100 MB unterminated"], meanSeconds["paste/record of 200,000 characters"],
+                meanSeconds["paste/1 MB array"], meanSeconds["paste/10 MB array"]);
+    std::printf("A paste into the JSON field, one line, until drawn (goal: within 0.5 s): 100,000 characters "
+                "with blanks %.3f s, without %.3f s; 200,000 characters without blanks %.3f s\n",
+                meanSeconds["json field/100,000 with blanks"], meanSeconds["json field/100,000 compact"],
+                meanSeconds["json field/200,000 compact"]);
     std::printf("Library screen, one keystroke over 500 masters as a grid (goal: one 16 ms frame)\n"
                 "  %-28s %8.3f ms   %5.2f frames\n",
                 "grid 500", meanSeconds["screen/keystroke"] * 1000,
                 meanSeconds["screen/keystroke"] * 1000 / 16);
+    qsizetype longestWritten = 0;
+    for (const TemplateMasterRecord& master : TemplateLibrarySeeder::generateMasterRecords())
+        longestWritten = std::max(longestWritten, TemplateLibraryImportExportService::exportCompactJSON(
+                                                      TemplateLibrarySeeder::detailedTemplate(master))
+                                                      .size());
+    std::printf("Longest compact JSON the library writes (of the 500 masters' templates): %lld characters\n",
+                static_cast<long long>(longestWritten));
     benchmark::Shutdown();
     return 0;
 }

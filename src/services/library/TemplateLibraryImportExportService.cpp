@@ -1,5 +1,6 @@
 #include "services/library/TemplateLibraryImportExportService.h"
 
+#include "core/AppLocale.h"
 #include "core/Json.h"
 #include "core/MoneyText.h"
 #include "services/library/TemplateLibraryOrderings.h"
@@ -49,6 +50,24 @@ QString parseProblem(const JsonError& error) {
     return shortened(QString::fromUtf8(message.data(), qsizetype(end)).remove(tag));
 }
 
+// Refuses a text that cannot be one record from its length or its first character alone, so that a
+// huge paste is never read through.
+void refuseWhatCannotBeARecord(const QString& text) {
+    if (text.size() > TemplateLibraryImportExportService::longestPastedJSON)
+        throw JsonDecodingError(
+            QString(), QStringLiteral("the text is longer than %1 characters")
+                           .arg(appLocale().toString(TemplateLibraryImportExportService::longestPastedJSON)));
+    const auto first = std::find_if(text.begin(), text.end(), [](QChar c) {
+        return c != u' ' && c != u'\t' && c != u'\n' && c != u'\r';
+    });
+    if (first == text.end())
+        return;
+    if (*first == u'[')
+        throw JsonDecodingError(QString(), QStringLiteral("expected an object, found an array"));
+    if (*first == u'"')
+        throw JsonDecodingError(QString(), QStringLiteral("expected an object, found a string"));
+}
+
 QString quotedField(QString field) {
     field.replace(u'"', QStringLiteral("\"\""));
     return u'"' + field + u'"';
@@ -68,6 +87,7 @@ QString TemplateLibraryImportExportService::exportCompactJSON(const CraftTemplat
 }
 
 CompactTemplateRecord TemplateLibraryImportExportService::importCompactJSON(const QString& text) {
+    refuseWhatCannotBeARecord(text);
     if (hasLoneSurrogate(text))
         throw TemplateLibraryImportError();
     Json json;

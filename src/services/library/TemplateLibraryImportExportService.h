@@ -23,9 +23,15 @@ struct TemplateLibraryImportExportService {
     // The template's compact record as pretty JSON, keys sorted, decimals as exact JSON numbers.
     static QString exportCompactJSON(const CraftTemplate& craftTemplate);
 
+    // The longest pasted text the check reads, far above the longest compact JSON the library writes
+    // (about 1,100 characters).
+    static constexpr qsizetype longestPastedJSON = 200'000;
+
     // Reads pasted compact JSON strictly: one object holding all eighteen keys, each with a value of
     // its type (other keys are ignored). Throws TemplateLibraryImportError when the text cannot become
-    // UTF-8, and JsonDecodingError naming the first problem otherwise. Stores nothing.
+    // UTF-8, and JsonDecodingError naming the first problem otherwise. A text longer than
+    // longestPastedJSON, or one whose first character starts an array or a string, is refused without
+    // reading the rest. Stores nothing.
     static CompactTemplateRecord importCompactJSON(const QString& text);
 
     // The header and one line per master in template-number order, every data field quoted, lines

@@ -6,6 +6,7 @@
 #include "viewmodels/library/TemplateLibraryPanels.h"
 #include "views/ScreenEnvironment.h"
 #include "views/Symbols.h"
+#include "views/cards/CappedTextEdit.h"
 #include "views/library/LibraryCard.h"
 #include "views/shared/Labels.h"
 #include "views/shared/StatusBadge.h"
@@ -14,7 +15,6 @@
 #include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -147,14 +147,17 @@ void LibraryAdminPanels::showDashboard(const std::vector<TemplateMasterRecord*>&
 QWidget* LibraryAdminPanels::makeJsonPanel() {
     LibraryCard* card = panel(tr("JSON Import"));
     card->setObjectName(QStringLiteral("jsonPanel"));
-    m_json = new QPlainTextEdit;
+    m_json = new CappedTextEdit(TemplateLibraryImportExportService::longestPastedJSON);
     m_json->setObjectName(QStringLiteral("importJSON"));
+    // Pasted JSON is often one long line without blanks: broken anywhere, it is laid out in one pass.
+    m_json->setWordWrapMode(QTextOption::WrapAnywhere);
     m_json->setAccessibleName(tr("Compact JSON"));
     QFont monospaced = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     monospaced.setPointSizeF(textStyleFont(TextStyle::caption).pointSizeF());
     m_json->setFont(monospaced);
     m_json->setMinimumHeight(90);
     m_json->setTabChangesFocus(true);
+    connect(m_json, &CappedTextEdit::refused, this, [this] { emit statusMessage(m_json->refusalMessage()); });
     card->column()->addWidget(m_json);
     QPushButton* check = button(QStringLiteral("checkmark.circle"), tr("Validate JSON"));
     QPushButton* clear = button(QStringLiteral("xmark.circle"), tr("Clear"));

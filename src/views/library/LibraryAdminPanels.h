@@ -6,11 +6,11 @@
 
 #include <vector>
 
-class QPlainTextEdit;
 class QVBoxLayout;
 
 namespace tallowmere {
 
+class CappedTextEdit;
 class CraftTemplate;
 class DuplicateReviewFlag;
 class LibraryCard;
@@ -50,7 +50,7 @@ private:
     QVBoxLayout* m_metrics;
     QVBoxLayout* m_nextBatch;
     QVBoxLayout* m_lastBatch;
-    QPlainTextEdit* m_json;
+    CappedTextEdit* m_json;
 };
 
 } // namespace tallowmere

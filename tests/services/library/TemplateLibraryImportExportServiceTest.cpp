@@ -181,10 +181,10 @@ TEST(TemplateLibraryImportExportService, PastedJsonIgnoresOtherKeysAndAcceptsAny
               sample(QStringLiteral("FHWL-001")).compactRecord());
 }
 
-// library_bench times a paste of 100 MB; the sanitized tests read 16 MB.
-TEST(TemplateLibraryImportExportService, AHugePasteIsRefusedWithAShortMessage) {
-    const QString unterminated =
-        pasted().chopped(2) + QStringLiteral(", \"notes\": \"") + QString(16'000'000, u'x');
+// An unterminated string at the most the check reads: the parser's message is cut short.
+TEST(TemplateLibraryImportExportService, ALongUnterminatedPasteIsRefusedWithAShortMessage) {
+    QString unterminated = pasted().chopped(2) + QStringLiteral(", \"notes\": \"");
+    unterminated += QString(Service::longestPastedJSON - unterminated.size(), u'x');
     try {
         Service::importCompactJSON(unterminated);
         ADD_FAILURE() << "read as a record";
@@ -193,6 +193,31 @@ TEST(TemplateLibraryImportExportService, AHugePasteIsRefusedWithAShortMessage) {
             << error.message().toStdString();
         EXPECT_LE(error.message().size(), 260);
     }
+}
+
+// A text too long to be a record, or one that starts an array or a string, is refused from its length
+// or its first character: what follows (here text that is no JSON at all) is never read.
+TEST(TemplateLibraryImportExportService, PasteThatCannotBeARecordIsRefusedWithoutReadingItThrough) {
+    const QString record = pasted();
+    const QString garbage(Service::longestPastedJSON / 2, u'@');
+    const std::pair<QString, const char*> cases[] = {
+        {record + QString(Service::longestPastedJSON + 1 - record.size(), u' '),
+         "the text is longer than 200,000 characters"},
+        {QStringLiteral(" \r\n\t[") + garbage, "expected an object, found an array"},
+        {QStringLiteral("\"") + garbage, "expected an object, found a string"},
+    };
+    for (const auto& [text, problem] : cases) {
+        SCOPED_TRACE(text.left(20).toStdString());
+        try {
+            Service::importCompactJSON(text);
+            ADD_FAILURE() << "read as a record";
+        } catch (const JsonDecodingError& error) {
+            EXPECT_EQ(error.message(), QString::fromUtf8(problem));
+        }
+    }
+    // Up to the limit a record is read whatever blanks surround it.
+    EXPECT_EQ(Service::importCompactJSON(record + QString(Service::longestPastedJSON - record.size(), u' ')),
+              sample(QStringLiteral("FHWL-001")).compactRecord());
 }
 
 TEST(TemplateLibraryImportExportService, MasterCsvOfNoRecordsIsTheHeaderAlone) {
