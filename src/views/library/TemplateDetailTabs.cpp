@@ -22,12 +22,13 @@ namespace tallowmere::TemplateDetailTabs {
 
 namespace {
 
-// A tab's column: leading-aligned, with an 8-point margin at its top.
+// A tab's column, with an 8-point margin at its top. It keeps to the top through the stretch under it
+// in the detail pane, not through an alignment of its own: an aligned layout is given the height of
+// its size hint, which is too short for text wrapped narrower than the hint assumed.
 QVBoxLayout* tabColumn(QWidget* tab, int spacing) {
     auto* column = new QVBoxLayout(tab);
     column->setContentsMargins(0, 8, 0, 0);
     column->setSpacing(spacing);
-    column->setAlignment(Qt::AlignTop);
     return column;
 }
 
@@ -64,6 +65,23 @@ QWidget* symbolLine(const QString& symbol, const QString& text, const QColor& co
     row->addWidget(Symbols::label(symbol, color, 16, line), 0, Qt::AlignTop);
     row->addWidget(tinted(wrapped(text), color), 1);
     return line;
+}
+
+// A label and its value on one row, each wrapping onto more lines rather than being cut off.
+QWidget* wrappingInfoRow(const QString& label, const QString& value) {
+    auto* row = new QWidget;
+    auto* line = new QHBoxLayout(row);
+    line->setContentsMargins(0, 0, 0, 0);
+    line->setSpacing(12);
+    QLabel* name = secondary(label, TextStyle::callout);
+    QLabel* shown = wrapped(value, TextStyle::callout);
+    QFont valueFont = shown->font();
+    valueFont.setWeight(QFont::Medium);
+    shown->setFont(valueFont);
+    shown->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    line->addWidget(name, 2, Qt::AlignTop);
+    line->addWidget(shown, 3);
+    return row;
 }
 
 // Rows of two label-and-value pairs.
@@ -160,10 +178,10 @@ QWidget* designTab(const DetailedCraftTemplateContent& content) {
     auto* tab = new QWidget;
     QVBoxLayout* column = tabColumn(tab, 14);
     const FinishedDesignDescription& design = content.finishedDesign;
-    column->addWidget(new InfoRow(QStringLiteral("Shape"), design.shape));
-    column->addWidget(new InfoRow(QStringLiteral("Layout"), design.layout));
-    column->addWidget(new InfoRow(QStringLiteral("Text placement"), design.textPlacement));
-    column->addWidget(new InfoRow(QStringLiteral("Layers"), QString::number(design.numberOfLayers)));
+    column->addWidget(wrappingInfoRow(QStringLiteral("Shape"), design.shape));
+    column->addWidget(wrappingInfoRow(QStringLiteral("Layout"), design.layout));
+    column->addWidget(wrappingInfoRow(QStringLiteral("Text placement"), design.textPlacement));
+    column->addWidget(wrappingInfoRow(QStringLiteral("Layers"), QString::number(design.numberOfLayers)));
     column->addWidget(secondary(design.mockupNotes));
     column->addWidget(headline(QStringLiteral("Palette")));
     auto* swatches = new QHBoxLayout;
@@ -176,7 +194,7 @@ QWidget* designTab(const DetailedCraftTemplateContent& content) {
     column->addWidget(headline(QStringLiteral("Components")));
     for (const TemplateDesignComponent& component : content.designComponents)
         column->addWidget(
-            new InfoRow(component.componentName, TemplateDetailTexts::componentLine(component)));
+            wrappingInfoRow(component.componentName, TemplateDetailTexts::componentLine(component)));
     return tab;
 }
 

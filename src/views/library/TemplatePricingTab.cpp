@@ -21,7 +21,6 @@ TemplatePricingTab::TemplatePricingTab(const TemplatePricingRecord& pricing, con
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 8, 0, 0);
     column->setSpacing(12);
-    column->setAlignment(Qt::AlignTop);
 
     QLabel* note =
         plainLabel(tr("Actual costs and selling prices vary by supplier, region, labor rate, fees, "
@@ -37,11 +36,18 @@ TemplatePricingTab::TemplatePricingTab(const TemplatePricingRecord& pricing, con
     m_cost->setAccessibleName(tr("Material cost override"));
     m_cost->setMaximumWidth(320);
     showFieldProblem(m_cost, fieldProblem);
+    QLabel* costLabel = plainLabel(tr("Material cost override"), TextStyle::callout);
+    costLabel->setObjectName(QStringLiteral("materialCostLabel"));
+    costLabel->setBuddy(m_cost);
     connect(m_cost, &QLineEdit::textEdited, this, [this](const QString& text) {
         showFieldProblem(m_cost, QString());
         emit costEdited(text);
     });
-    column->addWidget(m_cost);
+    auto* costField = new QVBoxLayout;
+    costField->setSpacing(4);
+    costField->addWidget(costLabel);
+    costField->addWidget(m_cost);
+    column->addLayout(costField);
 
     auto* calculate =
         new QPushButton(Symbols::icon(QStringLiteral("dollarsign.circle")), tr("Calculate Profit"));
