@@ -98,7 +98,10 @@ QWidget* PromptLibraryView::makeSavedSection() {
     m_savedGrid->setObjectName(QStringLiteral("savedPromptGrid"));
     m_savedGrid->setItemDelegate(m_savedDelegate);
     m_savedGrid->setModel(m_savedModel);
-    m_savedGrid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
+    // A click on a card's field opens the card (the delegate asks); F2 opens it at its name.
+    m_savedGrid->setEditTriggers(QAbstractItemView::EditKeyPressed);
+    connect(m_savedDelegate, &PromptCardDelegate::openRequested, m_savedGrid,
+            qOverload<const QModelIndex&>(&QAbstractItemView::edit));
     connect(m_savedDelegate, &CardDelegate::actionClicked, this, &PromptLibraryView::savedCardAction);
     connect(m_savedDelegate, &PromptCardDelegate::textEdited, this,
             [this](const QModelIndex& index, PromptTemplateText field, const QString& text) {
@@ -106,12 +109,16 @@ QWidget* PromptLibraryView::makeSavedSection() {
                     PromptActions::setText(m_context, *saved, field, text);
                 }
             });
-    // The cards keep their places while one is open; the list catches up when it closes.
-    connect(m_savedDelegate, &PromptCardDelegate::editingFinished, this, [this] {
-        if (m_stale) {
-            refresh();
-        }
-    });
+    // The cards keep their places while one is open; the list catches up when it closes, after the
+    // click that closed it has opened another card if it was on one.
+    connect(
+        m_savedDelegate, &PromptCardDelegate::editingFinished, this,
+        [this] {
+            if (m_stale) {
+                refresh();
+            }
+        },
+        Qt::QueuedConnection);
 
     m_savedSection = new QWidget;
     auto* layout = new QVBoxLayout(m_savedSection);

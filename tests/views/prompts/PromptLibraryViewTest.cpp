@@ -7,7 +7,9 @@
 #include "views/TestScreenEnvironment.h"
 #include "views/cards/CardGridView.h"
 #include "views/prompts/PromptCardDelegate.h"
+#include "views/shared/Typography.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -125,6 +127,66 @@ TEST_F(PromptLibraryViewTest, TypingIntoAnOpenCardWritesTheRecordAtOnce) {
     EXPECT_EQ(saved->name, "Pricing and Upsell Helper 2");
     // The open card stays open while the record changes under it.
     EXPECT_EQ(cards->viewport()->findChild<QLineEdit*>(), name);
+}
+
+// Whether the card as drawn on the screen shows `color` somewhere inside `area`.
+bool shows(QWidget* viewport, const QRect& area, const QColor& color) {
+    const QImage shot = viewport->grab(area).toImage();
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x) {
+            const QColor pixel = shot.pixelColor(x, y);
+            if (std::abs(pixel.red() - color.red()) + std::abs(pixel.green() - color.green()) +
+                    std::abs(pixel.blue() - color.blue()) <
+                90)
+                return true;
+        }
+    return false;
+}
+
+TEST_F(PromptLibraryViewTest, AClickOnAFieldOfACardEditsItThereAndLeavingTheCardClosesIt) {
+    PromptActions::saveStarter(context(), PromptTemplateSeed::starters()[0], systemClock()); // a favourite
+    show();
+    m_view->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_view.get()));
+    CardGridView* cards = grid("savedPromptGrid");
+    auto* delegate = static_cast<PromptCardDelegate*>(cards->itemDelegate());
+    const QModelIndex index = cards->model()->index(0, 0);
+    const QRect card = cards->visualRect(index);
+    AIPromptTemplate* saved = context().fetch<AIPromptTemplate>().front();
+    const QString purpose = saved->purpose;
+
+    // One click on the purpose starts typing there.
+    QTest::mouseClick(cards->viewport(), Qt::LeftButton, {},
+                      delegate->fieldRect(card, index, PromptTemplateText::purpose).center());
+    QWidget* typing = QApplication::focusWidget();
+    ASSERT_NE(typing, nullptr);
+    ASSERT_TRUE(cards->viewport()->isAncestorOf(typing));
+    QTest::keyClick(typing, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(typing, " Today.");
+    EXPECT_EQ(saved->purpose, purpose + " Today.");
+
+    // The open card still shows its category badge and its favourite star.
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(shows(cards->viewport(), delegate->badgeRect(card, index), namedColor(NamedColor::blue)));
+    EXPECT_TRUE(shows(cards->viewport(), delegate->starRect(card), namedColor(NamedColor::yellow)));
+
+    // A click on the name moves the typing there, in the same card.
+    QTest::mouseClick(
+        cards->viewport()->childAt(delegate->fieldRect(card, index, PromptTemplateText::name).center()),
+        Qt::LeftButton);
+    ASSERT_TRUE(QApplication::focusWidget()->inherits("QLineEdit"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
+    QTest::keyClicks(QApplication::focusWidget(), " 2");
+    EXPECT_EQ(saved->name, "Cricut SVG Project Plan 2");
+
+    // Leaving the card closes it; the edits stay.
+    QTest::mouseClick(m_view->findChild<QLineEdit*>("promptSearch"), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(delegate->isEditing());
+    EXPECT_EQ(cards->viewport()->findChild<QLineEdit*>(), nullptr);
+    EXPECT_EQ(names("savedPromptGrid"), QStringList{"Cricut SVG Project Plan 2"});
+    EXPECT_EQ(saved->purpose, purpose + " Today.");
 }
 
 } // namespace

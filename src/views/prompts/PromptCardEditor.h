@@ -1,0 +1,51 @@
+#pragma once
+
+#include "services/PromptActions.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+
+class QLineEdit;
+class QPlainTextEdit;
+
+namespace tallowmere {
+
+// The open form of a saved prompt card: its name, purpose and instructions as fields laid exactly over
+// the places the card draws them, and nothing else, so the card's badge and star stay in view. It
+// says once, through `left`, when the focus has gone somewhere outside it.
+class PromptCardEditor : public QWidget {
+    Q_OBJECT
+public:
+    explicit PromptCardEditor(QWidget* parent);
+
+    QLineEdit* name() const { return m_name; }
+    QPlainTextEdit* purpose() const { return m_purpose; }
+    QPlainTextEdit* instructions() const { return m_instructions; }
+
+    // Places the fields, in the editor's own coordinates.
+    void placeFields(const QRect& name, const QRect& purpose, const QRect& instructions);
+    // The field that takes the typing when the editor takes the focus, its cursor at `point` (in the
+    // editor's parent) or, with none, at the end.
+    void startTypingIn(PromptTemplateText field, std::optional<QPoint> point);
+
+    std::function<void()> left;
+    bool filled = false;
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+
+private:
+    QWidget* fieldWidget(PromptTemplateText field) const;
+    void focusChanged(QWidget* now);
+
+    QLineEdit* m_name;
+    QPlainTextEdit* m_purpose;
+    QPlainTextEdit* m_instructions;
+    PromptTemplateText m_startField = PromptTemplateText::name;
+    std::optional<QPoint> m_startPoint;
+    bool m_hasLeft = false;
+};
+
+} // namespace tallowmere
