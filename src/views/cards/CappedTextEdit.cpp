@@ -16,19 +16,25 @@ QString CappedTextEdit::refusalMessage() const {
         .arg(appLocale().toString(m_maxLength));
 }
 
-void CappedTextEdit::insertFromMimeData(const QMimeData* source) {
-    if (source->hasText()) {
-        const QTextCursor cursor = textCursor();
-        const qsizetype kept =
-            document()->characterCount() - 1 - (cursor.selectionEnd() - cursor.selectionStart());
-        if (kept + source->text().size() > m_maxLength) {
-            QToolTip::showText(viewport()->mapToGlobal(cursorRect().bottomLeft()), refusalMessage(),
-                               viewport());
-            emit refused();
-            return;
-        }
+bool CappedTextEdit::refusedAsTooLong(const QMimeData* source) {
+    if (!source->hasText()) {
+        return false;
     }
-    QPlainTextEdit::insertFromMimeData(source);
+    const QTextCursor cursor = textCursor();
+    const qsizetype kept =
+        document()->characterCount() - 1 - (cursor.selectionEnd() - cursor.selectionStart());
+    if (kept + source->text().size() <= m_maxLength) {
+        return false;
+    }
+    QToolTip::showText(viewport()->mapToGlobal(cursorRect().bottomLeft()), refusalMessage(), viewport());
+    emit refused();
+    return true;
+}
+
+void CappedTextEdit::insertFromMimeData(const QMimeData* source) {
+    if (!refusedAsTooLong(source)) {
+        QPlainTextEdit::insertFromMimeData(source);
+    }
 }
 
 } // namespace tallowmere

@@ -22,6 +22,8 @@ signals:
 
 protected:
     void insertFromMimeData(const QMimeData* source) override;
+    // True, having said so at the field, when pasting `source` would pass the limit.
+    bool refusedAsTooLong(const QMimeData* source);
 
 private:
     qsizetype m_maxLength;

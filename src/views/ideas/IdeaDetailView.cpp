@@ -9,6 +9,7 @@
 #include "views/cards/CardGridView.h"
 #include "views/cards/ConceptCards.h"
 #include "views/cards/GrowingTextEdit.h"
+#include "views/cards/LongLineTextEdit.h"
 #include "views/shared/Typography.h"
 
 #include <QComboBox>
@@ -130,11 +131,12 @@ QWidget* IdeaDetailView::makeHeader(const AIProjectIdea& idea) {
 QWidget* IdeaDetailView::makeProjectSection(const AIProjectIdea& idea) {
     QGroupBox* project = section(tr("Project"));
     QFormLayout* form = formIn(project);
-    auto* description = new GrowingTextEdit(3, 10);
+    // A pasted description may be one very long line: the field lays it out a piece at a time.
+    auto* description = new LongLineTextEdit(3, 10);
     description->setObjectName(QStringLiteral("ideaDescription"));
-    description->setPlainText(idea.originalDescription);
+    description->setText(idea.originalDescription);
     connect(description, &QPlainTextEdit::textChanged, this,
-            [this, description] { write(IdeaText::originalDescription, description->toPlainText()); });
+            [this, description] { write(IdeaText::originalDescription, description->text()); });
     form->addRow(tr("Description"), description);
     const auto line = [&](const QString& label, IdeaText field, const QString& text, const QString& name) {
         auto* edit = new QLineEdit(text);

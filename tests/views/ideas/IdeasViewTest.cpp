@@ -7,11 +7,15 @@
 #include "views/ideas/IdeaDetailView.h"
 #include "views/shared/EmptyStateView.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListView>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTextBlock>
 
 #include <gtest/gtest.h>
 
@@ -122,6 +126,51 @@ TEST_F(IdeasViewTest, EditsWriteAtOnceWithoutMovingTheIdeaAndArchiveClearsTheSel
     EXPECT_NE(newer->dateModified, modified);
     EXPECT_EQ(shownTitle(), "Older");
     EXPECT_TRUE(list->selectionModel()->selectedRows().isEmpty());
+}
+
+TEST_F(IdeasViewTest, ADescriptionOfOneLongLineIsEditedAPieceAtATimeAndKeptWhole) {
+    AIProjectIdea* idea = addIdea(QStringLiteral("Porch sign"), 0);
+    QString line;
+    while (line.size() < 10'000)
+        line += QStringLiteral("Layered porch sign in matte vinyl ");
+    const QString description = line + QStringLiteral("\nSecond line");
+    IdeaActions::setText(context(), *idea, IdeaText::originalDescription, description);
+    show();
+    auto* field = child<QPlainTextEdit>("ideaDescription");
+    ASSERT_NE(field, nullptr);
+    // The long line is laid out in pieces; the text stays as it was.
+    ASSERT_GT(field->document()->blockCount(), 3);
+    const QTextBlock second = field->document()->findBlockByNumber(1);
+    const int firstPiece = second.position() - 1;
+
+    // Typing where the second piece starts writes the one character into the one line.
+    field->setFocus();
+    field->setTextCursor(QTextCursor(second));
+    QTest::keyClicks(field, QStringLiteral("x"));
+    QString expected = description;
+    expected.insert(firstPiece, u'x');
+    EXPECT_EQ(idea->originalDescription, expected);
+
+    // Backspace at the start of a piece deletes the character before it, and Return breaks the line.
+    QTest::keyClick(field, Qt::Key_Backspace);
+    QTest::keyClick(field, Qt::Key_Backspace);
+    expected = description;
+    expected.remove(firstPiece - 1, 1);
+    EXPECT_EQ(idea->originalDescription, expected);
+    QTest::keyClick(field, Qt::Key_Return);
+    expected.insert(firstPiece - 1, u'\n');
+    EXPECT_EQ(idea->originalDescription, expected);
+    field->undo();
+    expected.remove(firstPiece - 1, 1);
+    EXPECT_EQ(idea->originalDescription, expected);
+
+    // A copied stretch across two pieces is the text itself.
+    QTextCursor across(field->document());
+    across.setPosition(firstPiece - 10);
+    across.setPosition(firstPiece + 10, QTextCursor::KeepAnchor);
+    field->setTextCursor(across);
+    field->copy();
+    EXPECT_EQ(QApplication::clipboard()->text(), expected.mid(firstPiece - 10, 19));
 }
 
 } // namespace
