@@ -10,10 +10,6 @@ namespace tallowmere {
 
 namespace {
 
-bool filterIsOn(const std::optional<QString>& text) {
-    return text && !text->isEmpty();
-}
-
 // The first detailed template of each master, by masterTemplateId, in the order given.
 QHash<QString, const CraftTemplate*> firstTemplateOfEachMaster(const std::vector<CraftTemplate*>& templates) {
     QHash<QString, const CraftTemplate*> first;
@@ -24,43 +20,49 @@ QHash<QString, const CraftTemplate*> firstTemplateOfEachMaster(const std::vector
     return first;
 }
 
-bool containsEveryTerm(const QString& text, const QStringList& terms) {
+} // namespace
+
+bool TemplateLibraryFilter::passesFilters(const TemplateMasterRecord& master) const {
+    if (category && master.category() != *category)
+        return false;
+    if (favoritesOnly && !master.isFavorite)
+        return false;
+    if (!machine.isEmpty() && !localizedCaseInsensitiveContains(master.recommendedMachineOrMethod, machine))
+        return false;
+    return material.isEmpty() || localizedCaseInsensitiveContains(master.primaryMaterial, material);
+}
+
+bool TemplateLibraryFilter::containsEveryTerm(const QString& words) const {
     for (const QString& term : terms)
-        if (!text.contains(term))
+        if (!words.contains(term))
             return false;
     return true;
 }
 
-} // namespace
+TemplateLibraryFilter TemplateLibrarySearchService::filter(const QString& query,
+                                                           std::optional<CraftTemplateCategory> category,
+                                                           const std::optional<QString>& machine,
+                                                           const std::optional<QString>& material,
+                                                           bool favoritesOnly) {
+    return {normalize(query).split(u' ', Qt::SkipEmptyParts), category, machine.value_or(QString()),
+            material.value_or(QString()), favoritesOnly};
+}
 
 std::vector<TemplateMasterRecord*> TemplateLibrarySearchService::search(
     const std::vector<TemplateMasterRecord*>& masters, const std::vector<CraftTemplate*>& detailedTemplates,
     const QString& query, std::optional<CraftTemplateCategory> category,
     const std::optional<QString>& machine, const std::optional<QString>& material, bool favoritesOnly) {
-    const QString normalizedQuery = normalize(query);
-    const QStringList terms = normalizedQuery.split(u' ', Qt::SkipEmptyParts);
-    const bool machineFilter = filterIsOn(machine);
-    const bool materialFilter = filterIsOn(material);
+    const TemplateLibraryFilter picks = filter(query, category, machine, material, favoritesOnly);
     std::optional<QHash<QString, const CraftTemplate*>> templatesByMaster;
-
     std::vector<TemplateMasterRecord*> found;
     for (TemplateMasterRecord* master : masters) {
-        if (category && master->category() != *category)
-            continue;
-        if (favoritesOnly && !master->isFavorite)
-            continue;
-        if (machineFilter && !localizedCaseInsensitiveContains(master->recommendedMachineOrMethod, *machine))
-            continue;
-        if (materialFilter && !localizedCaseInsensitiveContains(master->primaryMaterial, *material))
-            continue;
-        if (!terms.isEmpty()) {
+        const bool kept = picks.keeps(*master, [&] {
             if (!templatesByMaster)
                 templatesByMaster = firstTemplateOfEachMaster(detailedTemplates);
-            const CraftTemplate* detailed = templatesByMaster->value(master->templateId);
-            if (!containsEveryTerm(searchableText(*master, detailed), terms))
-                continue;
-        }
-        found.push_back(master);
+            return searchableText(*master, templatesByMaster->value(master->templateId));
+        });
+        if (kept)
+            found.push_back(master);
     }
     return found;
 }

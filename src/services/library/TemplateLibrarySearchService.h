@@ -4,11 +4,32 @@
 #include "models/library/TemplateLibraryRecords.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 #include <vector>
 
 namespace tallowmere {
+
+// What the library screen picks masters by: the normalised words of its search text and its four
+// filters (a machine or material that is empty lets every master through).
+struct TemplateLibraryFilter {
+    QStringList terms;
+    std::optional<CraftTemplateCategory> category;
+    QString machine;
+    QString material;
+    bool favoritesOnly = false;
+
+    // Whether the master passes every filter and holds every term. `searchableWords` gives its
+    // normalised searchable text; it is asked for only when there are terms and the filters pass.
+    template <class Words> bool keeps(const TemplateMasterRecord& master, Words&& searchableWords) const {
+        return passesFilters(master) && (terms.isEmpty() || containsEveryTerm(searchableWords()));
+    }
+
+private:
+    bool passesFilters(const TemplateMasterRecord& master) const;
+    bool containsEveryTerm(const QString& words) const;
+};
 
 // Picks the masters the library screen lists. Reads only; keeps nothing between calls.
 struct TemplateLibrarySearchService {
@@ -21,6 +42,11 @@ struct TemplateLibrarySearchService {
            const std::vector<CraftTemplate*>& detailedTemplates, const QString& query,
            std::optional<CraftTemplateCategory> category, const std::optional<QString>& machine,
            const std::optional<QString>& material, bool favoritesOnly);
+
+    // The filter of a search: the query's words and the filters as search() takes them.
+    static TemplateLibraryFilter filter(const QString& query, std::optional<CraftTemplateCategory> category,
+                                        const std::optional<QString>& machine,
+                                        const std::optional<QString>& material, bool favoritesOnly);
 
     // Lower-case words joined by single spaces (see libraryWords).
     static QString normalize(const QString& text);

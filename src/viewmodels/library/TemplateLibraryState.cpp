@@ -161,26 +161,13 @@ TemplateLibraryState::flagsOf(const TemplateMasterRecord& master,
     return concerning;
 }
 
-// The same picks as TemplateLibrarySearchService::search, on words prepared once per master.
+// The picks of TemplateLibrarySearchService::search, on words prepared once per master.
 void TemplateLibraryState::refilter() {
-    const std::optional<CraftTemplateCategory> category = parseRawValue<CraftTemplateCategory>(m_category);
-    const QStringList terms =
-        TemplateLibrarySearchService::normalize(m_searchText).split(u' ', Qt::SkipEmptyParts);
-    m_list.setFilter([this, category, terms](const TemplateMasterRecord& master) {
-        if (category && master.category() != *category)
-            return false;
-        if (m_favoritesOnly && !master.isFavorite)
-            return false;
-        if (!m_machine.isEmpty() &&
-            !localizedCaseInsensitiveContains(master.recommendedMachineOrMethod, m_machine))
-            return false;
-        if (!m_material.isEmpty() && !localizedCaseInsensitiveContains(master.primaryMaterial, m_material))
-            return false;
-        const QString words = m_searchable.value(&master);
-        for (const QString& term : terms)
-            if (!words.contains(term))
-                return false;
-        return true;
+    const TemplateLibraryFilter picks =
+        TemplateLibrarySearchService::filter(m_searchText, parseRawValue<CraftTemplateCategory>(m_category),
+                                             m_machine, m_material, m_favoritesOnly);
+    m_list.setFilter([this, picks](const TemplateMasterRecord& master) {
+        return picks.keeps(master, [&] { return m_searchable.value(&master); });
     });
 }
 
