@@ -12,6 +12,8 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 
+#include <utility>
+
 namespace tallowmere {
 
 namespace {
