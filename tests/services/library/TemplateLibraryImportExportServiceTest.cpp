@@ -149,7 +149,7 @@ TEST(TemplateLibraryImportExportService, PastedJsonThatIsNotARecordNamesTheFirst
         {valid.left(valid.size() - 2) + QStringLiteral(", \"notes\": 1e999}"),
          "not valid JSON: number overflow"},
         {valid.left(valid.size() - 2) + QStringLiteral(", \"title\": \"again\"}"), "not valid JSON: "},
-        {QStringLiteral("{\"notes\": ") + QString(100000, u'[') + QString(100000, u']') + u'}',
+        {QStringLiteral("{\"notes\": ") + QString(10000, u'[') + QString(10000, u']') + u'}',
          "not valid JSON: JSON is nested too deeply."},
     };
     for (const auto& [text, problem] : cases) {
