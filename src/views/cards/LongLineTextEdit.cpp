@@ -53,7 +53,9 @@ qsizetype pieceEnd(const QString& line, qsizetype from) {
 // Inserts `text` at the cursor, its line breaks as blocks of their own and its long lines in pieces.
 void insertInPieces(QTextCursor& cursor, const QString& text) {
     QString lines = text;
-    lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+    lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+        .replace(u'\r', u'\n')
+        .replace(QChar::ParagraphSeparator, u'\n');
     qsizetype lineStart = 0;
     while (true) {
         qsizetype lineEnd = lines.indexOf(u'\n', lineStart);

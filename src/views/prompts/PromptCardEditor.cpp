@@ -16,6 +16,8 @@ QPlainTextEdit* textField(const QString& placeholder, QWidget* parent) {
     field->setPlaceholderText(placeholder);
     field->setFont(textStyleFont(TextStyle::body));
     field->setTabChangesFocus(true);
+    // The text wraps: the field scrolls down only.
+    field->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // The text starts where the closed card draws it.
     field->document()->setDocumentMargin(2);
     return field;
