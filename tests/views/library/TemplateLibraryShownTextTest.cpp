@@ -91,10 +91,11 @@ TEST_F(TemplateLibraryShownTextTest, DesignValuesWrapInsteadOfBeingCutToOneLine)
     const QString layout = QStringLiteral(
         "Name arched across the top in a script face, the date centred underneath in small capitals, a "
         "thin double border following the edge and two sprigs of leaves framing the lower corners");
+    const QString component = QStringLiteral("Layered floral wreath with ribbon");
     m_environment.context().modify(m_template, [&](CraftTemplate& shown) {
         DetailedCraftTemplateContent content = shown.content();
         content.finishedDesign.layout = layout;
-        content.designComponents.at(0).componentName = QStringLiteral("Layered floral wreath with ribbon");
+        content.designComponents.at(0).componentName = component;
         shown.setContent(content, QDateTime::currentDateTimeUtc());
     });
     QCoreApplication::processEvents();
@@ -109,8 +110,7 @@ TEST_F(TemplateLibraryShownTextTest, DesignValuesWrapInsteadOfBeingCutToOneLine)
     };
     shownWhole(QStringLiteral("Layout"));
     shownWhole(layout);
-    const TemplateDesignComponent& component = m_template->content().designComponents.at(0);
-    shownWhole(component.componentName);
+    shownWhole(component);
 }
 
 TEST_F(TemplateLibraryShownTextTest, TheMaterialCostFieldHasAVisibleLabel) {
