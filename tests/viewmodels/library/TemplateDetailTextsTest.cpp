@@ -172,9 +172,10 @@ TEST(TemplateLibraryPanelsTest, TheJsonCheckNamesTheRecordOrWhyItFailed) {
     EXPECT_EQ(TemplateLibraryPanels::jsonCheckMessage(
                   TemplateLibraryImportExportService::exportCompactJSON(detailed)),
               QStringLiteral("Valid compact JSON for FHWL-012: ") + detailed.title + u'.');
-    // A valid record with a 10 MB title is named by the start of its title.
+    // A valid record with a title of 100,000 characters, within what the check reads, is named by the
+    // start of its title.
     CraftTemplate huge = detailed;
-    huge.title = QStringLiteral("Sign ") + QString(10'000'000, u'x');
+    huge.title = QStringLiteral("Sign ") + QString(100'000, u'x');
     EXPECT_EQ(
         TemplateLibraryPanels::jsonCheckMessage(TemplateLibraryImportExportService::exportCompactJSON(huge)),
         QStringLiteral("Valid compact JSON for FHWL-012: Sign ") + QString(75, u'x') + QStringLiteral("…."));
