@@ -143,7 +143,7 @@ void RootView::replaceScreen(AppSection section) {
     if (!m_environment.modelContext.isLoaded() && readsRecords(section))
         m_screen = new LoadingScreen(section);
     else
-        m_screen = makeSectionScreen(section, m_environment, m_designerWork);
+        m_screen = makeSectionScreen(section, m_environment, m_designerWork, m_builderWork);
     m_screenArea->setWidget(m_screen);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "viewmodels/ai/AIProjectBuilderModel.h"
 #include "viewmodels/designer/DesignerScreenModel.h"
 #include "views/AppSection.h"
 #include "views/ScreenEnvironment.h"
@@ -15,11 +16,11 @@ namespace tallowmere {
 
 // The content of every main window: the sidebar of sections on the left and, on the right, the
 // screen of the selected section (the dashboard when nothing is selected). Each change of
-// section drops the shown screen and creates the new one afresh; the designer's working design is
-// kept here, so coming back to the designer shows it as it was left. It answers the navigation
-// requests of the screens it shows. While the store is still loading its records, a section that
-// reads them shows a loading text instead, and its screen once they are there. The sidebar scrolls
-// when the window is too low for every section.
+// section drops the shown screen and creates the new one afresh; the designer's working design and
+// the AI project builder's work are kept here, so coming back shows them as they were left. It answers
+// the navigation requests of the screens it shows. While the store is still loading its records, a
+// section that reads them shows a loading text instead, and its screen once they are there. The
+// sidebar scrolls when the window is too low for every section.
 class RootView : public QWidget {
     Q_OBJECT
 public:
@@ -65,6 +66,7 @@ private:
     ScreenNavigation* m_navigation;
     ScreenEnvironment m_environment;
     DesignerScreenModel m_designerWork;
+    AIProjectBuilderModel m_builderWork;
     std::optional<AppSection> m_selectedSection = AppSection::dashboard;
     std::optional<AppSection> m_shownSection;
     QListWidget* m_sidebar;

@@ -28,7 +28,7 @@
 namespace tallowmere {
 
 QWidget* makeSectionScreen(AppSection section, ScreenEnvironment& environment,
-                           DesignerScreenModel& designerWork) {
+                           DesignerScreenModel& designerWork, AIProjectBuilderModel& builderWork) {
     // Every call makes a fresh screen; sections without a screen of their own show a placeholder.
     switch (section) {
     case AppSection::dashboard:
@@ -77,7 +77,7 @@ QWidget* makeSectionScreen(AppSection section, ScreenEnvironment& environment,
     case AppSection::promptLibrary:
         return new PromptLibraryView(environment);
     case AppSection::aiProjectBuilder:
-        return new AIProjectBuilderView(environment);
+        return new AIProjectBuilderView(environment, builderWork);
     case AppSection::settings:
         return new SettingsView(environment);
     case AppSection::studioTools:

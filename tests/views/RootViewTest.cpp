@@ -5,19 +5,25 @@
 #include "views/PlaceholderScreen.h"
 #include "views/Symbols.h"
 #include "views/TestScreenEnvironment.h"
+#include "views/ai/AIProjectBuilderView.h"
 #include "views/dashboard/DashboardView.h"
 #include "views/designer/DesignerView.h"
 #include "views/shared/EmptyStateView.h"
+#include "views/shared/StatusBadge.h"
 
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QSplitter>
 #include <QTest>
+#include <QToolButton>
 
 namespace tallowmere {
 namespace {
@@ -147,6 +153,36 @@ TEST_F(RootViewTest, TheDesignerKeepsItsWorkingDesignWhileAnotherSectionIsShown)
     EXPECT_EQ(again->design().elements(), elements);
     EXPECT_EQ(again->design().selectedID(), selected);
     EXPECT_EQ(qobject_cast<QLineEdit*>(testing::formField(again, "Design name"))->text(), "Porch Sign");
+}
+
+// An owner who leaves a pasted and built project to look up a customer finds it as it was on coming
+// back: the pasted text, the answers, the build and its status line.
+TEST_F(RootViewTest, TheAIProjectBuilderKeepsItsWorkWhileAnotherSectionIsShown) {
+    clickRow(3);
+    auto* builder = qobject_cast<AIProjectBuilderView*>(root.selectedContent());
+    ASSERT_NE(builder, nullptr);
+    const QString pasted = QStringLiteral("Porch sign 24 x 36 inches\r\nWhite vinyl on pine");
+    env.desktop().clipboard.contents = pasted;
+    QTest::mouseClick(builder->findChild<QPushButton*>("paste"), Qt::LeftButton);
+    QTest::mouseClick(builder->findChild<QPushButton*>("buildProject"), Qt::LeftButton);
+    QTest::mouseClick(builder->findChild<QToolButton*>("structuredFieldsToggle"), Qt::LeftButton);
+    QTest::keyClicks(builder->findChild<QLineEdit*>("ideaTitle"), "Porch sign");
+    const QString status = builder->model().saveMessage;
+    ASSERT_TRUE(status.startsWith("Built ")) << status.toStdString();
+
+    clickRow(5);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    clickRow(3);
+    auto* again = qobject_cast<AIProjectBuilderView*>(root.selectedContent());
+    ASSERT_NE(again, nullptr);
+    ASSERT_NE(again, builder);
+    EXPECT_EQ(again->model().pastedPrompt, pasted);
+    EXPECT_EQ(again->findChild<QPlainTextEdit*>("pastedPrompt")->toPlainText(),
+              "Porch sign 24 x 36 inches\nWhite vinyl on pine");
+    EXPECT_EQ(again->findChild<QLineEdit*>("ideaTitle")->text(), "Porch sign");
+    EXPECT_TRUE(again->findChild<QWidget*>("builtProject")->isVisibleTo(again));
+    EXPECT_EQ(again->findChild<StatusBadge*>("buildBadge")->text(), "Built");
+    EXPECT_EQ(again->findChild<QLabel*>("builderStatus")->text(), status);
 }
 
 TEST_F(RootViewTest, SectionsWithoutAScreenShowAPlaceholderPage) {

@@ -21,9 +21,11 @@
 
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSplitter>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace tallowmere {
@@ -45,8 +47,9 @@ QColor badgeColor(ConfigurationBadge badge) {
 
 } // namespace
 
-AIProjectBuilderView::AIProjectBuilderView(ScreenEnvironment& environment, QWidget* parent)
-    : QWidget(parent), m_environment(environment), m_context(environment.modelContext) {
+AIProjectBuilderView::AIProjectBuilderView(ScreenEnvironment& environment, AIProjectBuilderModel& work,
+                                           QWidget* parent)
+    : QWidget(parent), m_environment(environment), m_context(environment.modelContext), m_model(work) {
     m_input = new BuilderInputPanel(m_model);
     m_output = new BuilderOutputPanel(m_model);
     const auto edited = [this] { sync(); };
@@ -54,19 +57,16 @@ AIProjectBuilderView::AIProjectBuilderView(ScreenEnvironment& environment, QWidg
     connect(m_output, &BuilderOutputPanel::edited, this, edited);
     connect(m_input, &BuilderInputPanel::pasteRequested, this, [this] {
         m_model.paste(m_environment.desktop.clipboard.text());
-        sync();
+        reportResult(ResultPlace::statusLine);
     });
-    connect(m_input, &BuilderInputPanel::buildRequested, this, [this] {
-        m_model.buildPastedProject();
-        sync();
-    });
+    connect(m_input, &BuilderInputPanel::buildRequested, this, &AIProjectBuilderView::build);
     connect(m_input, &BuilderInputPanel::analyzeRequested, this, [this] {
         m_model.analyzeDetails();
-        sync();
+        reportResult(ResultPlace::statusLine);
     });
     connect(m_input, &BuilderInputPanel::promptRequested, this, [this] {
         m_model.buildPrompt();
-        sync();
+        reportResult(ResultPlace::statusLine);
     });
     connect(m_output, &BuilderOutputPanel::copyPromptRequested, this, [this] {
         m_environment.desktop.clipboard.setText(m_model.promptToCopy());
@@ -77,11 +77,11 @@ AIProjectBuilderView::AIProjectBuilderView(ScreenEnvironment& environment, QWidg
 
     QScrollArea* left = columnScroll(m_input, 360);
     left->setMaximumWidth(540);
-    QScrollArea* right = columnScroll(m_output, 420);
+    m_right = columnScroll(m_output, 420);
     auto* split = new QSplitter(Qt::Horizontal);
     split->setChildrenCollapsible(false);
     split->addWidget(left);
-    split->addWidget(right);
+    split->addWidget(m_right);
     split->setStretchFactor(1, 1);
     split->setSizes({450, 10000});
 
@@ -108,17 +108,21 @@ QWidget* AIProjectBuilderView::makeHeaderControls() {
     m_build = new QPushButton(Symbols::icon(QStringLiteral("hammer")), tr("Build Project"));
     m_build->setObjectName(QStringLiteral("buildProject"));
     m_build->setDefault(true);
-    connect(m_build, &QPushButton::clicked, this, [this] {
-        m_model.buildPastedProject();
-        sync();
-    });
+    connect(m_build, &QPushButton::clicked, this, &AIProjectBuilderView::build);
     m_saveIdea = new QPushButton(Symbols::icon(QStringLiteral("square.and.arrow.down")), tr("Save Idea"));
     m_saveIdea->setObjectName(QStringLiteral("saveIdea"));
     connect(m_saveIdea, &QPushButton::clicked, this, &AIProjectBuilderView::saveIdea);
 
+    m_headerResult = plainLabel(QString(), TextStyle::callout);
+    m_headerResult->setObjectName(QStringLiteral("headerActionStatus"));
+    m_headerResult->setWordWrap(true);
+    applySecondaryStyle(m_headerResult);
+    m_headerResult->hide();
+
     auto* controls = new QWidget;
     auto* layout = new QHBoxLayout(controls);
     layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_headerResult, 1, Qt::AlignVCenter);
     layout->addWidget(m_configuration, 0, Qt::AlignVCenter);
     layout->addWidget(m_build);
     layout->addWidget(m_saveIdea);
@@ -138,8 +142,30 @@ void AIProjectBuilderView::refreshRecords() {
 void AIProjectBuilderView::sync() {
     m_build->setEnabled(m_model.canBuild());
     m_saveIdea->setEnabled(m_model.canSaveIdea());
+    m_headerResult->setText(m_model.saveMessage);
+    m_headerResult->setVisible(m_resultPlace == ResultPlace::besideHeaderActions &&
+                               !m_model.saveMessage.isEmpty());
     m_input->sync();
     m_output->sync();
+}
+
+void AIProjectBuilderView::build() {
+    m_model.buildPastedProject();
+    reportResult(ResultPlace::statusLine);
+}
+
+void AIProjectBuilderView::reportResult(ResultPlace place) {
+    m_resultPlace = place;
+    m_output->setActionResultShown(place == ResultPlace::besideOutputActions);
+    sync();
+    if (place == ResultPlace::besideOutputActions) {
+        // Once the column has been laid out again, the result below the actions is scrolled into view.
+        QTimer::singleShot(0, m_right, [this] {
+            if (m_output->actionResult()->isVisible()) {
+                m_right->ensureWidgetVisible(m_output->actionResult());
+            }
+        });
+    }
 }
 
 void AIProjectBuilderView::runOutputAction(BuilderOutputPanel::OutputAction action) {
@@ -171,7 +197,7 @@ void AIProjectBuilderView::runOutputAction(BuilderOutputPanel::OutputAction acti
         saveTemplate();
         break;
     }
-    sync();
+    reportResult(ResultPlace::besideOutputActions);
 }
 
 void AIProjectBuilderView::createHandoff() {
@@ -209,7 +235,7 @@ void AIProjectBuilderView::saveIdea() {
             m_model.saveMessage = tr("Saved to Ideas.");
         }
     }
-    sync();
+    reportResult(ResultPlace::besideHeaderActions);
 }
 
 } // namespace tallowmere

@@ -6,8 +6,8 @@
 #include "viewmodels/ai/AIProjectBuilderModel.h"
 #include "views/Symbols.h"
 #include "views/ai/Panel.h"
-#include "views/cards/CappedTextEdit.h"
 #include "views/cards/GrowingTextEdit.h"
+#include "views/cards/LongTextEdit.h"
 #include "views/shared/StatusBadge.h"
 #include "views/shared/Typography.h"
 
@@ -103,18 +103,18 @@ QWidget* BuilderInputPanel::makePastePanel() {
     header->addWidget(m_buildBadge, 0, Qt::AlignTop);
     layout->addLayout(header);
 
-    m_pasted = new CappedTextEdit(AIProjectBuilderModel::maxPastedLength);
+    m_pasted = new LongTextEdit(AIProjectBuilderModel::maxPastedLength);
     m_pasted->setObjectName(QStringLiteral("pastedPrompt"));
     m_pasted->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     m_pasted->setMinimumHeight(240);
     m_pasted->setTabChangesFocus(true);
     connect(m_pasted, &QPlainTextEdit::textChanged, this, [this] {
         if (!m_syncing) {
-            m_model.pastedPrompt = m_pasted->toPlainText();
+            m_model.pastedPrompt = m_pasted->text();
             emit edited();
         }
     });
-    connect(m_pasted, &CappedTextEdit::refused, this, [this] {
+    connect(m_pasted, &LongTextEdit::refused, this, [this] {
         m_model.refuseLongPaste();
         emit edited();
     });
@@ -186,13 +186,15 @@ QPlainTextEdit* BuilderInputPanel::multiLineField(QString* answer, int minLines,
                                                   const QString& name) {
     auto* field = new GrowingTextEdit(minLines, maxLines);
     field->setObjectName(name);
-    connect(field, &QPlainTextEdit::textChanged, this, [this, field, answer] {
+    const std::size_t index = m_texts.size();
+    connect(field, &QPlainTextEdit::textChanged, this, [this, field, answer, index] {
         if (!m_syncing) {
             *answer = field->toPlainText();
+            m_texts[index].shown = *answer;
             emit edited();
         }
     });
-    m_texts.emplace_back(field, answer);
+    m_texts.push_back({field, answer, QString()});
     return field;
 }
 
@@ -306,17 +308,17 @@ void BuilderInputPanel::setCustomers(const std::vector<Customer*>& customersByNa
 
 void BuilderInputPanel::sync() {
     m_syncing = true;
-    if (m_pasted->toPlainText() != m_model.pastedPrompt) {
-        m_pasted->setPlainText(m_model.pastedPrompt);
-    }
+    m_pasted->setText(m_model.pastedPrompt);
     for (auto& [field, answer] : m_lines) {
         if (field->text() != *answer) {
             field->setText(*answer);
         }
     }
-    for (auto& [field, answer] : m_texts) {
-        if (field->toPlainText() != *answer) {
-            field->setPlainText(*answer);
+    // Compared with the answer last shown, not with the field, which holds its line ends as "\n".
+    for (MultiLineAnswer& text : m_texts) {
+        if (text.shown != *text.answer) {
+            text.field->setPlainText(*text.answer);
+            text.shown = *text.answer;
         }
     }
     m_syncing = false;

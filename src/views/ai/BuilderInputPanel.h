@@ -14,8 +14,8 @@ class QToolButton;
 namespace tallowmere {
 
 class AIProjectBuilderModel;
-class CappedTextEdit;
 class Customer;
+class LongTextEdit;
 class Product;
 class StatusBadge;
 
@@ -53,9 +53,14 @@ private:
     AIProjectBuilderModel& m_model;
     bool m_syncing = false;
     std::vector<std::pair<QLineEdit*, QString*>> m_lines;
-    std::vector<std::pair<QPlainTextEdit*, QString*>> m_texts;
+    struct MultiLineAnswer {
+        QPlainTextEdit* field;
+        QString* answer;
+        QString shown;
+    };
+    std::vector<MultiLineAnswer> m_texts;
     std::vector<QComboBox*> m_pickers;
-    CappedTextEdit* m_pasted;
+    LongTextEdit* m_pasted;
     StatusBadge* m_buildBadge;
     QPushButton* m_build;
     QToolButton* m_products;

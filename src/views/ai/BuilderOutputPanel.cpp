@@ -5,9 +5,9 @@
 #include "views/Symbols.h"
 #include "views/ai/LayerCards.h"
 #include "views/ai/Panel.h"
-#include "views/cards/CappedTextEdit.h"
 #include "views/cards/CardGridView.h"
 #include "views/cards/ConceptCards.h"
+#include "views/cards/LongTextEdit.h"
 #include "views/shared/EmptyStateView.h"
 #include "views/shared/StatusBadge.h"
 #include "views/shared/Typography.h"
@@ -38,8 +38,8 @@ QLabel* boldTitle(const QString& text) {
     return title;
 }
 
-QPlainTextEdit* monospacedEditor(int leastHeight) {
-    auto* editor = new CappedTextEdit;
+LongTextEdit* monospacedEditor(int leastHeight) {
+    auto* editor = new LongTextEdit;
     editor->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     editor->setMinimumHeight(leastHeight);
     editor->setTabChangesFocus(true);
@@ -81,7 +81,7 @@ QWidget* BuilderOutputPanel::makeWorkspace() {
     m_prompt->setObjectName(QStringLiteral("promptPreview"));
     connect(m_prompt, &QPlainTextEdit::textChanged, this, [this] {
         if (!m_syncing) {
-            m_model.promptPreview = m_prompt->toPlainText();
+            m_model.promptPreview = m_prompt->text();
         }
     });
     auto* copy = new QPushButton(Symbols::icon(QStringLiteral("doc.on.doc")), tr("Copy Prompt"));
@@ -175,6 +175,12 @@ QWidget* BuilderOutputPanel::makeBuiltPanel() {
     m_tabContent->addWidget(layerPage);
     layout->addWidget(m_tabContent);
     layout->addWidget(makeActions());
+    m_actionResult = plainLabel(QString(), TextStyle::callout);
+    m_actionResult->setObjectName(QStringLiteral("buildActionStatus"));
+    m_actionResult->setWordWrap(true);
+    m_actionResult->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    applySecondaryStyle(m_actionResult);
+    layout->addWidget(m_actionResult);
     return panel;
 }
 
@@ -208,6 +214,10 @@ QWidget* BuilderOutputPanel::makeActions() {
     }
     layOutActions();
     return grid;
+}
+
+QWidget* BuilderOutputPanel::actionResult() const {
+    return m_actionResult;
 }
 
 void BuilderOutputPanel::layOutActions() {
@@ -270,7 +280,7 @@ void BuilderOutputPanel::showTab() {
     const bool layers = m_model.selectedBuildTab == BuildOutputTab::layers;
     m_tabContent->setCurrentIndex(layers ? 1 : 0);
     if (!layers) {
-        m_outputText->setPlainText(m_model.currentBuildOutputText());
+        m_outputText->setText(m_model.currentBuildOutputText());
     }
 }
 
@@ -278,9 +288,7 @@ void BuilderOutputPanel::sync() {
     m_syncing = true;
     const auto& build = m_model.buildResult();
     m_main->setCurrentIndex(build ? 1 : 0);
-    if (m_prompt->toPlainText() != m_model.promptPreview) {
-        m_prompt->setPlainText(m_model.promptPreview);
-    }
+    m_prompt->setText(m_model.promptPreview);
     m_workspaceContent->setCurrentIndex(m_model.promptPreview.isEmpty() ? 0 : 1);
     // A build's texts are shown again only when the build is a new one.
     const int shown = build ? m_model.buildCount() : -1;
@@ -298,6 +306,8 @@ void BuilderOutputPanel::sync() {
     }
     m_shownBuild = shown;
     m_syncing = false;
+    m_actionResult->setText(m_model.saveMessage);
+    m_actionResult->setVisible(m_actionResultShown && !m_model.saveMessage.isEmpty());
 
     m_questionList->clear();
     for (const QString& question : m_model.clarifyingQuestions()) {

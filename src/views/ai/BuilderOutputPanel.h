@@ -5,7 +5,6 @@
 class QGridLayout;
 class QLabel;
 class QListWidget;
-class QPlainTextEdit;
 class QPushButton;
 class QStackedWidget;
 class QTabBar;
@@ -16,6 +15,7 @@ class AIProjectBuilderModel;
 class CardGridView;
 class ConceptListModel;
 class LayerCardModel;
+class LongTextEdit;
 class StatusBadge;
 
 // The builder's output column: the prompt workspace, or once a build exists the built project with its
@@ -28,6 +28,10 @@ public:
     BuilderOutputPanel(AIProjectBuilderModel& model, QWidget* parent = nullptr);
 
     void sync();
+    // Whether the status line is shown again below the output actions, where the owner is looking
+    // after using one of them.
+    void setActionResultShown(bool shown) { m_actionResultShown = shown; }
+    QWidget* actionResult() const;
 
 signals:
     void edited();
@@ -52,19 +56,21 @@ private:
 
     QStackedWidget* m_main;
     QStackedWidget* m_workspaceContent;
-    QPlainTextEdit* m_prompt;
+    LongTextEdit* m_prompt;
     QLabel* m_buildTitle;
     QLabel* m_buildSize;
     StatusBadge* m_layerCount;
     StatusBadge* m_panelCount;
     QTabBar* m_tabs;
     QStackedWidget* m_tabContent;
-    QPlainTextEdit* m_outputText;
+    LongTextEdit* m_outputText;
     LayerCardModel* m_layers;
     CardGridView* m_layerCards;
     QGridLayout* m_actionGrid;
     std::vector<QPushButton*> m_actions;
     int m_actionColumns = 0;
+    QLabel* m_actionResult;
+    bool m_actionResultShown = false;
     QWidget* m_questions;
     QListWidget* m_questionList;
     QWidget* m_seeds;

@@ -1,4 +1,5 @@
 #include "views/ai/AIProjectBuilderView.h"
+#include "views/ai/BuilderOutputPanel.h"
 
 #include "models/AIProjectModels.h"
 #include "models/DesignTemplate.h"
@@ -17,8 +18,11 @@
 #include <QListView>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTest>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -28,7 +32,7 @@ namespace {
 class AIProjectBuilderViewTest : public ::testing::Test {
 protected:
     AIProjectBuilderView& show() {
-        m_view = std::make_unique<AIProjectBuilderView>(m_environment.environment());
+        m_view = std::make_unique<AIProjectBuilderView>(m_environment.environment(), m_work);
         m_view->resize(1200, 800);
         m_view->show();
         return *m_view;
@@ -45,6 +49,7 @@ protected:
     ModelContext& context() { return m_environment.context(); }
 
     TestScreenEnvironment m_environment;
+    AIProjectBuilderModel m_work;
     std::unique_ptr<AIProjectBuilderView> m_view;
 };
 
@@ -192,6 +197,74 @@ TEST_F(AIProjectBuilderViewTest, ThePastedTextIsRedactedInItsPromptAsTheIdeaIs) 
     EXPECT_TRUE(prompt.contains("Customer context: Use anonymous buyer context only."));
     click("copyPrompt");
     EXPECT_EQ(desktop().clipboard.contents, prompt);
+}
+
+// Typing elsewhere never sets the paste editor's text again: its cursor and scroll stay where the owner
+// left them, and the text used is the text as pasted, line ends included.
+TEST_F(AIProjectBuilderViewTest, APastedTextWithCRLFStaysPutWhileOtherFieldsAreEdited) {
+    show();
+    QString pasted;
+    for (int line = 0; line < 200; ++line) {
+        pasted += QStringLiteral("Line %1 of the porch sign request\r\n").arg(line);
+    }
+    desktop().clipboard.contents = pasted;
+    click("paste");
+    auto* editor = child<QPlainTextEdit>("pastedPrompt");
+    editor->setFocus();
+    editor->moveCursor(QTextCursor::End);
+    const int cursor = editor->textCursor().position();
+    const int scroll = editor->verticalScrollBar()->value();
+    ASSERT_GT(scroll, 0);
+
+    child<QWidget>("structuredFields")->show();
+    QTest::keyClicks(child<QLineEdit>("ideaTitle"), "Porch");
+    QTest::keyClicks(child<QLineEdit>("occasion"), "Spring");
+    EXPECT_EQ(editor->textCursor().position(), cursor);
+    EXPECT_EQ(editor->verticalScrollBar()->value(), scroll);
+    EXPECT_EQ(m_view->model().pastedPrompt, pasted);
+}
+
+// The result of an output action shows right below the actions, whole and in view, even when the open
+// structured fields make the columns scroll; Save Idea's shows beside it in the header.
+TEST_F(AIProjectBuilderViewTest, ActionResultsShowWhereTheOwnerIsLooking) {
+    show();
+    m_view->resize(1024, 700);
+    QTest::mouseClick(child<QToolButton>("structuredFieldsToggle"), Qt::LeftButton);
+    desktop().clipboard.contents = PromptTemplateSeed::starters()[1].promptText();
+    click("paste");
+    click("buildProject");
+    QTest::keyClicks(child<QLineEdit>("ideaTitle"), "Showroom wall sign");
+    auto* result = child<QLabel>("buildActionStatus");
+    auto* column =
+        qobject_cast<QScrollArea*>(m_view->findChild<BuilderOutputPanel*>()->parentWidget()->parentWidget());
+    ASSERT_NE(column, nullptr);
+
+    desktop().folderChooser.answer = m_environment.folder();
+    for (const char* action : {"output-Cricut Handoff", "output-Save to Templates"}) {
+        click(action);
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(result->isVisible()) << action;
+        EXPECT_EQ(result->text(), status());
+        const QRect inColumn(result->mapTo(column->viewport(), QPoint(0, 0)), result->size());
+        EXPECT_TRUE(column->viewport()->rect().contains(inColumn)) << action;
+        EXPECT_GE(result->height(), result->heightForWidth(result->width())) << action;
+        // Right below the grid of actions.
+        QWidget* actions = child<QPushButton>(action)->parentWidget();
+        const int below = result->mapTo(m_view.get(), QPoint(0, 0)).y() -
+                          actions->mapTo(m_view.get(), QPoint(0, actions->height())).y();
+        EXPECT_GE(below, 0) << action;
+        EXPECT_LE(below, 16) << action;
+    }
+    EXPECT_TRUE(status().startsWith("Saved ")) << status().toStdString();
+
+    click("saveIdea");
+    EXPECT_EQ(status(), "Saved to Ideas.");
+    EXPECT_FALSE(result->isVisible());
+    auto* beside = child<QLabel>("headerActionStatus");
+    ASSERT_TRUE(beside->isVisible());
+    EXPECT_EQ(beside->text(), "Saved to Ideas.");
+    EXPECT_EQ(beside->parentWidget(), child<QPushButton>("saveIdea")->parentWidget());
 }
 
 // A paste too long for the field is refused there, so that the window never stalls on it.
