@@ -32,6 +32,8 @@ namespace tallowmere {
 
 namespace {
 
+constexpr int leastResultWidth = 160;
+
 QColor badgeColor(ConfigurationBadge badge) {
     switch (badge) {
     case ConfigurationBadge::defaultsMissing:
@@ -95,7 +97,8 @@ AIProjectBuilderView::AIProjectBuilderView(ScreenEnvironment& environment, AIPro
                        makeHeaderControls()));
     // Below the two columns' least width (a 1024-point window, 150 %) they scroll sideways under the
     // header instead of being cut off.
-    layout->addWidget(sidewaysScroll(split), 1);
+    m_page = sidewaysScroll(split);
+    layout->addWidget(m_page, 1);
 
     ScreenRefresh::watch<AIConfiguration, Product, Customer>(this, m_context, [this] { refreshRecords(); });
     refreshRecords();
@@ -159,13 +162,21 @@ void AIProjectBuilderView::reportResult(ResultPlace place) {
     m_output->setActionResultShown(place == ResultPlace::besideOutputActions);
     sync();
     if (place == ResultPlace::besideOutputActions) {
-        // Once the column has been laid out again, the result below the actions is scrolled into view.
-        QTimer::singleShot(0, m_right, [this] {
-            if (m_output->actionResult()->isVisible()) {
-                m_right->ensureWidgetVisible(m_output->actionResult());
-            }
-        });
+        QTimer::singleShot(0, this, &AIProjectBuilderView::revealActionResult);
     }
+}
+
+void AIProjectBuilderView::revealActionResult() {
+    QWidget* result = m_output->actionResult();
+    if (!result->isVisible()) {
+        return;
+    }
+    // Where the columns scroll sideways, the result wraps within the part of its column on screen.
+    QWidget* page = m_page->viewport();
+    const int onScreen = page->width() - result->mapTo(page, QPoint(0, 0)).x();
+    result->setMaximumWidth(std::max(onScreen, leastResultWidth));
+    // Once laid out again, it is scrolled into view.
+    QTimer::singleShot(0, m_right, [this, result] { m_right->ensureWidgetVisible(result); });
 }
 
 void AIProjectBuilderView::runOutputAction(BuilderOutputPanel::OutputAction action) {

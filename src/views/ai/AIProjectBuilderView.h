@@ -39,6 +39,7 @@ private:
     void build();
     // Shows the state after an action and scrolls its result into view.
     void reportResult(ResultPlace place);
+    void revealActionResult();
     void runOutputAction(BuilderOutputPanel::OutputAction action);
     void createHandoff();
     void exportSVG();
@@ -57,6 +58,7 @@ private:
     BuilderInputPanel* m_input;
     BuilderOutputPanel* m_output;
     QScrollArea* m_right;
+    QScrollArea* m_page;
 };
 
 } // namespace tallowmere

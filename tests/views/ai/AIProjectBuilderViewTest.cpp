@@ -225,10 +225,11 @@ TEST_F(AIProjectBuilderViewTest, APastedTextWithCRLFStaysPutWhileOtherFieldsAreE
 }
 
 // The result of an output action shows right below the actions, whole and in view, even when the open
-// structured fields make the columns scroll; Save Idea's shows beside it in the header.
+// structured fields make the columns scroll and a narrow window makes them scroll sideways; Save Idea's
+// shows beside it in the header.
 TEST_F(AIProjectBuilderViewTest, ActionResultsShowWhereTheOwnerIsLooking) {
     show();
-    m_view->resize(1024, 700);
+    m_view->resize(800, 700);
     QTest::mouseClick(child<QToolButton>("structuredFieldsToggle"), Qt::LeftButton);
     desktop().clipboard.contents = PromptTemplateSeed::starters()[1].promptText();
     click("paste");
@@ -242,13 +243,20 @@ TEST_F(AIProjectBuilderViewTest, ActionResultsShowWhereTheOwnerIsLooking) {
     desktop().folderChooser.answer = m_environment.folder();
     for (const char* action : {"output-Cricut Handoff", "output-Save to Templates"}) {
         click(action);
-        QCoreApplication::processEvents();
-        QCoreApplication::processEvents();
+        for (int turn = 0; turn < 4; ++turn) {
+            QCoreApplication::processEvents();
+        }
         ASSERT_TRUE(result->isVisible()) << action;
         EXPECT_EQ(result->text(), status());
         const QRect inColumn(result->mapTo(column->viewport(), QPoint(0, 0)), result->size());
         EXPECT_TRUE(column->viewport()->rect().contains(inColumn)) << action;
         EXPECT_GE(result->height(), result->heightForWidth(result->width())) << action;
+        QWidget* page = column->parentWidget();
+        while (qobject_cast<QScrollArea*>(page) == nullptr) {
+            page = page->parentWidget();
+        }
+        QWidget* onScreen = qobject_cast<QScrollArea*>(page)->viewport();
+        EXPECT_LE(result->mapTo(onScreen, QPoint(result->width(), 0)).x(), onScreen->width()) << action;
         // Right below the grid of actions.
         QWidget* actions = child<QPushButton>(action)->parentWidget();
         const int below = result->mapTo(m_view.get(), QPoint(0, 0)).y() -
