@@ -1,5 +1,7 @@
 #include "views/DateField.h"
 
+#include "ScopedDefaultLocale.h"
+
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
@@ -253,15 +255,6 @@ TEST_F(DateFieldAsTyped, ADigitASectionCannotTakeIsSaid) {
     EXPECT_EQ(edit->toolTip(), "");
 }
 
-class LocaleForTheTest {
-public:
-    explicit LocaleForTheTest(const QLocale& locale) { QLocale::setDefault(locale); }
-    ~LocaleForTheTest() { QLocale::setDefault(m_previous); }
-
-private:
-    QLocale m_previous;
-};
-
 TEST(DateFieldLocales, TakesTheLocalesShortDateAndItsOwnFormat) {
     const QLocale us(QLocale::English, QLocale::UnitedStates);
     const QLocale german(QLocale::German, QLocale::Germany);
@@ -275,7 +268,7 @@ TEST(DateFieldLocales, TakesTheLocalesShortDateAndItsOwnFormat) {
         {german, "24.12.2026", "Dez. 24, 2026"}, {german, "Dez. 24, 2026", "Dez. 24, 2026"},
     };
     for (const auto& c : cases) {
-        const LocaleForTheTest inThisLocale(c.locale);
+        const testing::ScopedDefaultLocale inThisLocale(c.locale);
         DateField field(QDate(2026, 12, 22));
         field.show();
         QTest::keyClick(&field, Qt::Key_A, Qt::ControlModifier);
