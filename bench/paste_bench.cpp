@@ -36,8 +36,8 @@ void BM_PasteBuild(benchmark::State& state) {
 void BM_Redaction(benchmark::State& state) {
     const QString text = pastedText(state.range(0));
     for (auto _ : state) {
-        // What a pasted project goes through before its prompt is built: the idea answer's redaction.
-        benchmark::DoNotOptimize(AIPrivacyService::redactContacts(AIPrivacyService::sanitize(text, false)));
+        // What a pasted project goes through before its prompt is built.
+        benchmark::DoNotOptimize(AIPrivacyService::redactedAsIdea(text));
     }
     state.SetBytesProcessed(state.iterations() * state.range(0));
 }

@@ -99,6 +99,10 @@ QString AIPrivacyService::redactedAddresses(const QString& text) {
     return applyRule(streetAddress, text);
 }
 
+QString AIPrivacyService::redactedAsIdea(const QString& text) {
+    return redactContacts(sanitize(text, false));
+}
+
 AIProjectInput AIPrivacyService::sanitizedInput(const AIProjectInput& input,
                                                 const AIPrivacyPreferences& preferences) {
     AIProjectInput result = input;

@@ -44,6 +44,9 @@ struct AIPrivacyService {
     static QString redactContacts(const QString& text);
     // Street addresses.
     static QString redactedAddresses(const QString& text);
+    // What the idea answer goes through with the default preferences: the general redaction, then
+    // e-mail addresses and phone numbers.
+    static QString redactedAsIdea(const QString& text);
     // Every match of the pattern replaced by the marker; the whole text becomes the marker when the
     // pattern does not compile or a match cannot be completed.
     static QString replace(const QString& pattern, const QString& text, const QString& marker,

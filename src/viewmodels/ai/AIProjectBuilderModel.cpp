@@ -30,12 +30,6 @@ template <class Field> QString joinedLayers(const PastePromptBuildResult& build,
     return texts.join(QStringLiteral(", "));
 }
 
-// What the idea answer goes through with the default preferences: the general redaction, then e-mail
-// addresses and phone numbers.
-QString redactedAsIdea(const QString& text) {
-    return AIPrivacyService::redactContacts(AIPrivacyService::sanitize(text, false));
-}
-
 } // namespace
 
 ConfigurationBadge configurationBadge(const std::vector<AIConfiguration*>& configurationsOldestFirst) {
@@ -123,8 +117,8 @@ void AIProjectBuilderModel::buildPastedProject() {
     // The pasted text leaves the machine through this prompt, so it (and the title taken from its first
     // line) is redacted as the idea answer is; the build itself keeps the text as pasted.
     AIProjectInput promptInput;
-    promptInput.idea = redactedAsIdea(text);
-    promptInput.productType = redactedAsIdea(build.title);
+    promptInput.idea = AIPrivacyService::redactedAsIdea(text);
+    promptInput.productType = AIPrivacyService::redactedAsIdea(build.title);
     promptInput.dimensions = sizeText(build);
     promptInput.materials = joinedLayers(build, &PastePromptBuildLayer::material);
     promptInput.colors = joinedLayers(build, &PastePromptBuildLayer::colorName);
