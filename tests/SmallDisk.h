@@ -4,6 +4,8 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <algorithm>
+
 #include <sys/mount.h>
 
 namespace tallowmere::testing {
@@ -28,14 +30,15 @@ public:
     QString path() const { return m_folder.path(); }
     QString filePath(const QString& name) const { return m_folder.filePath(name); }
 
-    // Takes up all the room still free with a file named "filler".
-    void fillUp() const {
+    // Takes up all the room still free, but for `leftFree` bytes, with a file named "filler".
+    void fillUp(qint64 leftFree = 0) const {
         QFile filler(filePath(QStringLiteral("filler")));
         if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
             return;
         const QByteArray block(4096, 'f');
         while (filler.write(block) > 0) {
         }
+        filler.resize(std::max<qint64>(0, filler.size() - leftFree));
     }
 
 private:

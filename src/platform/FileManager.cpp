@@ -1,5 +1,7 @@
 #include "platform/FileManager.h"
 
+#include "platform/MakeFolder.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -32,8 +34,8 @@ void copyFile(const QString& source, const QString& destination) {
 void makeFolder(const QString& path) {
     if (QFileInfo(path).isDir())
         return;
-    if (!QDir().mkpath(path))
-        throw FileSystemError(QStringLiteral("Could not create the folder \"%1\".").arg(path));
+    if (const std::optional<QString> failure = makeFolderWithParents(path))
+        throw FileSystemError(QStringLiteral("Could not create the folder \"%1\": %2").arg(path, *failure));
 }
 
 void copyRecursively(const QString& source, const QString& destination, const QString& confinedTo,

@@ -2,6 +2,7 @@
 
 #include "core/GraphemeText.h"
 #include "core/UserFacingError.h"
+#include "platform/MakeFolder.h"
 #include "platform/WriteAll.h"
 
 #include <QDir>
@@ -110,8 +111,33 @@ QString uniqueFolderPath(const QString& name, const QString& parentFolder) {
     }
 }
 
+// What one handoff has made so far, to be taken away again when it fails part way: the files and folders
+// in the order they were made.
+class MadeSoFar {
+public:
+    void add(const QString& path) { m_paths.append(path); }
+
+    // Removes everything made, the latest first. A folder is removed only once it is empty, so nothing
+    // that someone else put in it meanwhile goes with it. Returns why something was left, or nothing.
+    std::optional<QString> removeAll() {
+        std::optional<QString> failure;
+        while (!m_paths.isEmpty()) {
+            const QString path = m_paths.takeLast();
+            std::error_code error;
+            std::filesystem::remove(fileSystemPath(path), error);
+            if (error && !failure)
+                failure = QStringLiteral("%1 could not be removed: %2")
+                              .arg(path, QString::fromLocal8Bit(error.message()));
+        }
+        return failure;
+    }
+
+private:
+    QStringList m_paths;
+};
+
 // Makes one folder; an existing folder is fine when `mayExist`, anything else in the way is an error.
-void makeFolder(const QString& path, bool mayExist) {
+void makeFolder(const QString& path, bool mayExist, MadeSoFar& made) {
     if (isLink(path))
         throw UserFacingError(
             QStringLiteral("Could not create the folder %1: a link is in the way.").arg(path));
@@ -119,7 +145,9 @@ void makeFolder(const QString& path, bool mayExist) {
     const bool created = std::filesystem::create_directory(fileSystemPath(path), error);
     if (error)
         throw UserFacingError(folderError(path, error));
-    if (!created && (!mayExist || !QFileInfo(path).isDir()))
+    if (created)
+        made.add(path);
+    else if (!mayExist || !QFileInfo(path).isDir())
         throw UserFacingError(
             QStringLiteral("Could not create the folder %1: something is in the way.").arg(path));
 }
@@ -137,18 +165,34 @@ QStringList relativeParts(const QString& relativePath) {
 }
 
 // Writes one file below the package folder, making its folders on the way; never through a link.
-void writePackageFile(const QString& packageFolder, const CricutHandoffFile& file) {
+void writePackageFile(const QString& packageFolder, const CricutHandoffFile& file, MadeSoFar& made) {
     const QStringList parts = relativeParts(file.relativePath);
     QString path = packageFolder;
     for (qsizetype i = 0; i + 1 < parts.size(); ++i) {
         path += u'/' + parts[i];
-        makeFolder(path, true);
+        makeFolder(path, true, made);
     }
     path += u'/' + parts.last();
     if (isLink(path))
         throw UserFacingError(QStringLiteral("Could not write %1: a link is in the way.").arg(path));
     if (const std::optional<QString> failure = replaceFile(path, file.contents.toUtf8()))
         throw UserFacingError(QStringLiteral("Could not write %1: %2").arg(path, *failure));
+    made.add(path);
+}
+
+// Makes the package folder and writes every file into it. When any step fails, what was made is removed
+// again, so a later try finds the same name free; the error says why it failed and what was left.
+void writePackage(const QString& packageFolder, const std::vector<CricutHandoffFile>& files) {
+    MadeSoFar made;
+    try {
+        makeFolder(packageFolder, false, made);
+        for (const CricutHandoffFile& file : files)
+            writePackageFile(packageFolder, file, made);
+    } catch (const UserFacingError& error) {
+        if (const std::optional<QString> left = made.removeAll())
+            throw UserFacingError(error.message() + QStringLiteral("; ") + *left);
+        throw;
+    }
 }
 
 QString desktopFolder() {
@@ -179,12 +223,11 @@ CricutHandoffResult AppCricutHandoffService::exportPackage(const CricutHandoffPa
         throw UserCancelledError();
 
     const QString parentFolder = QDir::cleanPath(QDir(*chosen).absolutePath());
-    if (!QDir().mkpath(parentFolder))
-        throw UserFacingError(QStringLiteral("Could not create the folder %1.").arg(parentFolder));
+    if (const std::optional<QString> failure = makeFolderWithParents(parentFolder))
+        throw UserFacingError(
+            QStringLiteral("Could not create the folder %1: %2").arg(parentFolder, *failure));
     const QString packageFolder = uniqueFolderPath(package.folderName, parentFolder);
-    makeFolder(packageFolder, false);
-    for (const CricutHandoffFile& file : package.files)
-        writePackageFile(packageFolder, file);
+    writePackage(packageFolder, package.files);
 
     desktop.clipboard.setText(package.uploadInstructions);
     desktop.fileBrowser.revealFolder(packageFolder);

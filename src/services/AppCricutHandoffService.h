@@ -29,10 +29,11 @@ struct AppCricutHandoffService {
     //
     // Throws UserCancelledError when the owner cancels the folder dialog (nothing is written), and
     // UserFacingError naming the path and the reason when a folder or file cannot be made or the parent
-    // folder cannot be searched; files written whole before that stay, a file not written whole never
-    // appears under its name, and the clipboard, the reveal and Design Space are skipped. A file whose
-    // path is absolute, climbs out of the package folder or leads through a link is refused the same
-    // way.
+    // folder cannot be searched. A handoff that fails part way removes the package folder and every file
+    // it wrote, so older packages stay as they were and a later try takes the same name; a file not
+    // written whole never appears under its name, and the clipboard, the reveal and Design Space are
+    // skipped. A file whose path is absolute, climbs out of the package folder or leads through a link
+    // is refused the same way.
     static CricutHandoffResult exportPackage(const CricutHandoffPackage& package, Desktop& desktop,
                                              QWidget* parent = nullptr);
 };

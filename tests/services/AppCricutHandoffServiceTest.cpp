@@ -12,10 +12,14 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <cerrno>
+#include <functional>
+#include <map>
+#include <optional>
 
 using namespace tallowmere;
 using namespace tallowmere::testing;
@@ -139,7 +143,7 @@ TEST_F(HandoffFixture, TakenNamesGetTheNextNumber) {
     }
 }
 
-TEST_F(HandoffFixture, AFailedWriteStopsHalfWayAndNamesThePath) {
+TEST_F(HandoffFixture, AStepThatFailsRemovesWhatTheHandoffMadeAndNamesThePath) {
     // The second file's folder cannot be made, because the first file holds its name.
     const CricutHandoffPackage blocked =
         package(QStringLiteral("Blocked"), {{QStringLiteral("first.txt"), QStringLiteral("one")},
@@ -149,13 +153,36 @@ TEST_F(HandoffFixture, AFailedWriteStopsHalfWayAndNamesThePath) {
         AppCricutHandoffService::exportPackage(blocked, fake.desktop);
         FAIL() << "no error";
     } catch (const UserFacingError& error) {
-        EXPECT_TRUE(error.message().contains(inParent(QStringLiteral("Blocked/first.txt")))) << error.what();
+        EXPECT_EQ(error.message(), QStringLiteral("Could not create the folder %1: File exists")
+                                       .arg(inParent(QStringLiteral("Blocked/first.txt"))));
     }
-    EXPECT_EQ(read(inParent(QStringLiteral("Blocked/first.txt"))), QByteArray("one"));
-    EXPECT_FALSE(QFile::exists(inParent(QStringLiteral("Blocked/third.txt"))));
+    EXPECT_TRUE(QDir(parent.path()).isEmpty());
     EXPECT_FALSE(fake.clipboard.contents.has_value());
     EXPECT_TRUE(fake.fileBrowser.revealedFolders.isEmpty());
     EXPECT_TRUE(fake.applicationLauncher.opened.isEmpty());
+
+    const CricutHandoffPackage mended =
+        package(QStringLiteral("Blocked"), {{QStringLiteral("first.txt"), QStringLiteral("one")}});
+    EXPECT_EQ(AppCricutHandoffService::exportPackage(mended, fake.desktop).folderPath,
+              inParent(QStringLiteral("Blocked")));
+}
+
+// A chosen folder that cannot be made says why, as does a parent folder in the way of the package.
+TEST_F(HandoffFixture, AFolderThatCannotBeMadeSaysWhy) {
+    QFile file(inParent(QStringLiteral("notes.txt")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    const QString underAFile = inParent(QStringLiteral("notes.txt/Handoffs"));
+    fake.folderChooser.answer = underAFile;
+    try {
+        AppCricutHandoffService::exportPackage(rosePackage(), fake.desktop);
+        FAIL() << "no error";
+    } catch (const UserFacingError& error) {
+        EXPECT_EQ(error.message(),
+                  QStringLiteral("Could not create the folder %1: Not a directory").arg(underAFile));
+    }
+    EXPECT_EQ(QDir(parent.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("notes.txt")});
 }
 
 TEST_F(HandoffFixture, PathsThatLeaveThePackageFolderAreRefused) {
@@ -253,8 +280,8 @@ TEST_F(HandoffFixture, AParentFolderThatCannotBeSearchedEndsTheHandoffWithTheRea
     QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
-// The disk fills up while a file is written: the error names that file and the reason, the file never
-// appears under its name (nor half-written under another), and nothing after it happens.
+// The disk fills up while a file is written: the error names that file and the reason, and the package
+// folder goes with everything written into it.
 TEST(HandoffOnAFullDisk, AFileCutShortIsAFailureNamingItAndIsNotLeftBehind) {
     const QString big(1'000'000, QChar(u'x'));
     const std::vector<std::pair<const char*, std::vector<CricutHandoffFile>>> cases = {
@@ -284,18 +311,15 @@ TEST(HandoffOnAFullDisk, AFileCutShortIsAFailureNamingItAndIsNotLeftBehind) {
                                      "on device")
                           .arg(folder));
         }
-        EXPECT_EQ(read(folder + QStringLiteral("/00-READ-ME-FIRST.txt")), QByteArray("read me"));
-        EXPECT_EQ(QDir(folder + QStringLiteral("/01-Master-SVG"))
-                      .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+        EXPECT_EQ(QDir(disk.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
                   QStringList());
-        EXPECT_FALSE(QFileInfo::exists(folder + QStringLiteral("/04-Validation")));
         EXPECT_FALSE(fake.clipboard.contents.has_value());
         EXPECT_TRUE(fake.fileBrowser.revealedFolders.isEmpty());
     }
 }
 
-// A handoff whose first file cannot reach the disk ends there with its path and the reason: no file
-// appears under its name, and the clipboard, the file browser and Cricut Design Space are left alone.
+// A handoff whose first file cannot reach the disk ends there with its path and the reason: its folder is
+// gone again, and the clipboard, the file browser and Cricut Design Space are left alone.
 void expectHandoffFails(const QString& parentFolder, const QString& reason) {
     FakeDesktop fake;
     fake.folderChooser.answer = parentFolder;
@@ -308,7 +332,7 @@ void expectHandoffFails(const QString& parentFolder, const QString& reason) {
         EXPECT_EQ(error.message(),
                   QStringLiteral("Could not write %1/00-READ-ME-FIRST.txt: %2").arg(folder, reason));
     }
-    EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+    EXPECT_FALSE(QFileInfo::exists(folder));
     EXPECT_FALSE(fake.clipboard.contents.has_value());
     EXPECT_TRUE(fake.fileBrowser.revealedFolders.isEmpty());
     EXPECT_TRUE(fake.applicationLauncher.opened.isEmpty());
@@ -326,6 +350,84 @@ TEST(HandoffOnAFailingDisk, ASyncToTheDiskThatFails) {
     QTemporaryDir parent;
     const FailingSync failingSync(ENOSPC);
     expectHandoffFails(parent.path(), QStringLiteral("No space left on device"));
+}
+
+// A package of four files of 8 KiB, in three folders.
+CricutHandoffPackage eightKilobyteFiles() {
+    const QString filled(8 * 1024, QChar(u'x'));
+    return package(QStringLiteral("Rose-Sign-Cricut-Handoff"),
+                   {{QStringLiteral("00-READ-ME-FIRST.txt"), filled},
+                    {QStringLiteral("01-Master-SVG/Rose-Sign.svg"), filled},
+                    {QStringLiteral("02-Layers/01-Name.svg"), filled},
+                    {QStringLiteral("03-Tiled-Panels/Layer/Panel.svg"), filled}});
+}
+
+// Every file below `folder`, by its path there, with its bytes.
+std::map<QString, QByteArray> filesBelow(const QString& folder) {
+    std::map<QString, QByteArray> files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        files[QDir(folder).relativeFilePath(path)] = read(path);
+    }
+    return files;
+}
+
+// A handoff that fails at any file leaves the parent folder as it was: the older package byte for byte,
+// no new folder, no file; it says which file and why, and the next try takes the name the failed one had.
+void expectEveryFailureLeavesOnlyTheOlderPackage(const QString& parentFolder,
+                                                 const std::function<void(int)>& failAtFile,
+                                                 const std::function<void()>& mend, const QString& reason) {
+    FakeDesktop fake;
+    fake.folderChooser.answer = parentFolder;
+    const CricutHandoffPackage rose = eightKilobyteFiles();
+    const QString older = AppCricutHandoffService::exportPackage(rose, fake.desktop).folderPath;
+    const std::map<QString, QByteArray> olderFiles = filesBelow(older);
+    ASSERT_EQ(olderFiles.size(), rose.files.size());
+    const QStringList entries =
+        QDir(parentFolder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    const QString next = older + QStringLiteral("-2");
+
+    for (int failing = 0; failing < int(rose.files.size()); ++failing) {
+        SCOPED_TRACE(rose.files[std::size_t(failing)].relativePath.toStdString());
+        FakeDesktop retry;
+        retry.folderChooser.answer = parentFolder;
+        failAtFile(failing);
+        try {
+            AppCricutHandoffService::exportPackage(rose, retry.desktop);
+            ADD_FAILURE() << "reported as done";
+        } catch (const UserFacingError& error) {
+            EXPECT_EQ(error.message(), QStringLiteral("Could not write %1/%2: %3")
+                                           .arg(next, rose.files[std::size_t(failing)].relativePath, reason));
+        }
+        mend();
+        EXPECT_EQ(QDir(parentFolder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                  entries);
+        EXPECT_EQ(filesBelow(older), olderFiles);
+        EXPECT_FALSE(retry.clipboard.contents.has_value());
+        EXPECT_TRUE(retry.fileBrowser.revealedFolders.isEmpty());
+    }
+    EXPECT_EQ(AppCricutHandoffService::exportPackage(rose, fake.desktop).folderPath, next);
+}
+
+TEST(HandoffOnAFailingDisk, AFullDiskAtAnyFileLeavesOnlyTheOlderPackage) {
+    SmallDisk disk(128);
+    if (!disk.mounted())
+        GTEST_SKIP() << "a small file system cannot be mounted here";
+    expectEveryFailureLeavesOnlyTheOlderPackage(
+        disk.path(),
+        // Room for the files before the failing one and half of it.
+        [&](int failing) { disk.fillUp(failing * 8 * 1024 + 4 * 1024); },
+        [&] { QFile::remove(disk.filePath(QStringLiteral("filler"))); },
+        QStringLiteral("No space left on device"));
+}
+
+TEST(HandoffOnAFailingDisk, ASyncThatFailsAtAnyFileLeavesOnlyTheOlderPackage) {
+    QTemporaryDir parent;
+    std::optional<FailingSync> failingSync;
+    expectEveryFailureLeavesOnlyTheOlderPackage(
+        parent.path(), [&](int failing) { failingSync.emplace(EIO, failing); }, [&] { failingSync.reset(); },
+        QStringLiteral("Input/output error"));
 }
 
 } // namespace
