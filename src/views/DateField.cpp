@@ -117,14 +117,18 @@ QDate DateField::typedDate(const QString& text, QDate current, const QLocale& lo
     return QDate(yearFromDigits(parts[order[2]]), parts[order[1]].toInt(), parts[order[0]].toInt());
 }
 
+QDate DateField::typedDateInRange(const QString& text) const {
+    const QDate typed = typedDate(text, date(), locale());
+    return typed >= minimumDate() && typed <= maximumDate() ? typed : QDate();
+}
+
 QValidator::State DateField::validate(QString& input, int& pos) const {
     if (m_typingWhole)
-        return typedDate(input, date(), locale()).isValid() ? QValidator::Acceptable
-                                                            : QValidator::Intermediate;
+        return typedDateInRange(input).isValid() ? QValidator::Acceptable : QValidator::Intermediate;
     QString shown = input;
     int shownPos = pos;
     const QValidator::State bySections = QDateEdit::validate(shown, shownPos);
-    if (bySections != QValidator::Acceptable && typedDate(input, date(), locale()).isValid())
+    if (bySections != QValidator::Acceptable && typedDateInRange(input).isValid())
         return QValidator::Acceptable;
     if (bySections == QValidator::Invalid)
         return bySections;
@@ -134,7 +138,7 @@ QValidator::State DateField::validate(QString& input, int& pos) const {
 }
 
 QDateTime DateField::dateTimeFromText(const QString& text) const {
-    const QDate typed = typedDate(text, date(), locale());
+    const QDate typed = typedDateInRange(text);
     if (typed.isValid())
         return QDateTime(typed, time());
     return QDateEdit::dateTimeFromText(text);
@@ -260,7 +264,7 @@ void DateField::finishTypingWhole() {
     m_typingWhole = false;
     QLineEdit* line = lineEdit();
     const QString typed = line->text();
-    const QDate taken = typedDate(typed, date(), locale());
+    const QDate taken = typedDateInRange(typed);
     line->setText(textFromDateTime(QDateTime(taken.isValid() ? taken : date(), time())));
     line->blockSignals(false);
     if (taken.isValid())

@@ -12,8 +12,8 @@ namespace tallowmere {
 // line of text, read as a whole date on Return or when the field is left. Digits typed at the month's name
 // begin such a whole date too. Letters and digits typed into a section replace that section, and further
 // keys add to it. Stepping the day or the month carries into the month and the year instead of wrapping
-// around. The calendar pops up from the field's arrow. Text that is not a date gives way to the date as it
-// was, and the field says so.
+// around. The calendar pops up from the field's arrow. Text that is not a date, or a date outside the field's
+// range, gives way to the date as it was, and the field says so.
 class DateField : public QDateEdit {
     Q_OBJECT
 public:
@@ -35,6 +35,8 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    // The date the typed text stands for when it lies within the field's range; invalid otherwise.
+    QDate typedDateInRange(const QString& text) const;
     bool startsAWholeDate(const QKeyEvent* event) const;
     void typeIntoSection(QKeyEvent* event);
     void startTypingWhole();

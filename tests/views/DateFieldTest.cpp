@@ -201,6 +201,31 @@ TEST_F(DateFieldAsTyped, ADateTypedWholeIsTakenWhenTheFieldIsLeft) {
     EXPECT_EQ(field.text(), "Jan 2, 2027");
 }
 
+// A whole date the field cannot hold is refused as text that is no date, never moved to the range's end.
+TEST_F(DateFieldAsTyped, ADateOutsideTheFieldsRangeIsRefusedAtTheField) {
+    field.setMaximumDate(QDate(2030, 12, 31));
+    const QString keptNote = QStringLiteral("is not a date, so the field keeps Dec 22, 2026.");
+    for (const char* typed : {"1/1/0026", "Sep 13, 1752", "1/1/2031", "2031", "January 1, 2031"}) {
+        for (const Qt::Key leaving : {Qt::Key_Return, Qt::Key_Tab}) {
+            field.setDate(QDate(2026, 12, 22));
+            field.setFocus(Qt::TabFocusReason);
+            QTest::keyClick(&field, Qt::Key_A, Qt::ControlModifier);
+            type(typed);
+            QTest::keyClick(&field, leaving);
+            EXPECT_EQ(field.date(), QDate(2026, 12, 22)) << typed;
+            EXPECT_EQ(field.text(), "Dec 22, 2026") << typed;
+            EXPECT_EQ(edit->toolTip(), QStringLiteral("“%1” ").arg(QString::fromUtf8(typed)) + keptNote)
+                << typed;
+        }
+    }
+    field.setFocus(Qt::TabFocusReason);
+    QTest::keyClick(&field, Qt::Key_A, Qt::ControlModifier);
+    type("12/31/2030");
+    QTest::keyClick(&field, Qt::Key_Return);
+    EXPECT_EQ(field.date(), QDate(2030, 12, 31));
+    EXPECT_EQ(edit->toolTip(), "");
+}
+
 enum class Reaching { byClicking, byDoubleClicking, byArrowKeys, byTabbing };
 
 TEST_F(DateFieldAsTyped, DigitsTypedIntoASectionReplaceIt) {
