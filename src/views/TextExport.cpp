@@ -1,5 +1,6 @@
 #include "views/TextExport.h"
 
+#include "core/SingleLineText.h"
 #include "platform/FileManager.h"
 
 #include <QFileInfo>
@@ -36,7 +37,7 @@ ExportResult exportFile(QWidget* parent, SaveDialog& saveDialog, const QString& 
 std::optional<QString> exportStatusMessage(const ExportResult& result) {
     switch (result.outcome) {
     case ExportOutcome::saved:
-        return QStringLiteral("Exported ") + QFileInfo(result.path).fileName() + QStringLiteral(".");
+        return QStringLiteral("Exported ") + titleInMessage(QFileInfo(result.path).fileName()) + u'.';
     case ExportOutcome::failed:
         return QStringLiteral("Export failed: ") + result.failure;
     case ExportOutcome::cancelled:

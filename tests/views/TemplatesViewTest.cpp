@@ -9,6 +9,7 @@
 #include "store/ModelContext.h"
 #include "viewmodels/designer/DesignerElements.h"
 #include "views/FatalModelTester.h"
+#include "views/ModalDialogs.h"
 #include "views/TestScreenEnvironment.h"
 #include "views/templates/DesignTemplateEditorView.h"
 #include "views/templates/TemplateLayersPanel.h"
@@ -16,6 +17,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTableView>
@@ -158,6 +160,43 @@ TEST_F(TemplatesViewTest, TheStatusLineShowsALongNameShortened) {
     menuItem("Archive")->trigger();
     EXPECT_TRUE(sign->isArchived);
     EXPECT_EQ(statusLine(), "Archived " + QString(80, u'W') + "….");
+}
+
+// An export's file name is repeated by its start only, and no status line widens the page, however long
+// its words: the header's buttons stay in the window.
+TEST_F(TemplatesViewTest, AnExportWithALongFileNameKeepsThePageHeaderInView) {
+    addTemplate("Sign");
+    show();
+    m_view->resize(1024, 700);
+    selectRows({"Sign"});
+    const QString name = QString(200, u'n') + ".svg";
+    QFile blocker(QDir(m_environment.folder()).filePath("notes.txt"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const struct {
+        QString path;
+        QString status;
+    } exports[] = {
+        {QDir(m_environment.folder()).filePath(name), "Exported " + QString(80, u'n') + "…."},
+        {QDir(m_environment.folder()).filePath("notes.txt/" + name), ""},
+    };
+    for (const auto& [path, expected] : exports) {
+        m_environment.desktop().saveDialog.answer = path;
+        NextMessageBox failure;
+        menuItem("Export SVG")->trigger();
+        QCoreApplication::processEvents();
+        if (expected.isEmpty()) {
+            EXPECT_TRUE(failure.shown());
+            EXPECT_TRUE(statusLine().startsWith("Export failed: ")) << statusLine().toStdString();
+        } else {
+            EXPECT_EQ(statusLine(), expected);
+        }
+        for (const QString& button : {QStringLiteral("New Template"), QStringLiteral("Actions")}) {
+            QWidget* shown = buttonNamed(m_view.get(), button);
+            const QRect inWindow(shown->mapTo(m_view.get(), QPoint(0, 0)), shown->size());
+            EXPECT_TRUE(m_view->rect().contains(inWindow)) << button.toStdString();
+        }
+    }
 }
 
 TEST_F(TemplatesViewTest, ExportsTheTemplateAsSvgWithoutHiddenLayers) {

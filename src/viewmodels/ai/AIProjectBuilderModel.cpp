@@ -170,9 +170,19 @@ void AIProjectBuilderModel::paste(const std::optional<QString>& clipboardText) {
     saveMessage = QStringLiteral("Prompt pasted.");
 }
 
+QString AIProjectBuilderModel::longPasteRefusal() {
+    return QStringLiteral("Paste failed: the text is longer than %1 characters")
+        .arg(appLocale().toString(maxPastedLength));
+}
+
 void AIProjectBuilderModel::refuseLongPaste() {
-    saveMessage = QStringLiteral("Paste failed: the text is longer than %1 characters")
-                      .arg(appLocale().toString(maxPastedLength));
+    saveMessage = longPasteRefusal();
+}
+
+void AIProjectBuilderModel::editPaste(const QString& text) {
+    pastedPrompt = text;
+    if (saveMessage == longPasteRefusal())
+        saveMessage.clear();
 }
 
 void AIProjectBuilderModel::clearPaste() {
@@ -274,7 +284,7 @@ QString AIProjectBuilderModel::savedTemplateMessage() const {
 }
 
 QString AIProjectBuilderModel::handoffMessage(const QString& folderName, bool openedDesignSpace) {
-    return QStringLiteral("Created Cricut handoff at ") + folderName +
+    return QStringLiteral("Created Cricut handoff at ") + titleInMessage(folderName) +
            QStringLiteral(". Instructions copied. ") +
            (openedDesignSpace ? QStringLiteral("Opened Cricut Design Space.")
                               : QStringLiteral("Cricut Design Space was not found."));

@@ -87,6 +87,8 @@ public:
     void paste(const std::optional<QString>& clipboardText);
     // Says at the field that a paste was too long to take.
     void refuseLongPaste();
+    // The pasted text as edited in its field; a refused paste's message goes once the text changes.
+    void editPaste(const QString& text);
     // Empties the pasted text, the build and the status line.
     void clearPaste();
     // The prompt as it stands in the workspace, for the clipboard.
@@ -113,6 +115,7 @@ public:
     static QString handoffMessage(const QString& folderName, bool openedDesignSpace);
 
 private:
+    static QString longPasteRefusal();
     AIProjectInput redactedAnswers() const;
 
     std::optional<PastePromptBuildResult> m_buildResult;

@@ -2,6 +2,7 @@
 
 #include "core/LocalizedSort.h"
 #include "core/MoneyText.h"
+#include "core/SingleLineText.h"
 #include "models/Customer.h"
 #include "models/InventoryMaterial.h"
 #include "models/Order.h"
@@ -154,7 +155,8 @@ void StudioToolsScreenModel::actionFinished(const StudioToolsActions::Outcome& o
 }
 
 void StudioToolsScreenModel::backupSaved(const QString& path) {
-    m_statusMessage = QStringLiteral("Exported backup to ") + QFileInfo(path).fileName() + u'.';
+    m_statusMessage =
+        QStringLiteral("Exported backup to ") + titleInMessage(QFileInfo(path).fileName()) + u'.';
 }
 
 void StudioToolsScreenModel::backupFailed(const QString& reason) {

@@ -110,7 +110,7 @@ QWidget* BuilderInputPanel::makePastePanel() {
     m_pasted->setTabChangesFocus(true);
     connect(m_pasted, &QPlainTextEdit::textChanged, this, [this] {
         if (!m_syncing) {
-            m_model.pastedPrompt = m_pasted->text();
+            m_model.editPaste(m_pasted->text());
             emit edited();
         }
     });

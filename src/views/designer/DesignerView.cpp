@@ -231,7 +231,8 @@ void DesignerView::createCricutHandoff() {
         m_design.handoffNotes());
     try {
         const CricutHandoffResult result = AppCricutHandoffService::exportPackage(package, m_desktop, this);
-        setStatusMessage(tr("Created Cricut handoff at ") + QFileInfo(result.folderPath).fileName() +
+        setStatusMessage(tr("Created Cricut handoff at ") +
+                         titleInMessage(QFileInfo(result.folderPath).fileName()) +
                          tr(". Instructions copied. ") +
                          (result.openedDesignSpace ? tr("Opened Cricut Design Space.")
                                                    : tr("Cricut Design Space was not found.")));

@@ -15,6 +15,7 @@
 #include "views/shared/EmptyStateView.h"
 #include "views/shared/MetricCard.h"
 #include "views/shared/PageLayout.h"
+#include "views/shared/StatusLine.h"
 #include "views/shared/Typography.h"
 
 #include <QHBoxLayout>
@@ -124,10 +125,7 @@ InventoryView::InventoryView(ScreenEnvironment& environment, QWidget* parent)
     m_watchlistRows->setSpacing(10);
     watchlistLayout->addLayout(m_watchlistRows);
 
-    m_status = plainLabel(QString(), TextStyle::callout);
-    m_status->setObjectName(QStringLiteral("statusLine"));
-    applySecondaryStyle(m_status);
-    m_status->setVisible(false);
+    m_status = new StatusLine;
 
     // The page scrolls when the window is shorter than the table and the watchlist need.
     auto* page = new QWidget;
@@ -292,8 +290,7 @@ void InventoryView::confirmDelete(InventoryMaterial* material) {
 }
 
 void InventoryView::setStatusMessage(const QString& message) {
-    m_status->setText(message);
-    m_status->setVisible(!message.isEmpty());
+    m_status->showMessage(message);
 }
 
 } // namespace tallowmere

@@ -6,7 +6,6 @@
 #include <QWidget>
 
 class QItemSelection;
-class QLabel;
 class QLineEdit;
 class QPushButton;
 class QStackedWidget;
@@ -19,6 +18,7 @@ namespace tallowmere {
 class InventoryMaterial;
 class InventoryTableModel;
 class ModelContext;
+class StatusLine;
 struct ScreenEnvironment;
 
 // The stock room: four summary figures, a searchable table of every material, the reorder
@@ -64,7 +64,7 @@ private:
     InventoryTableModel* m_model;
     QWidget* m_watchlist;
     QVBoxLayout* m_watchlistRows;
-    QLabel* m_status;
+    StatusLine* m_status;
 };
 
 } // namespace tallowmere

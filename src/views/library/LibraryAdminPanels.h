@@ -20,7 +20,8 @@ struct ScreenEnvironment;
 
 // The library screen's administration panels under its filters: the administrator metrics, the
 // generation dashboard with its checks and the master CSV export, and the check of pasted compact
-// JSON. Every outcome goes to the screen's status line.
+// JSON. Every outcome goes to the screen's status line; what is said about the JSON field (a paste it
+// refused, the check's answer) holds until the field's text changes.
 class LibraryAdminPanels : public QWidget {
     Q_OBJECT
 public:
@@ -33,6 +34,8 @@ public:
 
 signals:
     void statusMessage(const QString& message);
+    void jsonMessage(const QString& message);
+    void jsonChanged();
     void exportRequested(const PlainTextExportDocument& document, TextContentType type,
                          const QString& fileName);
 

@@ -14,10 +14,10 @@
 #include "views/proofs/ProofsPanelPieces.h"
 #include "views/shared/EmptyStateView.h"
 #include "views/shared/PageLayout.h"
+#include "views/shared/StatusLine.h"
 #include "views/shared/Typography.h"
 
 #include <QCheckBox>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
 #include <QLabel>
@@ -41,11 +41,7 @@ enum DetailPage { panelsPage, noOrderPage };
 ProofsProductionView::ProofsProductionView(ScreenEnvironment& environment, QWidget* parent)
     : QWidget(parent), m_context(environment.modelContext), m_saveDialog(environment.desktop.saveDialog),
       m_clock(environment.clock) {
-    m_statusLine = plainLabel(QString(), TextStyle::callout);
-    m_statusLine->setObjectName(QStringLiteral("statusLine"));
-    m_statusLine->setWordWrap(true);
-    applySecondaryStyle(m_statusLine);
-    m_statusLine->hide();
+    m_statusLine = new StatusLine;
 
     auto* split = new QSplitter(Qt::Horizontal);
     split->setChildrenCollapsible(false);
@@ -284,21 +280,12 @@ void ProofsProductionView::exportProductionSheet(const CustomerOrder& order) {
 void ProofsProductionView::exportText(const QString& text, const QString& fileName) {
     const ExportResult result =
         exportTextDocument(this, m_saveDialog, {text}, TextContentType::plainText, fileName);
-    switch (result.outcome) {
-    case ExportOutcome::saved:
-        setStatusMessage(tr("Exported %1.").arg(QFileInfo(result.path).fileName()));
-        break;
-    case ExportOutcome::failed:
-        setStatusMessage(tr("Export failed: %1").arg(result.failure));
-        break;
-    case ExportOutcome::cancelled:
-        break;
-    }
+    if (const std::optional<QString> message = exportStatusMessage(result))
+        setStatusMessage(*message);
 }
 
 void ProofsProductionView::setStatusMessage(const QString& message) {
-    m_statusLine->setText(message);
-    m_statusLine->setVisible(!message.isEmpty());
+    m_statusLine->showMessage(message);
 }
 
 } // namespace tallowmere

@@ -21,6 +21,7 @@ class OrderQueueListModel;
 class ProductionPanel;
 class ProofPanel;
 class SaveDialog;
+class StatusLine;
 struct ScreenEnvironment;
 
 // Customer Proofs: the queue of orders in work and, for the selected one, its proofs with the
@@ -72,7 +73,7 @@ private:
     QStackedWidget* m_detail;
     ProofPanel* m_proofPanel;
     ProductionPanel* m_productionPanel;
-    QLabel* m_statusLine;
+    StatusLine* m_statusLine;
 };
 
 } // namespace tallowmere

@@ -1,17 +1,44 @@
 #pragma once
 
 #include <QLabel>
+#include <QMetaObject>
 #include <QString>
+
+class QTextLayout;
 
 namespace tallowmere {
 
 // The outcome of a screen's last action: one plain secondary line under the content, hidden while it
-// is empty, replaced by the next outcome.
+// is empty, replaced by the next outcome. It wraps within the width the page gives it, between words
+// where it can and within a long word (a path) where it must, so it never widens the page.
 class StatusLine : public QLabel {
     Q_OBJECT
 public:
     explicit StatusLine(QWidget* parent = nullptr);
     void showMessage(const QString& message);
+
+    // Shows an outcome about what `source` holds, such as a paste a field refused: it holds only while
+    // that stays as it was, so the line empties when `source` sends `changed`, unless another outcome
+    // has taken its place by then.
+    template <typename Source, typename Signal>
+    void showWhileUnchanged(const QString& message, const Source* source, Signal changed) {
+        showMessage(message);
+        m_withdrawal = connect(source, changed, this, [this] { showMessage(QString()); });
+    }
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    // Lays the text out in lines of `width`; returns the height of the lines.
+    int layOut(QTextLayout& layout, int width) const;
+
+    QMetaObject::Connection m_withdrawal;
 };
 
 } // namespace tallowmere

@@ -287,6 +287,8 @@ TEST_F(AIProjectBuilderViewTest, AHugePasteIsRefusedAtTheField) {
     QGuiApplication::clipboard()->setText(QStringLiteral("Banner 24 x 36"));
     QTest::keyClick(pasted, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(pasted->toPlainText(), "Banner 24 x 36");
+    EXPECT_EQ(status(), "") << "the refusal no longer holds";
+    EXPECT_FALSE(child<QLabel>("builderStatus")->isVisible());
     EXPECT_TRUE(child<QPushButton>("buildProject")->isEnabled());
 }
 

@@ -148,5 +148,38 @@ TEST_F(TemplateLibraryShownTextTest, TheJsonFieldRefusesAPastePastItsLimitAndThe
     EXPECT_EQ(status(), QStringLiteral("Import validation failed: expected an object, found an array"));
 }
 
+// What the status line says about the JSON field holds while the field's text stays as it was.
+TEST_F(TemplateLibraryShownTextTest, ARefusalAboutTheJsonFieldGoesOnceALaterPasteIsTaken) {
+    auto* field = m_view->findChild<QPlainTextEdit*>(QStringLiteral("importJSON"));
+    auto* line = m_view->findChild<QLabel*>(QStringLiteral("statusLine"));
+    const QString record = TemplateLibraryImportExportService::exportCompactJSON(*m_template);
+    const auto pasteOver = [&](const QString& text) {
+        QApplication::clipboard()->setText(text);
+        field->setFocus();
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+    };
+
+    pasteOver(record + QString(TemplateLibraryImportExportService::longestPastedJSON, u' '));
+    EXPECT_TRUE(status().startsWith(QStringLiteral("This field takes at most")));
+    pasteOver(record);
+    EXPECT_EQ(field->toPlainText(), record);
+    EXPECT_EQ(status(), QString());
+    EXPECT_FALSE(line->isVisible());
+
+    pasteOver(QStringLiteral("{\"templateId\": 7"));
+    clickButton(QStringLiteral("Validate JSON"));
+    EXPECT_TRUE(status().startsWith(QStringLiteral("Import validation failed: ")));
+    pasteOver(record);
+    EXPECT_EQ(status(), QString());
+
+    // Another action's outcome stays through an edit of the field.
+    clickButton(QStringLiteral("Validate"));
+    const QString checked = status();
+    EXPECT_FALSE(checked.isEmpty());
+    QTest::keyClicks(field, QStringLiteral(" "));
+    EXPECT_EQ(status(), checked);
+}
+
 } // namespace
 } // namespace tallowmere
