@@ -72,6 +72,16 @@ bool isBlank(QStringView text) {
     return std::all_of(text.begin(), text.end(), [](QChar c) { return c.isSpace(); });
 }
 
+// The built-in sample is recognised by these words, in any case.
+bool isSampleWording(const QString& trimmed) {
+    const QString lower = trimmed.toLower();
+    return lower.contains(u"ardenne of") && lower.contains(u"millbrook") && lower.contains(u"bridge");
+}
+
+QString untitledText() {
+    return QStringLiteral("Untitled Cricut project");
+}
+
 // Windows (CRLF) and old Mac (CR) line ends written as line feeds, like every other line of the texts.
 QString withLineFeeds(QString text) {
     return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
@@ -81,14 +91,18 @@ QString withLineFeeds(QString text) {
 
 PastePromptBuildResult PastePromptProjectBuilderService::build(const QString& pastedText) {
     const QString trimmed = pastedText.trimmed();
-    if (trimmed.isEmpty()) {
-        return genericResult(QStringLiteral("Untitled Cricut project"));
-    }
-    const QString lower = trimmed.toLower();
-    if (lower.contains(u"ardenne of") && lower.contains(u"millbrook") && lower.contains(u"bridge")) {
+    if (isSampleWording(trimmed)) {
         return ardenneOfMillbrookResult(trimmed);
     }
-    return genericResult(trimmed);
+    return genericResult(trimmed.isEmpty() ? untitledText() : trimmed);
+}
+
+QString PastePromptProjectBuilderService::title(const QString& pastedText) {
+    const QString trimmed = pastedText.trimmed();
+    if (isSampleWording(trimmed)) {
+        return ardenneOfMillbrookResult(trimmed).title;
+    }
+    return parsedTitle(trimmed.isEmpty() ? untitledText() : trimmed);
 }
 
 QString PastePromptProjectBuilderService::parsedTitle(const QString& text) {

@@ -26,6 +26,8 @@ public:
     // The entry: the sample build, the one-layer build of the trimmed text, or the one-layer build of
     // "Untitled Cricut project" for a blank text.
     static PastePromptBuildResult build(const QString& pastedText);
+    // The title build() gives a text, without building it.
+    static QString title(const QString& pastedText);
 
     // The one-layer build of a text.
     static PastePromptBuildResult genericResult(const QString& prompt);

@@ -175,10 +175,12 @@ TEST(PastePromptProjectBuilder, SampleIsRecognisedByItsThreeWords) {
         {"ARDENNE OF MILLBROOK", false},
         {"ardenne millbrook bridge", false},
         {"millbrook bridge", false},
+        {"  \n ", false},
     };
     for (const Case& c : cases) {
         const PastePromptBuildResult build = Builder::build(text(c.text));
         EXPECT_EQ(build.title == QStringLiteral("Ardenne of Millbrook Wall Sign"), c.sample) << c.text;
+        EXPECT_EQ(Builder::title(text(c.text)), build.title) << c.text;
     }
 
     const PastePromptBuildResult first = Builder::build(QStringLiteral("Ardenne of Millbrook bridge"));

@@ -114,11 +114,12 @@ void AIProjectBuilderModel::buildPastedProject() {
     PastePromptBuildResult build = PastePromptProjectBuilderService::build(text);
     selectedBuildTab = BuildOutputTab::projectPlan;
 
-    // The pasted text leaves the machine through this prompt, so it (and the title taken from its first
-    // line) is redacted as the idea answer is; the build itself keeps the text as pasted.
+    // The pasted text leaves the machine through this prompt, so it is redacted as the idea answer is; the
+    // build itself keeps the text as pasted. The prompt's title is taken from the redacted text: cut first,
+    // an address, number or key split by the cut would no longer be seen whole, and part of it would stay.
     AIProjectInput promptInput;
     promptInput.idea = AIPrivacyService::redactedAsIdea(text);
-    promptInput.productType = AIPrivacyService::redactedAsIdea(build.title);
+    promptInput.productType = PastePromptProjectBuilderService::title(promptInput.idea);
     promptInput.dimensions = sizeText(build);
     promptInput.materials = joinedLayers(build, &PastePromptBuildLayer::material);
     promptInput.colors = joinedLayers(build, &PastePromptBuildLayer::colorName);

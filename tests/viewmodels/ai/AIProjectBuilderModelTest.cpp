@@ -72,6 +72,34 @@ TEST(AIProjectBuilderModelTest, ControlAndDirectionCharactersPastedNeverReachThe
     }
 }
 
+// The title is cut to 64 characters. A private detail across the cut is redacted whole before the cut in
+// the prompt, so no part of it stays; the build's own title keeps the text as pasted.
+TEST(AIProjectBuilderModelTest, APrivateDetailAcrossTheTitlesCutLeavesNoPartInThePrompt) {
+    const QString before = QStringLiteral("Porch sign for the Harrison family reunion, ");
+    const struct {
+        const char* rest;
+        const char* pastedTitleEnd;
+        const char* promptTitleEnd;
+        const char* part;
+    } cases[] = {
+        {"proofs to jane.doe@example.com thanks", "proofs to jane.doe@e", "proofs to [email red", "jane"},
+        {"ring by phone 503-555-0182 thanks", "ring by phone 503-55", "ring by phone [phone", "503"},
+        {"upload key sk-abcdefghijklmnop thanks", "upload key sk-abcdef", "upload key [secret r", "sk-"},
+        {"deposit card 4111 1111 1111 1111 thanks", "deposit card 4111 11", "deposit card [number", "4111"},
+    };
+    for (const auto& row : cases) {
+        AIProjectBuilderModel model;
+        model.paste(before + QString::fromLatin1(row.rest) + QStringLiteral("\nPine, 24 x 36"));
+        model.buildPastedProject();
+        ASSERT_TRUE(model.buildResult());
+        EXPECT_EQ(model.buildResult()->title, before + QString::fromLatin1(row.pastedTitleEnd));
+        EXPECT_TRUE(model.promptPreview.contains(QStringLiteral("Product type: ") + before +
+                                                 QString::fromLatin1(row.promptTitleEnd) + u'\n'))
+            << row.rest;
+        EXPECT_FALSE(model.promptPreview.contains(QString::fromLatin1(row.part))) << row.rest;
+    }
+}
+
 TEST(AIProjectBuilderModelTest, APasteIsTakenAsReadOrRefusedWhenTooLong) {
     AIProjectBuilderModel model;
     model.pastedPrompt = "kept";
