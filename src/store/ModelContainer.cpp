@@ -17,6 +17,8 @@
 #include <QThread>
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 
 #include <sqlite3.h>
 
@@ -108,8 +110,13 @@ ModelContainer::ModelContainer(const QString& folder, const std::vector<RecordTy
 }
 
 void ModelContainer::open(const QString& folder, const std::vector<RecordType>& models) {
-    if (!QDir().mkpath(folder)) {
-        throw StoreError(StoreError::Kind::readOnly, m_path, QStringLiteral("the folder cannot be created"));
+    std::error_code error;
+    std::filesystem::create_directories(std::filesystem::path(folder.toStdU16String()), error);
+    if (error || !QFileInfo(folder).isDir()) {
+        const QString why =
+            error ? QString::fromLocal8Bit(error.message()) : QStringLiteral("something is in the way");
+        throw StoreError(StoreError::Kind::readOnly, m_path,
+                         QStringLiteral("the folder cannot be created: %1").arg(why));
     }
     m_lock = lockStore(m_path);
     const StoreFileState state = checkStoreFile(m_path, ourStore);

@@ -264,6 +264,19 @@ TEST(StoreBadFiles, EachIsRefusedWithItsReasonAndEveryFileIsLeftByteIdentical) {
     }
 }
 
+TEST(StoreBadFiles, AStoreFolderThatCannotBeMadeSaysWhy) {
+    QTemporaryDir folder;
+    writeFile(folder.filePath(QStringLiteral("notes.txt")), "notes");
+    try {
+        ModelContainer container(folder.filePath(QStringLiteral("notes.txt/Tallowmere")),
+                                 recordTypes(TallowmereSchema()));
+        ADD_FAILURE() << "opened";
+    } catch (const StoreError& error) {
+        EXPECT_TRUE(error.message().contains(QStringLiteral("the folder cannot be created: Not a directory")))
+            << error.message().toStdString();
+    }
+}
+
 TEST(StoreBadFiles, AReadOnlyFolderIsRefusedAndNothingInItChanges) {
     QTemporaryDir folder;
     writeValidStore(folder.path());
