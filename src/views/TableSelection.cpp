@@ -16,4 +16,11 @@ void selectRowsWithIDs(QAbstractItemView* view, const QSet<QUuid>& ids, int idRo
     view->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
 }
 
+QSet<QUuid> idsOfSelectedRows(const QAbstractItemView* view, int idRole) {
+    QSet<QUuid> ids;
+    for (const QModelIndex& row : view->selectionModel()->selectedRows())
+        ids.insert(row.data(idRole).toUuid());
+    return ids;
+}
+
 } // namespace tallowmere

@@ -84,19 +84,14 @@ TEST_F(SearchableListTest, AFilterPicksBesideTheSearch) {
     EXPECT_EQ(listedNames(), QStringList({"pear", "Apple", "fig"}));
 }
 
-TEST_F(SearchableListTest, TheSelectionOutlivesASearchAndTheFirstSelectedRowActs) {
+TEST_F(SearchableListTest, TheFirstSelectedRowActsAndTheFirstListedIsShownWithoutOne) {
     list.setRecords(all());
     EXPECT_EQ(list.firstSelected(), nullptr);
     EXPECT_EQ(list.shown(), named("pear")) << "without a selection the first listed record is shown";
 
     list.setSelectedIDs({named("banana")->id, named("Apple")->id});
     EXPECT_EQ(list.firstSelected(), named("Apple")) << "the first selected one in list order";
-    list.setSearchText("yellow");
-    EXPECT_EQ(list.firstSelected(), named("banana"));
-    list.setSearchText("green");
-    EXPECT_EQ(list.firstSelected(), named("Apple")) << "a hidden selection stays and still acts";
     EXPECT_EQ(list.shown(), named("Apple"));
-    EXPECT_EQ(list.selectedIDs().size(), 2);
 
     list.selectOnly(named("fig")->id);
     EXPECT_EQ(list.selectedID(), named("fig")->id);
@@ -108,6 +103,67 @@ TEST_F(SearchableListTest, TheSelectionOutlivesASearchAndTheFirstSelectedRowActs
 
     list.select(QUuid::createUuid());
     EXPECT_EQ(list.firstSelected(), nullptr) << "an id of no record selects nothing";
+}
+
+// Whatever takes a selected record out of the list takes it out of the selection: nothing acts on it
+// while it is hidden, and it is not selected again when it is listed again.
+TEST_F(SearchableListTest, ASelectedRecordThatIsNoLongerListedLeavesTheSelection) {
+    const QStringList givenOrder{"pear", "Apple", "fig", "banana"};
+    const auto given = [givenOrder](const Item& a, const Item& b) {
+        return givenOrder.indexOf(a.name) < givenOrder.indexOf(b.name);
+    };
+    const auto notArchived = [](const Item& item) { return !item.archived; };
+    Item* apple = named("Apple");
+    Item* banana = named("banana");
+    const struct {
+        const char* how;
+        std::function<void()> hide;
+        std::function<void()> listAgain;
+    } cases[] = {
+        {"the search", [&] { list.setSearchText("yellow"); }, [&] { list.setSearchText(QString()); }},
+        {"the filter",
+         [&] {
+             apple->archived = true;
+             list.setFilter(notArchived);
+         },
+         [&] { list.setFilter({}); }},
+        {"a change the filter hides",
+         [&] {
+             list.setFilter(notArchived);
+             apple->archived = true;
+             list.replace({apple}, {});
+         },
+         [&] {
+             apple->archived = false;
+             list.replace({apple}, {});
+         }},
+        {"the records", [&] { list.replace({}, {apple}); }, [&] { list.replace({apple}, {}); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        apple->archived = false;
+        list.setFilter({});
+        list.setSearchText(QString());
+        list.setRecordOrder(given);
+        list.setSort({}, given);
+        list.setRecords(all());
+
+        list.setSelectedIDs({apple->id, banana->id});
+        ASSERT_EQ(list.firstSelected(), apple);
+        c.hide();
+        EXPECT_FALSE(listedNames().contains("Apple"));
+        EXPECT_EQ(list.selectedIDs(), QSet<QUuid>{banana->id});
+        EXPECT_EQ(list.firstSelected(), banana);
+
+        list.deselect(banana->id);
+        EXPECT_EQ(list.firstSelected(), nullptr);
+        EXPECT_EQ(list.shown(), list.listed().front()) << "the detail falls back to the first listed";
+
+        c.listAgain();
+        EXPECT_TRUE(listedNames().contains("Apple"));
+        EXPECT_TRUE(list.selectedIDs().isEmpty());
+        EXPECT_EQ(list.firstSelected(), nullptr);
+    }
 }
 
 } // namespace

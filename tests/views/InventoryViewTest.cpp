@@ -199,24 +199,27 @@ TEST_F(InventoryViewTest, WatchlistListsTheFirstSixLowMaterialsByNameAndTheFigur
     EXPECT_EQ(column(8), QStringList{"Low Stock"});
 }
 
-TEST_F(InventoryViewTest, SelectionSurvivesASearchThatHidesIt) {
+TEST_F(InventoryViewTest, ASearchTakesTheRowsItHidesOutOfTheSelection) {
     addMaterial({"Gloss vinyl"});
     addMaterial({"Matte vinyl"});
     addMaterial({"Tape", "Transfer Tape"});
     show();
     EXPECT_FALSE(selectionActionsEnabled());
-    selectRows({"Tape"});
-    EXPECT_TRUE(selectionActionsEnabled());
+    selectRows({"Tape", "Matte vinyl"});
+    EXPECT_EQ(m_view->selectedMaterial()->name, "Matte vinyl");
 
+    search(QStringLiteral("tape"));
+    EXPECT_EQ(column(0), QStringList{"Tape"});
+    EXPECT_EQ(m_view->selectedMaterial()->name, "Tape");
     search(QStringLiteral("vinyl"));
     EXPECT_EQ(column(0), (QStringList{"Gloss vinyl", "Matte vinyl"}));
-    EXPECT_TRUE(selectionActionsEnabled());
-    EXPECT_EQ(m_view->selectedMaterial()->name, "Tape");
+    EXPECT_FALSE(selectionActionsEnabled());
+    EXPECT_EQ(m_view->selectedMaterial(), nullptr);
 
-    selectRows({"Matte vinyl"}); // a shown row goes before the hidden one
-    EXPECT_EQ(m_view->selectedMaterial()->name, "Matte vinyl");
     search(QString());
-    EXPECT_EQ(table()->selectionModel()->selectedRows().size(), 2);
+    EXPECT_TRUE(table()->selectionModel()->selectedRows().isEmpty());
+    selectRows({"Gloss vinyl"});
+    EXPECT_TRUE(selectionActionsEnabled());
 }
 
 TEST_F(InventoryViewTest, DeleteAsksFirstAndReportsInTheStatusLine) {

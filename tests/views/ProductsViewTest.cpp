@@ -199,9 +199,12 @@ TEST_F(ProductsViewTest, DetailShowsTheFirstListedProductUntilOneIsSelected) {
     EXPECT_EQ(detailTitle(), "cherry");
     search(QStringLiteral("zx"));
     EXPECT_EQ(listedNames(), QStringList{"Date"});
-    EXPECT_EQ(detailTitle(), "cherry"); // a hidden selection stays in the detail pane
+    EXPECT_EQ(detailTitle(), "Date"); // a selection the search hides goes with its row
     search(QStringLiteral("nothing like it"));
-    EXPECT_EQ(detailTitle(), "cherry");
+    EXPECT_FALSE(m_view->selectedProduct());
+    search(QString());
+    EXPECT_EQ(detailTitle(), "Banana");
+    EXPECT_FALSE(selectedRow().isValid());
 }
 
 TEST_F(ProductsViewTest, AChangedProductKeepsTheListWhereTheOwnerScrolledIt) {

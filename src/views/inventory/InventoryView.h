@@ -5,7 +5,6 @@
 
 #include <QWidget>
 
-class QItemSelection;
 class QLineEdit;
 class QPushButton;
 class QStackedWidget;
@@ -29,8 +28,8 @@ class InventoryView : public QWidget {
 public:
     explicit InventoryView(ScreenEnvironment& environment, QWidget* parent = nullptr);
 
-    // The one material the header actions act on: the first selected row in table order, else the
-    // first selected material that the search hides; none without a selection.
+    // The one material the header actions act on: the first selected row in table order; none without
+    // a selected row.
     InventoryMaterial* selectedMaterial() const;
 
     // Removes the material through the context (the autosave writes it) and says so in the status line.
@@ -42,7 +41,7 @@ private:
     void refreshFigures();
     void refreshWatchlist();
     void applySelectionToTable();
-    void takeSelectionFromTable(const QItemSelection& selected, const QItemSelection& deselected);
+    void takeSelectionFromTable();
     void updateActions();
     void openEditor(InventoryMaterial* material);
     void openAdjustment(InventoryAdjustmentMode mode);

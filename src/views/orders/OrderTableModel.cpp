@@ -18,10 +18,6 @@ void OrderTableModel::setOrders(std::vector<CustomerOrder*> orders) {
     endResetModel();
 }
 
-CustomerOrder* OrderTableModel::orderAt(int row) const {
-    return row >= 0 && row < int(m_orders.size()) ? m_orders[std::size_t(row)] : nullptr;
-}
-
 int OrderTableModel::rowOf(const QUuid& id) const {
     for (std::size_t row = 0; row < m_orders.size(); ++row) {
         if (m_orders[row]->id == id) {

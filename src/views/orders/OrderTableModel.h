@@ -23,7 +23,6 @@ public:
 
     void setOrders(std::vector<CustomerOrder*> orders);
     const std::vector<CustomerOrder*>& orders() const { return m_orders; }
-    CustomerOrder* orderAt(int row) const;
     // The row of the order with `id`, or -1 when it is not listed.
     int rowOf(const QUuid& id) const;
 

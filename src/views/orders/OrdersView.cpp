@@ -13,6 +13,7 @@
 #include "views/ScreenEnvironment.h"
 #include "views/ScreenRefresh.h"
 #include "views/Symbols.h"
+#include "views/TableSelection.h"
 #include "views/orders/OrderEditorView.h"
 #include "views/orders/OrderTableModel.h"
 #include "views/orders/PricingCalculatorPanel.h"
@@ -303,15 +304,7 @@ void OrdersView::showList() {
         m_count->setText(tr("%1 orders").arg(m_list.filteredOrders().size()));
         m_updatingSelection = true;
         m_tableModel->setOrders(m_list.filteredOrders());
-        QItemSelection rows;
-        for (const QUuid& id : m_list.selectedOrderIDs()) {
-            const int row = m_tableModel->rowOf(id);
-            if (row >= 0) {
-                rows.select(m_tableModel->index(row, 0),
-                            m_tableModel->index(row, OrderTableModel::columnCount_ - 1));
-            }
-        }
-        m_table->selectionModel()->select(rows, QItemSelectionModel::ClearAndSelect);
+        selectRowsWithIDs(m_table, m_list.selectedOrderIDs(), OrderTableModel::idRole);
         m_updatingSelection = false;
     }
     showSelection();
@@ -328,11 +321,7 @@ void OrdersView::takeSelectionFromTable() {
     if (m_updatingSelection) {
         return;
     }
-    QSet<QUuid> ids;
-    for (const QModelIndex& row : m_table->selectionModel()->selectedRows()) {
-        ids.insert(m_tableModel->orderAt(row.row())->id);
-    }
-    m_list.setSelectedOrderIDs(std::move(ids));
+    m_list.setSelectedOrderIDs(idsOfSelectedRows(m_table, OrderTableModel::idRole));
     showSelection();
 }
 

@@ -154,14 +154,10 @@ void TemplatesView::applySelectionToTable() {
     selectRowsWithIDs(m_table, m_screen.selectedIDs(), TemplatesTableModel::idRole);
 }
 
-void TemplatesView::takeSelectionFromTable(const QItemSelection& selected, const QItemSelection& deselected) {
+void TemplatesView::takeSelectionFromTable() {
     if (m_applyingSelection)
         return;
-    // Only rows the table shows change; selected templates that the filters hide stay selected.
-    for (const QModelIndex& index : deselected.indexes())
-        m_screen.deselect(index.data(TemplatesTableModel::idRole).toUuid());
-    for (const QModelIndex& index : selected.indexes())
-        m_screen.select(index.data(TemplatesTableModel::idRole).toUuid());
+    m_screen.setSelectedIDs(idsOfSelectedRows(m_table, TemplatesTableModel::idRole));
     updateActions();
 }
 

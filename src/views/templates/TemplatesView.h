@@ -6,7 +6,6 @@
 
 class QAction;
 class QCheckBox;
-class QItemSelection;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -45,7 +44,7 @@ private:
     void refresh();
     void refreshTable();
     void applySelectionToTable();
-    void takeSelectionFromTable(const QItemSelection& selected, const QItemSelection& deselected);
+    void takeSelectionFromTable();
     void updateActions();
     void deleteTemplate(DesignTemplate* designTemplate);
     void setStatusMessage(const QString& message);

@@ -113,7 +113,7 @@ TEST_F(ProofsProductionViewTest, EmptyStoreShowsBothPlaceholdersAndNoNewProof) {
     EXPECT_EQ(view->findChild<QLabel*>(QStringLiteral("queueCount"))->text(), "0");
 }
 
-TEST_F(ProofsProductionViewTest, QueueHidesFinishedOrdersUntilTheCheckboxAndKeepsAHiddenSelection) {
+TEST_F(ProofsProductionViewTest, QueueHidesFinishedOrdersUntilTheCheckboxAndAHiddenOrderIsNotShown) {
     addOrder(context, "FHW-1", addCustomer(context, "Ann"), utc("2026-03-10T12:00:00.000Z"));
     addOrder(context, "FHW-2", nullptr, utc("2026-03-08T12:00:00.000Z"), OrderStatus::completed);
     addOrder(context, "FHW-3", nullptr, utc("2026-03-12T12:00:00.000Z"), OrderStatus::inProduction);
@@ -131,10 +131,10 @@ TEST_F(ProofsProductionViewTest, QueueHidesFinishedOrdersUntilTheCheckboxAndKeep
     search("ann");
     EXPECT_EQ(queued(), QStringList{"FHW-1"});
     EXPECT_EQ(selectedRow(), QString());
-    EXPECT_EQ(infoRow("Order"), QStringList{"FHW-3"}) << "a hidden selection keeps its panels";
+    EXPECT_EQ(infoRow("Order"), QStringList{"FHW-1"}) << "the first queued order, not the hidden one";
     search("zzz");
-    EXPECT_EQ(shownPlaceholders(view.get()), QStringList{"Nothing waiting"});
-    EXPECT_EQ(infoRow("Order"), QStringList{"FHW-3"});
+    EXPECT_EQ(shownPlaceholders(view.get()), (QStringList{"No production orders", "Nothing waiting"}));
+    EXPECT_FALSE(enabled("New Proof"));
 }
 
 // In a 1024 x 700 window and at 150 % the production sheet's Due, Balance and Profit, its Export Sheet,
