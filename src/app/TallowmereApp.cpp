@@ -1,5 +1,7 @@
 #include "app/TallowmereApp.h"
 
+#include "app/MainWindow.h"
+#include "app/StartupNotice.h"
 #include "app/StoreOpening.h"
 #include "services/BundleIdentityMigrationService.h"
 
@@ -17,7 +19,7 @@ TallowmereApp::~TallowmereApp() {
 
 bool TallowmereApp::start() {
     // Legacy store files must be in place before the store opens.
-    runStartupMigration();
+    const QString migrationNotice = runStartupMigration();
     // The window opens while the records are read; a store found damaged on the way ends the run.
     m_container = openStoreOrExplain(m_fileManager.applicationSupportDirectory(), BackgroundLoad{},
                                      [] { QCoreApplication::exit(1); });
@@ -25,14 +27,17 @@ bool TallowmereApp::start() {
         return false;
     m_windows = std::make_unique<WindowGroup>(
         SharedServices{m_container->mainContext(), m_desktop.desktop(), systemClock()});
-    m_windows->openWindow();
+    MainWindow* window = m_windows->openWindow();
+    if (!migrationNotice.isEmpty())
+        showStartupNotice(window, migrationNotice);
     return true;
 }
 
-void TallowmereApp::runStartupMigration() {
+QString TallowmereApp::runStartupMigration() {
     QSettings userDefaults;
     BundleIdentityMigrationService migration(m_fileManager, userDefaults);
     migration.prepareMigrationIfNeeded();
+    return migration.ownerNotice();
 }
 
 } // namespace tallowmere

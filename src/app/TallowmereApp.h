@@ -12,7 +12,8 @@
 namespace tallowmere {
 
 // The application: carries legacy data over, opens the store in the data folder, then opens the
-// first main window while the store reads its records. While it runs, no picker or number field of any window
+// first main window while the store reads its records, and tells the owner there when the legacy data
+// could not be carried over. While it runs, no picker or number field of any window
 // takes the mouse wheel unless it has focus.
 class TallowmereApp {
 public:
@@ -27,7 +28,8 @@ public:
     bool start();
 
 private:
-    void runStartupMigration();
+    // What the owner must be told about the migration, or nothing.
+    QString runStartupMigration();
 
     WheelGuard m_wheelGuard;
     FileManager m_fileManager;

@@ -1,6 +1,8 @@
 #include "services/BundleIdentityMigrationService.h"
 
 #include "core/BundleIdentifiers.h"
+#include "models/TallowmereSchema.h"
+#include "store/ModelContainer.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -20,6 +22,7 @@ const QString failedMessagePrefix = QStringLiteral("Bundle identity migration fa
 const QString currentStoreExistsNote = QStringLiteral(" skipped because a current store already exists");
 const QString linkLeftOutNote = QStringLiteral(" not copied because it links outside its folder");
 const QString formerProductFolderName = QStringLiteral("Fernhollow");
+const QString setAsideFolderName = QStringLiteral("Empty store set aside");
 
 QString key(const char* suffix) {
     return BundleIdentityMigrationService::keyPrefix() + QLatin1String(suffix);
@@ -57,6 +60,31 @@ std::optional<QString> storedText(const QSettings& settings, const QString& text
     if (value.typeId() != QMetaType::QString)
         return std::nullopt;
     return value.toString();
+}
+
+template <class... R> bool holdsRecords(const ModelContext& context, RecordTypeList<R...>) {
+    return ((context.count<R>() != 0) || ...);
+}
+
+// Errors that say nothing about the store itself: a later start may open it.
+bool isPassingError(StoreError::Kind kind) {
+    using Kind = StoreError::Kind;
+    return kind == Kind::locked || kind == Kind::lockedByAnotherProgram || kind == Kind::diskFull ||
+           kind == Kind::diskError;
+}
+
+QString failedNotice(const QString& reason, const QString& folder) {
+    return QStringLiteral("Your earlier Tallowmere data could not be brought over: %1\n\nIt is still in "
+                          "“%2”, as it was. Tallowmere tries again at its next start, as long as nothing "
+                          "has been entered here by then.")
+        .arg(reason, folder);
+}
+
+QString keptApartNotice(const QString& folder) {
+    return QStringLiteral("Your earlier Tallowmere data was not brought over: it could not be at an earlier "
+                          "start, and records have been entered here since. Nothing was overwritten. The "
+                          "earlier data is still in “%1”.")
+        .arg(folder);
 }
 
 } // namespace
@@ -136,24 +164,35 @@ BundleIdentityMigrationReport BundleIdentityMigrationService::prepareMigrationIf
         return report;
     }
 
+    m_placedStoreFiles.clear();
+    m_keptApartFolder.clear();
+    m_ownerNotice.clear();
     try {
-        BundleIdentityMigrationReport report = runMigration();
+        BundleIdentityMigrationReport report = runMigration(status.has_value());
         store(report);
         log(report);
+        if (!m_keptApartFolder.isEmpty())
+            m_ownerNotice = keptApartNotice(m_keptApartFolder);
         return report;
     } catch (const std::exception& error) {
+        removePlacedStoreFiles();
         const QString description = QString::fromUtf8(error.what());
         BundleIdentityMigrationReport report{
             BundleIdentityMigrationStatus::failed, {}, {}, failedMessagePrefix + description};
         store(report);
         m_logger.log(LogLevel::error, failedMessagePrefix + description);
+        m_ownerNotice = failedNotice(description, earlierDataFolder());
         return report;
     }
 }
 
-BundleIdentityMigrationReport BundleIdentityMigrationService::runMigration() {
+// After a failed run the application opened a store of its own. While that store holds no record, the
+// first legacy store found takes its place and it is set aside; once it holds one, the legacy store is
+// kept apart and the owner is told where it is.
+BundleIdentityMigrationReport BundleIdentityMigrationService::runMigration(bool afterFailure) {
     ItemLists items;
     bool legacyDataFound = false;
+    bool mayReplaceEmptyStore = afterFailure;
     const qsizetype currentStoreFileCount = storeFiles(m_currentSupportURL).size();
 
     for (const QString& legacyFolder : m_legacySupportURLs) {
@@ -162,9 +201,17 @@ BundleIdentityMigrationReport BundleIdentityMigrationService::runMigration() {
             continue;
         legacyDataFound = true;
 
-        if (storeFiles(m_currentSupportURL).isEmpty()) {
+        const QStringList currentFiles = storeFiles(m_currentSupportURL);
+        QStringList emptyStoreFiles;
+        if (std::exchange(mayReplaceEmptyStore, false) && !currentFiles.isEmpty()) {
+            if (currentStoreHoldsRecords())
+                m_keptApartFolder = legacyFolder;
+            else // listed again: opening the store takes a stale lock file away
+                emptyStoreFiles = storeFiles(m_currentSupportURL);
+        }
+        if (currentFiles.isEmpty() || !emptyStoreFiles.isEmpty()) {
             m_fileManager.createDirectory(m_currentSupportURL);
-            copyStoreFilesTogether(legacyFiles, legacyFolder, items);
+            copyStoreFilesTogether(legacyFiles, legacyFolder, emptyStoreFiles, items);
         } else {
             for (const QString& file : legacyFiles)
                 items.skipped.append(file + currentStoreExistsNote);
@@ -217,24 +264,43 @@ QStringList BundleIdentityMigrationService::storeFiles(const QString& folder) co
     return files;
 }
 
+// Whether the current store holds a record. A store the application cannot use, or store files without
+// its database, count as holding some and are never touched; a store that is in use or cannot be read
+// just now ends the run, so that a later start looks again.
+bool BundleIdentityMigrationService::currentStoreHoldsRecords() const {
+    if (!m_fileManager.itemExists(
+            joined(m_currentSupportURL, QString::fromLatin1(ModelContainer::storeFileName))))
+        return true;
+    try {
+        ModelContainer store(m_currentSupportURL, recordTypes(TallowmereSchema()));
+        return holdsRecords(store.mainContext(), TallowmereSchema());
+    } catch (const StoreError& error) {
+        if (isPassingError(error.kind()))
+            throw FileSystemError(error.message());
+        return true;
+    }
+}
+
 // A store is its database file together with its journal files. They are copied under hidden names
 // first and put in place only when every one has copied, so a run that fails half way leaves no
 // partial store behind (the application would otherwise open a database without its journal), and
-// the next run copies the whole set again.
+// the next run copies the whole set again. A store without records that stands in the way is set aside
+// just before.
 void BundleIdentityMigrationService::copyStoreFilesTogether(const QStringList& legacyFiles,
-                                                            const QString& legacyFolder, ItemLists& items) {
+                                                            const QString& legacyFolder,
+                                                            const QStringList& emptyStoreFiles,
+                                                            ItemLists& items) {
     struct StagedFile {
         QString source;
         QString staging;
         QString destination;
     };
     std::vector<StagedFile> staged;
-    std::vector<QString> placed;
     try {
         for (const QString& file : legacyFiles) {
             const QString name = QFileInfo(file).fileName();
             const QString destination = joined(m_currentSupportURL, name);
-            if (m_fileManager.itemExists(destination)) {
+            if (m_fileManager.itemExists(destination) && !emptyStoreFiles.contains(destination)) {
                 items.skipped.append(file + QStringLiteral(" -> ") + destination +
                                      QStringLiteral(" already exists"));
                 continue;
@@ -248,18 +314,58 @@ void BundleIdentityMigrationService::copyStoreFilesTogether(const QStringList& l
             if (leftOut.contains(file))
                 staged.pop_back();
         }
+        setAside(emptyStoreFiles);
         for (const StagedFile& file : staged) {
             m_fileManager.moveItem(file.staging, file.destination);
-            placed.push_back(file.destination);
+            m_placedStoreFiles.append(file.destination);
             items.copied.append(file.source + QStringLiteral(" -> ") + file.destination);
         }
     } catch (...) {
         for (const StagedFile& file : staged)
             m_fileManager.removeItem(file.staging);
-        for (const QString& destination : placed)
-            m_fileManager.removeItem(destination);
         throw;
     }
+}
+
+// Moves the files of a store without records into a new folder beside them.
+void BundleIdentityMigrationService::setAside(const QStringList& emptyStoreFiles) {
+    if (emptyStoreFiles.isEmpty())
+        return;
+    QString folder = joined(m_currentSupportURL, setAsideFolderName);
+    for (int number = 2; m_fileManager.itemExists(folder); ++number)
+        folder = joined(m_currentSupportURL, setAsideFolderName + u' ' + QString::number(number));
+    m_fileManager.createDirectory(folder);
+    for (const QString& file : emptyStoreFiles)
+        m_fileManager.moveItem(file, joined(folder, QFileInfo(file).fileName()));
+    m_logger.log(
+        LogLevel::info,
+        QStringLiteral("Bundle identity migration set the empty current store aside in %1.").arg(folder));
+}
+
+// A failed run takes back the copies of the legacy store it put in place, journals before the database,
+// so that the current folder is as it was and the owner is rightly told that the earlier data is not
+// there. The legacy files themselves stay as they are.
+void BundleIdentityMigrationService::removePlacedStoreFiles() {
+    try {
+        for (auto file = m_placedStoreFiles.crbegin(); file != m_placedStoreFiles.crend(); ++file)
+            m_fileManager.removeItem(*file);
+    } catch (const std::exception&) {
+        // A copy that cannot be removed stays; the failure being reported is the first one.
+    }
+}
+
+// Where the legacy data is: the first legacy folder with store files, else the folder of the first legacy
+// preferences file.
+QString BundleIdentityMigrationService::earlierDataFolder() const {
+    for (const QString& folder : m_legacySupportURLs) {
+        if (!storeFiles(folder).isEmpty())
+            return folder;
+    }
+    for (const auto& pair : m_preferenceMigrationPairs) {
+        if (m_fileManager.itemExists(pair.source))
+            return QFileInfo(pair.source).path();
+    }
+    return m_legacySupportURLs.value(0);
 }
 
 void BundleIdentityMigrationService::copyItemIfDestinationIsEmpty(const QString& source,

@@ -48,7 +48,9 @@ struct BundleIdentityMigrationFilePair {
 
 // Carries the data of builds that ran under the legacy bundle identifier over to the
 // current locations, once, at start-up. Copies only to paths where nothing exists and
-// records the outcome in the user-defaults store.
+// records the outcome in the user-defaults store. A failed run is tried again at every start; the
+// store the application made meanwhile is set aside (never deleted) while it holds no record, so that
+// the legacy store can take its place. Nothing is ever overwritten or deleted.
 class BundleIdentityMigrationService {
 public:
     BundleIdentityMigrationService(
@@ -59,6 +61,10 @@ public:
         std::optional<QList<BundleIdentityMigrationFilePair>> preferenceMigrationPairs = std::nullopt);
 
     BundleIdentityMigrationReport prepareMigrationIfNeeded();
+    // What the owner is to be told after the last run, or nothing: that the earlier data could not be
+    // brought over, why and where it still is; or, after a failure, that it was kept apart because
+    // records have been entered in the current store since, and where it is.
+    const QString& ownerNotice() const { return m_ownerNotice; }
 
     static QString defaultCurrentApplicationSupportURL(const FileManager& fileManager,
                                                        const QString& homeDirectory);
@@ -81,10 +87,14 @@ private:
         QStringList skipped;
     };
 
-    BundleIdentityMigrationReport runMigration();
+    BundleIdentityMigrationReport runMigration(bool afterFailure);
     QStringList storeFiles(const QString& folder) const;
+    bool currentStoreHoldsRecords() const;
     void copyStoreFilesTogether(const QStringList& legacyFiles, const QString& legacyFolder,
-                                ItemLists& items);
+                                const QStringList& emptyStoreFiles, ItemLists& items);
+    void setAside(const QStringList& emptyStoreFiles);
+    void removePlacedStoreFiles();
+    QString earlierDataFolder() const;
     void copyItemIfDestinationIsEmpty(const QString& source, const QString& destination,
                                       const QString& confinedTo, ItemLists& items);
     void store(const BundleIdentityMigrationReport& report);
@@ -96,6 +106,10 @@ private:
     QStringList m_legacySupportURLs;
     QList<BundleIdentityMigrationFilePair> m_preferenceMigrationPairs;
     Logger m_logger;
+    // The store files the running migration has put in place; taken back when the run fails.
+    QStringList m_placedStoreFiles;
+    QString m_keptApartFolder;
+    QString m_ownerNotice;
 };
 
 } // namespace tallowmere

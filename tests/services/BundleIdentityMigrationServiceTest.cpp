@@ -1,6 +1,8 @@
 #include "services/BundleIdentityMigrationService.h"
 
+#include "models/TallowmereSchema.h"
 #include "platform/QtTestPrinters.h"
+#include "store/ModelContainer.h"
 
 #include <gtest/gtest.h>
 
@@ -369,6 +371,25 @@ TEST_F(MigrationTest, AFailedRunNeverMixesLegacyFilesIntoADifferentStore) {
     EXPECT_EQ(report.status, BundleIdentityMigrationStatus::completedCopiedLegacyData); // the preferences
     EXPECT_FALSE(QFileInfo::exists(path(current, "default.store-wal")));
     EXPECT_EQ(contents(current + "/default.store"), "the owner's own store");
+}
+
+// After a failure, a current store that another Tallowmere holds open is neither looked into nor moved:
+// the run fails again, says why, and a later start brings the legacy store over.
+TEST_F(MigrationTest, AfterAFailureAStoreInUseIsLeftAloneAndTriedAgainLater) {
+    makeFile(container + "/default.store", "pages");
+    settings->setValue(BundleIdentityMigrationService::keyPrefix() + "status", "failed");
+    auto running = std::make_unique<ModelContainer>(path(current), recordTypes(TallowmereSchema()));
+
+    BundleIdentityMigrationService service(fileManager, *settings, home.path());
+    const auto report = service.prepareMigrationIfNeeded();
+    EXPECT_EQ(report.status, BundleIdentityMigrationStatus::failed);
+    EXPECT_TRUE(report.message.contains(path(current, "default.store")));
+    EXPECT_TRUE(service.ownerNotice().contains("“" + path(container) + "”"));
+    EXPECT_NE(contents(current + "/default.store"), "pages");
+
+    running.reset();
+    EXPECT_EQ(migrate().status, BundleIdentityMigrationStatus::completedCopiedLegacyData);
+    EXPECT_EQ(contents(current + "/default.store"), "pages");
 }
 
 TEST_F(MigrationTest, LinksOutOfTheLegacyFolderAreNeverFollowed) {

@@ -1,0 +1,16 @@
+#include "app/StartupNotice.h"
+
+#include <QMessageBox>
+
+namespace tallowmere {
+
+void showStartupNotice(QWidget* window, const QString& notice) {
+    auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Tallowmere Workshop"), QString(),
+                                QMessageBox::Ok, window);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setTextFormat(Qt::PlainText);
+    box->setText(notice);
+    box->open();
+}
+
+} // namespace tallowmere
