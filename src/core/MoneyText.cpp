@@ -1,47 +1,33 @@
 #include "core/MoneyText.h"
 
-#include "core/AppLocale.h"
-
 namespace tallowmere {
 
 QString plainNumber(const Decimal& value) {
     return value.rounded(4, RoundingMode::plain).toString();
 }
 
-namespace {
-
-// `value`, already rounded, as `prefix` and the grouped whole part, then the locale's decimal point and
-// at least `minimumFractionDigits` fraction digits; the locale's minus sign comes first: "-$5.00".
-QString localizedDecimal(const Decimal& value, int minimumFractionDigits, const QString& prefix) {
-    const QLocale locale = appLocale();
-    const QString plain = value.abs().toString();
-    const qsizetype point = plain.indexOf(u'.');
-    const QString whole = point < 0 ? plain : plain.left(point);
-    const QString fraction =
-        (point < 0 ? QString() : plain.mid(point + 1)).leftJustified(minimumFractionDigits, u'0');
-
-    QString text = prefix;
-    const QString separator = locale.groupSeparator();
-    for (qsizetype i = 0; i < whole.size(); ++i) {
-        if (i > 0 && (whole.size() - i) % 3 == 0)
-            text += separator;
-        text += whole[i];
-    }
-    if (!fraction.isEmpty())
-        text += locale.decimalPoint() + fraction;
-    if (value.isNegative())
-        text.prepend(locale.negativeSign());
-    return text;
+QString localeNumberText(const Decimal& value, LocaleNumberFormat::Grouping grouping, const QLocale& locale) {
+    const LocaleNumberFormat format = LocaleNumberFormat::of(locale);
+    const QString text = format.digits(value.abs().toString(), grouping);
+    return value.isNegative() ? format.negativeSign + text : text;
 }
 
-} // namespace
-
 QString currencyString(const Decimal& value) {
-    return localizedDecimal(value.rounded(2, RoundingMode::bankers), 2, QStringLiteral("$"));
+    const Decimal cents = value.rounded(2, RoundingMode::bankers);
+    const LocaleNumberFormat format = LocaleNumberFormat::of(appLocale());
+    QString plain = cents.abs().toString();
+    qsizetype point = plain.indexOf(u'.');
+    if (point < 0) {
+        point = plain.size();
+        plain += u'.';
+    }
+    const QString text =
+        u'$' + format.digits(plain.leftJustified(point + 3, u'0'), LocaleNumberFormat::Grouping::locale);
+    return cents.isNegative() ? format.negativeSign + text : text;
 }
 
 QString numberText(const Decimal& value) {
-    return localizedDecimal(value.rounded(4, RoundingMode::plain), 0, QString());
+    return localeNumberText(value.rounded(4, RoundingMode::plain), LocaleNumberFormat::Grouping::locale);
 }
 
 QString percentageText(const Decimal& percentage) {

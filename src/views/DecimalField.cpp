@@ -55,24 +55,24 @@ std::optional<Decimal> DecimalField::parse(const QString& text) {
 
 namespace {
 
-bool isMinus(QStringView rest, const QString& negativeSign) {
-    return rest.front() == u'-' || rest.front() == u'\u2212' || rest.startsWith(negativeSign);
+bool isAsciiDigit(QChar c) {
+    return c >= u'0' && c <= u'9';
 }
 
 } // namespace
 
 std::optional<Decimal> DecimalField::parse(const QString& text, const QLocale& locale) {
     const QString decimalPoint = locale.decimalPoint();
-    const QString negativeSign = locale.negativeSign();
-    QStringView rest = QStringView(text).trimmed();
+    const QString plain = withPlainDigitsAndSigns(text, locale);
+    QStringView rest = QStringView(plain).trimmed();
     bool negative = false;
     if (rest.startsWith(u'(') && rest.endsWith(u')')) {
         negative = true;
         rest = rest.mid(1, rest.size() - 2);
     }
     // Before the number: signs, the currency sign and spaces.
-    while (!rest.isEmpty() && !rest.front().isDigit() && !rest.startsWith(decimalPoint)) {
-        if (isMinus(rest, negativeSign)) {
+    while (!rest.isEmpty() && !isAsciiDigit(rest.front()) && !rest.startsWith(decimalPoint)) {
+        if (rest.front() == u'-') {
             negative = !negative;
         } else if (!rest.front().isSpace() && rest.front() != u'$' && rest.front() != u'+') {
             return std::nullopt;
@@ -86,7 +86,7 @@ std::optional<Decimal> DecimalField::parse(const QString& text, const QLocale& l
     const bool hasPoint = rest.startsWith(decimalPoint);
     if (hasPoint) {
         rest = rest.mid(decimalPoint.size());
-        while (!rest.isEmpty() && rest.front().isDigit()) {
+        while (!rest.isEmpty() && isAsciiDigit(rest.front())) {
             fraction += rest.front();
             rest = rest.mid(1);
         }
@@ -109,24 +109,7 @@ QString DecimalField::displayText(const Decimal& value) const {
     if (m_style == Style::money) {
         return currencyString(value);
     }
-    const QLocale locale = appLocale();
-    const QString plain = value.abs().toString();
-    const qsizetype point = plain.indexOf(u'.');
-    const QString whole = point < 0 ? plain : plain.left(point);
-    QString text;
-    for (qsizetype i = 0; i < whole.size(); ++i) {
-        if (i > 0 && (whole.size() - i) % 3 == 0) {
-            text += locale.groupSeparator();
-        }
-        text += whole[i];
-    }
-    if (point >= 0) {
-        text += locale.decimalPoint() + plain.mid(point + 1);
-    }
-    if (value.isNegative()) {
-        text.prepend(locale.negativeSign());
-    }
-    return text;
+    return localeNumberText(value, LocaleNumberFormat::Grouping::locale);
 }
 
 } // namespace tallowmere

@@ -1,3 +1,4 @@
+#include "models/AIProjectModels.h"
 #include "viewmodels/designer/LeadingNumber.h"
 #include "viewmodels/library/MaterialCostText.h"
 #include "viewmodels/planning/PlanningNumbers.h"
@@ -8,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <span>
 
 namespace tallowmere {
 namespace {
@@ -107,6 +109,105 @@ TEST(TypedNumbersTest, EveryWholeNumberFieldReadsAGroupedNumberAsTheNumberWritte
         EXPECT_EQ(AISettingsForm::readNumber(AINumberField::monthlyTokenLimit, typed, c.locale).value,
                   expected)
             << "AI limit, " << label;
+    }
+}
+
+// Each reader with the text its field shows for a value.
+struct ShownAndRead {
+    const char* name;
+    std::function<QString(const Decimal&, const QLocale&)> shown;
+    Reader read;
+};
+
+AIConfiguration configurationWith(AINumberField field, const Decimal& value) {
+    AIConfiguration configuration;
+    switch (field) {
+    case AINumberField::monthlyBudget:
+        configuration.monthlyBudget = value;
+        break;
+    case AINumberField::monthlyRequestLimit:
+        configuration.monthlyRequestLimit = value.clampedInt64();
+        break;
+    case AINumberField::monthlyTokenLimit:
+        configuration.monthlyTokenLimit = value.clampedInt64();
+        break;
+    case AINumberField::estimatedAverageCostPerRequest:
+        configuration.estimatedAverageCostPerRequest = value;
+        break;
+    }
+    return configuration;
+}
+
+ShownAndRead aiField(const char* name, AINumberField field) {
+    return {name,
+            [field](const Decimal& value, const QLocale& locale) {
+                return AISettingsForm::numberText(configurationWith(field, value), field, locale);
+            },
+            [field](const QString& text, const QLocale& locale) {
+                return AISettingsForm::readNumber(field, text, locale).value;
+            }};
+}
+
+// Whatever a number field shows, in any locale, reads back as the value shown: figure, shown text,
+// read value.
+TEST(TypedNumbersTest, EveryReaderReadsBackWhatItsFieldShows) {
+    const QLocale locales[] = {
+        english,
+        german,
+        french,
+        QLocale(QLocale::German, QLocale::Switzerland),
+        QLocale(QLocale::Swedish, QLocale::Sweden),
+        QLocale(QLocale::English, QLocale::India),
+        QLocale(QLocale::Arabic, QLocale::Egypt),
+        QLocale(QLocale::Persian, QLocale::Iran),
+    };
+    const auto leadingShown = [](const Decimal& value, const QLocale& locale) {
+        return leadingNumberText(value, locale);
+    };
+    const ShownAndRead decimalFields[] = {
+        {"design number", leadingShown, decimalReaders[0].second},
+        {"planning figure", leadingShown, decimalReaders[1].second},
+        {"material cost",
+         [](const Decimal& value, const QLocale& locale) { return materialCostText(value, locale); },
+         decimalReaders[2].second},
+        aiField("AI budget", AINumberField::monthlyBudget),
+        aiField("AI cost per request", AINumberField::estimatedAverageCostPerRequest),
+    };
+    const ShownAndRead wholeFields[] = {
+        {"planning whole number",
+         [](const Decimal& value, const QLocale& locale) {
+             return locale.toString(qlonglong(value.clampedInt64()));
+         },
+         [](const QString& text, const QLocale& locale) {
+             const std::optional<std::int64_t> whole = readWholeNumber(text, locale);
+             return whole ? std::optional<Decimal>(*whole) : std::nullopt;
+         }},
+        aiField("AI request limit", AINumberField::monthlyRequestLimit),
+        aiField("AI token limit", AINumberField::monthlyTokenLimit),
+    };
+    const char* wholeFigures[] = {"0", "22", "-5", "1000", "100000", "-12345678", "9223372036854775807"};
+    const char* decimalFigures[] = {"12.5", "-0.0001", "1234.5", "-1234567.25",
+                                    "99999999999999999999999999999999999"};
+    for (const QLocale& locale : locales) {
+        for (const ShownAndRead& field : decimalFields) {
+            for (const auto& figures :
+                 {std::span<const char* const>(wholeFigures), std::span<const char* const>(decimalFigures)}) {
+                for (const char* figure : figures) {
+                    const QString shown = field.shown(dec(figure), locale);
+                    EXPECT_EQ(field.read(shown, locale), dec(figure))
+                        << field.name << ", " << locale.name().toStdString() << ": " << figure
+                        << " shown as \"" << shown.toStdString() << '"';
+                }
+            }
+        }
+        for (const ShownAndRead& field : wholeFields) {
+            for (const char* figure : wholeFigures) {
+                const QString shown = field.shown(dec(figure), locale);
+                EXPECT_EQ(field.read(shown, locale), dec(figure))
+                    << field.name << ", " << locale.name().toStdString() << ": " << figure << " shown as \""
+                    << shown.toStdString() << '"';
+            }
+        }
     }
 }
 

@@ -6,16 +6,15 @@
 namespace tallowmere {
 
 std::optional<Decimal> readLeadingNumber(const QString& text, const QLocale& locale) {
-    const LeadingNumber number = readLeadingNumberText(QStringView(text).trimmed(), locale);
+    const LeadingNumber number = readLeadingNumberText(text, locale);
     if (!number.found())
         return std::nullopt;
     return Decimal::fromString(number.plainText());
 }
 
 QString leadingNumberText(const Decimal& value, const QLocale& locale) {
-    QString text = plainNumber(value);
-    text.replace(u'.', locale.decimalPoint());
-    return text;
+    return localeNumberText(value.rounded(4, RoundingMode::plain), LocaleNumberFormat::Grouping::none,
+                            locale);
 }
 
 } // namespace tallowmere

@@ -18,8 +18,8 @@ namespace tallowmere {
 // "abc", "-" and "." give nothing.
 std::optional<Decimal> readLeadingNumber(const QString& text, const QLocale& locale = appLocale());
 
-// The short text of a design number (rounded to four places, no trailing zeros) with the locale's
-// decimal separator; readLeadingNumber reads it back.
+// The short text of a design number (rounded to four places, no trailing zeros, not grouped) in the
+// locale's digits, minus sign and decimal separator; readLeadingNumber reads it back.
 QString leadingNumberText(const Decimal& value, const QLocale& locale = appLocale());
 
 } // namespace tallowmere

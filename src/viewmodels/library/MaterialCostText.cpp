@@ -7,7 +7,7 @@ namespace tallowmere {
 
 namespace {
 
-qsizetype digitsFrom(const QString& text, qsizetype i) {
+qsizetype digitsFrom(QStringView text, qsizetype i) {
     while (i < text.size() && text[i] >= u'0' && text[i] <= u'9')
         ++i;
     return i;
@@ -16,27 +16,22 @@ qsizetype digitsFrom(const QString& text, qsizetype i) {
 } // namespace
 
 std::optional<Decimal> readMaterialCost(const QString& text, const QLocale& locale) {
-    const QString trimmed = text.trimmed();
-    const LeadingNumber number = readLeadingNumberText(trimmed, locale);
+    const LeadingNumber number = readLeadingNumberText(text, locale);
     if (!number.found())
         return std::nullopt;
     QString written = number.plainText();
-    const qsizetype i = number.length;
-    if (i < trimmed.size() && (trimmed[i] == u'e' || trimmed[i] == u'E')) {
-        qsizetype start = i + 1;
-        if (start < trimmed.size() && (trimmed[start] == u'+' || trimmed[start] == u'-'))
-            ++start;
-        const qsizetype end = digitsFrom(trimmed, start);
+    const QStringView rest = number.rest;
+    if (rest.startsWith(u'e') || rest.startsWith(u'E')) {
+        const qsizetype start = rest.size() > 1 && (rest[1] == u'+' || rest[1] == u'-') ? 2 : 1;
+        const qsizetype end = digitsFrom(rest, start);
         if (end > start)
-            written += trimmed.mid(i, end - i);
+            written += rest.left(end);
     }
     return Decimal::fromString(written);
 }
 
 QString materialCostText(const Decimal& cost, const QLocale& locale) {
-    QString text = plainNumber(cost);
-    text.replace(u'.', locale.decimalPoint());
-    return text;
+    return localeNumberText(cost.rounded(4, RoundingMode::plain), LocaleNumberFormat::Grouping::none, locale);
 }
 
 } // namespace tallowmere

@@ -17,8 +17,8 @@ namespace tallowmere {
 // decimal comma). None when no number starts the text or the decimal cannot hold it ("1e99999").
 std::optional<Decimal> readMaterialCost(const QString& text, const QLocale& locale = QLocale());
 
-// How the field shows a cost: at most four fraction digits, no trailing zeros, no grouping, with the
-// locale's decimal separator ("12.5", "12,5").
+// How the field shows a cost: at most four fraction digits, no trailing zeros, no grouping, in the
+// locale's digits, minus sign and decimal separator ("12.5", "12,5", "١٢٫٥").
 QString materialCostText(const Decimal& cost, const QLocale& locale = QLocale());
 
 } // namespace tallowmere

@@ -14,7 +14,7 @@ std::optional<Decimal> readPlanningNumber(const QString& text, const QLocale& lo
 }
 
 std::optional<std::int64_t> readWholeNumber(const QString& text, const QLocale& locale) {
-    const std::optional<QString> digits = readWholeNumberText(QStringView(text).trimmed(), locale);
+    const std::optional<QString> digits = readWholeNumberText(text, locale);
     bool fits = false;
     const qlonglong value = digits ? digits->toLongLong(&fits) : 0;
     if (!fits)

@@ -12,7 +12,7 @@ namespace tallowmere {
 namespace {
 
 AINumberInput readDecimal(const QString& typed, const QLocale& locale) {
-    const LeadingNumber number = readLeadingNumberText(QStringView(typed).trimmed(), locale);
+    const LeadingNumber number = readLeadingNumberText(typed, locale);
     if (!number.found()) {
         return {std::nullopt, QStringLiteral("Type a number.")};
     }
@@ -25,7 +25,7 @@ AINumberInput readDecimal(const QString& typed, const QLocale& locale) {
 }
 
 AINumberInput readWholeNumber(const QString& typed, const QLocale& locale) {
-    const std::optional<QString> digits = readWholeNumberText(QStringView(typed).trimmed(), locale);
+    const std::optional<QString> digits = readWholeNumberText(typed, locale);
     if (!digits) {
         return {std::nullopt, QStringLiteral("Type a whole number.")};
     }
@@ -87,9 +87,10 @@ QString AISettingsForm::numberText(const AIConfiguration& configuration, AINumbe
     case AINumberField::monthlyBudget:
         return leadingNumberText(configuration.monthlyBudget, locale);
     case AINumberField::monthlyRequestLimit:
-        return QString::number(configuration.monthlyRequestLimit);
+        return localeNumberText(configuration.monthlyRequestLimit, LocaleNumberFormat::Grouping::none,
+                                locale);
     case AINumberField::monthlyTokenLimit:
-        return QString::number(configuration.monthlyTokenLimit);
+        return localeNumberText(configuration.monthlyTokenLimit, LocaleNumberFormat::Grouping::none, locale);
     case AINumberField::estimatedAverageCostPerRequest:
         break;
     }

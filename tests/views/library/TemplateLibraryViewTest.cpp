@@ -185,6 +185,38 @@ TEST_F(TemplateLibraryViewTest, TheOwnerOpensGeneratesRecalculatesAndCustomizes)
     EXPECT_EQ(status(), QStringLiteral("Exported chosen.json."));
 }
 
+// The material cost field reads the cost as it shows it, in the locale's digits and separators.
+TEST_F(TemplateLibraryViewTest, TheMaterialCostReadsWhatItShowsInEveryLocale) {
+    show();
+    search(masterNumbered(12)->title);
+    ASSERT_GE(m_view->state().filteredMasters().size(), 1u);
+    openCard(int(std::find(m_view->state().filteredMasters().begin(), m_view->state().filteredMasters().end(),
+                           masterNumbered(12)) -
+                 m_view->state().filteredMasters().begin()));
+    click(&detail(), QStringLiteral("Generate Local Detail"));
+    CraftTemplate* detailed = m_view->state().detailedTemplate(*masterNumbered(12));
+    ASSERT_NE(detailed, nullptr);
+    pickTab(TemplateDetailTab::pricing);
+    const QLocale locales[] = {
+        QLocale(QLocale::English, QLocale::UnitedStates), QLocale(QLocale::German, QLocale::Germany),
+        QLocale(QLocale::French, QLocale::France),        QLocale(QLocale::German, QLocale::Switzerland),
+        QLocale(QLocale::Swedish, QLocale::Sweden),       QLocale(QLocale::English, QLocale::India),
+        QLocale(QLocale::Arabic, QLocale::Egypt),         QLocale(QLocale::Persian, QLocale::Iran),
+    };
+    for (const QLocale& locale : locales) {
+        const ScopedDefaultLocale inLocale(locale);
+        for (const char* figure : {"12.5", "1234.5678", "100000"}) {
+            const QString shown = materialCostText(dec(figure));
+            QLineEdit* field = costField();
+            field->selectAll();
+            for (QChar c : shown)
+                QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(c), Qt::NoModifier);
+            click(&detail(), QStringLiteral("Calculate Profit"));
+            EXPECT_EQ(detailed->estimatedMaterialCost, dec(figure))
+                << locale.name().toStdString() << " \"" << shown.toStdString() << '"';
+        }
+    }
+}
 TEST_F(TemplateLibraryViewTest, AnotherMasterStartsTheDetailPaneAfresh) {
     show();
     TemplateMasterRecord* first = masterNumbered(1); // has a sample detailed template

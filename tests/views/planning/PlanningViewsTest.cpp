@@ -166,6 +166,37 @@ TEST(PlanningViewsTest, LaunchCenterReadsGroupedAndVeryLongGoals) {
     }
 }
 
+// The workdays field shows its figure in the locale's digits and reads them back, left as shown or
+// typed.
+TEST(PlanningViewsTest, LaunchCenterReadsTheDigitsItShows) {
+    const struct {
+        QLocale locale;
+        const char* shown;
+        const char* typed;
+    } cases[] = {
+        {QLocale(QLocale::Arabic, QLocale::Egypt), "٢٢", "٢٠"},
+        {QLocale(QLocale::Persian, QLocale::Iran), "۲۲", "۲۰"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.locale.name().toStdString());
+        const ScopedDefaultLocale locale(c.locale);
+        auto view = shown(new BusinessLaunchCenterView);
+        auto* workdays = named<PlanningNumberField>(view.get(), "Available workdays");
+        workdays->setFocus();
+        QTest::keyClick(workdays, Qt::Key_Return);
+        EXPECT_EQ(workdays->text(), QString::fromUtf8(c.shown));
+        EXPECT_EQ(workdays->toolTip(), "");
+        EXPECT_EQ(workdays->value(), 22);
+        workdays->selectAll();
+        for (QChar digit : QString::fromUtf8(c.typed))
+            QTest::sendKeyEvent(QTest::Click, workdays, Qt::Key_unknown, QString(digit), Qt::NoModifier);
+        QTest::keyClick(workdays, Qt::Key_Return);
+        EXPECT_EQ(workdays->value(), 20);
+        EXPECT_EQ(workdays->text(), QString::fromUtf8(c.typed));
+        EXPECT_EQ(workdays->toolTip(), "");
+    }
+}
+
 TEST(PlanningViewsTest, MarketingStudioFollowsTheInputs) {
     auto view = shown(new MarketingStudioView);
     auto* draft = view->findChild<QPlainTextEdit*>();
