@@ -116,14 +116,23 @@ const QMap<QString, QByteArray>& legacyStore() {
     return files;
 }
 
-// The store the application opens where it finds none, as it leaves it when it quits.
-const QMap<QString, QByteArray>& applicationsNewStore() {
-    static const QMap<QString, QByteArray> files = [] {
+// The store the application opens where it finds none, as it leaves it when it quits: as opened, or with
+// a customer the owner entered.
+const QMap<QString, QByteArray>& applicationsStore(bool entered) {
+    const auto made = [](bool withCustomer) {
         QTemporaryDir folder;
-        EXPECT_NE(openStoreOrExplain(folder.path()), nullptr);
+        std::unique_ptr<ModelContainer> store = openStoreOrExplain(folder.path());
+        EXPECT_NE(store, nullptr);
+        if (withCustomer) {
+            store->mainContext().insert(customer(QStringLiteral("Entered after the failure")));
+            EXPECT_TRUE(store->mainContext().save());
+        }
+        store.reset();
         return storeFiles(folder.path());
-    }();
-    return files;
+    };
+    static const QMap<QString, QByteArray> opened = made(false);
+    static const QMap<QString, QByteArray> withEntry = made(true);
+    return entered ? withEntry : opened;
 }
 
 // A home folder in which an earlier build left its store and a preferences file.
@@ -180,12 +189,14 @@ QString shownOverTheWindow(const QString& notice) {
 
 // A migration that fails at any one of its writes leaves the legacy data as it was and says so on screen,
 // with the reason and the folder. The application then opens a store of its own. The next start, with the
-// cause gone, brings the 21 customers over, setting that store aside, as long as it holds no record; once
-// the owner has entered one there, nothing is overwritten and the owner is told where the earlier data is.
+// cause gone, brings the store of 21 customers over whole, setting that store aside, as long as it holds
+// no record; once the owner has entered one there, nothing is overwritten and the owner is told where the
+// earlier data is.
 TEST(StartupMigrationTest, AFailedMigrationIsToldAndTriedAgainUntilTheOwnerHasEnteredSomething) {
     Home clean;
     clean.start();
     ASSERT_EQ(clean.status, BundleIdentityMigrationStatus::completedCopiedLegacyData);
+    ASSERT_EQ(storeFiles(clean.path(currentFolder)), legacyStore());
     ASSERT_EQ(customerNames(clean.path(currentFolder)).size(), 21);
     const int writes = clean.files.writes;
     ASSERT_GE(writes, 8);
@@ -210,12 +221,7 @@ TEST(StartupMigrationTest, AFailedMigrationIsToldAndTriedAgainUntilTheOwnerHasEn
 
             // The application then opens a store of its own, where the owner may enter a customer.
             EXPECT_EQ(storeFiles(home.path(currentFolder)), (QMap<QString, QByteArray>())) << where;
-            write(home.path(currentFolder), applicationsNewStore());
-            if (entered) {
-                ModelContainer store(home.path(currentFolder), schema());
-                store.mainContext().insert(customer(QStringLiteral("Entered after the failure")));
-                ASSERT_TRUE(store.mainContext().save());
-            }
+            write(home.path(currentFolder), applicationsStore(entered));
 
             home.files.failAt = 0;
             const QString nextNotice = home.start();
@@ -230,7 +236,7 @@ TEST(StartupMigrationTest, AFailedMigrationIsToldAndTriedAgainUntilTheOwnerHasEn
                 EXPECT_TRUE(nextNotice.contains("“" + home.path(legacyFolder) + "”")) << where;
             } else {
                 EXPECT_EQ(home.status, BundleIdentityMigrationStatus::completedCopiedLegacyData) << where;
-                EXPECT_EQ(customerNames(home.path(currentFolder)).size(), 21) << where;
+                EXPECT_EQ(storeFiles(home.path(currentFolder)), legacyStore()) << where;
                 EXPECT_EQ(nextNotice, QString()) << where;
                 const QString setAside = home.path(currentFolder + QStringLiteral("/Empty store set aside"));
                 EXPECT_TRUE(QFileInfo::exists(setAside + QStringLiteral("/default.store"))) << where;
