@@ -1,8 +1,9 @@
 #include "views/EditorFields.h"
 
+#include "views/cards/LongTextEdit.h"
+
 #include <QFormLayout>
 #include <QGroupBox>
-#include <QPlainTextEdit>
 #include <QStylePainter>
 #include <QTextDocument>
 
@@ -65,8 +66,9 @@ DecimalField* decimalField(DecimalField::Style style, const Decimal& value) {
     return field;
 }
 
-QPlainTextEdit* growingTextField(const QString& text, int minimumLines, int maximumLines) {
-    auto* field = new QPlainTextEdit(text);
+LongTextEdit* growingTextField(const QString& text, int minimumLines, int maximumLines) {
+    auto* field = new LongTextEdit;
+    field->setText(text);
     field->setTabChangesFocus(true);
     auto fit = [field, minimumLines, maximumLines] {
         const int lines = std::clamp(field->document()->blockCount(), minimumLines, maximumLines);

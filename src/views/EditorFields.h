@@ -9,9 +9,10 @@
 
 class QFormLayout;
 class QGroupBox;
-class QPlainTextEdit;
 
 namespace tallowmere {
+
+class LongTextEdit;
 
 // The building blocks the editor sheets share.
 
@@ -50,6 +51,6 @@ QGroupBox* formSection(const QString& title, QFormLayout*& form);
 DecimalField* decimalField(DecimalField::Style style, const Decimal& value);
 
 // A text field that grows with its text from `minimumLines` to `maximumLines` lines.
-QPlainTextEdit* growingTextField(const QString& text, int minimumLines = 2, int maximumLines = 5);
+LongTextEdit* growingTextField(const QString& text, int minimumLines = 2, int maximumLines = 5);
 
 } // namespace tallowmere

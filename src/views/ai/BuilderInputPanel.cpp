@@ -108,7 +108,7 @@ QWidget* BuilderInputPanel::makePastePanel() {
     m_pasted->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     m_pasted->setMinimumHeight(240);
     m_pasted->setTabChangesFocus(true);
-    connect(m_pasted, &QPlainTextEdit::textChanged, this, [this] {
+    connect(m_pasted, &LongTextEdit::textChanged, this, [this] {
         if (!m_syncing) {
             m_model.editPaste(m_pasted->text());
             emit edited();
@@ -182,14 +182,14 @@ QLineEdit* BuilderInputPanel::lineField(QString* answer, const QString& name) {
     return field;
 }
 
-QPlainTextEdit* BuilderInputPanel::multiLineField(QString* answer, int minLines, int maxLines,
-                                                  const QString& name) {
+LongTextEdit* BuilderInputPanel::multiLineField(QString* answer, int minLines, int maxLines,
+                                                const QString& name) {
     auto* field = new GrowingTextEdit(minLines, maxLines);
     field->setObjectName(name);
     const std::size_t index = m_texts.size();
-    connect(field, &QPlainTextEdit::textChanged, this, [this, field, answer, index] {
+    connect(field, &LongTextEdit::textChanged, this, [this, field, answer, index] {
         if (!m_syncing) {
-            *answer = field->toPlainText();
+            *answer = field->text();
             m_texts[index].shown = *answer;
             emit edited();
         }
@@ -317,7 +317,7 @@ void BuilderInputPanel::sync() {
     // Compared with the answer last shown, not with the field, which holds its line ends as "\n".
     for (MultiLineAnswer& text : m_texts) {
         if (text.shown != *text.answer) {
-            text.field->setPlainText(*text.answer);
+            text.field->setText(*text.answer);
             text.shown = *text.answer;
         }
     }

@@ -7,7 +7,6 @@
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class QPlainTextEdit;
 class QPushButton;
 class QToolButton;
 
@@ -48,13 +47,13 @@ private:
     QWidget* makeDesignSection();
     QWidget* makeControlsSection();
     QLineEdit* lineField(QString* answer, const QString& name);
-    QPlainTextEdit* multiLineField(QString* answer, int minLines, int maxLines, const QString& name);
+    LongTextEdit* multiLineField(QString* answer, int minLines, int maxLines, const QString& name);
 
     AIProjectBuilderModel& m_model;
     bool m_syncing = false;
     std::vector<std::pair<QLineEdit*, QString*>> m_lines;
     struct MultiLineAnswer {
-        QPlainTextEdit* field;
+        LongTextEdit* field;
         QString* answer;
         QString shown;
     };

@@ -7,8 +7,7 @@
 namespace tallowmere {
 
 GrowingTextEdit::GrowingTextEdit(int minLines, int maxLines, QWidget* parent)
-    : CappedTextEdit(defaultMaxLength, parent), m_minLines(minLines), m_maxLines(maxLines),
-      m_lines(minLines) {
+    : LongTextEdit(defaultMaxLength, parent), m_minLines(minLines), m_maxLines(maxLines), m_lines(minLines) {
     setTabChangesFocus(true);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     connect(document(), &QTextDocument::contentsChanged, this, &GrowingTextEdit::fitText);

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "views/cards/CappedTextEdit.h"
+#include "views/cards/LongTextEdit.h"
 
 namespace tallowmere {
 
 // A multi-line plain text field that grows with its text from `minLines` to `maxLines` lines and
 // scrolls beyond. Tab moves the focus on; a paste past the default limit is refused at the field.
-class GrowingTextEdit : public CappedTextEdit {
+class GrowingTextEdit : public LongTextEdit {
     Q_OBJECT
 public:
     GrowingTextEdit(int minLines, int maxLines, QWidget* parent = nullptr);

@@ -4,13 +4,13 @@
 #include "models/Customer.h"
 #include "services/CustomerActions.h"
 #include "views/EditorFields.h"
+#include "views/cards/LongTextEdit.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QVBoxLayout>
 
 namespace tallowmere {
@@ -24,8 +24,9 @@ QLineEdit* textField(const QString& placeholder, const QString& text) {
 }
 
 // A multi-line field that grows with its text from two to four lines, wrapped lines included.
-QPlainTextEdit* addressField(const QString& placeholder, const QString& text) {
-    auto* field = new QPlainTextEdit(text);
+LongTextEdit* addressField(const QString& placeholder, const QString& text) {
+    auto* field = new LongTextEdit;
+    field->setText(text);
     field->setPlaceholderText(placeholder);
     field->setTabChangesFocus(true);
     // The plain-text layout gives the document's height in lines.
@@ -63,7 +64,8 @@ CustomerEditorView::CustomerEditorView(ModelContext& context, Clock clock, Custo
     m_preferredContactMethod = casePicker(contactMethod);
     m_billingAddress = addressField(tr("Billing address"), source.billingAddress);
     m_shippingAddress = addressField(tr("Shipping address"), source.shippingAddress);
-    m_notes = new QPlainTextEdit(source.notes);
+    m_notes = new LongTextEdit;
+    m_notes->setText(source.notes);
     m_notes->setMinimumHeight(90);
     m_notes->setTabChangesFocus(true);
 
@@ -93,11 +95,11 @@ bool CustomerEditorView::submit() {
                             m_businessName->text(),
                             m_email->text(),
                             m_phoneNumber->text(),
-                            m_billingAddress->toPlainText(),
-                            m_shippingAddress->toPlainText(),
+                            m_billingAddress->text(),
+                            m_shippingAddress->text(),
                             chosenCase<PreferredContactMethod>(m_preferredContactMethod),
                             chosenCase<CustomerType>(m_customerType),
-                            m_notes->toPlainText()};
+                            m_notes->text()};
     const SaveOutcome<Customer> outcome = CustomerActions::save(m_context, m_customer, form, m_clock);
     if (!outcome.succeeded()) {
         refuse(outcome.refusal);

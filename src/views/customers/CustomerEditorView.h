@@ -5,9 +5,10 @@
 
 class QComboBox;
 class QLineEdit;
-class QPlainTextEdit;
 
 namespace tallowmere {
+
+class LongTextEdit;
 
 class Customer;
 class ModelContext;
@@ -37,9 +38,9 @@ private:
     QLineEdit* m_email;
     QLineEdit* m_phoneNumber;
     QComboBox* m_preferredContactMethod;
-    QPlainTextEdit* m_billingAddress;
-    QPlainTextEdit* m_shippingAddress;
-    QPlainTextEdit* m_notes;
+    LongTextEdit* m_billingAddress;
+    LongTextEdit* m_shippingAddress;
+    LongTextEdit* m_notes;
 };
 
 } // namespace tallowmere

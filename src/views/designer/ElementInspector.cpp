@@ -3,6 +3,7 @@
 #include "viewmodels/designer/DesignerElements.h"
 #include "views/EditorFields.h"
 #include "views/FieldNotes.h"
+#include "views/cards/LongTextEdit.h"
 #include "views/designer/ColorSwatch.h"
 #include "views/designer/LeadingNumberField.h"
 
@@ -11,7 +12,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QVBoxLayout>
 
 namespace tallowmere {
@@ -82,8 +82,8 @@ ElementInspector::ElementInspector(QWidget* parent) : QWidget(parent) {
             edit([&](DesignElementDTO& e) { e.*member = value; });
         });
     }
-    connect(m_text, &QPlainTextEdit::textChanged, this,
-            [this] { edit([&](DesignElementDTO& e) { e.text = m_text->toPlainText(); }); });
+    connect(m_text, &LongTextEdit::textChanged, this,
+            [this] { edit([&](DesignElementDTO& e) { e.text = m_text->text(); }); });
     connect(m_font, &QLineEdit::textEdited, this,
             [this](const QString& text) { edit([&](DesignElementDTO& e) { e.fontName = text; }); });
     connect(m_color, &QLineEdit::textEdited, this,
@@ -102,8 +102,8 @@ void ElementInspector::setElement(const DesignElementDTO& element) {
     m_width->setValue(element.width);
     m_height->setValue(element.height);
     m_rotation->setValue(element.rotationDegrees);
-    if (m_text->toPlainText() != element.text)
-        m_text->setPlainText(element.text);
+    if (m_text->text() != element.text)
+        m_text->setText(element.text);
     m_font->setText(element.fontName);
     m_color->setText(element.fillColorHex);
     m_showing = false;

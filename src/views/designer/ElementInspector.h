@@ -10,9 +10,10 @@ class QCheckBox;
 class QFormLayout;
 class QLabel;
 class QLineEdit;
-class QPlainTextEdit;
 
 namespace tallowmere {
+
+class LongTextEdit;
 
 class ColorSwatch;
 class LeadingNumberField;
@@ -50,7 +51,7 @@ private:
     LeadingNumberField* m_rotation;
     QLabel* m_sizeNote;
     QFormLayout* m_appearance;
-    QPlainTextEdit* m_text;
+    LongTextEdit* m_text;
     QLineEdit* m_font;
     QLineEdit* m_color;
     ColorSwatch* m_swatch;

@@ -5,11 +5,10 @@
 #include "models/AIProjectModels.h"
 #include "store/ModelContext.h"
 #include "views/Symbols.h"
-#include "views/cards/CappedTextEdit.h"
 #include "views/cards/CardGridView.h"
 #include "views/cards/ConceptCards.h"
 #include "views/cards/GrowingTextEdit.h"
-#include "views/cards/LongLineTextEdit.h"
+#include "views/cards/LongTextEdit.h"
 #include "views/shared/Typography.h"
 
 #include <QComboBox>
@@ -38,12 +37,12 @@ QFormLayout* formIn(QGroupBox* box) {
     return form;
 }
 
-QPlainTextEdit* monospacedEditor(const QString& text, int leastHeight, bool monospaced) {
-    auto* editor = new CappedTextEdit;
+LongTextEdit* monospacedEditor(const QString& text, int leastHeight, bool monospaced) {
+    auto* editor = new LongTextEdit;
     if (monospaced) {
         editor->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     }
-    editor->setPlainText(text);
+    editor->setText(text);
     editor->setMinimumHeight(leastHeight);
     editor->setTabChangesFocus(true);
     return editor;
@@ -62,31 +61,35 @@ IdeaDetailView::IdeaDetailView(ModelContext& context, AIProjectIdea& idea, QWidg
 
     QGroupBox* prompt = section(tr("Prompt"));
     auto* promptLayout = new QVBoxLayout(prompt);
-    QPlainTextEdit* finalPrompt = monospacedEditor(idea.finalPrompt, 180, true);
+    LongTextEdit* finalPrompt = monospacedEditor(idea.finalPrompt, 180, true);
     finalPrompt->setObjectName(QStringLiteral("ideaPrompt"));
-    connect(finalPrompt, &QPlainTextEdit::textChanged, this,
-            [this, finalPrompt] { write(IdeaText::finalPrompt, finalPrompt->toPlainText()); });
+    connect(finalPrompt, &LongTextEdit::textChanged, this,
+            [this, finalPrompt] { write(IdeaText::finalPrompt, finalPrompt->text()); });
     promptLayout->addWidget(finalPrompt);
     layout->addWidget(prompt);
 
     QGroupBox* proof = section(tr("Proof and Pricing"));
     QFormLayout* proofForm = formIn(proof);
-    const auto growing = [this](IdeaText field, const QString& text) {
+    const auto growing = [this](IdeaText field, const QString& text, const QString& name) {
         auto* editor = new GrowingTextEdit(2, 8);
-        editor->setPlainText(text);
-        connect(editor, &QPlainTextEdit::textChanged, this,
-                [this, editor, field] { write(field, editor->toPlainText()); });
+        editor->setObjectName(name);
+        editor->setText(text);
+        connect(editor, &LongTextEdit::textChanged, this,
+                [this, editor, field] { write(field, editor->text()); });
         return editor;
     };
-    proofForm->addRow(tr("Proof wording"), growing(IdeaText::proofWording, idea.proofWording));
-    proofForm->addRow(tr("Pricing notes"), growing(IdeaText::pricingNotes, idea.pricingNotes));
+    proofForm->addRow(tr("Proof wording"),
+                      growing(IdeaText::proofWording, idea.proofWording, QStringLiteral("ideaProofWording")));
+    proofForm->addRow(tr("Pricing notes"),
+                      growing(IdeaText::pricingNotes, idea.pricingNotes, QStringLiteral("ideaPricingNotes")));
     layout->addWidget(proof);
 
     QGroupBox* response = section(tr("Response Workspace"));
     auto* responseLayout = new QVBoxLayout(response);
-    QPlainTextEdit* workspace = monospacedEditor(idea.responseWorkspace, 140, false);
-    connect(workspace, &QPlainTextEdit::textChanged, this,
-            [this, workspace] { write(IdeaText::responseWorkspace, workspace->toPlainText()); });
+    LongTextEdit* workspace = monospacedEditor(idea.responseWorkspace, 140, false);
+    workspace->setObjectName(QStringLiteral("ideaResponseWorkspace"));
+    connect(workspace, &LongTextEdit::textChanged, this,
+            [this, workspace] { write(IdeaText::responseWorkspace, workspace->text()); });
     responseLayout->addWidget(workspace);
     layout->addWidget(response);
 
@@ -131,11 +134,10 @@ QWidget* IdeaDetailView::makeHeader(const AIProjectIdea& idea) {
 QWidget* IdeaDetailView::makeProjectSection(const AIProjectIdea& idea) {
     QGroupBox* project = section(tr("Project"));
     QFormLayout* form = formIn(project);
-    // A pasted description may be one very long line: the field lays it out a piece at a time.
-    auto* description = new LongLineTextEdit(3, 10);
+    auto* description = new GrowingTextEdit(3, 10);
     description->setObjectName(QStringLiteral("ideaDescription"));
     description->setText(idea.originalDescription);
-    connect(description, &QPlainTextEdit::textChanged, this,
+    connect(description, &LongTextEdit::textChanged, this,
             [this, description] { write(IdeaText::originalDescription, description->text()); });
     form->addRow(tr("Description"), description);
     const auto line = [&](const QString& label, IdeaText field, const QString& text, const QString& name) {

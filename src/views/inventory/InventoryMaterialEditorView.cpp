@@ -5,12 +5,12 @@
 #include "services/InventoryActions.h"
 #include "views/DecimalField.h"
 #include "views/EditorFields.h"
+#include "views/cards/LongTextEdit.h"
 
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 
 namespace tallowmere {
 
@@ -80,7 +80,7 @@ bool InventoryMaterialEditorView::submit() {
                                      m_reorderPoint->value(),
                                      m_reorderQuantity->value(),
                                      m_storageLocation->text(),
-                                     m_notes->toPlainText()};
+                                     m_notes->text()};
     // A failed save keeps the change in memory; the store tells the owner and retries.
     const SaveOutcome<InventoryMaterial> outcome = InventoryActions::save(m_context, m_material, form);
     if (!outcome.succeeded()) {

@@ -4,9 +4,10 @@
 
 class QComboBox;
 class QLineEdit;
-class QPlainTextEdit;
 
 namespace tallowmere {
+
+class LongTextEdit;
 
 class DecimalField;
 class InventoryMaterial;
@@ -41,7 +42,7 @@ private:
     DecimalField* m_averageUnitCost;
     DecimalField* m_reorderPoint;
     DecimalField* m_reorderQuantity;
-    QPlainTextEdit* m_notes;
+    LongTextEdit* m_notes;
 };
 
 } // namespace tallowmere

@@ -6,7 +6,7 @@
 #include "viewmodels/library/TemplateLibraryPanels.h"
 #include "views/ScreenEnvironment.h"
 #include "views/Symbols.h"
-#include "views/cards/CappedTextEdit.h"
+#include "views/cards/LongTextEdit.h"
 #include "views/library/LibraryCard.h"
 #include "views/shared/Labels.h"
 #include "views/shared/StatusBadge.h"
@@ -147,7 +147,7 @@ void LibraryAdminPanels::showDashboard(const std::vector<TemplateMasterRecord*>&
 QWidget* LibraryAdminPanels::makeJsonPanel() {
     LibraryCard* card = panel(tr("JSON Import"));
     card->setObjectName(QStringLiteral("jsonPanel"));
-    m_json = new CappedTextEdit(TemplateLibraryImportExportService::longestPastedJSON);
+    m_json = new LongTextEdit(TemplateLibraryImportExportService::longestPastedJSON);
     m_json->setObjectName(QStringLiteral("importJSON"));
     // Pasted JSON is often one long line without blanks: broken anywhere, it is laid out in one pass.
     m_json->setWordWrapMode(QTextOption::WrapAnywhere);
@@ -157,13 +157,13 @@ QWidget* LibraryAdminPanels::makeJsonPanel() {
     m_json->setFont(monospaced);
     m_json->setMinimumHeight(90);
     m_json->setTabChangesFocus(true);
-    connect(m_json, &CappedTextEdit::refused, this, [this] { emit jsonMessage(m_json->refusalMessage()); });
-    connect(m_json, &QPlainTextEdit::textChanged, this, &LibraryAdminPanels::jsonChanged);
+    connect(m_json, &LongTextEdit::refused, this, [this] { emit jsonMessage(m_json->refusalMessage()); });
+    connect(m_json, &LongTextEdit::textChanged, this, &LibraryAdminPanels::jsonChanged);
     card->column()->addWidget(m_json);
     QPushButton* check = button(QStringLiteral("checkmark.circle"), tr("Validate JSON"));
     QPushButton* clear = button(QStringLiteral("xmark.circle"), tr("Clear"));
     connect(check, &QPushButton::clicked, this,
-            [this] { emit jsonMessage(TemplateLibraryPanels::jsonCheckMessage(m_json->toPlainText())); });
+            [this] { emit jsonMessage(TemplateLibraryPanels::jsonCheckMessage(m_json->text())); });
     connect(clear, &QPushButton::clicked, m_json, &QPlainTextEdit::clear);
     auto* row = new QHBoxLayout;
     row->addWidget(check);

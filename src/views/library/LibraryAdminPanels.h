@@ -10,7 +10,7 @@ class QVBoxLayout;
 
 namespace tallowmere {
 
-class CappedTextEdit;
+class LongTextEdit;
 class CraftTemplate;
 class DuplicateReviewFlag;
 class LibraryCard;
@@ -53,7 +53,7 @@ private:
     QVBoxLayout* m_metrics;
     QVBoxLayout* m_nextBatch;
     QVBoxLayout* m_lastBatch;
-    CappedTextEdit* m_json;
+    LongTextEdit* m_json;
 };
 
 } // namespace tallowmere

@@ -7,6 +7,7 @@
 #include "views/DecimalField.h"
 #include "views/EditorFields.h"
 #include "views/Symbols.h"
+#include "views/cards/LongTextEdit.h"
 #include "views/orders/OrderLineItemEditorRow.h"
 #include "views/shared/Labels.h"
 #include "views/shared/Typography.h"
@@ -16,7 +17,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -117,14 +117,13 @@ QWidget* OrderEditorView::productsSection() {
 QWidget* OrderEditorView::notesSection() {
     QFormLayout* form = nullptr;
     QGroupBox* section = formSection(tr("Notes"), form);
-    QPlainTextEdit* customerNotes = growingTextField(m_editor.state().customerNotes, 2, 4);
-    connect(customerNotes, &QPlainTextEdit::textChanged, this,
-            [this, customerNotes] { m_editor.state().customerNotes = customerNotes->toPlainText(); });
+    LongTextEdit* customerNotes = growingTextField(m_editor.state().customerNotes, 2, 4);
+    connect(customerNotes, &LongTextEdit::textChanged, this,
+            [this, customerNotes] { m_editor.state().customerNotes = customerNotes->text(); });
     form->addRow(tr("Personal note for the customer"), customerNotes);
-    QPlainTextEdit* internalNotes = growingTextField(m_editor.state().internalProductionNotes, 2, 5);
-    connect(internalNotes, &QPlainTextEdit::textChanged, this, [this, internalNotes] {
-        m_editor.state().internalProductionNotes = internalNotes->toPlainText();
-    });
+    LongTextEdit* internalNotes = growingTextField(m_editor.state().internalProductionNotes, 2, 5);
+    connect(internalNotes, &LongTextEdit::textChanged, this,
+            [this, internalNotes] { m_editor.state().internalProductionNotes = internalNotes->text(); });
     form->addRow(tr("Internal production notes"), internalNotes);
     return section;
 }

@@ -5,6 +5,7 @@
 #include "viewmodels/orders/OrderEditorModel.h"
 #include "views/DecimalField.h"
 #include "views/EditorFields.h"
+#include "views/cards/LongTextEdit.h"
 #include "views/shared/Labels.h"
 #include "views/shared/Typography.h"
 
@@ -13,7 +14,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -96,8 +96,8 @@ OrderLineItemEditorRow::OrderLineItemEditorRow(OrderEditorModel& editor, const Q
         showFigures();
         emit changed();
     });
-    connect(m_personalization, &QPlainTextEdit::textChanged, this,
-            [this] { draft().personalization = m_personalization->toPlainText(); });
+    connect(m_personalization, &LongTextEdit::textChanged, this,
+            [this] { draft().personalization = m_personalization->text(); });
     connect(m_materials, &QLineEdit::textEdited, this,
             [this](const QString& text) { draft().materialNotes = text; });
     connect(m_unitRetail, &DecimalField::valueCommitted, this, [this](const Decimal& price) {
@@ -153,8 +153,8 @@ void OrderLineItemEditorRow::showDraft() {
     m_nameLabel->setText(line.productNameSnapshot);
     m_quantity->setValue(int(
         std::clamp(line.quantity, OrderLineItemDraft::minimumQuantity, OrderLineItemDraft::maximumQuantity)));
-    if (m_personalization->toPlainText() != line.personalization) {
-        m_personalization->setPlainText(line.personalization);
+    if (m_personalization->text() != line.personalization) {
+        m_personalization->setText(line.personalization);
     }
     m_materials->setText(line.materialNotes);
     m_unitRetail->setValue(line.unitRetailPrice);

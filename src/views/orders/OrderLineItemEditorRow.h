@@ -8,10 +8,11 @@
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class QPlainTextEdit;
 class QSpinBox;
 
 namespace tallowmere {
+
+class LongTextEdit;
 
 class DecimalField;
 class ElidedLabel;
@@ -49,7 +50,7 @@ private:
     ElidedLabel* m_nameLabel;
     QLabel* m_quantityLabel;
     QSpinBox* m_quantity;
-    QPlainTextEdit* m_personalization;
+    LongTextEdit* m_personalization;
     QLineEdit* m_materials;
     DecimalField* m_unitRetail;
     DecimalField* m_unitCost;

@@ -1,5 +1,6 @@
 #include "views/planning/MarketingStudioView.h"
 
+#include "views/cards/LongTextEdit.h"
 #include "views/planning/PlanningPanels.h"
 #include "views/shared/PageLayout.h"
 #include "views/shared/StatusBadge.h"
@@ -8,7 +9,6 @@
 #include <QFontDatabase>
 #include <QFormLayout>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QVBoxLayout>
 
 namespace tallowmere {
@@ -43,7 +43,7 @@ MarketingStudioView::MarketingStudioView(QWidget* parent) : QWidget(parent) {
     source->form()->addRow(QStringLiteral("Channel"), channel);
     page->addWidget(source);
 
-    m_draft = new QPlainTextEdit;
+    m_draft = new LongTextEdit;
     m_draft->setReadOnly(true);
     m_draft->setAccessibleName(QStringLiteral("Marketing draft"));
     m_draft->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
@@ -56,7 +56,7 @@ MarketingStudioView::MarketingStudioView(QWidget* parent) : QWidget(parent) {
 
 void MarketingStudioView::refresh() {
     m_badge->setBadge(rawValue(m_model.channel), namedColor(NamedColor::purple));
-    m_draft->setPlainText(m_model.draftText());
+    m_draft->setText(m_model.draftText());
 }
 
 } // namespace tallowmere

@@ -4,9 +4,9 @@
 
 #include <QWidget>
 
-class QPlainTextEdit;
-
 namespace tallowmere {
+
+class LongTextEdit;
 
 class StatusBadge;
 
@@ -21,7 +21,7 @@ private:
 
     MarketingStudioModel m_model;
     StatusBadge* m_badge;
-    QPlainTextEdit* m_draft;
+    LongTextEdit* m_draft;
 };
 
 } // namespace tallowmere

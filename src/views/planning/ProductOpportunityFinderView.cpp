@@ -1,6 +1,7 @@
 #include "views/planning/ProductOpportunityFinderView.h"
 
 #include "views/Symbols.h"
+#include "views/cards/LongTextEdit.h"
 #include "views/planning/CardGrid.h"
 #include "views/planning/OpportunityCardDelegate.h"
 #include "views/planning/OpportunityListModel.h"
@@ -11,7 +12,6 @@
 #include <QAbstractTextDocumentLayout>
 #include <QFormLayout>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -22,8 +22,9 @@ namespace tallowmere {
 namespace {
 
 // A text field that wraps and grows from two to four lines as its text does.
-QPlainTextEdit* growingTextField(const QString& text) {
-    auto* field = new QPlainTextEdit(text);
+LongTextEdit* growingTextField(const QString& text) {
+    auto* field = new LongTextEdit;
+    field->setText(text);
     field->setTabChangesFocus(true);
     field->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     const auto fit = [field] {
@@ -70,8 +71,8 @@ QWidget* ProductOpportunityFinderView::inputsSection() {
 
     auto* idea = growingTextField(m_model.idea);
     idea->setAccessibleName(QStringLiteral("Idea"));
-    connect(idea, &QPlainTextEdit::textChanged, this, [this, idea] {
-        m_model.idea = idea->toPlainText();
+    connect(idea, &LongTextEdit::textChanged, this, [this, idea] {
+        m_model.idea = idea->text();
         refresh();
     });
     form->addRow(QStringLiteral("Idea"), idea);

@@ -9,6 +9,7 @@
 #include "views/DecimalField.h"
 #include "views/EditorFields.h"
 #include "views/Symbols.h"
+#include "views/cards/LongTextEdit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -16,7 +17,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
 
@@ -134,7 +134,7 @@ bool ProductEditorView::submit() {
     ProductForm form;
     form.name = m_name->text();
     form.category = m_category->currentText();
-    form.productDescription = m_productDescription->toPlainText();
+    form.productDescription = m_productDescription->text();
     form.blankProductCost = m_blankProductCost->value();
     form.standardLaborMinutes = m_standardLaborMinutes->value();
     form.standardMaterialCost = m_standardMaterialCost->value();

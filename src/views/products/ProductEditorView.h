@@ -6,10 +6,11 @@
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
-class QPlainTextEdit;
 class QSpinBox;
 
 namespace tallowmere {
+
+class LongTextEdit;
 
 class DecimalField;
 class ModelContext;
@@ -36,7 +37,7 @@ private:
     Product* m_product;
     QLineEdit* m_name;
     QComboBox* m_category;
-    QPlainTextEdit* m_productDescription;
+    LongTextEdit* m_productDescription;
     QCheckBox* m_isActive;
     DecimalField* m_blankProductCost;
     DecimalField* m_standardMaterialCost;

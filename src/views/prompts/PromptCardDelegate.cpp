@@ -2,6 +2,7 @@
 
 #include "views/BadgeDelegate.h"
 #include "views/Symbols.h"
+#include "views/cards/LongTextEdit.h"
 #include "views/cards/WrappedText.h"
 #include "views/prompts/PromptCardEditor.h"
 #include "views/prompts/PromptCardModels.h"
@@ -10,7 +11,6 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPlainTextEdit>
 
 #include <utility>
 
@@ -198,14 +198,14 @@ QWidget* PromptCardDelegate::createEditor(QWidget* parent, const QStyleOptionVie
     const QPersistentModelIndex at(index);
     connect(editor->name(), &QLineEdit::textEdited, this,
             [this, at](const QString& text) { emit textEdited(at, PromptTemplateText::name, text); });
-    connect(editor->purpose(), &QPlainTextEdit::textChanged, this, [this, at, editor] {
+    connect(editor->purpose(), &LongTextEdit::textChanged, this, [this, at, editor] {
         if (editor->filled) {
-            emit textEdited(at, PromptTemplateText::purpose, editor->purpose()->toPlainText());
+            emit textEdited(at, PromptTemplateText::purpose, editor->purpose()->text());
         }
     });
-    connect(editor->instructions(), &QPlainTextEdit::textChanged, this, [this, at, editor] {
+    connect(editor->instructions(), &LongTextEdit::textChanged, this, [this, at, editor] {
         if (editor->filled) {
-            emit textEdited(at, PromptTemplateText::instructions, editor->instructions()->toPlainText());
+            emit textEdited(at, PromptTemplateText::instructions, editor->instructions()->text());
         }
     });
     ++m_openEditors;
@@ -219,8 +219,8 @@ void PromptCardDelegate::setEditorData(QWidget* editor, const QModelIndex& index
         return;
     }
     card->name()->setText(index.data(Qt::DisplayRole).toString());
-    card->purpose()->setPlainText(index.data(promptPurposeRole).toString());
-    card->instructions()->setPlainText(index.data(promptDetailRole).toString());
+    card->purpose()->setText(index.data(promptPurposeRole).toString());
+    card->instructions()->setText(index.data(promptDetailRole).toString());
     card->filled = true;
 }
 

@@ -1,6 +1,6 @@
 #include "views/prompts/PromptCardEditor.h"
 
-#include "views/cards/CappedTextEdit.h"
+#include "views/cards/LongTextEdit.h"
 #include "views/shared/Typography.h"
 
 #include <QApplication>
@@ -11,8 +11,8 @@ namespace tallowmere {
 
 namespace {
 
-QPlainTextEdit* textField(const QString& placeholder, QWidget* parent) {
-    auto* field = new CappedTextEdit(CappedTextEdit::defaultMaxLength, parent);
+LongTextEdit* textField(const QString& placeholder, QWidget* parent) {
+    auto* field = new LongTextEdit(LongTextEdit::defaultMaxLength, parent);
     field->setPlaceholderText(placeholder);
     field->setFont(textStyleFont(TextStyle::body));
     field->setTabChangesFocus(true);

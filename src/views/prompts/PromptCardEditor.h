@@ -8,9 +8,10 @@
 #include <optional>
 
 class QLineEdit;
-class QPlainTextEdit;
 
 namespace tallowmere {
+
+class LongTextEdit;
 
 // The open form of a saved prompt card: its name, purpose and instructions as fields laid exactly over
 // the places the card draws them, and nothing else, so the card's badge and star stay in view. It
@@ -21,8 +22,8 @@ public:
     explicit PromptCardEditor(QWidget* parent);
 
     QLineEdit* name() const { return m_name; }
-    QPlainTextEdit* purpose() const { return m_purpose; }
-    QPlainTextEdit* instructions() const { return m_instructions; }
+    LongTextEdit* purpose() const { return m_purpose; }
+    LongTextEdit* instructions() const { return m_instructions; }
 
     // Places the fields, in the editor's own coordinates.
     void placeFields(const QRect& name, const QRect& purpose, const QRect& instructions);
@@ -41,8 +42,8 @@ private:
     void focusChanged(QWidget* now);
 
     QLineEdit* m_name;
-    QPlainTextEdit* m_purpose;
-    QPlainTextEdit* m_instructions;
+    LongTextEdit* m_purpose;
+    LongTextEdit* m_instructions;
     PromptTemplateText m_startField = PromptTemplateText::name;
     std::optional<QPoint> m_startPoint;
     bool m_hasLeft = false;

@@ -5,6 +5,7 @@
 #include "services/ProofProductionService.h"
 #include "views/EditorFields.h"
 #include "views/Symbols.h"
+#include "views/cards/LongTextEdit.h"
 #include "views/orders/OrderBadgeColors.h"
 #include "views/proofs/ProofHistoryListModel.h"
 #include "views/proofs/ProofsPanelPieces.h"
@@ -15,7 +16,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -44,15 +44,15 @@ QWidget* ProofPanel::latestProofCard(const QString& approvalTerms) {
     row->addWidget(m_revision);
     card->column()->addLayout(row);
 
-    m_message = new QPlainTextEdit;
+    m_message = new LongTextEdit;
     m_message->setObjectName(QStringLiteral("proofMessage"));
     m_message->setAccessibleName(tr("Proof message"));
     m_message->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     m_message->setMinimumHeight(220);
     m_message->setTabChangesFocus(true);
-    connect(m_message, &QPlainTextEdit::textChanged, this, [this] {
+    connect(m_message, &LongTextEdit::textChanged, this, [this] {
         if (!m_showing && !m_message->isReadOnly()) {
-            emit messageEdited(m_message->toPlainText());
+            emit messageEdited(m_message->text());
         }
     });
     card->column()->addWidget(m_message);
@@ -99,9 +99,9 @@ QWidget* ProofPanel::approvalCard() {
     m_response->setObjectName(QStringLiteral("customerResponse"));
     m_response->setPlaceholderText(tr("Customer response"));
     m_response->setAccessibleName(tr("Customer response"));
-    connect(m_response, &QPlainTextEdit::textChanged, this, [this] {
+    connect(m_response, &LongTextEdit::textChanged, this, [this] {
         if (!m_showing) {
-            emit responseEdited(m_response->toPlainText());
+            emit responseEdited(m_response->text());
         }
     });
     card->column()->addWidget(m_response);
@@ -149,10 +149,10 @@ void ProofPanel::showOrder(const CustomerOrder& order, const std::vector<ProofRe
     m_showing = false;
 }
 
-void ProofPanel::showText(QPlainTextEdit* editor, const QString& text) {
+void ProofPanel::showText(LongTextEdit* editor, const QString& text) {
     // Replacing equal text would move the cursor of an owner who is typing.
-    if (editor->toPlainText() != text) {
-        editor->setPlainText(text);
+    if (editor->text() != text) {
+        editor->setText(text);
     }
 }
 

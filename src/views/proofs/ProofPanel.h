@@ -7,10 +7,11 @@
 #include <vector>
 
 class QLabel;
-class QPlainTextEdit;
 class QPushButton;
 
 namespace tallowmere {
+
+class LongTextEdit;
 
 class CustomerOrder;
 class ProofHistoryListModel;
@@ -43,17 +44,17 @@ private:
     QWidget* latestProofCard(const QString& approvalTerms);
     QWidget* approvalCard();
     QWidget* historyCard();
-    static void showText(QPlainTextEdit* editor, const QString& text);
+    static void showText(LongTextEdit* editor, const QString& text);
 
     SectionHeader* m_header;
     StatusBadge* m_badge;
     QLabel* m_revision;
     QLabel* m_terms;
-    QPlainTextEdit* m_message;
+    LongTextEdit* m_message;
     QPushButton* m_markSent;
     QPushButton* m_approve;
     QPushButton* m_changes;
-    QPlainTextEdit* m_response;
+    LongTextEdit* m_response;
     ProofHistoryListModel* m_history;
     QLabel* m_noHistory;
     bool m_showing = false;

@@ -5,6 +5,7 @@
 #include "models/DesignTemplate.h"
 #include "services/PromptTemplateSeed.h"
 #include "store/ModelContext.h"
+#include "views/LongLineEditing.h"
 #include "views/TestScreenEnvironment.h"
 #include "views/cards/CardGridView.h"
 #include "views/ideas/IdeasView.h"
@@ -273,6 +274,27 @@ TEST_F(AIProjectBuilderViewTest, ActionResultsShowWhereTheOwnerIsLooking) {
     ASSERT_TRUE(beside->isVisible());
     EXPECT_EQ(beside->text(), "Saved to Ideas.");
     EXPECT_EQ(beside->parentWidget(), child<QPushButton>("saveIdea")->parentWidget());
+}
+
+// The structured answers that take several lines take a pasted line of any length and keep it whole.
+TEST_F(AIProjectBuilderViewTest, TheMultiLineAnswersEditALongPastedLineAndKeepItWhole) {
+    show();
+    QTest::mouseClick(child<QToolButton>("structuredFieldsToggle"), Qt::LeftButton);
+    const AIProjectInput& answers = m_view->model().answers;
+    const struct {
+        const char* field;
+        QString AIProjectInput::*answer;
+    } fields[] = {
+        {"ideaText", &AIProjectInput::idea},
+        {"exactWording", &AIProjectInput::exactWording},
+        {"materials", &AIProjectInput::materials},
+        {"notes", &AIProjectInput::notes},
+    };
+    for (const auto& entry : fields) {
+        SCOPED_TRACE(entry.field);
+        testing::expectALongLineEditedWhole(child<QPlainTextEdit>(entry.field),
+                                            [&] { return answers.*entry.answer; });
+    }
 }
 
 // A paste too long for the field is refused there, so that the window never stalls on it.

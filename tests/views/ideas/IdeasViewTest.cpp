@@ -3,6 +3,7 @@
 #include "models/AIProjectModels.h"
 #include "services/IdeaActions.h"
 #include "store/ModelContext.h"
+#include "views/LongLineEditing.h"
 #include "views/TestScreenEnvironment.h"
 #include "views/ideas/IdeaDetailView.h"
 #include "views/shared/EmptyStateView.h"
@@ -176,6 +177,28 @@ TEST_F(IdeasViewTest, ADescriptionOfOneLongLineIsEditedAPieceAtATimeAndKeptWhole
     field->setTextCursor(across);
     field->copy();
     EXPECT_EQ(QApplication::clipboard()->text(), expected.mid(firstPiece - 10, 19));
+}
+
+// Every text field of an idea takes a pasted line of any length, laid out a part at a time, and keeps
+// the text as typed.
+TEST_F(IdeasViewTest, EveryTextFieldOfAnIdeaEditsALongPastedLineAndKeepsItWhole) {
+    AIProjectIdea* idea = addIdea(QStringLiteral("Porch sign"), 0);
+    show();
+    const struct {
+        const char* field;
+        QString AIProjectIdea::*stored;
+    } fields[] = {
+        {"ideaDescription", &AIProjectIdea::originalDescription},
+        {"ideaPrompt", &AIProjectIdea::finalPrompt},
+        {"ideaProofWording", &AIProjectIdea::proofWording},
+        {"ideaPricingNotes", &AIProjectIdea::pricingNotes},
+        {"ideaResponseWorkspace", &AIProjectIdea::responseWorkspace},
+    };
+    for (const auto& entry : fields) {
+        SCOPED_TRACE(entry.field);
+        testing::expectALongLineEditedWhole(child<QPlainTextEdit>(entry.field),
+                                            [&] { return (*idea).*entry.stored; });
+    }
 }
 
 } // namespace

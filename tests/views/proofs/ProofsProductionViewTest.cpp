@@ -2,6 +2,7 @@
 
 #include "services/ProofsTestSupport.h"
 #include "views/BadgeDelegate.h"
+#include "views/LongLineEditing.h"
 #include "views/ModalDialogs.h"
 #include "views/ProductsAndInventoryTestSupport.h"
 #include "views/Reachable.h"
@@ -284,6 +285,26 @@ TEST_F(ProofsProductionViewTest, ProofActionsWalkTheOrderToApprovalAndEditsGoToT
               (QStringList{"Ready", "Changes Requested"}));
     EXPECT_EQ(proof->statusRawValue, QStringLiteral("Changes Requested"));
     EXPECT_EQ(editor("customerResponse")->toPlainText(), QString()) << "the new revision has no response yet";
+}
+
+// The proof message and the customer's response take a pasted line of any length and keep it whole.
+TEST_F(ProofsProductionViewTest, TheProofTextsEditALongPastedLineAndKeepItWhole) {
+    addOrder(context, "17", addCustomer(context, "Ann"), utc("2026-03-10T12:00:00.000Z"),
+             OrderStatus::completed);
+    open();
+    view->findChild<QCheckBox*>()->click();
+    click(view.get(), "New Proof");
+    view->findChild<QCheckBox*>()->click();
+    ProofRecord* proof = context.fetch<ProofRecord>().front();
+    {
+        SCOPED_TRACE("proof message");
+        testing::expectALongLineEditedWhole(editor("proofMessage"), [&] { return proof->proofMessage; });
+    }
+    {
+        SCOPED_TRACE("customer response");
+        testing::expectALongLineEditedWhole(editor("customerResponse"),
+                                            [&] { return proof->customerResponse; });
+    }
 }
 
 TEST_F(ProofsProductionViewTest, ChecklistAndReservedMaterialsFollowTheOrder) {
