@@ -305,11 +305,14 @@ DashboardView::DashboardView(ScreenEnvironment& environment, QWidget* parent)
     addAction(newOrderShortcut);
 
     auto* page = new QWidget;
-    m_pageLayout = new QVBoxLayout(page);
-    m_pageLayout->setContentsMargins(24, 24, 24, 24);
-    m_pageLayout->setSpacing(20);
-    m_pageLayout->addWidget(new PageHeader(pageTitle, pageSubtitle, newOrder));
-    m_pageLayout->addStretch(1);
+    auto* pageLayout = new QVBoxLayout(page);
+    pageLayout->setContentsMargins(24, 24, 24, 24);
+    pageLayout->setSpacing(20);
+    pageLayout->addWidget(new PageHeader(pageTitle, pageSubtitle, newOrder));
+    // Where the cards and panels are wider than the window they scroll sideways under the header.
+    m_bodyArea = sidewaysScroll(new QWidget);
+    pageLayout->addWidget(m_bodyArea);
+    pageLayout->addStretch(1);
 
     auto* scroll = new QScrollArea;
     scroll->setWidgetResizable(true);
@@ -345,14 +348,7 @@ void DashboardView::redraw() {
     const DashboardSummary summary(m_orders, m_context.fetch<InventoryMaterial>(),
                                    settings.empty() ? nullptr : settings.front(), Calendar::current(),
                                    m_clock);
-    QWidget* body = makeBody(summary);
-    if (m_body != nullptr) {
-        delete m_pageLayout->replaceWidget(m_body, body); // the layout item that held the old body
-        delete m_body;
-    } else {
-        m_pageLayout->insertWidget(1, body);
-    }
-    m_body = body;
+    m_bodyArea->setWidget(makeBody(summary)); // in place of the old body, which goes
 }
 
 QWidget* DashboardView::makeBody(const DashboardSummary& summary) const {

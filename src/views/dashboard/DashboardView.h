@@ -7,7 +7,6 @@
 #include <memory>
 
 class QScrollArea;
-class QVBoxLayout;
 
 namespace tallowmere {
 
@@ -29,8 +28,7 @@ private:
 
     ModelContext& m_context;
     const Clock m_clock;
-    QVBoxLayout* m_pageLayout;
-    QWidget* m_body = nullptr;
+    QScrollArea* m_bodyArea;
     // The orders as the figures read them, brought up to date by each change of orders.
     std::shared_ptr<OrderSnapshot> m_orders;
 };

@@ -3,11 +3,11 @@
 #include "views/shared/Typography.h"
 
 #include <QEvent>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -49,6 +49,113 @@ public:
 
 private:
     int m_leastWidth;
+};
+
+// The page header's two parts: the title block on the leading side and the caller's controls on the
+// trailing side, in one row where the width holds the controls at their preferred width beside the title
+// block, and the controls under the title otherwise, so that they stay in view in a narrow page.
+class HeaderLayout : public QLayout {
+public:
+    HeaderLayout(const QLabel* title, QLayout* leading, QWidget* trailing, QWidget* parent)
+        : QLayout(parent), m_title(title) {
+        setContentsMargins(0, 0, 0, 12);
+        setSpacing(12);
+        addChildLayout(leading);
+        addItem(leading);
+        if (trailing != nullptr) {
+            addChildWidget(trailing);
+            addItem(new QWidgetItem(trailing));
+        }
+    }
+    ~HeaderLayout() override { qDeleteAll(m_items); }
+
+    void addItem(QLayoutItem* item) override { m_items.append(item); }
+    int count() const override { return int(m_items.size()); }
+    QLayoutItem* itemAt(int index) const override { return m_items.value(index); }
+    QLayoutItem* takeAt(int index) override {
+        return index >= 0 && index < m_items.size() ? m_items.takeAt(index) : nullptr;
+    }
+    Qt::Orientations expandingDirections() const override { return Qt::Horizontal; }
+    bool hasHeightForWidth() const override { return true; }
+
+    QSize sizeHint() const override {
+        const QSize leading = m_items.first()->sizeHint();
+        if (trailingItem() == nullptr)
+            return withMargins(leading);
+        const QSize trailing = trailingItem()->sizeHint();
+        return withMargins(
+            {leading.width() + spacing() + trailing.width(), std::max(leading.height(), trailing.height())});
+    }
+    QSize minimumSize() const override {
+        QSize least = m_items.first()->minimumSize();
+        if (trailingItem() != nullptr)
+            least = least.expandedTo(trailingItem()->minimumSize());
+        return withMargins(least);
+    }
+    int heightForWidth(int width) const override {
+        const QMargins margins = contentsMargins();
+        return arrange(QRect(0, 0, width - margins.left() - margins.right(), 0), false) + margins.top() +
+               margins.bottom();
+    }
+    void setGeometry(const QRect& rect) override {
+        QLayout::setGeometry(rect);
+        arrange(contentsRect(), true);
+    }
+
+private:
+    QLayoutItem* trailingItem() const { return m_items.value(1); }
+
+    QSize withMargins(QSize size) const {
+        const QMargins margins = contentsMargins();
+        return size + QSize(margins.left() + margins.right(), margins.top() + margins.bottom());
+    }
+
+    static int heightAt(const QLayoutItem* item, int width) {
+        return item->hasHeightForWidth() ? item->heightForWidth(width) : item->sizeHint().height();
+    }
+
+    // Lays the parts out in `area` when `place` is set, and answers the height they take.
+    int arrange(const QRect& area, bool place) const {
+        QLayoutItem* leading = m_items.first();
+        QLayoutItem* trailing = trailingItem();
+        const int width = area.width();
+        if (trailing == nullptr) {
+            if (place)
+                leading->setGeometry(area);
+            return heightAt(leading, width);
+        }
+        const QSize controls = trailing->sizeHint();
+        const int leadingWidth = width - spacing() - controls.width();
+        // Beside the controls the title block keeps the whole title and half the width, or all it asks
+        // for, so that the subtitle is not squeezed into a narrow column.
+        const int leadingNeeds =
+            std::max(m_title->sizeHint().width(), std::min(leading->sizeHint().width(), width / 2));
+        QRect leadingRect;
+        QRect trailingRect;
+        if (leadingWidth >= leadingNeeds) {
+            const int height =
+                std::max(heightAt(leading, leadingWidth), heightAt(trailing, controls.width()));
+            leadingRect = QRect(area.x(), area.y(), leadingWidth, height);
+            trailingRect =
+                QRect(area.x() + leadingWidth + spacing(), area.y() + (height - controls.height()) / 2,
+                      controls.width(), controls.height());
+        } else {
+            const int leadingHeight = heightAt(leading, width);
+            const bool stretches = trailing->expandingDirections() & Qt::Horizontal;
+            const int controlsWidth = stretches ? width : std::min(width, controls.width());
+            leadingRect = QRect(area.x(), area.y(), width, leadingHeight);
+            trailingRect = QRect(area.x(), area.y() + leadingHeight + spacing(), controlsWidth,
+                                 heightAt(trailing, controlsWidth));
+        }
+        if (place) {
+            leading->setGeometry(QStyle::visualRect(parentWidget()->layoutDirection(), area, leadingRect));
+            trailing->setGeometry(QStyle::visualRect(parentWidget()->layoutDirection(), area, trailingRect));
+        }
+        return std::max(leadingRect.bottom(), trailingRect.bottom()) + 1 - area.y();
+    }
+
+    const QLabel* m_title;
+    QList<QLayoutItem*> m_items;
 };
 
 } // namespace
@@ -115,11 +222,7 @@ PageHeader::PageHeader(const QString& title, const QString& subtitle, QWidget* t
     titleBlock->addWidget(m_title);
     titleBlock->addWidget(m_subtitle);
 
-    auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(0, 0, 0, 12);
-    row->addLayout(titleBlock, 1);
-    if (trailing != nullptr)
-        row->addWidget(trailing, 0, Qt::AlignVCenter);
+    new HeaderLayout(m_title, titleBlock, trailing, this);
 }
 
 QString PageHeader::title() const {

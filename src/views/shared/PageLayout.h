@@ -13,7 +13,9 @@ namespace tallowmere {
 void paintPanelBackground(QWidget* widget);
 
 // The title block at the top of a screen: a bold large title over a secondary subtitle on the
-// leading side, the caller's trailing content (buttons, a picker, a badge) on the trailing side.
+// leading side, the caller's trailing content (buttons, a picker, a badge) on the trailing side. Where
+// the header is narrower than the title and the trailing content side by side, the content goes under
+// the title, so that it stays in view.
 class PageHeader : public QWidget {
     Q_OBJECT
 public:

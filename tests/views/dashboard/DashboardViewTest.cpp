@@ -5,6 +5,7 @@
 #include "models/InventoryMaterial.h"
 #include "models/Order.h"
 #include "platform/QtTestPrinters.h"
+#include "views/Reachable.h"
 #include "views/RootView.h"
 #include "views/TestScreenEnvironment.h"
 #include "views/orders/OrderEditorView.h"
@@ -12,6 +13,7 @@
 #include "views/shared/EmptyStateView.h"
 #include "views/shared/Labels.h"
 #include "views/shared/MetricCard.h"
+#include "views/shared/PageLayout.h"
 
 #include <gtest/gtest.h>
 
@@ -140,6 +142,24 @@ TEST_F(DashboardViewTest, RedrawsWhenTheStoreChanges) {
     const QStringList rows = infoRows();
     for (const char* row : {"<b>Mug</b>: $40.00", "In Production: 1", "Vinyl: 2", "Revenue Goal: 50%"})
         EXPECT_TRUE(rows.contains(QString::fromUtf8(row))) << row;
+}
+
+// In a window narrower than the cards and panels (1400 by 900 at 150 %) they scroll sideways under the
+// header, whole, while New Order stays in view; so they do when a change of the store redraws them.
+TEST_F(DashboardViewTest, CardsScrollSidewaysUnderTheHeaderInANarrowWindow) {
+    view.resize(680, 560);
+    for (const bool redrawn : {false, true}) {
+        SCOPED_TRACE(redrawn ? "redrawn" : "as opened");
+        if (redrawn)
+            env.context().insert(BusinessSettings::defaults(QDateTime::currentDateTimeUtc()));
+        QApplication::processEvents();
+        const QPushButton* newOrder = view.findChild<PageHeader*>()->findChild<QPushButton*>();
+        EXPECT_TRUE(testing::wholeInView(newOrder)) << newOrder->text().toStdString();
+        for (const MetricCard* card : view.findChildren<MetricCard*>()) {
+            EXPECT_TRUE(testing::reachable(card, &view)) << card->title().toStdString();
+            EXPECT_GE(card->height(), card->minimumSizeHint().height()) << card->title().toStdString();
+        }
+    }
 }
 
 // Under a decimal comma, margins and the charts' axis labels are written like the money beside them.

@@ -106,6 +106,51 @@ TEST(SharedViewsTest, EmptyStateMessageWrapsInsideTheWidthItIsGiven) {
     }
 }
 
+// A header too narrow for its controls beside the title puts them under the title, on the leading side,
+// instead of pushing them past the trailing edge; the header's least width is that of its wider part, not
+// of both together. Right to left, the sides are mirrored.
+TEST(SharedViewsTest, PageHeaderPutsItsControlsUnderTheTitleWhenNarrow) {
+    for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+        QWidget host;
+        host.setLayoutDirection(direction);
+        auto* layout = new QVBoxLayout(&host);
+        layout->setContentsMargins(0, 0, 0, 0);
+        auto* controls = new QPushButton(QStringLiteral("Add a Customer Record"));
+        auto* header = new PageHeader(
+            QStringLiteral("Customers"),
+            QStringLiteral("Keep contact details, notes, and order history in one place, for every "
+                           "customer the shop serves."),
+            controls);
+        layout->addWidget(header);
+        layout->addStretch(1);
+        const QList<QLabel*> labels = header->findChildren<QLabel*>();
+        ASSERT_EQ(labels.size(), 2);
+        const QLabel* title = labels[0];
+        const QLabel* subtitle = labels[1];
+        const int both = title->sizeHint().width() + controls->sizeHint().width();
+        EXPECT_LT(header->minimumSizeHint().width(), both);
+        host.show();
+        for (const int width : {1000, std::max(title->sizeHint().width(), controls->sizeHint().width())}) {
+            SCOPED_TRACE(::testing::Message()
+                         << width << (direction == Qt::RightToLeft ? " right to left" : ""));
+            host.resize(width, 400);
+            QCoreApplication::processEvents();
+            const QRect shown(controls->mapTo(header, QPoint(0, 0)), controls->size());
+            const QRect titleShown(title->mapTo(header, QPoint(0, 0)), title->size());
+            EXPECT_TRUE(header->rect().contains(shown));
+            // Every line of the subtitle shows, however it wraps.
+            EXPECT_TRUE(
+                header->rect().contains(QRect(subtitle->mapTo(header, QPoint(0, 0)), subtitle->size())));
+            EXPECT_GE(subtitle->height(), subtitle->heightForWidth(subtitle->width()));
+            EXPECT_FALSE(shown.intersects(titleShown));
+            const bool sideBySide = width == 1000;
+            EXPECT_EQ(shown.top() < titleShown.bottom(), sideBySide);
+            const bool onTheRight = (direction == Qt::LeftToRight) == sideBySide;
+            EXPECT_EQ(onTheRight ? shown.right() : shown.left(), onTheRight ? header->width() - 1 : 0);
+        }
+    }
+}
+
 // On the selection colour the faint capsule and its coloured text were all but unreadable.
 TEST(SharedViewsTest, ABadgeOnASelectedTableRowKeepsTheGroundItHasOnAnUnselectedOne) {
     QStandardItemModel model(2, 1);
