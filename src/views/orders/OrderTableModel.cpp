@@ -18,15 +18,6 @@ void OrderTableModel::setOrders(std::vector<CustomerOrder*> orders) {
     endResetModel();
 }
 
-int OrderTableModel::rowOf(const QUuid& id) const {
-    for (std::size_t row = 0; row < m_orders.size(); ++row) {
-        if (m_orders[row]->id == id) {
-            return int(row);
-        }
-    }
-    return -1;
-}
-
 int OrderTableModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : int(m_orders.size());
 }

@@ -23,8 +23,6 @@ public:
 
     void setOrders(std::vector<CustomerOrder*> orders);
     const std::vector<CustomerOrder*>& orders() const { return m_orders; }
-    // The row of the order with `id`, or -1 when it is not listed.
-    int rowOf(const QUuid& id) const;
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;

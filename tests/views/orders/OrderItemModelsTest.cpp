@@ -40,8 +40,6 @@ TEST_F(OrderItemModelsTest, TheOrderTableHoldsTheRowsWithBadgeColoursAndRightAli
     EXPECT_TRUE(model.index(0, OrderTableModel::total).data(Qt::TextAlignmentRole).value<int>() &
                 Qt::AlignRight);
     EXPECT_EQ(model.index(0, OrderTableModel::balance).data().toString(), "$12.50");
-    EXPECT_EQ(model.rowOf(second->id), 1);
-    EXPECT_EQ(model.rowOf(QUuid::createUuid()), -1);
     model.setOrders({});
     EXPECT_EQ(model.rowCount(), 0);
 }
