@@ -9,6 +9,7 @@
 #include "views/ModalDialogs.h"
 #include "views/RootView.h"
 #include "views/TestScreenEnvironment.h"
+#include "views/shared/PageLayout.h"
 
 #include <gtest/gtest.h>
 
@@ -19,12 +20,15 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <functional>
+#include <string>
 
 namespace tallowmere {
 namespace {
@@ -42,10 +46,10 @@ TEST(MainWindowTest, OpensWithinTheAvailableScreen) {
     EXPECT_LE(window.height(), std::max(available.height(), smallest.height()));
 }
 
-// On a screen of 1024 by 700 points, or 1400 by 900 pixels at 150 %, the window's least size stays
-// within the screen's free area whatever section it shows; the sidebar scrolls, and a page larger than
-// the room left is shown whole in a scroll area instead of being cut off.
-TEST(MainWindowTest, FitsASmallScreenInEverySection) {
+// Shows every section in a window on a screen of 1024 by 700 points and on one of 1400 by 900 pixels
+// at 150 % (933 by 600 points), and hands each to `check` with where it is shown.
+void forEverySectionOnASmallScreen(
+    const std::function<void(MainWindow&, const QSize&, const std::string&)>& check) {
     TestScreenEnvironment env;
     for (const QSize available : {QSize(1024, 700), QSize(933, 600)}) {
         MainWindow window(env.services());
@@ -57,18 +61,54 @@ TEST(MainWindowTest, FitsASmallScreenInEverySection) {
             root->setSelectedSection(section);
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             QCoreApplication::processEvents();
-            const QString where = rawValue(section) + QStringLiteral(" at ") +
-                                  QString::number(available.width()) + u'x' +
-                                  QString::number(available.height());
-            EXPECT_LE(window.minimumSizeHint().width(), available.width()) << where.toStdString();
-            EXPECT_LE(window.minimumSizeHint().height(), available.height() - 40) << where.toStdString();
-            QWidget* page = root->selectedContent();
-            const QSize pageLeast = page->minimumSizeHint().expandedTo(page->minimumSize());
-            EXPECT_GE(page->width(), pageLeast.width()) << where.toStdString();
-            EXPECT_GE(page->height(), pageLeast.height()) << where.toStdString();
+            check(window, available,
+                  rawValue(section).toStdString() + " at " + std::to_string(available.width()) + "x" +
+                      std::to_string(available.height()));
         }
-        EXPECT_GT(root->sidebar()->verticalScrollBar()->maximum(), 0);
     }
+}
+
+// The window's least size stays within the screen's free area whatever section it shows; the sidebar
+// scrolls, and a page larger than the room left is shown whole in a scroll area instead of being cut
+// off.
+TEST(MainWindowTest, FitsASmallScreenInEverySection) {
+    forEverySectionOnASmallScreen([](MainWindow& window, const QSize& available, const std::string& where) {
+        EXPECT_LE(window.minimumSizeHint().width(), available.width()) << where;
+        EXPECT_LE(window.minimumSizeHint().height(), available.height() - 40) << where;
+        QWidget* page = window.rootView()->selectedContent();
+        const QSize pageLeast = page->minimumSizeHint().expandedTo(page->minimumSize());
+        EXPECT_GE(page->width(), pageLeast.width()) << where;
+        EXPECT_GE(page->height(), pageLeast.height()) << where;
+        EXPECT_GT(window.rootView()->sidebar()->verticalScrollBar()->maximum(), 0) << where;
+    });
+}
+
+// The horizontal scroll bars shown in the window's detail area: the area's own and those of the page.
+int shownSidewaysBars(const RootView* root) {
+    const QList<QScrollArea*> areas = root->findChildren<QScrollArea*>();
+    return int(std::count_if(areas.begin(), areas.end(), [](const QScrollArea* area) {
+        return area->horizontalScrollBar()->isVisible();
+    }));
+}
+
+// On a small screen every section shows one horizontal scroll bar at most, and the buttons of its page
+// header in view as the page opens, without scrolling sideways.
+TEST(MainWindowTest, EveryPageHasOneSidewaysScrollBarAtMostAndItsHeaderButtonsInView) {
+    forEverySectionOnASmallScreen([](MainWindow& window, const QSize&, const std::string& where) {
+        SCOPED_TRACE(where);
+        const RootView* root = window.rootView();
+        EXPECT_LE(shownSidewaysBars(root), 1);
+        const QList<PageHeader*> headers = root->selectedContent()->findChildren<PageHeader*>();
+        EXPECT_FALSE(headers.isEmpty());
+        for (const PageHeader* header : headers) {
+            for (const QAbstractButton* button : header->findChildren<QAbstractButton*>()) {
+                if (button->isVisible()) {
+                    EXPECT_EQ(button->visibleRegion().boundingRect(), button->rect())
+                        << button->text().toStdString();
+                }
+            }
+        }
+    });
 }
 
 TEST(MainWindowTest, NewWindowOpensAnotherWindowOnTheDashboard) {
