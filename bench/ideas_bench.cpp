@@ -311,8 +311,9 @@ void registerFieldBenchmarks() {
                 const char* size;
                 qsizetype length;
                 bool blanks;
-            } pastes[] = {
-                {"1 MB", description, true}, {"its limit", limitless, true}, {"its limit", limitless, false}};
+            } pastes[] = {{"1 MB", description, true},
+                          {"its limit in prose", limitless, true},
+                          {"its limit without a blank", limitless, false}};
             for (const auto& paste : pastes) {
                 benchmark::RegisterBenchmark(
                     ("fields/paste " + std::string(paste.size) + ": " + name).c_str(),
