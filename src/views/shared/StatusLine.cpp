@@ -1,12 +1,9 @@
 #include "views/shared/StatusLine.h"
 
 #include "views/shared/Typography.h"
+#include "views/shared/WrappedLines.h"
 
 #include <QPainter>
-#include <QStyle>
-#include <QTextLayout>
-
-#include <cmath>
 
 namespace tallowmere {
 
@@ -27,27 +24,11 @@ void StatusLine::showMessage(const QString& message) {
     setVisible(!message.isEmpty());
 }
 
-int StatusLine::layOut(QTextLayout& layout, int width) const {
-    QTextOption option(QStyle::visualAlignment(layoutDirection(), Qt::AlignLeft));
-    option.setTextDirection(layoutDirection());
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    layout.setTextOption(option);
-    layout.setFont(font());
-    qreal height = 0;
-    layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(std::max(width, 1));
-        line.setPosition(QPointF(0, height));
-        height += line.height();
-    }
-    layout.endLayout();
-    return int(std::ceil(height));
-}
-
 int StatusLine::heightForWidth(int width) const {
-    QTextLayout layout(text());
     const QMargins margins = contentsMargins();
-    return layOut(layout, width - margins.left() - margins.right()) + margins.top() + margins.bottom();
+    const int lineWidth = width - margins.left() - margins.right();
+    return WrappedLines(text(), font(), lineWidth, layoutDirection()).height() + margins.top() +
+           margins.bottom();
 }
 
 QSize StatusLine::sizeHint() const {
@@ -62,12 +43,10 @@ QSize StatusLine::minimumSizeHint() const {
 }
 
 void StatusLine::paintEvent(QPaintEvent*) {
-    QTextLayout layout(text());
     const QRect area = contentsRect();
-    layOut(layout, area.width());
     QPainter painter(this);
     painter.setPen(palette().color(foregroundRole()));
-    layout.draw(&painter, area.topLeft());
+    WrappedLines(text(), font(), area.width(), layoutDirection()).draw(&painter, area.topLeft());
 }
 
 } // namespace tallowmere

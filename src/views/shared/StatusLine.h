@@ -4,8 +4,6 @@
 #include <QMetaObject>
 #include <QString>
 
-class QTextLayout;
-
 namespace tallowmere {
 
 // The outcome of a screen's last action: one plain secondary line under the content, hidden while it
@@ -35,9 +33,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    // Lays the text out in lines of `width`; returns the height of the lines.
-    int layOut(QTextLayout& layout, int width) const;
-
     QMetaObject::Connection m_withdrawal;
 };
 

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+#include <QTextLayout>
+
+class QFont;
+class QPainter;
+class QPoint;
+
+namespace tallowmere {
+
+// A text broken into lines of a width: at word boundaries, and inside a word only when the word is
+// longer than a line (a path); a line feed starts a new line. With a direction, the lines are aligned
+// to its leading side and read in it; without one, the text decides.
+class WrappedLines {
+public:
+    WrappedLines(const QString& text, const QFont& font, int width,
+                 Qt::LayoutDirection direction = Qt::LayoutDirectionAuto);
+
+    int height() const { return m_height; }
+    void draw(QPainter* painter, const QPoint& topLeft) const;
+
+private:
+    QTextLayout m_layout;
+    int m_height = 0;
+};
+
+} // namespace tallowmere
