@@ -2,7 +2,7 @@
 
 #include "core/GraphemeText.h"
 #include "core/UserFacingError.h"
-#include "platform/MakeFolder.h"
+#include "platform/UnfinishedFolder.h"
 #include "platform/WriteAll.h"
 
 #include <QDir>
@@ -35,9 +35,12 @@ bool isPlainName(const QString& part) {
            !part.contains(u'/') && !part.contains(QChar(0));
 }
 
+QString folderError(const QString& path, const QString& reason) {
+    return QStringLiteral("Could not create the folder %1: %2").arg(path, reason);
+}
+
 QString folderError(const QString& path, const std::error_code& error) {
-    return QStringLiteral("Could not create the folder %1: %2")
-        .arg(path, QString::fromLocal8Bit(error.message()));
+    return folderError(path, QString::fromLocal8Bit(error.message()));
 }
 
 enum class PathState { free, taken, nameTooLong };
@@ -111,14 +114,13 @@ QString uniqueFolderPath(const QString& name, const QString& parentFolder) {
     }
 }
 
-// What one handoff has made so far, to be taken away again when it fails part way: the files and folders
-// in the order they were made.
-class MadeSoFar {
+// The folders one handoff made for the chosen path, to be taken away again when it fails.
+class MadeFolders {
 public:
     void add(const QString& path) { m_paths.append(path); }
 
-    // Removes everything made, the latest first. A folder is removed only once it is empty, so nothing
-    // that someone else put in it meanwhile goes with it. Returns why something was left, or nothing.
+    // Removes every folder made, the latest first, each only when it is empty, so nothing that someone
+    // else put in it meanwhile goes with it. Returns why one was left, or nothing.
     std::optional<QString> removeAll() {
         std::optional<QString> failure;
         while (!m_paths.isEmpty()) {
@@ -136,20 +138,40 @@ private:
     QStringList m_paths;
 };
 
-// Makes one folder; an existing folder is fine when `mayExist`, anything else in the way is an error.
-void makeFolder(const QString& path, bool mayExist, MadeSoFar& made) {
+// Makes one folder, or finds it there; anything else in the way is an error naming `shownPath`.
+// Returns whether it was made.
+bool makeFolder(const QString& path, const QString& shownPath) {
     if (isLink(path))
         throw UserFacingError(
-            QStringLiteral("Could not create the folder %1: a link is in the way.").arg(path));
+            QStringLiteral("Could not create the folder %1: a link is in the way.").arg(shownPath));
     std::error_code error;
     const bool created = std::filesystem::create_directory(fileSystemPath(path), error);
     if (error)
-        throw UserFacingError(folderError(path, error));
-    if (created)
-        made.add(path);
-    else if (!mayExist || !QFileInfo(path).isDir())
+        throw UserFacingError(folderError(shownPath, error));
+    if (!created && !QFileInfo(path).isDir())
         throw UserFacingError(
-            QStringLiteral("Could not create the folder %1: something is in the way.").arg(path));
+            QStringLiteral("Could not create the folder %1: something is in the way.").arg(shownPath));
+    return created;
+}
+
+// Nothing is there, or nothing can be told: making the folder then says why.
+bool isMissing(const QString& path) {
+    std::error_code error;
+    const auto status = std::filesystem::symlink_status(fileSystemPath(path), error);
+    return status.type() == std::filesystem::file_type::not_found || error;
+}
+
+// Makes the chosen folder with every missing folder above it, noting each one it made.
+void makeChosenFolder(const QString& path, MadeFolders& made) {
+    QStringList missing;
+    for (QString folder = path; isMissing(folder); folder = QFileInfo(folder).path())
+        missing.prepend(folder);
+    for (const QString& folder : std::as_const(missing)) {
+        if (makeFolder(folder, folder))
+            made.add(folder);
+    }
+    if (!QFileInfo(path).isDir())
+        throw UserFacingError(folderError(path, std::make_error_code(std::errc::not_a_directory)));
 }
 
 // The parts of a file's path below the package folder; refuses absolute paths and parts that are
@@ -164,35 +186,38 @@ QStringList relativeParts(const QString& relativePath) {
     return parts;
 }
 
-// Writes one file below the package folder, making its folders on the way; never through a link.
-void writePackageFile(const QString& packageFolder, const CricutHandoffFile& file, MadeSoFar& made) {
+// Writes one file below `folder`, making its folders on the way; never through a link. An error names the
+// path the file has in the package folder `shownFolder`.
+void writePackageFile(const QString& folder, const QString& shownFolder, const CricutHandoffFile& file) {
     const QStringList parts = relativeParts(file.relativePath);
-    QString path = packageFolder;
+    QString below;
     for (qsizetype i = 0; i + 1 < parts.size(); ++i) {
-        path += u'/' + parts[i];
-        makeFolder(path, true, made);
+        below += u'/' + parts[i];
+        makeFolder(folder + below, shownFolder + below);
     }
-    path += u'/' + parts.last();
-    if (isLink(path))
-        throw UserFacingError(QStringLiteral("Could not write %1: a link is in the way.").arg(path));
-    if (const std::optional<QString> failure = replaceFile(path, file.contents.toUtf8()))
-        throw UserFacingError(QStringLiteral("Could not write %1: %2").arg(path, *failure));
-    made.add(path);
+    below += u'/' + parts.last();
+    if (isLink(folder + below))
+        throw UserFacingError(
+            QStringLiteral("Could not write %1: a link is in the way.").arg(shownFolder + below));
+    if (const std::optional<QString> failure = replaceFile(folder + below, file.contents.toUtf8()))
+        throw UserFacingError(QStringLiteral("Could not write %1: %2").arg(shownFolder + below, *failure));
 }
 
-// Makes the package folder and writes every file into it. When any step fails, what was made is removed
-// again, so a later try finds the same name free; the error says why it failed and what was left.
-void writePackage(const QString& packageFolder, const std::vector<CricutHandoffFile>& files) {
-    MadeSoFar made;
-    try {
-        makeFolder(packageFolder, false, made);
-        for (const CricutHandoffFile& file : files)
-            writePackageFile(packageFolder, file, made);
-    } catch (const UserFacingError& error) {
-        if (const std::optional<QString> left = made.removeAll())
-            throw UserFacingError(error.message() + QStringLiteral("; ") + *left);
-        throw;
-    }
+// Writes the package into an unfinished folder in `parentFolder` and gives it its name only once every
+// file is on the disk, so no package folder is ever seen half written, not even after a crash; one left
+// unfinished by an earlier run goes first. When a step fails the unfinished folder goes with everything
+// in it, and the error names the package's path. Returns the package folder.
+QString writePackage(const CricutHandoffPackage& package, const QString& parentFolder) {
+    UnfinishedFolder::removeLeftovers(parentFolder);
+    const QString packageFolder = uniqueFolderPath(package.folderName, parentFolder);
+    UnfinishedFolder unfinished(parentFolder);
+    if (const std::optional<QString> failure = unfinished.failure())
+        throw UserFacingError(folderError(packageFolder, *failure));
+    for (const CricutHandoffFile& file : package.files)
+        writePackageFile(unfinished.path(), packageFolder, file);
+    if (const std::optional<QString> failure = unfinished.finish(packageFolder))
+        throw UserFacingError(folderError(packageFolder, *failure));
+    return packageFolder;
 }
 
 QString desktopFolder() {
@@ -223,11 +248,16 @@ CricutHandoffResult AppCricutHandoffService::exportPackage(const CricutHandoffPa
         throw UserCancelledError();
 
     const QString parentFolder = QDir::cleanPath(QDir(*chosen).absolutePath());
-    if (const std::optional<QString> failure = makeFolderWithParents(parentFolder))
-        throw UserFacingError(
-            QStringLiteral("Could not create the folder %1: %2").arg(parentFolder, *failure));
-    const QString packageFolder = uniqueFolderPath(package.folderName, parentFolder);
-    writePackage(packageFolder, package.files);
+    MadeFolders madeForChosenPath;
+    QString packageFolder;
+    try {
+        makeChosenFolder(parentFolder, madeForChosenPath);
+        packageFolder = writePackage(package, parentFolder);
+    } catch (const UserFacingError& error) {
+        if (const std::optional<QString> left = madeForChosenPath.removeAll())
+            throw UserFacingError(error.message() + QStringLiteral("; ") + *left);
+        throw;
+    }
 
     desktop.clipboard.setText(package.uploadInstructions);
     desktop.fileBrowser.revealFolder(packageFolder);

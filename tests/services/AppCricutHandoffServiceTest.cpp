@@ -21,6 +21,11 @@
 #include <map>
 #include <optional>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 using namespace tallowmere;
 using namespace tallowmere::testing;
 
@@ -165,6 +170,156 @@ TEST_F(HandoffFixture, AStepThatFailsRemovesWhatTheHandoffMadeAndNamesThePath) {
         package(QStringLiteral("Blocked"), {{QStringLiteral("first.txt"), QStringLiteral("one")}});
     EXPECT_EQ(AppCricutHandoffService::exportPackage(mended, fake.desktop).folderPath,
               inParent(QStringLiteral("Blocked")));
+}
+
+// A failed handoff into a chosen folder that was not there takes away the folders it made for it, and
+// only those.
+TEST_F(HandoffFixture, AFailedHandoffRemovesTheFoldersMadeForTheChosenPath) {
+    struct Case {
+        const char* chosen;
+        const char* existedBefore;
+        QStringList leftInParent;
+    };
+    const std::vector<Case> cases = {
+        {"New", nullptr, {}},
+        {"a/b/c", nullptr, {}},
+        {"Kept/b/c", "Kept", {QStringLiteral("Kept")}},
+        {"Kept/b", "Kept/b", {QStringLiteral("Kept")}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.chosen);
+        QTemporaryDir root;
+        if (c.existedBefore) {
+            ASSERT_TRUE(QDir(root.path()).mkpath(QString::fromUtf8(c.existedBefore)));
+        }
+        const QString chosen = root.filePath(QString::fromUtf8(c.chosen));
+        FakeDesktop failing;
+        failing.folderChooser.answer = chosen;
+        {
+            const FailingSync failingSync(EIO);
+            EXPECT_THROW(AppCricutHandoffService::exportPackage(rosePackage(), failing.desktop),
+                         UserFacingError);
+        }
+        EXPECT_EQ(QDir(root.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                  c.leftInParent);
+        if (c.existedBefore) {
+            EXPECT_TRUE(QDir(root.filePath(QString::fromUtf8(c.existedBefore))).isEmpty());
+        }
+
+        FakeDesktop mended;
+        mended.folderChooser.answer = chosen;
+        EXPECT_EQ(AppCricutHandoffService::exportPackage(rosePackage(), mended.desktop).folderPath,
+                  QDir(chosen).filePath(QStringLiteral("Rose-Sign-Cricut-Handoff")));
+    }
+}
+
+// Runs a handoff in a child process that ends at its sync to the disk number `syncsBefore` + 1, as a
+// crash or a kill would: the files before that one are written whole, that one is not, and nothing is
+// cleaned up. Returns whether the child ended there.
+bool handoffEndsPartWay(const CricutHandoffPackage& package, const QString& parentFolder, int syncsBefore) {
+    constexpr int endedPartWay = 42;
+    static int syncsLeft = 0;
+    const pid_t child = fork();
+    if (child == 0) {
+        syncsLeft = syncsBefore;
+        syncFileData = [](int fileDescriptor) {
+            if (syncsLeft-- == 0)
+                _exit(endedPartWay);
+            return ::fdatasync(fileDescriptor);
+        };
+        FakeDesktop fake;
+        fake.folderChooser.answer = parentFolder;
+        try {
+            AppCricutHandoffService::exportPackage(package, fake.desktop);
+        } catch (...) {
+        }
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == endedPartWay;
+}
+
+// A handoff that ends part way, at any file, leaves no folder that reads as a package; the next handoff
+// into that folder takes away what it left and takes the name it would have had.
+TEST_F(HandoffFixture, AHandoffEndedPartWayLeavesNoPackageAndTheNextTakesItsName) {
+    const CricutHandoffPackage rose = rosePackage();
+    const QString older = AppCricutHandoffService::exportPackage(rose, fake.desktop).folderPath;
+    const QStringList visible = {QStringLiteral("Rose-Sign-Cricut-Handoff")};
+    for (int syncsBefore = 0; syncsBefore < int(rose.files.size()); ++syncsBefore) {
+        SCOPED_TRACE(rose.files[std::size_t(syncsBefore)].relativePath.toStdString());
+        ASSERT_TRUE(handoffEndsPartWay(rose, parent.path(), syncsBefore));
+        EXPECT_EQ(QDir(parent.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), visible);
+        EXPECT_EQ(
+            QDir(parent.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(), 2)
+            << "the unfinished folder of this handoff, and of none before";
+    }
+
+    FakeDesktop next;
+    next.folderChooser.answer = parent.path();
+    const QString made = AppCricutHandoffService::exportPackage(rose, next.desktop).folderPath;
+    EXPECT_EQ(made, older + QStringLiteral("-2"));
+    EXPECT_EQ(QDir(parent.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              (QStringList{QStringLiteral("Rose-Sign-Cricut-Handoff"),
+                           QStringLiteral("Rose-Sign-Cricut-Handoff-2")}));
+    for (const CricutHandoffFile& file : rose.files)
+        EXPECT_EQ(read(made + u'/' + file.relativePath), file.contents.toUtf8())
+            << file.relativePath.toStdString();
+}
+
+// Only a folder that a handoff left unfinished, and that no handoff is still filling, is taken away.
+TEST_F(HandoffFixture, OnlyUnfinishedFoldersThatNoOneFillsAreRemoved) {
+    enum class Kind { folder, lockedFolder, file, link };
+    struct Case {
+        const char* name;
+        Kind kind;
+        bool removed;
+    };
+    const std::vector<Case> cases = {
+        {".Tallowmere-unfinished-0123abcd", Kind::folder, true},
+        {".Tallowmere-unfinished-89ef4567", Kind::lockedFolder, false},
+        {".Tallowmere-unfinished-00000000", Kind::file, false},
+        {".Tallowmere-unfinished-11111111", Kind::link, false},
+        {".Tallowmere-unfinished-notes", Kind::folder, false},
+        {".Tallowmere-unfinished-0123ABCD", Kind::folder, false},
+        {".Tallowmere-unfinished-0123abcde", Kind::folder, false},
+        {"Tallowmere-unfinished-0123abcd", Kind::folder, false},
+        {".git", Kind::folder, false},
+    };
+    QTemporaryDir elsewhere;
+    QFile kept(elsewhere.filePath(QStringLiteral("kept.txt")));
+    ASSERT_TRUE(kept.open(QIODevice::WriteOnly));
+    kept.close();
+    std::vector<int> locks;
+    for (const Case& c : cases) {
+        const QString path = inParent(QString::fromUtf8(c.name));
+        if (c.kind == Kind::link) {
+            ASSERT_TRUE(QFile::link(elsewhere.path(), path));
+            continue;
+        }
+        if (c.kind == Kind::file) {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            continue;
+        }
+        ASSERT_TRUE(QDir().mkpath(path + QStringLiteral("/02-Layers")));
+        QFile file(path + QStringLiteral("/00-READ-ME-FIRST.txt"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        if (c.kind == Kind::lockedFolder) {
+            locks.push_back(::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY));
+            ASSERT_EQ(::flock(locks.back(), LOCK_EX | LOCK_NB), 0);
+        }
+    }
+
+    EXPECT_EQ(AppCricutHandoffService::exportPackage(rosePackage(), fake.desktop).folderPath,
+              inParent(QStringLiteral("Rose-Sign-Cricut-Handoff")));
+    for (const Case& c : cases) {
+        const QFileInfo info(inParent(QString::fromUtf8(c.name)));
+        EXPECT_EQ(!info.exists() && !info.isSymLink(), c.removed) << c.name;
+    }
+    EXPECT_TRUE(QFileInfo::exists(kept.fileName()));
+    for (const int lock : locks)
+        ::close(lock);
 }
 
 // A chosen folder that cannot be made says why, as does a parent folder in the way of the package.

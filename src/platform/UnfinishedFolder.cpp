@@ -1,0 +1,162 @@
+#include "platform/UnfinishedFolder.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace tallowmere {
+
+namespace {
+
+const QString namePrefix = QStringLiteral(".Tallowmere-unfinished-");
+constexpr qsizetype randomDigits = 8;
+
+QString reason(int errorNumber) {
+    return QString::fromStdString(std::generic_category().message(errorNumber));
+}
+
+QByteArray encoded(const QString& path) {
+    return QFile::encodeName(path);
+}
+
+bool isUnfinishedName(const QString& name) {
+    if (!name.startsWith(namePrefix) || name.size() != namePrefix.size() + randomDigits)
+        return false;
+    for (const QChar c : QStringView(name).sliced(namePrefix.size())) {
+        if (!((c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f')))
+            return false;
+    }
+    return true;
+}
+
+QString newName() {
+    return namePrefix +
+           QString::number(QRandomGenerator::global()->generate(), 16).rightJustified(randomDigits, u'0');
+}
+
+int openFolder(const QString& path) {
+    return ::open(encoded(path).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+}
+
+// EINVAL: a file system that cannot sync at all; what it holds is as safe as it gets there.
+std::optional<QString> sync(int folder) {
+    if (::fsync(folder) != 0 && errno != EINVAL)
+        return reason(errno);
+    return std::nullopt;
+}
+
+std::optional<QString> syncFolder(const QString& path) {
+    const int folder = openFolder(path);
+    if (folder < 0)
+        return reason(errno);
+    const std::optional<QString> failure = sync(folder);
+    ::close(folder);
+    return failure;
+}
+
+std::optional<QString> syncFoldersInside(const QString& path) {
+    QDirIterator it(path, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        if (const std::optional<QString> failure = syncFolder(it.next()))
+            return failure;
+    }
+    return std::nullopt;
+}
+
+// Renames, never over something already at `destination`.
+std::optional<QString> renameToFreeName(const QString& source, const QString& destination) {
+    const QByteArray from = encoded(source);
+    const QByteArray to = encoded(destination);
+    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
+        return std::nullopt;
+    if (errno != EINVAL)
+        return reason(errno);
+    // A file system that cannot refuse to replace: look first.
+    struct stat existing {};
+    if (::lstat(to.constData(), &existing) == 0)
+        return reason(EEXIST);
+    if (::rename(from.constData(), to.constData()) != 0)
+        return reason(errno);
+    return std::nullopt;
+}
+
+} // namespace
+
+UnfinishedFolder::UnfinishedFolder(const QString& parent) {
+    for (;;) {
+        const QString path = QDir(parent).filePath(newName());
+        if (::mkdir(encoded(path).constData(), 0777) == 0) {
+            m_path = path;
+            break;
+        }
+        if (errno != EEXIST) {
+            m_failure = reason(errno);
+            return;
+        }
+    }
+    m_lock = openFolder(m_path);
+    if (m_lock < 0) {
+        m_failure = reason(errno);
+        ::rmdir(encoded(m_path).constData());
+        return;
+    }
+    // A file system without locks (some network shares) leaves it unlocked; removeLeftovers cannot lock
+    // it there either, so it is left alone all the same.
+    ::flock(m_lock, LOCK_EX | LOCK_NB);
+}
+
+UnfinishedFolder::~UnfinishedFolder() {
+    if (m_lock < 0)
+        return;
+    if (!m_finished) {
+        std::error_code ignored;
+        std::filesystem::remove_all(std::filesystem::path(m_path.toStdU16String()), ignored);
+    }
+    ::close(m_lock);
+}
+
+std::optional<QString> UnfinishedFolder::finish(const QString& destination) {
+    if (const std::optional<QString> failure = syncFoldersInside(m_path))
+        return failure;
+    if (const std::optional<QString> failure = sync(m_lock))
+        return failure;
+    if (const std::optional<QString> failure = renameToFreeName(m_path, destination))
+        return failure;
+    m_path = destination;
+    if (const std::optional<QString> failure = syncFolder(QFileInfo(destination).path()))
+        return failure;
+    m_finished = true;
+    return std::nullopt;
+}
+
+void UnfinishedFolder::removeLeftovers(const QString& parent) {
+    const QStringList names = QDir(parent).entryList(
+        {namePrefix + u'*'}, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks);
+    for (const QString& name : names) {
+        if (!isUnfinishedName(name))
+            continue;
+        const QString path = QDir(parent).filePath(name);
+        const int folder = openFolder(path);
+        if (folder < 0)
+            continue;
+        if (::flock(folder, LOCK_EX | LOCK_NB) == 0) {
+            std::error_code ignored;
+            std::filesystem::remove_all(std::filesystem::path(path.toStdU16String()), ignored);
+        }
+        ::close(folder);
+    }
+}
+
+} // namespace tallowmere
