@@ -19,9 +19,8 @@ namespace tallowmere {
 // The records of a list screen as the owner sees them. The records are sorted, and their searched
 // texts prepared, once when they or the sort change; a keystroke in the search only picks from them.
 // A filter beside the search (an archive or completed switch) picks too. The owner's selection is a set
-// of ids of listed records: whenever the records, the search or the filter change what is listed, a
-// selected record that is no longer listed leaves the selection, so that nothing acts on a record the
-// owner cannot see.
+// of ids that neither the search nor the filter changes: a selected record they hide stays selected,
+// is still the one acted on and shown, and its row is selected again once it is listed again.
 //
 //   SearchableList<Product> list(searchedTexts);
 //   list.setSort([](std::vector<Product*>& products) { stableSortByLocalizedText(products, name); });
@@ -115,38 +114,27 @@ public:
     // case ignored, as localizedCaseInsensitiveContains compares).
     const std::vector<R*>& listed() const { return m_listed; }
 
-    // The selection takes the ids of listed records only.
     const QSet<QUuid>& selectedIDs() const { return m_selectedIDs; }
-    void setSelectedIDs(QSet<QUuid> ids) {
-        m_selectedIDs = std::move(ids);
-        keepListedSelection();
-    }
-    void select(const QUuid& id) {
-        if (lists(id)) {
-            m_selectedIDs.insert(id);
-        }
-    }
+    void setSelectedIDs(QSet<QUuid> ids) { m_selectedIDs = std::move(ids); }
+    void select(const QUuid& id) { m_selectedIDs.insert(id); }
     void deselect(const QUuid& id) { m_selectedIDs.remove(id); }
     // A screen that selects one record at a time: that record's id, or none.
-    void selectOnly(const std::optional<QUuid>& id) {
-        m_selectedIDs.clear();
-        if (id) {
-            select(*id);
-        }
-    }
+    void selectOnly(const std::optional<QUuid>& id) { m_selectedIDs = id ? QSet<QUuid>{*id} : QSet<QUuid>(); }
     std::optional<QUuid> selectedID() const {
         return m_selectedIDs.isEmpty() ? std::nullopt : std::optional<QUuid>(*m_selectedIDs.begin());
     }
 
-    // The record an action acts on: the first selected one in list order; none when no listed record is
-    // selected.
+    // The record an action acts on: the first selected one in list order, else the first selected one
+    // that the search or filter hides (in the records' order); none without a selection.
     R* firstSelected() const {
         if (m_selectedIDs.isEmpty()) {
             return nullptr;
         }
-        for (R* record : m_listed) {
-            if (m_selectedIDs.contains(record->id)) {
-                return record;
+        for (const std::vector<R*>* rows : {&m_listed, &m_records}) {
+            for (R* record : *rows) {
+                if (m_selectedIDs.contains(record->id)) {
+                    return record;
+                }
             }
         }
         return nullptr;
@@ -186,25 +174,6 @@ private:
                 m_listed.push_back(m_sorted[i]);
             }
         }
-        keepListedSelection();
-    }
-
-    bool lists(const QUuid& id) const {
-        return std::any_of(m_listed.begin(), m_listed.end(),
-                           [&id](const R* record) { return record->id == id; });
-    }
-
-    void keepListedSelection() {
-        if (m_selectedIDs.isEmpty()) {
-            return;
-        }
-        QSet<QUuid> listedSelection;
-        for (const R* record : m_listed) {
-            if (m_selectedIDs.contains(record->id)) {
-                listedSelection.insert(record->id);
-            }
-        }
-        m_selectedIDs = std::move(listedSelection);
     }
 
     // Beyond this many changed records, sorting them all costs less than placing each.

@@ -11,8 +11,7 @@ namespace tallowmere {
 // and nothing else.
 void selectRowsWithIDs(QAbstractItemView* view, const QSet<QUuid>& ids, int idRole);
 
-// The ids (at `idRole` of their first cells) of the rows the view has selected: the owner's selection,
-// which holds listed rows only.
+// The ids (at `idRole` of their first cells) of the rows the view has selected, its listed rows only.
 QSet<QUuid> idsOfSelectedRows(const QAbstractItemView* view, int idRole);
 
 } // namespace tallowmere

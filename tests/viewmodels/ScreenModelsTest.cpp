@@ -58,18 +58,13 @@ TEST(CustomersScreenModel, SearchesSortsAndFallsBackToTheFirstListed) {
         EXPECT_EQ(model.shownCustomer(), model.listed().empty() ? nullptr : model.listed().front());
     }
 
-    model.setSearchText(QString());
-    model.select(bob->id);
-    EXPECT_EQ(model.shownCustomer(), bob);
     model.setSearchText(QStringLiteral("an"));
-    EXPECT_EQ(model.shownCustomer(), ann) << "a selection the search hides goes, the first listed shows";
-    model.setSearchText(QString());
-    EXPECT_EQ(model.selectedID(), std::nullopt);
     model.select(bob->id);
+    EXPECT_EQ(model.shownCustomer(), bob) << "a selection the search hides stays shown";
     model.select(std::nullopt);
-    EXPECT_EQ(model.shownCustomer(), abe);
+    EXPECT_EQ(model.shownCustomer(), ann);
     model.select(QUuid::createUuid());
-    EXPECT_EQ(model.shownCustomer(), abe) << "an id of no customer selects nothing";
+    EXPECT_EQ(model.shownCustomer(), ann) << "a selection that is gone falls back";
 }
 
 // ---- Products
@@ -118,12 +113,8 @@ TEST(ProductsScreenModel, SearchesSortsAndFallsBackToTheFirstListed) {
     }
     model.setSearchText(QStringLiteral("mug"));
     EXPECT_EQ(model.shownProduct(), all[1]);
-    model.setSearchText(QString());
     model.select(all[0]->id);
-    EXPECT_EQ(model.shownProduct(), all[0]);
-    model.setSearchText(QStringLiteral("mug"));
-    EXPECT_EQ(model.shownProduct(), all[1]) << "a selection the search hides goes, the first listed shows";
-    EXPECT_EQ(model.selectedID(), std::nullopt);
+    EXPECT_EQ(model.shownProduct(), all[0]) << "a selection the search hides stays shown";
 }
 
 // ---- Inventory
@@ -164,16 +155,17 @@ TEST(InventoryScreenModel, ListsFiguresWatchlistAndTheMaterialActionsActOn) {
     EXPECT_EQ(figures.reservedUnits, dec("5"));
     EXPECT_EQ(names(model.watchlist()), (QStringList{"Ink A", "Ink B", "Ink C", "Ink D", "Ink E", "Ink F"}));
 
-    EXPECT_EQ(model.selectedMaterial(), nullptr);
-    model.setSelectedIDs({all[2]->id, all[1]->id});
-    EXPECT_EQ(model.selectedMaterial(), all[1]) << "the first selected row in list order";
     model.setSearchText(QStringLiteral("RED"));
     EXPECT_EQ(names(model.listed()), (QStringList{"Gloss vinyl", "Matte vinyl"}));
-    EXPECT_EQ(model.selectedMaterial(), all[2]) << "Tape, hidden by the search, is no longer selected";
-    model.setSearchText(QString());
-    EXPECT_EQ(model.selectedIDs(), QSet<QUuid>{all[2]->id});
-    model.deselect(all[2]->id);
     EXPECT_EQ(model.selectedMaterial(), nullptr);
+    model.select(all[1]->id); // Tape, hidden by the search
+    EXPECT_EQ(model.selectedMaterial(), all[1]);
+    model.select(all[2]->id);
+    EXPECT_EQ(model.selectedMaterial(), all[2]) << "a listed selected row comes first";
+    model.setSearchText(QString());
+    EXPECT_EQ(model.selectedMaterial(), all[1]) << "the first selected row in list order";
+    model.deselect(all[1]->id);
+    EXPECT_EQ(model.selectedMaterial(), all[2]);
 }
 
 } // namespace

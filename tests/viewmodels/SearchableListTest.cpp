@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
 
 namespace tallowmere {
 namespace {
@@ -84,14 +85,19 @@ TEST_F(SearchableListTest, AFilterPicksBesideTheSearch) {
     EXPECT_EQ(listedNames(), QStringList({"pear", "Apple", "fig"}));
 }
 
-TEST_F(SearchableListTest, TheFirstSelectedRowActsAndTheFirstListedIsShownWithoutOne) {
+TEST_F(SearchableListTest, TheSelectionOutlivesASearchAndTheFirstSelectedRowActs) {
     list.setRecords(all());
     EXPECT_EQ(list.firstSelected(), nullptr);
     EXPECT_EQ(list.shown(), named("pear")) << "without a selection the first listed record is shown";
 
     list.setSelectedIDs({named("banana")->id, named("Apple")->id});
     EXPECT_EQ(list.firstSelected(), named("Apple")) << "the first selected one in list order";
+    list.setSearchText("yellow");
+    EXPECT_EQ(list.firstSelected(), named("banana"));
+    list.setSearchText("green");
+    EXPECT_EQ(list.firstSelected(), named("Apple")) << "a hidden selection stays and still acts";
     EXPECT_EQ(list.shown(), named("Apple"));
+    EXPECT_EQ(list.selectedIDs().size(), 2);
 
     list.selectOnly(named("fig")->id);
     EXPECT_EQ(list.selectedID(), named("fig")->id);
@@ -105,28 +111,28 @@ TEST_F(SearchableListTest, TheFirstSelectedRowActsAndTheFirstListedIsShownWithou
     EXPECT_EQ(list.firstSelected(), nullptr) << "an id of no record selects nothing";
 }
 
-// Whatever takes a selected record out of the list takes it out of the selection: nothing acts on it
-// while it is hidden, and it is not selected again when it is listed again.
-TEST_F(SearchableListTest, ASelectedRecordThatIsNoLongerListedLeavesTheSelection) {
+// Whatever hides a selected record leaves it selected: it is still the one acted on and shown, and it is
+// selected when it is listed again. A record that is gone acts on nothing, its id kept.
+TEST_F(SearchableListTest, ASelectedRecordThatIsNoLongerListedStaysSelected) {
     const QStringList givenOrder{"pear", "Apple", "fig", "banana"};
     const auto given = [givenOrder](const Item& a, const Item& b) {
         return givenOrder.indexOf(a.name) < givenOrder.indexOf(b.name);
     };
     const auto notArchived = [](const Item& item) { return !item.archived; };
     Item* apple = named("Apple");
-    Item* banana = named("banana");
     const struct {
         const char* how;
         std::function<void()> hide;
         std::function<void()> listAgain;
+        bool stillThere;
     } cases[] = {
-        {"the search", [&] { list.setSearchText("yellow"); }, [&] { list.setSearchText(QString()); }},
+        {"the search", [&] { list.setSearchText("yellow"); }, [&] { list.setSearchText(QString()); }, true},
         {"the filter",
          [&] {
              apple->archived = true;
              list.setFilter(notArchived);
          },
-         [&] { list.setFilter({}); }},
+         [&] { list.setFilter({}); }, true},
         {"a change the filter hides",
          [&] {
              list.setFilter(notArchived);
@@ -136,8 +142,9 @@ TEST_F(SearchableListTest, ASelectedRecordThatIsNoLongerListedLeavesTheSelection
          [&] {
              apple->archived = false;
              list.replace({apple}, {});
-         }},
-        {"the records", [&] { list.replace({}, {apple}); }, [&] { list.replace({apple}, {}); }},
+         },
+         true},
+        {"the records", [&] { list.replace({}, {apple}); }, [&] { list.replace({apple}, {}); }, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.how);
@@ -147,22 +154,20 @@ TEST_F(SearchableListTest, ASelectedRecordThatIsNoLongerListedLeavesTheSelection
         list.setRecordOrder(given);
         list.setSort({}, given);
         list.setRecords(all());
-
-        list.setSelectedIDs({apple->id, banana->id});
+        const QSet<QUuid> selected{apple->id};
+        list.setSelectedIDs(selected);
         ASSERT_EQ(list.firstSelected(), apple);
+
         c.hide();
         EXPECT_FALSE(listedNames().contains("Apple"));
-        EXPECT_EQ(list.selectedIDs(), QSet<QUuid>{banana->id});
-        EXPECT_EQ(list.firstSelected(), banana);
-
-        list.deselect(banana->id);
-        EXPECT_EQ(list.firstSelected(), nullptr);
-        EXPECT_EQ(list.shown(), list.listed().front()) << "the detail falls back to the first listed";
+        EXPECT_EQ(list.selectedIDs(), selected);
+        EXPECT_EQ(list.firstSelected(), c.stillThere ? apple : nullptr);
+        EXPECT_EQ(list.shown(), c.stillThere ? apple : list.listed().front());
 
         c.listAgain();
         EXPECT_TRUE(listedNames().contains("Apple"));
-        EXPECT_TRUE(list.selectedIDs().isEmpty());
-        EXPECT_EQ(list.firstSelected(), nullptr);
+        EXPECT_EQ(list.selectedIDs(), selected);
+        EXPECT_EQ(list.firstSelected(), apple);
     }
 }
 

@@ -64,7 +64,7 @@ TEST(TemplatesScreenModel, FiltersByArchiveAndSearchesNameCategoryAndTags) {
     EXPECT_EQ(names(model.listed()), QStringList({"Gold Tag"}));
 }
 
-TEST(TemplatesScreenModel, ActsOnTheFirstSelectedRowInTableOrderAndNeverOnAHiddenOne) {
+TEST(TemplatesScreenModel, ActsOnTheFirstSelectedRowInTableOrderAndKeepsHiddenSelections) {
     Templates records;
     DesignTemplate* alpha = records.add("Alpha");
     DesignTemplate* beta = records.add("Beta");
@@ -73,18 +73,18 @@ TEST(TemplatesScreenModel, ActsOnTheFirstSelectedRowInTableOrderAndNeverOnAHidde
     model.setTemplates(records.all());
     EXPECT_EQ(model.selectedTemplate(), nullptr);
 
-    model.setSelectedIDs({gamma->id, beta->id});
+    model.select(gamma->id);
+    model.select(beta->id);
     EXPECT_EQ(model.selectedTemplate(), beta);
 
-    // An archived template leaves the selection with its row.
+    // An archived selected template stays selected although its row is hidden.
     beta->isArchived = true;
     model.setTemplates(records.all());
     EXPECT_EQ(model.selectedTemplate(), gamma);
-    model.setShowArchived(true);
-    EXPECT_EQ(model.selectedIDs(), QSet<QUuid>{gamma->id});
     model.deselect(gamma->id);
-    EXPECT_EQ(model.selectedTemplate(), nullptr);
-    model.setSelectedIDs({alpha->id});
+    EXPECT_EQ(model.selectedTemplate(), beta);
+    model.deselect(beta->id);
+    model.select(alpha->id);
     EXPECT_EQ(model.selectedTemplate(), alpha);
 }
 

@@ -201,7 +201,7 @@ TEST_F(CustomersScreen, SortsStablyOnTopOfTheNameOrder) {
     }
 }
 
-TEST_F(CustomersScreen, ASearchThatHidesTheSelectedCustomerShowsTheFirstListedOne) {
+TEST_F(CustomersScreen, ShowsTheSelectedCustomerEvenWhenTheSearchHidesIt) {
     addCustomer(context, "Ann");
     addCustomer(context, "Bea");
     addCustomer(context, "Cy");
@@ -215,15 +215,13 @@ TEST_F(CustomersScreen, ASearchThatHidesTheSelectedCustomerShowsTheFirstListedOn
 
     search("Cy");
     EXPECT_EQ(listedNames(), QStringList{"Cy"});
-    EXPECT_EQ(detailName(), "Cy");
+    EXPECT_EQ(detailName(), "Bea");
     EXPECT_FALSE(rowHighlighted());
 
     search("nobody");
     EXPECT_TRUE(findByText<QLabel>(&screen(), "No matching customers"));
+    EXPECT_EQ(detailName(), "Bea");
     EXPECT_FALSE(findByText<QPushButton>(&screen(), "Export CSV")->isEnabled());
-    search("");
-    EXPECT_EQ(detailName(), "Ann");
-    EXPECT_FALSE(rowHighlighted());
 }
 
 TEST_F(CustomersScreen, DeselectingTheRowShowsTheFirstListedAgain) {

@@ -1,11 +1,13 @@
 // Every list screen that keeps a selection, driven as the owner drives it: a selected row that the
-// search, a filter or archiving takes out of the list takes the selection with it, so that no action
-// acts on a record the owner cannot see, and it is not selected again when it is listed again.
+// search, a filter or archiving takes out of the list stays selected. The detail pane keeps showing it,
+// the actions that need a selection stay enabled and act on it, and its row is selected again once it is
+// listed again.
 
 #include "models/AIProjectModels.h"
 #include "models/DesignTemplate.h"
 #include "models/InventoryMaterial.h"
 #include "models/Product.h"
+#include "models/ProofRecord.h"
 #include "models/library/TemplateLibraryRecords.h"
 #include "services/IdeaActions.h"
 #include "services/library/TemplateLibraryBrowserActions.h"
@@ -18,10 +20,13 @@
 #include "views/ideas/IdeaDetailView.h"
 #include "views/ideas/IdeasView.h"
 #include "views/inventory/InventoryView.h"
+#include "views/library/TemplateDetailView.h"
 #include "views/library/TemplateLibraryView.h"
+#include "views/orders/OrderEditorView.h"
 #include "views/orders/OrdersView.h"
 #include "views/products/ProductsView.h"
 #include "views/proofs/ProofsProductionView.h"
+#include "views/templates/TemplateLayersPanel.h"
 #include "views/templates/TemplatesView.h"
 
 #include <QCheckBox>
@@ -30,6 +35,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMenu>
+#include <QMessageBox>
 #include <QTableView>
 #include <QToolButton>
 
@@ -80,24 +86,28 @@ bool enabled(QWidget* view, const char* button) {
     return found && found->isEnabled() && found->isVisibleTo(view);
 }
 
-// A click given without the mouse: a disabled button ignores it, a hidden one takes it.
 void press(QWidget* view, const char* button) {
     QAbstractButton* found = buttonNamed(view, QString::fromLatin1(button));
     ASSERT_NE(found, nullptr) << button;
+    ASSERT_TRUE(found->isEnabled()) << button;
     found->click();
-}
-
-// Every item of the menu of the tool button `button`, triggered although the button may be disabled.
-void triggerMenu(QWidget* view, const char* button) {
-    auto* tool = qobject_cast<QToolButton*>(buttonNamed(view, QString::fromLatin1(button)));
-    ASSERT_NE(tool, nullptr) << button;
-    for (QAction* action : tool->menu()->actions())
-        action->trigger();
-}
-
-bool anyDialogOpen(QWidget* view) {
     settle();
-    return openDialog<QDialog>(view) != nullptr;
+}
+
+// The sheet or confirmation now open names `name` (in a field or in its message); it is then closed
+// without a change.
+void expectOpenDialogNames(QWidget* view, const QString& name) {
+    settle();
+    auto* dialog = openDialog<QDialog>(view);
+    ASSERT_NE(dialog, nullptr);
+    QStringList shown;
+    if (auto* box = qobject_cast<QMessageBox*>(dialog))
+        shown << box->text() << box->informativeText();
+    for (QLineEdit* field : dialog->findChildren<QLineEdit*>())
+        shown << field->text();
+    EXPECT_TRUE(shown.filter(name).size() > 0) << shown.join(u'|').toStdString();
+    dialog->reject();
+    settle();
 }
 
 // A screen as the owner meets it, opened over its records; `target` is the row the owner selects and
@@ -124,21 +134,28 @@ struct ListScreen {
     std::function<void(QWidget*)> hide;
     // None where the screen has no way to list the hidden record again.
     std::function<void(QWidget*)> listAgain;
-    // The row of the record that the actions needing a selection act on now; empty while they are disabled.
+    // The record the detail pane shows and the actions that need a selection act on; empty while
+    // there is none and those actions are disabled.
     std::function<QString(QWidget*)> actedOn;
-    // Screens whose detail pane shows the first listed record when none is selected act on that one,
-    // which the owner sees; the others disable their actions.
-    bool detailShowsTheFirstListed = false;
-    // Fires every action that needs a selection the way the owner could reach it, also when disabled,
-    // and checks that the hidden record is as it was.
-    std::function<void(QWidget*, TestScreenEnvironment&)> triggerActions;
+    // Uses the actions on the hidden record the way the owner reaches them and checks that they reach it.
+    std::function<void(QWidget*, TestScreenEnvironment&)> act;
 };
 
 // Every screen stores "Alder", listed first, and "Birch", the target (or rows named like them).
 DesignTemplate* addTemplate(ModelContext& context, const QString& name) {
     const QDateTime when = utc("2026-03-01T10:00:00.000Z");
+    DesignElementDTO layer;
+    layer.id = QUuid::createUuid();
+    layer.name = name + QStringLiteral(" layer");
     return context.insert(DesignTemplate(QUuid::createUuid(), name, TemplateCategory::custom, {}, false,
-                                         false, 12, 18, MeasurementUnit::inches, {}, when, when));
+                                         false, 12, 18, MeasurementUnit::inches, {layer}, when, when));
+}
+
+DesignTemplate* templateNamed(ModelContext& context, const QString& name) {
+    for (DesignTemplate* candidate : context.fetch<DesignTemplate>())
+        if (candidate->name == name)
+            return candidate;
+    return nullptr;
 }
 
 Opened openTemplates(TestScreenEnvironment& env) {
@@ -147,30 +164,35 @@ Opened openTemplates(TestScreenEnvironment& env) {
     return shown<QTableView>(std::make_unique<TemplatesView>(env.environment()), "templateTable", "Birch");
 }
 
+QAction* templateMenuItem(QWidget* view, const QString& text) {
+    auto* actions = qobject_cast<QToolButton*>(buttonNamed(view, QStringLiteral("Actions")));
+    for (QAction* action : actions->menu()->actions())
+        if (action->text() == text)
+            return action;
+    return nullptr;
+}
+
 QString templateActedOn(QWidget* view) {
     const bool edit = enabled(view, "Edit");
     EXPECT_EQ(edit, enabled(view, "Favorite"));
     EXPECT_EQ(edit, enabled(view, "Actions"));
     DesignTemplate* selected = as<TemplatesView>(view)->selectedTemplate();
     EXPECT_EQ(edit, selected != nullptr);
+    auto* layers = view->findChild<TemplateLayersPanel*>();
+    EXPECT_EQ(layers->isVisibleTo(view), selected != nullptr) << "the detail panel shows the selection";
     return edit && selected ? selected->name : QString();
 }
 
-void triggerTemplateActions(QWidget* view, TestScreenEnvironment& env) {
-    DesignTemplate* birch = nullptr;
-    for (DesignTemplate* candidate : env.context().fetch<DesignTemplate>())
-        if (candidate->name == QStringLiteral("Birch"))
-            birch = candidate;
+// Favorite stars the hidden template; the Actions menu offers it what fits it.
+void actOnTemplate(QWidget* view, TestScreenEnvironment& env) {
+    DesignTemplate* birch = templateNamed(env.context(), QStringLiteral("Birch"));
     ASSERT_NE(birch, nullptr);
-    const bool archived = birch->isArchived;
     press(view, "Favorite");
-    press(view, "Edit");
-    triggerMenu(view, "Actions"); // Archive or Restore, Export SVG, Delete
-    EXPECT_FALSE(anyDialogOpen(view));
-    EXPECT_EQ(env.context().count<DesignTemplate>(), 2u);
-    EXPECT_FALSE(birch->isFavorite);
-    EXPECT_EQ(birch->isArchived, archived);
-    EXPECT_TRUE(env.desktop().saveDialog.requests.isEmpty());
+    EXPECT_TRUE(birch->isFavorite);
+    EXPECT_FALSE(templateNamed(env.context(), QStringLiteral("Alder"))->isFavorite);
+    EXPECT_NE(
+        templateMenuItem(view, birch->isArchived ? QStringLiteral("Restore") : QStringLiteral("Archive")),
+        nullptr);
 }
 
 void addMaterial(ModelContext& context, const QString& name) {
@@ -202,6 +224,12 @@ QString ideaShown(QWidget* view) {
                : QString();
 }
 
+Opened openIdeas(TestScreenEnvironment& env) {
+    addIdea(env.context(), QStringLiteral("Alder"), 1);
+    addIdea(env.context(), QStringLiteral("Birch"), 2);
+    return shown<QListView>(std::make_unique<IdeasView>(env.environment()), "ideaList", "Birch", {1100, 800});
+}
+
 QString proofsActedOn(QWidget* view) {
     const CustomerOrder* order = as<ProofsProductionView>(view)->model().selectedOrder();
     EXPECT_EQ(enabled(view, "New Proof"), order != nullptr);
@@ -216,8 +244,34 @@ Opened openProofs(TestScreenEnvironment& env, OrderStatus targetStatus) {
                             {1400, 1000});
 }
 
+// New Proof makes the hidden order's first proof.
+void actOnProofs(QWidget* view, TestScreenEnvironment& env) {
+    press(view, "New Proof");
+    QStringList proofsFor;
+    for (const ProofRecord* proof : env.context().fetch<ProofRecord>())
+        proofsFor << proof->orderNumber;
+    EXPECT_EQ(proofsFor, QStringList{"FHW-2"});
+}
+
 void tickCompleted(QWidget* view) {
     view->findChild<QCheckBox*>()->click();
+}
+
+QString ordersActedOn(QWidget* view) {
+    const bool edit = enabled(view, "Edit");
+    CustomerOrder* selected = as<OrdersView>(view)->selectedOrder();
+    EXPECT_EQ(edit, selected != nullptr);
+    if (buttonNamed(view, QStringLiteral("Table"))->isChecked()) {
+        EXPECT_EQ(edit, enabled(view, "Duplicate"));
+        EXPECT_EQ(edit, enabled(view, "Delete"));
+    }
+    return edit && selected ? selected->orderNumber : QString();
+}
+
+Opened openOrders(TestScreenEnvironment& env) {
+    addOrder(env.context(), QStringLiteral("A-1"), nullptr, utc("2026-03-01T12:00:00.000Z"));
+    addOrder(env.context(), QStringLiteral("B-2"), nullptr, utc("2026-03-02T12:00:00.000Z"));
+    return shown<QTableView>(std::make_unique<OrdersView>(env.environment()), "orderTable", "B-2");
 }
 
 // The library's own seed records, the first master a favourite; the target is the second master.
@@ -233,24 +287,30 @@ Opened openLibrary(TestScreenEnvironment& env) {
 }
 
 QString libraryShown(QWidget* view) {
-    const TemplateMasterRecord* master = as<TemplateLibraryView>(view)->state().selectedMaster();
+    auto* library = as<TemplateLibraryView>(view);
+    const TemplateMasterRecord* master = library->state().selectedMaster();
+    EXPECT_EQ(library->detailView()->isVisibleTo(view), master != nullptr);
     return master ? master->displayNumber() + u' ' + master->title : QString();
+}
+
+QLineEdit* searchField(QWidget* view) {
+    return view->findChild<QLineEdit*>();
+}
+
+// The screens that search in their first line field, hiding "Birch" with a search for "Alder".
+void searchAlder(QWidget* view) {
+    typeSearch(searchField(view), QStringLiteral("Alder"));
+}
+
+void searchNothing(QWidget* view) {
+    typeSearch(searchField(view), QString());
 }
 
 const ListScreen listScreens[] = {
     {"Templates, archived from the Actions menu", openTemplates,
-     [](QWidget* view) {
-         auto* actions = qobject_cast<QToolButton*>(buttonNamed(view, QStringLiteral("Actions")));
-         for (QAction* action : actions->menu()->actions())
-             if (action->text() == QStringLiteral("Archive"))
-                 action->trigger();
-     },
-     [](QWidget* view) { view->findChild<QCheckBox*>()->click(); }, templateActedOn, false,
-     triggerTemplateActions},
-    {"Templates, searched", openTemplates,
-     [](QWidget* view) { typeSearch(view->findChild<QLineEdit*>(), QStringLiteral("Alder")); },
-     [](QWidget* view) { typeSearch(view->findChild<QLineEdit*>(), QString()); }, templateActedOn, false,
-     triggerTemplateActions},
+     [](QWidget* view) { templateMenuItem(view, QStringLiteral("Archive"))->trigger(); },
+     [](QWidget* view) { view->findChild<QCheckBox*>()->click(); }, templateActedOn, actOnTemplate},
+    {"Templates, searched", openTemplates, searchAlder, searchNothing, templateActedOn, actOnTemplate},
     {"Inventory, searched",
      [](TestScreenEnvironment& env) {
          addMaterial(env.context(), QStringLiteral("Alder"));
@@ -258,8 +318,7 @@ const ListScreen listScreens[] = {
          return shown<QTableView>(std::make_unique<InventoryView>(env.environment()), "materialTable",
                                   "Birch");
      },
-     [](QWidget* view) { typeSearch(view->findChild<QLineEdit*>(), QStringLiteral("Alder")); },
-     [](QWidget* view) { typeSearch(view->findChild<QLineEdit*>(), QString()); },
+     searchAlder, searchNothing,
      [](QWidget* view) {
          const bool edit = enabled(view, "Edit");
          EXPECT_EQ(edit, enabled(view, "Adjust"));
@@ -267,35 +326,39 @@ const ListScreen listScreens[] = {
          InventoryMaterial* selected = as<InventoryView>(view)->selectedMaterial();
          return edit && selected ? selected->name : QString();
      },
-     false,
-     [](QWidget* view, TestScreenEnvironment& env) {
+     [](QWidget* view, TestScreenEnvironment&) {
          press(view, "Edit");
+         expectOpenDialogNames(view, QStringLiteral("Birch"));
          press(view, "Delete");
-         triggerMenu(view, "Adjust");
-         EXPECT_FALSE(anyDialogOpen(view));
-         EXPECT_EQ(env.context().count<InventoryMaterial>(), 2u);
+         expectOpenDialogNames(view, QStringLiteral("Birch will be permanently removed from inventory."));
      }},
-    {"Orders, searched",
-     [](TestScreenEnvironment& env) {
-         addOrder(env.context(), QStringLiteral("A-1"), nullptr, utc("2026-03-01T12:00:00.000Z"));
-         addOrder(env.context(), QStringLiteral("B-2"), nullptr, utc("2026-03-02T12:00:00.000Z"));
-         return shown<QTableView>(std::make_unique<OrdersView>(env.environment()), "orderTable", "B-2");
-     },
-     [](QWidget* view) { typeSearch(view->findChild<QLineEdit*>(), QStringLiteral("A-")); },
-     [](QWidget* view) { typeSearch(view->findChild<QLineEdit*>(), QString()); },
+    {"Orders, searched", openOrders,
+     [](QWidget* view) { typeSearch(searchField(view), QStringLiteral("A-")); }, searchNothing, ordersActedOn,
+     [](QWidget* view, TestScreenEnvironment&) {
+         press(view, "Delete");
+         expectOpenDialogNames(view, QStringLiteral("B-2 will be permanently removed."));
+         press(view, "Edit");
+         ASSERT_NE(as<OrdersView>(view)->editor(), nullptr);
+         EXPECT_EQ(as<OrdersView>(view)->editor()->order()->orderNumber, QStringLiteral("B-2"));
+         as<OrdersView>(view)->editor()->reject();
+         settle();
+     }},
+    {"Orders, searched and shown on the board", openOrders,
      [](QWidget* view) {
-         const bool edit = enabled(view, "Edit");
-         EXPECT_EQ(edit, enabled(view, "Duplicate"));
-         EXPECT_EQ(edit, enabled(view, "Delete"));
-         CustomerOrder* selected = as<OrdersView>(view)->selectedOrder();
-         return edit && selected ? selected->orderNumber : QString();
+         typeSearch(searchField(view), QStringLiteral("A-"));
+         press(view, "Board");
      },
-     false,
-     [](QWidget* view, TestScreenEnvironment& env) {
-         for (const char* button : {"Edit", "Duplicate", "Delete"})
-             press(view, button);
-         EXPECT_FALSE(anyDialogOpen(view));
-         EXPECT_EQ(env.context().count<CustomerOrder>(), 2u);
+     [](QWidget* view) {
+         searchNothing(view);
+         press(view, "Table");
+     },
+     ordersActedOn,
+     [](QWidget* view, TestScreenEnvironment&) {
+         press(view, "Edit");
+         ASSERT_NE(as<OrdersView>(view)->editor(), nullptr);
+         EXPECT_EQ(as<OrdersView>(view)->editor()->order()->orderNumber, QStringLiteral("B-2"));
+         as<OrdersView>(view)->editor()->reject();
+         settle();
      }},
     {"Customers, searched",
      [](TestScreenEnvironment& env) {
@@ -309,14 +372,23 @@ const ListScreen listScreens[] = {
                  opened.list = candidate;
          return opened;
      },
-     [](QWidget* view) { typeSearch(view->findChild<QLineEdit*>(), QStringLiteral("Alder")); },
-     [](QWidget* view) { typeSearch(view->findChild<QLineEdit*>(), QString()); },
+     searchAlder, searchNothing,
      [](QWidget* view) {
          Customer* shownCustomer = as<CustomersView>(view)->selectedCustomer();
          return shownCustomer ? shownCustomer->name : QString();
      },
-     true,
-     {}},
+     [](QWidget* view, TestScreenEnvironment&) {
+         press(view, "Edit");
+         expectOpenDialogNames(view, QStringLiteral("Birch"));
+         // A customer saved meanwhile is listed, but neither selected nor shown.
+         press(view, "Add Customer");
+         auto* editor = openDialog<QDialog>(view);
+         ASSERT_NE(editor, nullptr);
+         QTest::keyClicks(editor->findChild<QLineEdit*>(), QStringLiteral("Alder Two"));
+         click(editor, QStringLiteral("Save"));
+         settle();
+         EXPECT_EQ(as<CustomersView>(view)->selectedCustomer()->name, QStringLiteral("Birch"));
+     }},
     {"Products, searched",
      [](TestScreenEnvironment& env) {
          addProduct(env.context(), QStringLiteral("Alder"));
@@ -324,33 +396,23 @@ const ListScreen listScreens[] = {
          return shown<QListView>(std::make_unique<ProductsView>(env.environment()), "productList", "Birch",
                                  {1200, 800});
      },
-     [](QWidget* view) { typeSearch(view->findChild<QLineEdit*>(), QStringLiteral("Alder")); },
-     [](QWidget* view) { typeSearch(view->findChild<QLineEdit*>(), QString()); },
+     searchAlder, searchNothing,
      [](QWidget* view) {
          Product* shownProduct = as<ProductsView>(view)->selectedProduct();
          return shownProduct ? shownProduct->name : QString();
      },
-     true,
-     {}},
+     [](QWidget* view, TestScreenEnvironment&) {
+         press(view, "Edit");
+         expectOpenDialogNames(view, QStringLiteral("Birch"));
+     }},
     {"Ideas, searched",
-     [](TestScreenEnvironment& env) {
-         addIdea(env.context(), QStringLiteral("Alder"), 1);
-         addIdea(env.context(), QStringLiteral("Birch"), 2);
-         return shown<QListView>(std::make_unique<IdeasView>(env.environment()), "ideaList", "Birch",
-                                 {1100, 800});
-     },
+     openIdeas,
      [](QWidget* view) { typeSearch(view->findChild<QLineEdit*>(QStringLiteral("ideaSearch")), "Alder"); },
      [](QWidget* view) { typeSearch(view->findChild<QLineEdit*>(QStringLiteral("ideaSearch")), QString()); },
      ideaShown,
-     true,
      {}},
     {"Ideas, archived by its status",
-     [](TestScreenEnvironment& env) {
-         addIdea(env.context(), QStringLiteral("Alder"), 1);
-         addIdea(env.context(), QStringLiteral("Birch"), 2);
-         return shown<QListView>(std::make_unique<IdeasView>(env.environment()), "ideaList", "Birch",
-                                 {1100, 800});
-     },
+     openIdeas,
      [](QWidget* view) {
          auto* status = view->findChild<QComboBox*>(QStringLiteral("ideaStatus"));
          const int archived = status->findText(QStringLiteral("Archived"));
@@ -360,32 +422,23 @@ const ListScreen listScreens[] = {
      },
      {},
      ideaShown,
-     true,
      {}},
     {"Proofs & Production, searched",
      [](TestScreenEnvironment& env) { return openProofs(env, OrderStatus::inProduction); },
-     [](QWidget* view) { typeSearch(view->findChild<QLineEdit*>(), QStringLiteral("FHW-1")); },
-     [](QWidget* view) { typeSearch(view->findChild<QLineEdit*>(), QString()); },
-     proofsActedOn,
-     true,
-     {}},
+     [](QWidget* view) { typeSearch(searchField(view), QStringLiteral("FHW-1")); }, searchNothing,
+     proofsActedOn, actOnProofs},
     {"Proofs & Production, completed orders hidden",
      [](TestScreenEnvironment& env) {
          Opened opened = openProofs(env, OrderStatus::completed);
          tickCompleted(opened.view.get());
          return opened;
      },
-     tickCompleted,
-     tickCompleted,
-     proofsActedOn,
-     true,
-     {}},
+     tickCompleted, tickCompleted, proofsActedOn, actOnProofs},
     {"Template Library, favourites only",
      openLibrary,
      [](QWidget* view) { view->findChild<QCheckBox*>(QStringLiteral("favoritesOnly"))->click(); },
      [](QWidget* view) { view->findChild<QCheckBox*>(QStringLiteral("favoritesOnly"))->click(); },
      libraryShown,
-     true,
      {}},
 };
 
@@ -395,7 +448,7 @@ void PrintTo(const ListScreen& screen, std::ostream* out) {
 
 class HiddenSelection : public ::testing::TestWithParam<ListScreen> {};
 
-TEST_P(HiddenSelection, GoesWithTheHiddenRowAndNoActionActsOnIt) {
+TEST_P(HiddenSelection, StaysSelectedShownAndActedOn) {
     const ListScreen& screen = GetParam();
     TestScreenEnvironment env;
     const Opened opened = screen.open(env);
@@ -409,22 +462,17 @@ TEST_P(HiddenSelection, GoesWithTheHiddenRowAndNoActionActsOnIt) {
 
     screen.hide(view.get());
     ASSERT_FALSE(rowTexts(list).contains(opened.target));
-    EXPECT_TRUE(selectedRowTexts(list).isEmpty());
-    const QString firstListed = rowTexts(list).value(0);
-    EXPECT_EQ(screen.actedOn(view.get()), screen.detailShowsTheFirstListed ? firstListed : QString())
-        << "the actions act on a record the owner sees, or on none";
-    if (screen.triggerActions)
-        screen.triggerActions(view.get(), env);
+    ASSERT_FALSE(rowTexts(list).isEmpty());
+    EXPECT_TRUE(selectedRowTexts(list).isEmpty()) << "no listed row is highlighted";
+    EXPECT_EQ(screen.actedOn(view.get()), opened.target) << "the hidden record is still the selected one";
+    if (screen.act)
+        screen.act(view.get(), env);
 
     if (!screen.listAgain)
         return;
     screen.listAgain(view.get());
     ASSERT_TRUE(rowTexts(list).contains(opened.target));
-    EXPECT_TRUE(selectedRowTexts(list).isEmpty()) << "the selection went with the hidden row";
-    EXPECT_EQ(screen.actedOn(view.get()),
-              screen.detailShowsTheFirstListed ? rowTexts(list).value(0) : QString());
-
-    clickRow(list, opened.target);
+    EXPECT_EQ(selectedRowTexts(list), QStringList{opened.target}) << "its row is selected again";
     EXPECT_EQ(screen.actedOn(view.get()), opened.target);
 }
 

@@ -199,27 +199,24 @@ TEST_F(InventoryViewTest, WatchlistListsTheFirstSixLowMaterialsByNameAndTheFigur
     EXPECT_EQ(column(8), QStringList{"Low Stock"});
 }
 
-TEST_F(InventoryViewTest, ASearchTakesTheRowsItHidesOutOfTheSelection) {
+TEST_F(InventoryViewTest, SelectionSurvivesASearchThatHidesIt) {
     addMaterial({"Gloss vinyl"});
     addMaterial({"Matte vinyl"});
     addMaterial({"Tape", "Transfer Tape"});
     show();
     EXPECT_FALSE(selectionActionsEnabled());
-    selectRows({"Tape", "Matte vinyl"});
-    EXPECT_EQ(m_view->selectedMaterial()->name, "Matte vinyl");
+    selectRows({"Tape"});
+    EXPECT_TRUE(selectionActionsEnabled());
 
-    search(QStringLiteral("tape"));
-    EXPECT_EQ(column(0), QStringList{"Tape"});
-    EXPECT_EQ(m_view->selectedMaterial()->name, "Tape");
     search(QStringLiteral("vinyl"));
     EXPECT_EQ(column(0), (QStringList{"Gloss vinyl", "Matte vinyl"}));
-    EXPECT_FALSE(selectionActionsEnabled());
-    EXPECT_EQ(m_view->selectedMaterial(), nullptr);
-
-    search(QString());
-    EXPECT_TRUE(table()->selectionModel()->selectedRows().isEmpty());
-    selectRows({"Gloss vinyl"});
     EXPECT_TRUE(selectionActionsEnabled());
+    EXPECT_EQ(m_view->selectedMaterial()->name, "Tape");
+
+    selectRows({"Matte vinyl"}); // a shown row goes before the hidden one
+    EXPECT_EQ(m_view->selectedMaterial()->name, "Matte vinyl");
+    search(QString());
+    EXPECT_EQ(table()->selectionModel()->selectedRows().size(), 2);
 }
 
 TEST_F(InventoryViewTest, DeleteAsksFirstAndReportsInTheStatusLine) {

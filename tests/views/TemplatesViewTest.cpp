@@ -141,13 +141,10 @@ TEST_F(TemplatesViewTest, FavoriteAndArchiveActOnTheFirstSelectedRowInTableOrder
     EXPECT_TRUE(alpha->isArchived);
     EXPECT_EQ(statusLine(), "Archived Alpha.");
     EXPECT_EQ(column(0), QStringList({"Beta", "Gamma"}));
-    // The archived template leaves the selection with its row.
-    EXPECT_EQ(m_view->selectedTemplate(), nullptr);
-    EXPECT_FALSE(actionsEnabled());
-    EXPECT_FALSE(detailShown());
-
-    m_view->findChild<QCheckBox*>()->click();
-    selectRows({"Alpha"});
+    // The archived template stays selected and keeps the actions and its layers.
+    EXPECT_EQ(m_view->selectedTemplate(), alpha);
+    EXPECT_TRUE(actionsEnabled());
+    EXPECT_TRUE(detailShown());
     ASSERT_NE(menuItem("Restore"), nullptr);
     menuItem("Restore")->trigger();
     EXPECT_FALSE(alpha->isArchived);

@@ -49,8 +49,7 @@ public:
     const std::vector<Customer*>& customers() const { return m_list.records(); }
     const std::vector<Customer*>& listed() const { return m_list.listed(); }
     std::optional<QUuid> selectedID() const { return m_list.selectedID(); }
-    // The selected customer, or else the first listed one; a customer that the search hides is no
-    // longer selected.
+    // The selected customer, even when the search hides it, or else the first listed one.
     Customer* shownCustomer() const { return m_list.shown(); }
 
 private:

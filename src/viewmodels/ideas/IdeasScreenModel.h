@@ -14,8 +14,7 @@ class AIProjectIdea;
 
 // What the Ideas screen lists and which idea its detail pane shows: the ideas that are not archived,
 // most recently modified first, searched (as typed, letter case ignored) in their title, description,
-// product and tags. The pane shows the selected idea, else the first listed; an idea that the search
-// or its archiving hides is no longer selected.
+// product and tags. The pane shows the selected idea, also once it is archived, else the first listed.
 class IdeasScreenModel {
 public:
     IdeasScreenModel();

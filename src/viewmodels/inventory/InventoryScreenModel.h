@@ -37,16 +37,16 @@ public:
     void setMaterials(std::vector<InventoryMaterial*> materials) { m_list.setRecords(std::move(materials)); }
     void setSearchText(const QString& searchText) { m_list.setSearchText(searchText); }
 
-    // The owner's selection, of listed materials only: one that the search hides leaves it.
+    // The owner's selection; selected materials that the search hides stay selected.
     const QSet<QUuid>& selectedIDs() const { return m_list.selectedIDs(); }
-    void setSelectedIDs(QSet<QUuid> ids) { m_list.setSelectedIDs(std::move(ids)); }
+    void select(const QUuid& id) { m_list.select(id); }
     void deselect(const QUuid& id) { m_list.deselect(id); }
 
     const std::vector<InventoryMaterial*>& materials() const { return m_list.records(); }
     // The materials whose searched texts contain the search text, in the order given.
     const std::vector<InventoryMaterial*>& listed() const { return m_list.listed(); }
-    // The one material the actions act on: the first selected row in list order; none without a
-    // selected row.
+    // The one material the actions act on: the first selected row in list order, else the first
+    // selected material that the search hides; none without a selection.
     InventoryMaterial* selectedMaterial() const { return m_list.firstSelected(); }
     // Every material at or below its reorder point, by name.
     std::vector<InventoryMaterial*> lowStockMaterials() const;

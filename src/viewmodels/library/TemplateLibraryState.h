@@ -86,8 +86,7 @@ public:
     const std::vector<TemplateMasterRecord*>& filteredMasters() const { return m_list.listed(); }
     // The master's detailed template: its master template of the highest version; none for a bare concept.
     CraftTemplate* detailedTemplate(const TemplateMasterRecord& master) const;
-    // The selected master, else the first listed; none when neither. A master that the search or a
-    // filter hides is no longer selected.
+    // The selected master, even when the filters hide it, else the first listed; none when neither.
     TemplateMasterRecord* selectedMaster() const { return m_list.shown(); }
 
     // "<m>/500 master" counts every master; "<d> detailed" only the library's own detailed templates.

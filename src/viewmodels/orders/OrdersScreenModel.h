@@ -71,11 +71,12 @@ public:
     // are in no column.
     std::vector<std::vector<CustomerOrder*>> boardColumns() const;
 
-    // The ids the owner selected, of listed orders only: an order that the search hides leaves them.
+    // The ids the owner selected; kept while a search hides their rows.
     const QSet<QUuid>& selectedOrderIDs() const { return m_list.selectedIDs(); }
     void setSelectedOrderIDs(QSet<QUuid> ids) { m_list.setSelectedIDs(std::move(ids)); }
-    // The order Edit, Duplicate and Delete act on: the first selected row in list order; none when no
-    // listed order is selected.
+    // The order Edit, Duplicate and Delete act on: the first selected row in list order, or, when
+    // the search hides every selected order, the first selected order by due date; none when no
+    // selected id names a stored order.
     CustomerOrder* selectedOrder() const { return m_list.firstSelected(); }
 
 private:

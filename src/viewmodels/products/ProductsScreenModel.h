@@ -49,8 +49,7 @@ public:
     // The products whose searched texts contain the search text (letter case ignored), stably sorted.
     const std::vector<Product*>& listed() const { return m_list.listed(); }
     std::optional<QUuid> selectedID() const { return m_list.selectedID(); }
-    // The selected product, else the first listed; a product that the search hides is no longer
-    // selected.
+    // The selected product, even when the search hides it, else the first listed.
     Product* shownProduct() const { return m_list.shown(); }
 
 private:

@@ -48,8 +48,8 @@ public:
 
     // The queue: the orders still in work (all with the checkbox on) that the search keeps, by due date.
     const std::vector<CustomerOrder*>& visibleOrders() const { return m_queue.listed(); }
-    // The selected order, else the first queued order (without selecting it); none when the queue is
-    // empty. An order that the checkbox or the search takes out of the queue is no longer selected.
+    // The selected order among all orders, also when the queue hides it; else the first queued order
+    // (the selection itself stays as it is); none when the queue is empty.
     CustomerOrder* selectedOrder() const { return m_queue.shown(); }
     // The order's proofs, latest first; the first is the one the proof actions and export use.
     std::vector<ProofRecord*> proofsForOrder(const CustomerOrder& order) const;

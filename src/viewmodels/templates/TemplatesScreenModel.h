@@ -36,17 +36,17 @@ public:
     void setShowArchived(bool showArchived);
     bool showArchived() const { return m_showArchived; }
 
-    // The owner's selection, of listed templates only: one that the filters hide leaves it.
+    // The owner's selection; selected templates that the filters hide stay selected.
     const QSet<QUuid>& selectedIDs() const { return m_list.selectedIDs(); }
-    void setSelectedIDs(QSet<QUuid> ids) { m_list.setSelectedIDs(std::move(ids)); }
+    void select(const QUuid& id) { m_list.select(id); }
     void deselect(const QUuid& id) { m_list.deselect(id); }
 
     const std::vector<DesignTemplate*>& templates() const { return m_list.records(); }
     // Archived ones only when shown; with a search text, those whose searched texts contain it,
     // letter case ignored.
     const std::vector<DesignTemplate*>& listed() const { return m_list.listed(); }
-    // The one template the actions act on: the first selected row in table order; none without a
-    // selected row.
+    // The one template the actions act on: the first selected row in table order, else the first
+    // selected template the filters hide; none without a selection.
     DesignTemplate* selectedTemplate() const { return m_list.firstSelected(); }
 
 private:

@@ -29,7 +29,8 @@ class CustomersView : public QWidget {
 public:
     explicit CustomersView(ScreenEnvironment& environment, QWidget* parent = nullptr);
 
-    // The customer the detail pane shows: the selected one, or else the first listed one.
+    // The customer the detail pane shows: the selected one, even when the search hides it, or else
+    // the first listed one.
     Customer* selectedCustomer() const;
 
 private:

@@ -237,11 +237,17 @@ void InventoryView::applySelectionToTable() {
     selectRowsWithIDs(m_table, m_screen.selectedIDs(), InventoryTableModel::idRole);
 }
 
-void InventoryView::takeSelectionFromTable() {
+void InventoryView::takeSelectionFromTable(const QItemSelection& selected, const QItemSelection& deselected) {
     if (m_applyingSelection) {
         return;
     }
-    m_screen.setSelectedIDs(idsOfSelectedRows(m_table, InventoryTableModel::idRole));
+    // Only rows the table shows change; selected materials that the search hides stay selected.
+    for (const QModelIndex& index : deselected.indexes()) {
+        m_screen.deselect(index.data(InventoryTableModel::idRole).toUuid());
+    }
+    for (const QModelIndex& index : selected.indexes()) {
+        m_screen.select(index.data(InventoryTableModel::idRole).toUuid());
+    }
     updateActions();
 }
 

@@ -5,6 +5,7 @@
 
 #include <QWidget>
 
+class QItemSelection;
 class QLineEdit;
 class QPushButton;
 class QStackedWidget;
@@ -28,8 +29,8 @@ class InventoryView : public QWidget {
 public:
     explicit InventoryView(ScreenEnvironment& environment, QWidget* parent = nullptr);
 
-    // The one material the header actions act on: the first selected row in table order; none without
-    // a selected row.
+    // The one material the header actions act on: the first selected row in table order, else the
+    // first selected material that the search hides; none without a selection.
     InventoryMaterial* selectedMaterial() const;
 
     // Removes the material through the context (the autosave writes it) and says so in the status line.
@@ -41,7 +42,7 @@ private:
     void refreshFigures();
     void refreshWatchlist();
     void applySelectionToTable();
-    void takeSelectionFromTable();
+    void takeSelectionFromTable(const QItemSelection& selected, const QItemSelection& deselected);
     void updateActions();
     void openEditor(InventoryMaterial* material);
     void openAdjustment(InventoryAdjustmentMode mode);

@@ -154,10 +154,14 @@ void TemplatesView::applySelectionToTable() {
     selectRowsWithIDs(m_table, m_screen.selectedIDs(), TemplatesTableModel::idRole);
 }
 
-void TemplatesView::takeSelectionFromTable() {
+void TemplatesView::takeSelectionFromTable(const QItemSelection& selected, const QItemSelection& deselected) {
     if (m_applyingSelection)
         return;
-    m_screen.setSelectedIDs(idsOfSelectedRows(m_table, TemplatesTableModel::idRole));
+    // Only rows the table shows change; selected templates that the filters hide stay selected.
+    for (const QModelIndex& index : deselected.indexes())
+        m_screen.deselect(index.data(TemplatesTableModel::idRole).toUuid());
+    for (const QModelIndex& index : selected.indexes())
+        m_screen.select(index.data(TemplatesTableModel::idRole).toUuid());
     updateActions();
 }
 

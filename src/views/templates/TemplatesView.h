@@ -6,6 +6,7 @@
 
 class QAction;
 class QCheckBox;
+class QItemSelection;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -44,7 +45,7 @@ private:
     void refresh();
     void refreshTable();
     void applySelectionToTable();
-    void takeSelectionFromTable();
+    void takeSelectionFromTable(const QItemSelection& selected, const QItemSelection& deselected);
     void updateActions();
     void deleteTemplate(DesignTemplate* designTemplate);
     void setStatusMessage(const QString& message);

@@ -218,22 +218,18 @@ TEST_F(TemplateLibraryStateTest, ShowsTheHighestVersionOfTheMasterTemplatesNever
     EXPECT_EQ(state.detailedCount(), 3);
 }
 
-TEST_F(TemplateLibraryStateTest, AHiddenOrRemovedMasterLeavesTheSelectionAndTheFirstListedShows) {
+TEST_F(TemplateLibraryStateTest, KeepsAHiddenSelectionAndFallsBackWhenTheSelectedMasterIsGone) {
     addMaster({"A-1", "Sign"});
     addMaster({"A-2", "Mug"});
     addMaster({"A-3", "Coaster"});
     load();
     state.select(masters[2]->id);
     state.setSearchText(QStringLiteral("mug"));
-    EXPECT_EQ(state.selectedMaster(), masters[1]) << "the first listed";
-    state.setSearchText(QString());
-    EXPECT_EQ(state.selectedMasterID(), std::nullopt);
+    EXPECT_EQ(state.selectedMaster(), masters[2]);
 
-    state.select(masters[2]->id);
     masters.pop_back();
     load();
-    EXPECT_EQ(state.selectedMaster(), masters[0]); // the first listed
-    EXPECT_EQ(state.selectedMasterID(), std::nullopt);
+    EXPECT_EQ(state.selectedMaster(), masters[1]); // the first listed
     state.setSearchText(QStringLiteral("nothing matches"));
     EXPECT_EQ(state.selectedMaster(), nullptr);
 }

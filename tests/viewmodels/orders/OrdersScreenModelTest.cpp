@@ -215,7 +215,7 @@ TEST_F(OrderListFixture, BoardColumnsHoldTheListedOrdersOfTheirStatus) {
     EXPECT_EQ(column(OrderStatus::newOrder), QStringList({"N-1"}));
 }
 
-TEST_F(OrderListFixture, TheFirstSelectedRowInListOrderActsAndASearchThatHidesItTakesItOut) {
+TEST_F(OrderListFixture, TheFirstSelectedRowInListOrderActsAndSurvivesASearchThatHidesIt) {
     CustomerOrder* first = order("A-1", nullptr, 1, OrderStatus::newOrder, "5");
     CustomerOrder* second = order("B-2", nullptr, 2, OrderStatus::newOrder, "9");
     OrdersScreenModel list(ordersByDueDate(context));
@@ -228,9 +228,7 @@ TEST_F(OrderListFixture, TheFirstSelectedRowInListOrderActsAndASearchThatHidesIt
     list.setSearchText(QStringLiteral("A-1"));
     EXPECT_EQ(list.selectedOrder(), first);
     list.setSearchText(QStringLiteral("nothing"));
-    EXPECT_EQ(list.selectedOrder(), nullptr) << "a hidden order is never the one acted on";
-    list.setSearchText(QString());
-    EXPECT_TRUE(list.selectedOrderIDs().isEmpty());
+    EXPECT_EQ(list.selectedOrder(), first); // hidden, still selected; first by due date
 
     list.setSelectedOrderIDs({QUuid::createUuid()});
     EXPECT_EQ(list.selectedOrder(), nullptr);

@@ -66,33 +66,25 @@ TEST_F(ProofsScreenModelTest, SearchesFiveTextsAsTypedWithLetterCaseIgnored) {
     }
 }
 
-TEST_F(ProofsScreenModelTest, AnOrderTheQueueHidesLeavesTheSelectionAndTheFirstQueuedShows) {
+TEST_F(ProofsScreenModelTest, KeepsAHiddenSelectionAndFallsBackWithoutChangingIt) {
     EXPECT_EQ(model.selectedOrder(), newOrder);
     model.selectFirstQueuedUnlessSelected();
     EXPECT_EQ(model.selectedOrderID(), newOrder->id);
 
     model.select(unknown->id);
-    EXPECT_EQ(model.selectedOrder(), unknown);
     model.setSearchText("FHW-1");
-    EXPECT_EQ(model.selectedOrder(), newOrder) << "hidden by the search, no longer selected";
-    EXPECT_EQ(model.selectedOrderID(), std::nullopt) << "the first queued order shows without being selected";
-    model.setSearchText(QString());
-    EXPECT_EQ(model.selectedOrderID(), std::nullopt);
+    EXPECT_EQ(model.selectedOrder(), unknown) << "hidden by the search, still shown";
+    model.selectFirstQueuedUnlessSelected();
+    EXPECT_EQ(model.selectedOrderID(), unknown->id);
 
     model.select(completed->id);
-    EXPECT_EQ(model.selectedOrderID(), std::nullopt) << "an order the checkbox hides cannot be selected";
-    model.setShowCompletedOrders(true);
-    model.select(completed->id);
-    EXPECT_EQ(model.selectedOrder(), completed);
-    model.setShowCompletedOrders(false);
-    EXPECT_EQ(model.selectedOrder(), newOrder) << "hidden by the checkbox, no longer selected";
-    EXPECT_EQ(model.selectedOrderID(), std::nullopt);
+    EXPECT_EQ(model.selectedOrder(), completed) << "hidden by the checkbox, still shown";
 
-    model.select(unknown->id);
-    context.remove(unknown);
+    const QUuid gone = completed->id;
+    context.remove(completed);
     model.setOrders(ordersByDueDate(context));
     EXPECT_EQ(model.selectedOrder(), newOrder);
-    EXPECT_EQ(model.selectedOrderID(), std::nullopt);
+    EXPECT_EQ(model.selectedOrderID(), gone);
 
     model.setSearchText("nothing like it");
     EXPECT_EQ(model.selectedOrder(), nullptr);

@@ -99,7 +99,7 @@ TEST_F(IdeasViewTest, SearchLooksInTitleDescriptionProductAndTagsNewestFirst) {
     EXPECT_EQ(shownTitle(), QString());
 }
 
-TEST_F(IdeasViewTest, EditsWriteAtOnceWithoutMovingTheIdeaAndArchivingClearsTheSelection) {
+TEST_F(IdeasViewTest, EditsWriteAtOnceWithoutMovingTheIdeaAndArchiveClearsTheSelection) {
     addIdea("Older", 2);
     AIProjectIdea* newer = addIdea("Newer", 1);
     const QDateTime modified = newer->dateModified;
@@ -116,22 +116,17 @@ TEST_F(IdeasViewTest, EditsWriteAtOnceWithoutMovingTheIdeaAndArchivingClearsTheS
     // The editor stays the one typed into.
     EXPECT_EQ(child<QLineEdit>("ideaTitle"), title);
 
+    child<QComboBox>("ideaStatus")->activated(5);
+    EXPECT_EQ(newer->statusRawValue, "Archived");
+    EXPECT_EQ(listed(), QStringList{"Older"});
+    EXPECT_EQ(shownTitle(), "Newer!");
+
     // Archive clears the selection: the first listed idea shows.
     QTest::mouseClick(child<QPushButton>("archiveIdea"), Qt::LeftButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(newer->statusRawValue, "Archived");
     EXPECT_NE(newer->dateModified, modified);
-    EXPECT_EQ(listed(), QStringList{"Older"});
     EXPECT_EQ(shownTitle(), "Older");
     EXPECT_TRUE(list->selectionModel()->selectedRows().isEmpty());
-
-    // So does the status picker's Archived.
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                      list->visualRect(list->model()->index(0, 0)).center());
-    child<QComboBox>("ideaStatus")->activated(5);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_TRUE(listed().isEmpty());
-    EXPECT_EQ(shownTitle(), QString());
 }
 
 TEST_F(IdeasViewTest, ADescriptionOfOneLongLineIsEditedAPieceAtATimeAndKeptWhole) {

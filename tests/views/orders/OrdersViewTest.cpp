@@ -169,7 +169,7 @@ TEST_F(OrdersViewTest, AnOrderChangedAfterTheSortIsListedAsItIsNow) {
     EXPECT_EQ(column(OrderTableModel::order), QStringList({"FHW-1"}));
 }
 
-TEST_F(OrdersViewTest, TheFirstSelectedRowActsAndASearchTakesTheRowsItHidesOutOfTheSelection) {
+TEST_F(OrdersViewTest, TheSelectionSurvivesASearchThatHidesItAndTheFirstSelectedRowActs) {
     addOrder(context, QStringLiteral("A-1"), nullptr, utc("2026-03-01T12:00:00.000Z"));
     addOrder(context, QStringLiteral("B-2"), nullptr, utc("2026-03-02T12:00:00.000Z"));
     open();
@@ -179,17 +179,15 @@ TEST_F(OrdersViewTest, TheFirstSelectedRowActsAndASearchTakesTheRowsItHidesOutOf
     clickRow(1);
     clickRow(0, Qt::ControlModifier);
     EXPECT_EQ(view->selectedOrder()->orderNumber, "A-1");
-    EXPECT_TRUE(buttonNamed(view.get(), "Duplicate")->isVisible());
     search(QStringLiteral("B-"));
     EXPECT_EQ(view->selectedOrder()->orderNumber, "B-2");
     search(QStringLiteral("nothing"));
-    EXPECT_EQ(view->selectedOrder(), nullptr);
-    EXPECT_FALSE(buttonNamed(view.get(), "Edit")->isEnabled());
-    EXPECT_FALSE(buttonNamed(view.get(), "Duplicate")->isVisible());
+    EXPECT_EQ(view->selectedOrder()->orderNumber, "A-1");
+    EXPECT_TRUE(buttonNamed(view.get(), "Edit")->isEnabled());
+    EXPECT_TRUE(buttonNamed(view.get(), "Duplicate")->isVisible());
 
     search(QString());
-    EXPECT_EQ(table()->selectionModel()->selectedRows().size(), 0);
-    clickRow(0);
+    EXPECT_EQ(table()->selectionModel()->selectedRows().size(), 2);
     click(view.get(), QStringLiteral("Edit"));
     ASSERT_NE(view->editor(), nullptr);
     EXPECT_EQ(view->editor()->order()->orderNumber, "A-1");

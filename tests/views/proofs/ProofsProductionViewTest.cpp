@@ -114,7 +114,7 @@ TEST_F(ProofsProductionViewTest, EmptyStoreShowsBothPlaceholdersAndNoNewProof) {
     EXPECT_EQ(view->findChild<QLabel*>(QStringLiteral("queueCount"))->text(), "0");
 }
 
-TEST_F(ProofsProductionViewTest, QueueHidesFinishedOrdersUntilTheCheckboxAndAHiddenOrderIsNotShown) {
+TEST_F(ProofsProductionViewTest, QueueHidesFinishedOrdersUntilTheCheckboxAndKeepsAHiddenSelection) {
     addOrder(context, "FHW-1", addCustomer(context, "Ann"), utc("2026-03-10T12:00:00.000Z"));
     addOrder(context, "FHW-2", nullptr, utc("2026-03-08T12:00:00.000Z"), OrderStatus::completed);
     addOrder(context, "FHW-3", nullptr, utc("2026-03-12T12:00:00.000Z"), OrderStatus::inProduction);
@@ -132,10 +132,10 @@ TEST_F(ProofsProductionViewTest, QueueHidesFinishedOrdersUntilTheCheckboxAndAHid
     search("ann");
     EXPECT_EQ(queued(), QStringList{"FHW-1"});
     EXPECT_EQ(selectedRow(), QString());
-    EXPECT_EQ(infoRow("Order"), QStringList{"FHW-1"}) << "the first queued order, not the hidden one";
+    EXPECT_EQ(infoRow("Order"), QStringList{"FHW-3"}) << "a hidden selection keeps its panels";
     search("zzz");
-    EXPECT_EQ(shownPlaceholders(view.get()), (QStringList{"No production orders", "Nothing waiting"}));
-    EXPECT_FALSE(enabled("New Proof"));
+    EXPECT_EQ(shownPlaceholders(view.get()), QStringList{"Nothing waiting"});
+    EXPECT_EQ(infoRow("Order"), QStringList{"FHW-3"});
 }
 
 // In a 1024 x 700 window and at 150 % the production sheet's Due, Balance and Profit, its Export Sheet,
