@@ -291,6 +291,7 @@ void LongTextEdit::insertFromMimeData(const QMimeData* source) {
     cursor.endEditBlock();
     setTextCursor(cursor);
     ensureCursorVisible();
+    emit pasted();
 }
 
 QMimeData* LongTextEdit::createMimeDataFromSelection() const {

@@ -33,6 +33,8 @@ public:
 
 signals:
     void refused();
+    // A paste or drop was taken into the text.
+    void pasted();
 
 protected:
     void insertFromMimeData(const QMimeData* source) override;

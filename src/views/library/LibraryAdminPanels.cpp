@@ -157,13 +157,13 @@ QWidget* LibraryAdminPanels::makeJsonPanel() {
     m_json->setFont(monospaced);
     m_json->setMinimumHeight(90);
     m_json->setTabChangesFocus(true);
-    connect(m_json, &LongTextEdit::refused, this, [this] { emit jsonMessage(m_json->refusalMessage()); });
-    connect(m_json, &LongTextEdit::textChanged, this, &LibraryAdminPanels::jsonChanged);
+    connect(m_json, &LongTextEdit::refused, this, [this] { emit pasteRefused(m_json->refusalMessage()); });
+    connect(m_json, &LongTextEdit::pasted, this, &LibraryAdminPanels::pasteTaken);
     card->column()->addWidget(m_json);
     QPushButton* check = button(QStringLiteral("checkmark.circle"), tr("Validate JSON"));
     QPushButton* clear = button(QStringLiteral("xmark.circle"), tr("Clear"));
     connect(check, &QPushButton::clicked, this,
-            [this] { emit jsonMessage(TemplateLibraryPanels::jsonCheckMessage(m_json->text())); });
+            [this] { emit statusMessage(TemplateLibraryPanels::jsonCheckMessage(m_json->text())); });
     connect(clear, &QPushButton::clicked, m_json, &QPlainTextEdit::clear);
     auto* row = new QHBoxLayout;
     row->addWidget(check);

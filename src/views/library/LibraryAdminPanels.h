@@ -20,8 +20,7 @@ struct ScreenEnvironment;
 
 // The library screen's administration panels under its filters: the administrator metrics, the
 // generation dashboard with its checks and the master CSV export, and the check of pasted compact
-// JSON. Every outcome goes to the screen's status line; what is said about the JSON field (a paste it
-// refused, the check's answer) holds until the field's text changes.
+// JSON. Every outcome goes to the screen's status line; Clear empties the JSON field and says nothing.
 class LibraryAdminPanels : public QWidget {
     Q_OBJECT
 public:
@@ -34,8 +33,9 @@ public:
 
 signals:
     void statusMessage(const QString& message);
-    void jsonMessage(const QString& message);
-    void jsonChanged();
+    // The JSON field refused a paste past its limit; what it says holds until a later paste is taken.
+    void pasteRefused(const QString& message);
+    void pasteTaken();
     void exportRequested(const PlainTextExportDocument& document, TextContentType type,
                          const QString& fileName);
 

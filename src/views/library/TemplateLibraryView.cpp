@@ -134,8 +134,8 @@ QWidget* TemplateLibraryView::sidebar() {
     column->addWidget(filterPanel());
     m_panels = new LibraryAdminPanels(m_environment);
     connect(m_panels, &LibraryAdminPanels::statusMessage, this, &TemplateLibraryView::report);
-    connect(m_panels, &LibraryAdminPanels::jsonMessage, this, [this](const QString& message) {
-        m_status->showWhileUnchanged(message, m_panels, &LibraryAdminPanels::jsonChanged);
+    connect(m_panels, &LibraryAdminPanels::pasteRefused, this, [this](const QString& message) {
+        m_status->showWhileUnchanged(message, m_panels, &LibraryAdminPanels::pasteTaken);
     });
     connect(m_panels, &LibraryAdminPanels::exportRequested, this, &TemplateLibraryView::exportText);
     column->addWidget(m_panels);

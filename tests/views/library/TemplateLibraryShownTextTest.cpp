@@ -16,7 +16,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <string>
 
 namespace tallowmere {
 namespace {
@@ -148,37 +150,64 @@ TEST_F(TemplateLibraryShownTextTest, TheJsonFieldRefusesAPastePastItsLimitAndThe
     EXPECT_EQ(status(), QStringLiteral("Import validation failed: expected an object, found an array"));
 }
 
-// What the status line says about the JSON field holds while the field's text stays as it was.
-TEST_F(TemplateLibraryShownTextTest, ARefusalAboutTheJsonFieldGoesOnceALaterPasteIsTaken) {
+// What the status line says about the JSON field: a check's answer stays until the next action, while
+// Clear empties the field and says nothing; a refused paste is said until a later paste is taken.
+TEST_F(TemplateLibraryShownTextTest, TheJsonChecksAnswerStaysAndARefusedPasteGoesWithTheNextPasteTaken) {
     auto* field = m_view->findChild<QPlainTextEdit*>(QStringLiteral("importJSON"));
     auto* line = m_view->findChild<QLabel*>(QStringLiteral("statusLine"));
     const QString record = TemplateLibraryImportExportService::exportCompactJSON(*m_template);
+    const QString tooLong = record + QString(TemplateLibraryImportExportService::longestPastedJSON, u' ');
     const auto pasteOver = [&](const QString& text) {
         QApplication::clipboard()->setText(text);
         field->setFocus();
         QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
     };
-
-    pasteOver(record + QString(TemplateLibraryImportExportService::longestPastedJSON, u' '));
-    EXPECT_TRUE(status().startsWith(QStringLiteral("This field takes at most")));
-    pasteOver(record);
-    EXPECT_EQ(field->toPlainText(), record);
-    EXPECT_EQ(status(), QString());
-    EXPECT_FALSE(line->isVisible());
-
-    pasteOver(QStringLiteral("{\"templateId\": 7"));
-    clickButton(QStringLiteral("Validate JSON"));
-    EXPECT_TRUE(status().startsWith(QStringLiteral("Import validation failed: ")));
-    pasteOver(record);
-    EXPECT_EQ(status(), QString());
-
-    // Another action's outcome stays through an edit of the field.
-    clickButton(QStringLiteral("Validate"));
-    const QString checked = status();
-    EXPECT_FALSE(checked.isEmpty());
-    QTest::keyClicks(field, QStringLiteral(" "));
-    EXPECT_EQ(status(), checked);
+    const struct {
+        const char* said;
+        std::function<void()> say;
+        QString startsWith;
+        bool goesWithAPasteTaken;
+    } sayings[] = {
+        {"a valid record",
+         [&] {
+             pasteOver(record);
+             clickButton(QStringLiteral("Validate JSON"));
+         },
+         QStringLiteral("Valid compact JSON for "), false},
+        {"a broken record",
+         [&] {
+             pasteOver(QStringLiteral("{\"templateId\": 7"));
+             clickButton(QStringLiteral("Validate JSON"));
+         },
+         QStringLiteral("Import validation failed: "), false},
+        {"a refused paste", [&] { pasteOver(tooLong); }, QStringLiteral("This field takes at most"), true},
+    };
+    const struct {
+        const char* step;
+        std::function<void()> take;
+        bool isAPasteTaken;
+    } steps[] = {
+        {"a letter typed", [&] { QTest::keyClicks(field, QStringLiteral("x")); }, false},
+        {"Clear", [&] { clickButton(QStringLiteral("Clear")); }, false},
+        {"a paste taken", [&] { pasteOver(record); }, true},
+    };
+    for (const auto& saying : sayings) {
+        for (const auto& step : steps) {
+            SCOPED_TRACE(std::string(saying.said) + ", then " + step.step);
+            field->clear();
+            saying.say();
+            const QString said = status();
+            ASSERT_TRUE(said.startsWith(saying.startsWith)) << said.toStdString();
+            step.take();
+            const bool gone = saying.goesWithAPasteTaken && step.isAPasteTaken;
+            EXPECT_EQ(status(), gone ? QString() : said);
+            EXPECT_EQ(line->isVisible(), !gone);
+        }
+    }
+    EXPECT_FALSE(field->toPlainText().isEmpty());
+    clickButton(QStringLiteral("Clear"));
+    EXPECT_TRUE(field->toPlainText().isEmpty());
 }
 
 } // namespace
