@@ -35,25 +35,97 @@ void replaceSign(QString& text, const QString& localeSign, QChar plainSign) {
         text.replace(sign, plainSign);
 }
 
-struct GroupMarkRule {
-    QString separator;
-    bool anySpace = false;
-    bool apostrophe = false;
+// The kinds of mark that stand between digit groups; one number uses one kind throughout.
+enum class GroupMark { none, separator, space };
+
+struct FoundMark {
+    GroupMark kind = GroupMark::none;
+    qsizetype length = 0;
 };
 
-GroupMarkRule groupMarkRule(const LocaleNumberFormat& format, GroupMarks marks) {
+// The group mark at the start of `text`: any space, the locale's separator, or an apostrophe where
+// the locale groups with ’.
+FoundMark groupMarkAt(QStringView text, const LocaleNumberFormat& format) {
+    if (text.isEmpty())
+        return {};
+    if (text.front().isSpace())
+        return {GroupMark::space, 1};
     const QString& separator = format.groupSeparator;
-    const bool spaceSeparator = separator.size() == 1 && separator.front().isSpace();
-    return {separator, marks == GroupMarks::localeOrSpace || spaceSeparator, separator == u"\u2019"};
+    if (!separator.isEmpty() && text.startsWith(separator))
+        return {GroupMark::separator, separator.size()};
+    if (separator == u"\u2019" && text.front() == u'\'')
+        return {GroupMark::separator, 1};
+    return {};
 }
 
-// The length of the group mark at the start of `text`, 0 without one.
-qsizetype groupMarkLength(QStringView text, const GroupMarkRule& rule) {
-    if (!rule.separator.isEmpty() && text.startsWith(rule.separator))
-        return rule.separator.size();
-    if (text.isEmpty())
-        return 0;
-    return (rule.anySpace && text.front().isSpace()) || (rule.apostrophe && text.front() == u'\'') ? 1 : 0;
+// A way of grouping digits: the most digits the first group may have, then the size of every group
+// but the last, and of the last.
+struct Grouping {
+    qsizetype longestFirst;
+    qsizetype higher;
+    qsizetype last;
+
+    bool fits(const std::vector<qsizetype>& sizes) const {
+        if (sizes.front() > longestFirst || sizes.back() != last)
+            return false;
+        for (std::size_t i = 1; i + 1 < sizes.size(); ++i)
+            if (sizes[i] != higher)
+                return false;
+        return true;
+    }
+};
+
+// Whether groups of these sizes, the first one first, are grouped as a common locale or this one
+// groups digits.
+bool groupedAsALocaleGroups(const std::vector<qsizetype>& sizes, const LocaleNumberFormat& format) {
+    const Grouping groupings[] = {
+        {3, 3, 3}, // 1,234,567
+        {2, 2, 3}, // 12,34,567
+        {format.higherGroups + format.leastLeadingDigits - 1, format.higherGroups, format.firstGroup},
+    };
+    for (const Grouping& grouping : groupings)
+        if (grouping.fits(sizes))
+            return true;
+    return false;
+}
+
+// The largest power of ten an exponent may give; a Decimal holds no number beyond it.
+constexpr int largestExponent = 10000;
+
+// The exponent at the start of `text` ("e3", "E-2"): its value and length; a length of 0 when the
+// text starts with none, and no value when it is too large to mean a number.
+struct Exponent {
+    std::optional<int> value = 0;
+    qsizetype length = 0;
+};
+
+Exponent readExponent(QStringView text) {
+    if (!text.startsWith(u'e') && !text.startsWith(u'E'))
+        return {};
+    const bool hasSign = text.size() > 1 && (text[1] == u'+' || text[1] == u'-');
+    const qsizetype start = hasSign ? 2 : 1;
+    const qsizetype end = digitsFrom(text, start);
+    if (end == start)
+        return {};
+    bool fits = false;
+    const int value = text.mid(start, end - start).toInt(&fits);
+    if (!fits || value > largestExponent)
+        return {std::nullopt, end};
+    return {text[1] == u'-' ? -value : value, end};
+}
+
+// `number` × 10^exponent, its digits moved across the point.
+void scale(NumberText& number, int exponent) {
+    QString digits = number.whole + number.fraction;
+    qsizetype point = number.whole.size() + exponent;
+    if (point < 0) {
+        digits.prepend(QString(-point, u'0'));
+        point = 0;
+    }
+    if (point > digits.size())
+        digits.append(QString(point - digits.size(), u'0'));
+    number.whole = digits.left(point);
+    number.fraction = digits.mid(point);
 }
 
 } // namespace
@@ -79,37 +151,63 @@ QString withPlainDigitsAndSigns(QStringView text, const QLocale& locale) {
     return plain;
 }
 
-WholeDigits readWholeDigits(QStringView text, const QLocale& locale, GroupMarks marks) {
+WholeDigits readWholeDigits(QStringView text, const QLocale& locale) {
     const LocaleNumberFormat format = LocaleNumberFormat::of(locale);
-    const GroupMarkRule rule = groupMarkRule(format, marks);
     const qsizetype firstGroup = digitsFrom(text, 0);
     const WholeDigits plain{text.left(firstGroup).toString(), firstGroup};
-    const int longestFirstGroup = format.higherGroups + format.leastLeadingDigits - 1;
-    if (firstGroup == 0 || firstGroup > longestFirstGroup || text.front() == u'0')
+    if (firstGroup == 0 || text.front() == u'0')
         return plain;
-    std::vector<QStringView> groups;
+    std::vector<qsizetype> sizes = {firstGroup};
+    QString digits = plain.digits;
+    GroupMark kind = GroupMark::none;
     qsizetype end = firstGroup;
     for (;;) {
-        const qsizetype groupStart = end + groupMarkLength(text.mid(end), rule);
-        const qsizetype groupEnd = digitsFrom(text, groupStart);
-        if (groupStart == end || groupEnd == groupStart)
+        const FoundMark mark = groupMarkAt(text.mid(end), format);
+        const qsizetype groupEnd = digitsFrom(text, end + mark.length);
+        if (mark.kind == GroupMark::none || (kind != GroupMark::none && mark.kind != kind) ||
+            groupEnd == end + mark.length)
             break;
-        groups.push_back(text.mid(groupStart, groupEnd - groupStart));
+        kind = mark.kind;
+        sizes.push_back(groupEnd - end - mark.length);
+        digits += text.mid(end + mark.length, sizes.back());
         end = groupEnd;
     }
-    if (groups.empty() || groups.back().size() != format.firstGroup)
+    if (sizes.size() == 1 || !groupedAsALocaleGroups(sizes, format))
         return plain;
-    WholeDigits grouped = plain;
-    for (std::size_t i = 0; i < groups.size(); ++i) {
-        if (i + 1 < groups.size() && groups[i].size() != format.higherGroups)
-            return plain;
-        grouped.digits += groups[i];
-    }
-    grouped.length = end;
-    return grouped;
+    return {digits, end};
 }
 
-QString LeadingNumber::plainText() const {
+NumberDigits readNumberDigits(QStringView text, const QLocale& locale, DecimalMarks marks) {
+    const WholeDigits whole = readWholeDigits(text, locale);
+    NumberDigits number{whole.digits, QString(), whole.length};
+    const QStringView rest = text.mid(whole.length);
+    const QString decimalPoint = locale.decimalPoint();
+    const qsizetype mark = rest.startsWith(decimalPoint) ? decimalPoint.size()
+                           : marks == DecimalMarks::localeOrPoint && rest.startsWith(u'.') ? 1
+                                                                                           : 0;
+    if (mark == 0)
+        return number;
+    const qsizetype fractionEnd = digitsFrom(rest, mark);
+    if (whole.digits.isEmpty() && fractionEnd == mark)
+        return number; // a mark alone is no number
+    number.fraction = rest.mid(mark, fractionEnd - mark).toString();
+    number.length += fractionEnd;
+    return number;
+}
+
+bool continuesNumber(QStringView rest, const QLocale& locale) {
+    if (rest.isEmpty())
+        return false;
+    const QChar first = rest.front();
+    if (isAsciiDigit(first) || first == u'.' || rest.startsWith(locale.decimalPoint()))
+        return true;
+    const QString separator = locale.groupSeparator();
+    if (!separator.isEmpty() && !separator.front().isSpace() && rest.startsWith(separator))
+        return true;
+    return !first.isLetter() && rest.size() > 1 && isAsciiDigit(rest[1]);
+}
+
+QString NumberText::plainText() const {
     QStringView digits(whole);
     while (digits.startsWith(u'0'))
         digits = digits.mid(1);
@@ -124,7 +222,15 @@ QString LeadingNumber::plainText() const {
     return negative ? u'-' + text : text;
 }
 
-LeadingNumber readLeadingNumberText(QStringView typed, const QLocale& locale) {
+std::optional<Decimal> NumberText::exactValue() const {
+    const QString plain = plainText();
+    const std::optional<Decimal> value = Decimal::fromString(plain);
+    if (!value || value->toString() != plain)
+        return std::nullopt;
+    return value;
+}
+
+std::optional<LeadingNumber> readLeadingNumberText(QStringView typed, const QLocale& locale) {
     const QString plain = withPlainDigitsAndSigns(typed, locale);
     QStringView text = QStringView(plain).trimmed();
     LeadingNumber number;
@@ -132,19 +238,18 @@ LeadingNumber readLeadingNumberText(QStringView typed, const QLocale& locale) {
         number.negative = text.front() == u'-';
         text = text.mid(1);
     }
-    const WholeDigits whole = readWholeDigits(text, locale);
-    number.whole = whole.digits;
-    text = text.mid(whole.length);
-    const QString decimalSeparator = locale.decimalPoint();
-    const qsizetype mark = text.startsWith(u'.')               ? 1
-                           : text.startsWith(decimalSeparator) ? decimalSeparator.size()
-                                                               : 0;
-    if (mark > 0) {
-        const qsizetype fractionEnd = digitsFrom(text, mark);
-        number.fraction = text.mid(mark, fractionEnd - mark).toString();
-        text = text.mid(fractionEnd);
-    }
-    number.rest = text.toString();
+    const NumberDigits digits = readNumberDigits(text, locale, DecimalMarks::localeOrPoint);
+    if (!digits.found())
+        return std::nullopt;
+    QStringView rest = text.mid(digits.length);
+    const Exponent exponent = readExponent(rest);
+    rest = rest.mid(exponent.length);
+    if (!exponent.value || continuesNumber(rest, locale))
+        return std::nullopt;
+    number.whole = digits.whole;
+    number.fraction = digits.fraction;
+    scale(number, *exponent.value);
+    number.rest = rest.toString();
     return number;
 }
 

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "core/Decimal.h"
+
 #include <QLocale>
 #include <QString>
 #include <QStringView>
 
-#include <cstdint>
 #include <optional>
 
 namespace tallowmere {
@@ -14,41 +15,63 @@ namespace tallowmere {
 // direction marks some locales write around a sign. Separators and everything else stay as they are.
 QString withPlainDigitsAndSigns(QStringView text, const QLocale& locale);
 
-// Which marks may stand between groups of digits besides the locale's group separator.
-enum class GroupMarks {
-    locale,        // the locale's group separator only (any space where that separator is a space)
-    localeOrSpace, // also any space
-};
-
-// The whole-number digits at the start of `text` (ASCII digits, see withPlainDigitsAndSigns) as the
-// owner writes them: plain digits ("12500"), or digits with the group separator in its proper places
-// for the locale ("12,500" in English, "12.500" in German, "1,00,000" in Indian English): the
-// groups the locale writes, the first of them not starting with 0 (in Spanish, which leaves a single
-// leading digit ungrouped, the first may be "1234" in "1234.567"). A run of digits and separators
-// grouped any other way counts only up to its first separator, so "1,5" gives "1" in English and
-// "1.5" gives "1" in German. Where the locale groups with a space any space counts as one, and where
-// it groups with ’ an apostrophe does.
+// The whole-number digits at the start of `text` (ASCII digits, see withPlainDigitsAndSigns): plain
+// digits ("12500"), or digits grouped as a common locale groups them, with one kind of group mark
+// throughout: groups of three ("100,000"), the Indian groups of two before the last three
+// ("1,00,000"), or the groups the locale itself writes ("1234.567" in Spanish), the first group not
+// starting with 0. The group mark is the locale's group separator, or any space (also where the locale
+// groups with a no-break space), or an apostrophe where the locale groups with ’. Digits and marks
+// grouped any other way count only up to the first mark, which then carries the number on (see
+// continuesNumber): "1,5" and "1,2,3" are no whole number in English.
 struct WholeDigits {
-    QString digits;       // the digits without separators; empty when the text starts with none
-    qsizetype length = 0; // how much of the text they take, separators included
+    QString digits;       // the digits without marks; empty when the text starts with none
+    qsizetype length = 0; // how much of the text they take, marks included
 };
-WholeDigits readWholeDigits(QStringView text, const QLocale& locale, GroupMarks marks = GroupMarks::locale);
+WholeDigits readWholeDigits(QStringView text, const QLocale& locale);
 
-// The number at the start of a text, surrounding blanks ignored: an optional sign, the whole digits
-// (readWholeDigits), then optionally "." or the locale's decimal separator and the fraction digits.
-// The locale's digits and signs count as well as ASCII ones. Whatever follows is left to the caller:
-// "12,500.5 kg" gives 12500.5 in English, "1.234,50" gives 1234.5 in German.
-struct LeadingNumber {
+// Which marks a field reads as the decimal mark.
+enum class DecimalMarks {
+    locale,        // the locale's decimal separator only
+    localeOrPoint, // also "." whatever the locale, where "." is not a group mark in its place
+};
+
+// A number without its sign, as read from the start of a text: the whole digits, then optionally a
+// decimal mark and the fraction digits ("12", "12.", ".5", "1,234.5").
+struct NumberDigits {
+    QString whole;
+    QString fraction;
+    qsizetype length = 0; // how much of the text the number takes
+    bool found() const { return !whole.isEmpty() || !fraction.isEmpty(); }
+};
+NumberDigits readNumberDigits(QStringView text, const QLocale& locale, DecimalMarks marks);
+
+// Whether `rest`, the text right after a number, carries the number on instead of ending it: a digit,
+// ".", the locale's decimal or group separator, or any other mark or space followed by a digit ("1,5",
+// "12.5.6", "1 000,5", "5/8"). A word may follow a number ("12.5 in", "1e3"), never more of it.
+bool continuesNumber(QStringView rest, const QLocale& locale);
+
+// A signed number as a field reads it.
+struct NumberText {
     bool negative = false;
     QString whole;
     QString fraction;
-    QString rest; // what follows the number, with plain digits and signs (withPlainDigitsAndSigns)
 
-    bool found() const { return !whole.isEmpty() || !fraction.isEmpty(); }
     // The number as Decimal writes it: no leading or trailing zeros, never "-0" ("0.5", "-12").
     QString plainText() const;
+    // The number as a Decimal, when one holds it exactly: never rounded to fewer digits.
+    std::optional<Decimal> exactValue() const;
 };
-LeadingNumber readLeadingNumberText(QStringView text, const QLocale& locale);
+
+// The number at the start of a text, surrounding blanks ignored: an optional sign, then the number
+// (readNumberDigits, with a point or the locale's decimal separator) and an optional exponent ("1.5e2"),
+// in the locale's digits and signs or ASCII ones. A word may follow it; nothing when no number starts the
+// text, when it has two signs, or when what follows carries it on (continuesNumber). "12,500.5 kg" gives
+// 12500.5 and "100,000" gives 100000 in English and Indian English, "1.234,50" gives 1234.5 in German;
+// "1,5" and "1.234.567,89" give nothing in English.
+struct LeadingNumber : NumberText {
+    QString rest; // what follows the number, with plain digits and signs (withPlainDigitsAndSigns)
+};
+std::optional<LeadingNumber> readLeadingNumberText(QStringView text, const QLocale& locale);
 
 // A whole number and nothing else, surrounding blanks ignored: an optional sign and the whole digits;
 // the plain text ("-12500") for the caller to take within its range, nothing when the text is

@@ -53,56 +53,37 @@ std::optional<Decimal> DecimalField::parse(const QString& text) {
     return parse(text, appLocale());
 }
 
-namespace {
-
-bool isAsciiDigit(QChar c) {
-    return c >= u'0' && c <= u'9';
-}
-
-} // namespace
-
 std::optional<Decimal> DecimalField::parse(const QString& text, const QLocale& locale) {
-    const QString decimalPoint = locale.decimalPoint();
     const QString plain = withPlainDigitsAndSigns(text, locale);
     QStringView rest = QStringView(plain).trimmed();
-    bool negative = false;
+    NumberText number;
+    int signs = 0;
     if (rest.startsWith(u'(') && rest.endsWith(u')')) {
-        negative = true;
+        number.negative = true;
+        ++signs;
         rest = rest.mid(1, rest.size() - 2);
     }
-    // Before the number: signs, the currency sign and spaces.
-    while (!rest.isEmpty() && !isAsciiDigit(rest.front()) && !rest.startsWith(decimalPoint)) {
-        if (rest.front() == u'-') {
-            negative = !negative;
-        } else if (!rest.front().isSpace() && rest.front() != u'$' && rest.front() != u'+') {
-            return std::nullopt;
+    // Before the number: one sign at most, the currency sign and spaces.
+    while (!rest.isEmpty() &&
+           (rest.front().isSpace() || rest.front() == u'$' || rest.front() == u'+' || rest.front() == u'-')) {
+        if (rest.front() == u'-' || rest.front() == u'+') {
+            number.negative = number.negative || rest.front() == u'-';
+            ++signs;
         }
         rest = rest.mid(1);
     }
-    // The whole part: digits, and group separators (or spaces) in their proper places.
-    const WholeDigits whole = readWholeDigits(rest, locale, GroupMarks::localeOrSpace);
-    rest = rest.mid(whole.length);
-    QString fraction;
-    const bool hasPoint = rest.startsWith(decimalPoint);
-    if (hasPoint) {
-        rest = rest.mid(decimalPoint.size());
-        while (!rest.isEmpty() && isAsciiDigit(rest.front())) {
-            fraction += rest.front();
-            rest = rest.mid(1);
-        }
-    }
+    const NumberDigits digits = readNumberDigits(rest, locale, DecimalMarks::locale);
+    if (signs > 1 || !digits.found())
+        return std::nullopt;
     // After the number only spaces and the currency sign may follow.
-    for (QChar c : rest) {
+    for (QChar c : rest.mid(digits.length)) {
         if (!c.isSpace() && c != u'$') {
             return std::nullopt;
         }
     }
-    std::optional<Decimal> value =
-        Decimal::fromString(hasPoint ? whole.digits + u'.' + fraction : whole.digits);
-    if (value && negative) {
-        value = -*value;
-    }
-    return value;
+    number.whole = digits.whole;
+    number.fraction = digits.fraction;
+    return number.exactValue();
 }
 
 QString DecimalField::displayText(const Decimal& value) const {

@@ -36,10 +36,11 @@ public:
     // its action once for it, so text refused as the owner clicks the action is never passed over.
     QString takeNewProblem() { return std::exchange(m_newProblem, QString()); }
 
-    // The decimal a typed text stands for in the user's locale, written in its digits or ASCII ones; a
-    // sign, a currency sign, surrounding spaces and group separators where the locale's groups place
-    // them are allowed. Text the locale would read
-    // ambiguously ("6.50" where the decimal mark is a comma) is not a number: it is never rescaled.
+    // The decimal a typed text stands for in the user's locale, written in its digits or ASCII ones
+    // (readNumberDigits, with the locale's decimal separator): one sign or parentheses, a currency sign,
+    // surrounding spaces and digits grouped as a common locale groups them are allowed. Text the locale
+    // would read ambiguously ("6.50" where the decimal mark is a comma), two signs and a number of more
+    // digits than a Decimal holds are not a number: they are never rescaled, flipped or rounded.
     static std::optional<Decimal> parse(const QString& text);
     static std::optional<Decimal> parse(const QString& text, const QLocale& locale);
 

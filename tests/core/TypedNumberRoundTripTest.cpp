@@ -39,9 +39,10 @@ TEST(TypedNumberRoundTripTest, WholeNumbersReadBackAsQLocaleWritesThem) {
             EXPECT_EQ(localeNumberText(figure, Grouping::locale, locale), shown)
                 << locale.name().toStdString();
             EXPECT_EQ(readWholeNumberText(shown, locale), QString::number(figure)) << label(locale, shown);
-            const LeadingNumber read = readLeadingNumberText(shown, locale);
-            EXPECT_EQ(read.plainText(), QString::number(figure)) << label(locale, shown);
-            EXPECT_EQ(read.rest, "") << label(locale, shown);
+            const std::optional<LeadingNumber> read = readLeadingNumberText(shown, locale);
+            ASSERT_TRUE(read) << label(locale, shown);
+            EXPECT_EQ(read->plainText(), QString::number(figure)) << label(locale, shown);
+            EXPECT_EQ(read->rest, "") << label(locale, shown);
         }
     }
 }
@@ -61,9 +62,10 @@ TEST(TypedNumberRoundTripTest, ExactDecimalsReadBackInEveryLocale) {
         for (const char* figure : figures) {
             for (const Grouping grouping : {Grouping::none, Grouping::locale}) {
                 const QString shown = localeNumberText(dec(figure), grouping, locale);
-                const LeadingNumber read = readLeadingNumberText(shown, locale);
-                EXPECT_EQ(read.plainText(), figure) << label(locale, shown);
-                EXPECT_EQ(read.rest, "") << label(locale, shown);
+                const std::optional<LeadingNumber> read = readLeadingNumberText(shown, locale);
+                ASSERT_TRUE(read) << label(locale, shown);
+                EXPECT_EQ(read->plainText(), figure) << label(locale, shown);
+                EXPECT_EQ(read->rest, "") << label(locale, shown);
             }
         }
         EXPECT_EQ(localeNumberText(dec("-1234567.25"), Grouping::locale, locale),
@@ -92,8 +94,8 @@ TEST(TypedNumberRoundTripTest, ReadsTheDigitsSignsAndGroupsOfTheLocale) {
         {indian, "1,00,000", "100000"},
         {indian, "12,34,567.5", "1234567.5"},
         {indian, "1,000", "1000"},
-        {indian, "100,000", "100"}, // not how the locale groups: the comma ends the number
-        {indian, "1,000,000", "1"},
+        {indian, "100,000", "100000"}, // grouped as English groups
+        {indian, "1,000,000", "1000000"},
         {swiss, "1’000.5", "1000.5"},
         {swiss, "1'000.5", "1000.5"},
         {egyptian, "٢٠", "20"},
@@ -108,10 +110,11 @@ TEST(TypedNumberRoundTripTest, ReadsTheDigitsSignsAndGroupsOfTheLocale) {
     };
     for (const auto& c : cases) {
         const QString typed = QString::fromUtf8(c.typed);
-        EXPECT_EQ(readLeadingNumberText(typed, c.locale).plainText(), c.read) << label(c.locale, typed);
+        const std::optional<LeadingNumber> read = readLeadingNumberText(typed, c.locale);
+        ASSERT_TRUE(read) << label(c.locale, typed);
+        EXPECT_EQ(read->plainText(), c.read) << label(c.locale, typed);
     }
     EXPECT_EQ(readWholeNumberText(QString::fromUtf8("١٬٠٠,٠٠٠"), egyptian), std::nullopt);
-    EXPECT_EQ(readWholeNumberText(QString::fromUtf8("1,000,000"), indian), std::nullopt);
 }
 
 } // namespace

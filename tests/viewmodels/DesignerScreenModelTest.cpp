@@ -48,8 +48,8 @@ TEST(LeadingNumber, ReadsTheLongestLeadingNumberWithAPointOrTheLocalesDecimalMar
         {"12.", "12"},
         {".5", "0.5"},
         {"-.25x", "-0.25"},
-        {"1e3", "1"},
-        {"1.2.3", "1.2"},
+        {"1e3", "1000"},
+        {"1.2.3", {}},
         {"abc", {}},
         {"", {}},
         {"-", {}},
@@ -66,18 +66,18 @@ TEST(LeadingNumber, ReadsTheLongestLeadingNumberWithAPointOrTheLocalesDecimalMar
             }
         }
     }
-    // A decimal comma reads as one where the locale writes it; elsewhere it ends the number.
+    // A decimal comma reads as one where the locale writes it; elsewhere it is no number.
     const struct {
         const QLocale& locale;
         const char* text;
-        const char* value;
+        std::optional<const char*> value;
     } commas[] = {
-        {german, "12,5", "12.5"}, {german, "3,5 in", "3.5"}, {german, "-,25", "-0.25"},
-        {german, "1,2,3", "1.2"}, {german, "12,", "12"},     {us, "3,5", "3"},
-        {us, "12,5", "12"},
+        {german, "12,5", "12.5"}, {german, "3,5 in", "3.5"}, {german, "-,25", "-0.25"}, {german, "1,2,3", {}},
+        {german, "12,", "12"},    {us, "3,5", {}},           {us, "12,5", {}},
     };
     for (const auto& c : commas) {
-        EXPECT_EQ(readLeadingNumber(QString::fromUtf8(c.text), c.locale), dec(c.value))
+        EXPECT_EQ(readLeadingNumber(QString::fromUtf8(c.text), c.locale),
+                  c.value ? std::optional<Decimal>(dec(*c.value)) : std::nullopt)
             << c.locale.name().toStdString() << " " << c.text;
     }
     EXPECT_EQ(leadingNumberText(dec("12.34567"), german), "12,3457");

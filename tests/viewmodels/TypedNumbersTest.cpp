@@ -3,6 +3,7 @@
 #include "viewmodels/library/MaterialCostText.h"
 #include "viewmodels/planning/PlanningNumbers.h"
 #include "viewmodels/settings/AISettingsForm.h"
+#include "views/DecimalField.h"
 
 #include "DecimalText.h"
 
@@ -22,8 +23,8 @@ const QLocale french(QLocale::French, QLocale::France);
 
 using Reader = std::function<std::optional<Decimal>(const QString&, const QLocale&)>;
 
-// Every field that reads a typed decimal: the designer's, the planning screens', the AI settings'
-// decimals and the library's material cost.
+// Every field that reads the decimal at the start of its text: the designer's, the planning screens',
+// the library's material cost and the AI settings' decimals.
 const std::pair<const char*, Reader> decimalReaders[] = {
     {"design number",
      [](const QString& text, const QLocale& locale) { return readLeadingNumber(text, locale); }},
@@ -35,80 +36,132 @@ const std::pair<const char*, Reader> decimalReaders[] = {
      [](const QString& text, const QLocale& locale) {
          return AISettingsForm::readNumber(AINumberField::monthlyBudget, text, locale).value;
      }},
+    {"AI cost per request",
+     [](const QString& text, const QLocale& locale) {
+         return AISettingsForm::readNumber(AINumberField::estimatedAverageCostPerRequest, text, locale).value;
+     }},
 };
 
-struct Case {
+const QLocale indian(QLocale::English, QLocale::India);
+const QLocale swedish(QLocale::Swedish, QLocale::Sweden);
+const QLocale swiss(QLocale::German, QLocale::Switzerland);
+const QLocale egyptian(QLocale::Arabic, QLocale::Egypt);
+
+// Every field that reads a whole number: the planning screens' and the AI settings' limits.
+const std::pair<const char*, Reader> wholeNumberReaders[] = {
+    {"planning whole number",
+     [](const QString& text, const QLocale& locale) {
+         const std::optional<std::int64_t> whole = readWholeNumber(text, locale);
+         return whole ? std::optional<Decimal>(*whole) : std::nullopt;
+     }},
+    {"AI request limit",
+     [](const QString& text, const QLocale& locale) {
+         return AISettingsForm::readNumber(AINumberField::monthlyRequestLimit, text, locale).value;
+     }},
+    {"AI token limit",
+     [](const QString& text, const QLocale& locale) {
+         return AISettingsForm::readNumber(AINumberField::monthlyTokenLimit, text, locale).value;
+     }},
+};
+
+// The sheets' number and money fields, which read their whole text.
+const std::pair<const char*, Reader> sheetReaders[] = {
+    {"sheet number or money",
+     [](const QString& text, const QLocale& locale) { return DecimalField::parse(text, locale); }},
+};
+
+// What a typed text reads as in each kind of field; nullptr: refused.
+struct Reading {
     const QLocale& locale;
     const char* typed;
-    const char* stored; // nullptr: refused
+    const char* leading; // the fields that read the number at the start of their text
+    const char* sheet;   // the sheets' fields
+    const char* whole;   // the whole-number fields
 };
 
-// A number written with the locale's group separator in its proper places reads as that number; any
-// other text is read as before: the leading number, with a point or the locale's decimal separator.
-TEST(TypedNumbersTest, EveryDecimalFieldReadsAGroupedNumberAsTheNumberWritten) {
-    const Case cases[] = {
-        {english, "12,500", "12500"},
-        {english, "1,234,567.25", "1234567.25"},
-        {english, " 12,500 usd", "12500"},
-        {english, "-1,000", "-1000"},
-        {english, "+1,000.5.5", "1000.5"},
-        {english, "12,500,", "12500"},
-        {english, "1,5", "1"}, // not grouped: the comma ends the number
-        {english, "12,50", "12"},
-        {english, "1,5000", "1"},
-        {english, "1234,567", "1234"}, // a first group of four
-        {english, "0,500", "0"},       // a first group starting with 0
-        {english, "1,234,56", "1"},
-        {english, "1,000 000", "1000"}, // a space is no separator here
-        {english, ",500", nullptr},
-        {english, "abc", nullptr},
-        {german, "12.500", "12500"},
-        {german, "1.234,50", "1234.5"},
-        {german, "1.234.567", "1234567"},
-        {german, "-12.500 €", "-12500"},
-        {german, "12.5", "12.5"}, // not grouped: the point is a decimal mark
-        {german, "12.50", "12.5"},
-        {german, "0.500", "0.5"},
-        {german, "1.5000", "1.5"},
-        {german, "1.234.5", "1.234"},
-        {german, "12,5", "12.5"},
-        {german, "1,234.50", "1.234"},
-        {french, "12 500,5", "12500.5"}, // a plain space stands for the narrow space the locale groups with
-        {french, "12\u202F500", "12500"},
-    };
-    for (const auto& [name, read] : decimalReaders) {
-        for (const Case& c : cases) {
-            const std::optional<Decimal> value = read(QString::fromUtf8(c.typed), c.locale);
-            const std::string label =
-                std::string(name) + ", " + c.locale.name().toStdString() + ": \"" + c.typed + '"';
-            if (c.stored)
-                EXPECT_EQ(value, dec(c.stored)) << label;
-            else
-                EXPECT_EQ(value, std::nullopt) << label << " read as " << value->toString().toStdString();
-        }
-    }
-}
+const char* const refused = nullptr;
 
-TEST(TypedNumbersTest, EveryWholeNumberFieldReadsAGroupedNumberAsTheNumberWritten) {
-    const Case cases[] = {
-        {english, "1,000,000", "1000000"}, {english, " 22 ", "22"},
-        {english, "-1,000", "-1000"},      {english, "+20", "20"},
-        {german, "1.000", "1000"},         {german, "12.500.000", "12500000"},
-        {english, "1,00", nullptr},        {english, "1,000.5", nullptr},
-        {german, "7,5", nullptr},          {german, "1.5", nullptr},
-        {english, "22 days", nullptr},     {english, "", nullptr},
+// A text is read whole, grouped as a common locale groups it, or refused; a word may follow the number
+// where a field reads the number at the start of its text, never more of the number. No field reads a
+// text as another number than the rest do.
+TEST(TypedNumbersTest, EveryReaderReadsATextWholeOrRefusesIt) {
+    const Reading readings[] = {
+        {indian, "100,000", "100000", "100000", "100000"},
+        {indian, "1,234,567", "1234567", "1234567", "1234567"},
+        {indian, "1,00,000", "100000", "100000", "100000"},
+        {indian, "12,34,567.5", "1234567.5", "1234567.5", refused},
+        {indian, "100,000 in", "100000", refused, refused},
+        {indian, "100,00", refused, refused, refused},
+        {indian, "1,00,00", refused, refused, refused},
+        {indian, "1,000,00", refused, refused, refused},
+        {english, "1,00,000", "100000", "100000", "100000"},
+        {english, "12,500", "12500", "12500", "12500"},
+        {english, "1 000", "1000", "1000", "1000"},
+        {english, "1.234.567,89", refused, refused, refused},
+        {english, "1,5", refused, refused, refused},
+        {english, "1,2,3", refused, refused, refused},
+        {english, "1,234,56", refused, refused, refused},
+        {english, "1234,567", refused, refused, refused},
+        {english, "0,500", refused, refused, refused},
+        {english, "12,500,", refused, refused, refused},
+        {english, "1,234.5.6", refused, refused, refused},
+        {english, "1,000 000", refused, refused, refused},
+        {english, "1'000", refused, refused, refused},
+        {english, "5/8 in", refused, refused, refused},
+        {english, " 12,500.5 kg", "12500.5", refused, refused},
+        {english, "12.5 in", "12.5", refused, refused},
+        {english, "1e3", "1000", refused, refused},
+        {english, "1.5e2.5", refused, refused, refused},
+        {english, "-5", "-5", "-5", "-5"},
+        {english, "+20", "20", "20", "20"},
+        {english, "--5", refused, refused, refused},
+        {english, "+-5", refused, refused, refused},
+        {english, "-+5", refused, refused, refused},
+        {english, "(5)", refused, "-5", refused},
+        {english, "(-5)", refused, refused, refused},
+        {english, "-$5", refused, "-5", refused},
+        {english, "12345678901234567890123456789012345678", "12345678901234567890123456789012345678",
+         "12345678901234567890123456789012345678", refused},
+        {english, "1234567890123456789012345678901234567890", refused, refused, refused},
+        {english, "0.1234567890123456789012345678901234567891", refused, refused, refused},
+        {german, "1,234.5", refused, refused, refused},
+        {german, "1.234,5", "1234.5", "1234.5", refused},
+        {german, "100.000", "100000", "100000", "100000"},
+        {german, "1.234.5", refused, refused, refused},
+        {german, "12,5.5", refused, refused, refused},
+        {german, "12.5", "12.5", refused, refused}, // a point is a decimal mark where the number leads
+        {swedish, "1.234,5", refused, refused, refused},
+        {swedish, "1 234,5", "1234.5", "1234.5", refused},
+        {swedish, "−5", "-5", "-5", "-5"},
+        {french, "12\u202F500,5", "12500.5", "12500.5", refused},
+        {french, "12 500 000", "12500000", "12500000", "12500000"},
+        {swiss, "1'000.5", "1000.5", "1000.5", refused},
+        {swiss, "1’000’000", "1000000", "1000000", "1000000"},
+        {egyptian, "١٠٠٬٠٠٠", "100000", "100000", "100000"},
+        {egyptian, "١٫٥", "1.5", "1.5", refused},
+        {egyptian, "١٬٥", refused, refused, refused},
     };
-    for (const Case& c : cases) {
-        const QString typed = QString::fromUtf8(c.typed);
-        const std::string label = c.locale.name().toStdString() + ": \"" + c.typed + '"';
-        const std::optional<Decimal> expected =
-            c.stored ? std::optional<Decimal>(dec(c.stored)) : std::nullopt;
-        const std::optional<std::int64_t> planning = readWholeNumber(typed, c.locale);
-        EXPECT_EQ(planning ? std::optional<Decimal>(*planning) : std::nullopt, expected)
-            << "planning, " << label;
-        EXPECT_EQ(AISettingsForm::readNumber(AINumberField::monthlyTokenLimit, typed, c.locale).value,
-                  expected)
-            << "AI limit, " << label;
+    const struct {
+        std::span<const std::pair<const char*, Reader>> readers;
+        const char* Reading::*expected;
+    } kinds[] = {
+        {decimalReaders, &Reading::leading},
+        {sheetReaders, &Reading::sheet},
+        {wholeNumberReaders, &Reading::whole},
+    };
+    for (const auto& kind : kinds) {
+        for (const auto& [name, read] : kind.readers) {
+            for (const Reading& reading : readings) {
+                const std::optional<Decimal> value = read(QString::fromUtf8(reading.typed), reading.locale);
+                const char* expected = reading.*kind.expected;
+                const std::string label = std::string(name) + ", " + reading.locale.name().toStdString() +
+                                          ": \"" + reading.typed + '"';
+                if (expected)
+                    EXPECT_EQ(value, dec(expected)) << label;
+                else
+                    EXPECT_EQ(value, std::nullopt) << label << " read as " << value->toString().toStdString();
+            }
+        }
     }
 }
 

@@ -194,8 +194,9 @@ TEST_F(DesignerViewTest, CanvasFieldsReadTheLeadingNumberAndKeepTheValueOtherwis
     EXPECT_EQ(design().width(), 12);
     typeInto(sizeField("Width"), " 12.5 in");
     EXPECT_EQ(design().width(), Decimal::fromString("12.5").value());
-    typeInto(sizeField("Height"), "3,5");
-    EXPECT_EQ(design().height(), 3);
+    typeInto(sizeField("Height"), "3,5"); // the 3 typed first is given back when the comma and 5 follow
+    EXPECT_EQ(design().height(), 12);
+    typeInto(sizeField("Height"), "3 in");
     EXPECT_TRUE(showsText("Finished size: 12.5 x 3 in"));
 
     auto* units = qobject_cast<QComboBox*>(formField(m_view.get(), "Units"));

@@ -42,7 +42,9 @@ FieldKind aiField(const char* name, AINumberField kind) {
     return {name, kind == AINumberField::monthlyTokenLimit,
             [kind](const Decimal& value, std::optional<Decimal>& held) -> QLineEdit* {
                 auto* field = new AINumberLineEdit(kind);
-                field->showStored(AISettingsForm::numberText(configurationWith(kind, value), kind));
+                const AIConfiguration configuration = configurationWith(kind, value);
+                field->showStored(AISettingsForm::numberText(configuration, kind),
+                                  AISettingsForm::numberValue(configuration, kind));
                 held = value;
                 QObject::connect(field, &AINumberLineEdit::valueEdited,
                                  [&held](const Decimal& edited) { held = edited; });
@@ -128,6 +130,55 @@ TEST(NumberFieldRoundTripTest, EveryNumberFieldReadsWhatItShowsInEveryLocale) {
                 type(field.get(), text);
                 EXPECT_EQ(held, dec(figure)) << label << ": typed \"" << text.toStdString() << '"';
                 EXPECT_EQ(field->toolTip(), "") << label << ": typed \"" << text.toStdString() << '"';
+            }
+        }
+    }
+}
+
+// A text typed into any number field is taken whole or refused. A refused text leaves the value the
+// field held before the typing began, and says so at the field: no field holds a number read from a
+// part of it, neither when the typing ends nor on the way ("1" of "1,5").
+TEST(NumberFieldRoundTripTest, EveryNumberFieldTakesATypedTextWholeOrKeepsItsValue) {
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    const QLocale indian(QLocale::English, QLocale::India);
+    const QLocale german(QLocale::German, QLocale::Germany);
+    const QLocale swedish(QLocale::Swedish, QLocale::Sweden);
+    const struct {
+        const QLocale& locale;
+        const char* typed;
+        const char* taken; // nullptr: refused, the field keeps 22
+    } cases[] = {
+        {indian, "100,000", "100000"},
+        {indian, "1,234,567", "1234567"},
+        {indian, "1,00,000", "100000"},
+        {english, "1,00,000", "100000"},
+        {english, "-5", "-5"},
+        {english, "1,5", nullptr},
+        {english, "1,2,3", nullptr},
+        {english, "1.234.567,89", nullptr},
+        {english, "--5", nullptr},
+        {english, "+-5", nullptr},
+        {english, "1234567890123456789012345678901234567890", nullptr},
+        {german, "1,234.5", nullptr},
+        {swedish, "1.234,5", nullptr},
+    };
+    for (const auto& c : cases) {
+        const ScopedDefaultLocale inLocale(c.locale);
+        for (const FieldKind& kind : fieldKinds) {
+            std::optional<Decimal> held;
+            std::unique_ptr<QLineEdit> field(kind.make(dec("22"), held));
+            const QString shown = field->text();
+            field->show();
+            field->setFocus();
+            const std::string label =
+                std::string(kind.name) + ", " + c.locale.name().toStdString() + ": \"" + c.typed + '"';
+            type(field.get(), QString::fromUtf8(c.typed));
+            EXPECT_EQ(held, dec(c.taken ? c.taken : "22")) << label;
+            if (c.taken) {
+                EXPECT_EQ(field->toolTip(), "") << label;
+            } else {
+                EXPECT_NE(field->toolTip(), "") << label;
+                EXPECT_EQ(field->text(), shown) << label;
             }
         }
     }

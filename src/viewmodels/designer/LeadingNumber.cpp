@@ -6,10 +6,8 @@
 namespace tallowmere {
 
 std::optional<Decimal> readLeadingNumber(const QString& text, const QLocale& locale) {
-    const LeadingNumber number = readLeadingNumberText(text, locale);
-    if (!number.found())
-        return std::nullopt;
-    return Decimal::fromString(number.plainText());
+    const std::optional<LeadingNumber> number = readLeadingNumberText(text, locale);
+    return number ? number->exactValue() : std::nullopt;
 }
 
 QString leadingNumberText(const Decimal& value, const QLocale& locale) {

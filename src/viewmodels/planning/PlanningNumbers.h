@@ -11,15 +11,13 @@
 
 namespace tallowmere {
 
-// The number at the start of a planning figure's text, read as the designer's fields read it (the
-// locale's decimal separator or a point, the locale's group separator in its proper places; whatever
-// follows the number is ignored). A number of 39 or
-// more whole digits is not taken: no plan needs it, and every figure stays within reach of the
-// arithmetic.
+// The number at the start of a planning figure's text, read as the designer's fields read it
+// (readLeadingNumber: a word may follow the number, more of the number may not). A number of 39 or more
+// whole digits is not taken: no plan needs it, and every figure stays within reach of the arithmetic.
 std::optional<Decimal> readPlanningNumber(const QString& text, const QLocale& locale = appLocale());
 
-// A whole number, plain or with the locale's group separator in its proper places ("1,000" here,
-// "1.000" in German); nothing when the text is anything else.
+// A whole number, plain or grouped as a common locale groups it ("1,000" here, "1.000" in German,
+// "1,00,000" in Indian English); nothing when the text is anything else.
 std::optional<std::int64_t> readWholeNumber(const QString& text, const QLocale& locale = appLocale());
 
 // What a field says when editing ends on text it did not take and it keeps the value shown as `kept`.

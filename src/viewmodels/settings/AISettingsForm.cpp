@@ -12,13 +12,12 @@ namespace tallowmere {
 namespace {
 
 AINumberInput readDecimal(const QString& typed, const QLocale& locale) {
-    const LeadingNumber number = readLeadingNumberText(typed, locale);
-    if (!number.found()) {
+    const std::optional<LeadingNumber> number = readLeadingNumberText(typed, locale);
+    if (!number) {
         return {std::nullopt, QStringLiteral("Type a number.")};
     }
-    const QString plain = number.plainText();
-    const std::optional<Decimal> value = Decimal::fromString(plain);
-    if (!value || value->toString() != plain) {
+    const std::optional<Decimal> value = number->exactValue();
+    if (!value) {
         return {std::nullopt, QStringLiteral("This number has too many digits to be stored.")};
     }
     return {value, QString()};
@@ -81,20 +80,26 @@ const std::vector<AINumberFieldRow>& AISettingsForm::numberFields() {
     return rows;
 }
 
-QString AISettingsForm::numberText(const AIConfiguration& configuration, AINumberField field,
-                                   const QLocale& locale) {
+Decimal AISettingsForm::numberValue(const AIConfiguration& configuration, AINumberField field) {
     switch (field) {
     case AINumberField::monthlyBudget:
-        return leadingNumberText(configuration.monthlyBudget, locale);
+        return configuration.monthlyBudget;
     case AINumberField::monthlyRequestLimit:
-        return localeNumberText(configuration.monthlyRequestLimit, LocaleNumberFormat::Grouping::none,
-                                locale);
+        return configuration.monthlyRequestLimit;
     case AINumberField::monthlyTokenLimit:
-        return localeNumberText(configuration.monthlyTokenLimit, LocaleNumberFormat::Grouping::none, locale);
+        return configuration.monthlyTokenLimit;
     case AINumberField::estimatedAverageCostPerRequest:
         break;
     }
-    return leadingNumberText(configuration.estimatedAverageCostPerRequest, locale);
+    return configuration.estimatedAverageCostPerRequest;
+}
+
+QString AISettingsForm::numberText(const AIConfiguration& configuration, AINumberField field,
+                                   const QLocale& locale) {
+    const Decimal value = numberValue(configuration, field);
+    if (isWholeNumberField(field))
+        return localeNumberText(value, LocaleNumberFormat::Grouping::none, locale);
+    return leadingNumberText(value, locale);
 }
 
 AINumberInput AISettingsForm::readNumber(AINumberField field, const QString& text, const QLocale& locale) {

@@ -52,6 +52,8 @@ struct AISettingsForm {
     // "Monthly budget", "Monthly request limit", "Monthly token limit" and "Estimated average cost per
     // request".
     static const std::vector<AINumberFieldRow>& numberFields();
+    // The stored value a number field shows.
+    static Decimal numberValue(const AIConfiguration& configuration, AINumberField field);
     // A decimal as its short text with the locale's decimal separator (at most four fraction digits:
     // 25, 0.05), a limit as plain digits.
     static QString numberText(const AIConfiguration& configuration, AINumberField field,
@@ -59,10 +61,10 @@ struct AISettingsForm {
 
     // Reads a typed text, trimmed, for a field:
     // - a decimal: the number at the start of the text, as the designer's fields read it, with "." or
-    //   the locale's decimal separator and the locale's group separator in its proper places ("12.50
-    //   usd" gives 12.5, "1,000" gives 1000 and "1,5" gives 1 in English, "1.234,5" gives 1234.5 in
-    //   German); a number the decimal cannot hold exactly (too large, or more than 38 significant
-    //   digits) is refused, never stored rounded;
+    //   the locale's decimal separator and its digits grouped as a common locale groups them ("12.50
+    //   usd" gives 12.5, "1,000" and "1,00,000" give 1000 and 100000, "1,5" is refused in English,
+    //   "1.234,5" gives 1234.5 in German); a number the decimal cannot hold exactly (too large, or more
+    //   than 38 significant digits) is refused, never stored rounded;
     // - a whole number: an optional sign and digits, plain or grouped like that, nothing else, within
     //   the 64-bit range.
     static AINumberInput readNumber(AINumberField field, const QString& text, const QLocale& locale);

@@ -1,15 +1,16 @@
 #pragma once
 
 #include "core/Decimal.h"
+#include "views/ValueBeforeTyping.h"
 
 #include <QLineEdit>
 
 namespace tallowmere {
 
 // A one-line field for a design number. It shows the value's short text; every change of the typed
-// text that starts with a number takes that number at once (readLeadingNumber), anything else leaves
-// the value as it was. When editing ends the field shows the value again, and says so at the field when
-// the text it ended with held no number.
+// text that starts with a number takes that number at once (readLeadingNumber), and text that does not
+// read puts back the value the field held before the typing began. When editing ends the field shows the
+// value again, and says so at the field when the text it ended with was not taken.
 class LeadingNumberField : public QLineEdit {
     Q_OBJECT
 public:
@@ -26,6 +27,7 @@ private:
     void finishEditing();
 
     Decimal m_value;
+    ValueBeforeTyping m_beforeTyping;
 };
 
 } // namespace tallowmere

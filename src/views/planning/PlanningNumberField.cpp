@@ -12,8 +12,8 @@ PlanningNumberField::PlanningNumberField(const Decimal& value, Kind kind, QWidge
     setText(shown(value));
     connect(this, &QLineEdit::textEdited, this, [this](const QString& text) {
         showFieldProblem(this, QString());
-        if (const std::optional<Decimal> number = read(text)) {
-            m_value = *number;
+        if (const std::optional<Decimal> value = m_beforeTyping.valueFor(text, read(text), m_value)) {
+            m_value = *value;
             emit valueEdited(m_value);
         }
     });
@@ -36,6 +36,7 @@ QString PlanningNumberField::shown(const Decimal& value) const {
 
 void PlanningNumberField::finishEditing() {
     const QString kept = shown(m_value);
+    m_beforeTyping.reset();
     if (!read(text()))
         showFieldProblem(this, planningNumberProblem(text(), kept));
     if (text() != kept)

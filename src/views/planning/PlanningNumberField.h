@@ -1,15 +1,16 @@
 #pragma once
 
 #include "core/Decimal.h"
+#include "views/ValueBeforeTyping.h"
 
 #include <QLineEdit>
 
 namespace tallowmere {
 
 // A one-line field for a planning figure. Every change of the typed text that starts with a number takes
-// that number at once, so the screen follows the typing; the text itself is left alone while the owner
-// types. When editing ends the field shows the number it took, and says at the field when the text held
-// no number it could take.
+// that number at once, so the screen follows the typing, and text that does not read puts back the value
+// the field held before the typing began; the text itself is left alone while the owner types. When
+// editing ends the field shows the number it holds, and says at the field when the text was not taken.
 class PlanningNumberField : public QLineEdit {
     Q_OBJECT
 public:
@@ -32,6 +33,7 @@ private:
 
     Kind m_kind;
     Decimal m_value;
+    ValueBeforeTyping m_beforeTyping;
 };
 
 } // namespace tallowmere

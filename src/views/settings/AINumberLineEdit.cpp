@@ -10,14 +10,17 @@ AINumberLineEdit::AINumberLineEdit(AINumberField field, QWidget* parent) : QLine
     connect(this, &QLineEdit::textEdited, this, [this](const QString& text) {
         showFieldProblem(this, QString());
         const AINumberInput input = AISettingsForm::readNumber(m_field, text, appLocale());
-        if (input.value)
-            emit valueEdited(*input.value);
+        if (const std::optional<Decimal> value = m_beforeTyping.valueFor(text, input.value, m_storedValue)) {
+            m_storedValue = *value;
+            emit valueEdited(*value);
+        }
     });
     connect(this, &QLineEdit::editingFinished, this, &AINumberLineEdit::finishEditing);
 }
 
-void AINumberLineEdit::showStored(const QString& text) {
+void AINumberLineEdit::showStored(const QString& text, const Decimal& value) {
     m_stored = text;
+    m_storedValue = value;
     if (!hasFocus() && this->text() != text)
         setText(text);
 }
@@ -25,6 +28,7 @@ void AINumberLineEdit::showStored(const QString& text) {
 void AINumberLineEdit::finishEditing() {
     const QString typed = text().trimmed();
     const AINumberInput input = AISettingsForm::readNumber(m_field, typed, appLocale());
+    m_beforeTyping.reset();
     if (typed.isEmpty())
         showFieldProblem(this, tr("An empty field holds no number, so it keeps %1.").arg(m_stored));
     else if (!input.value)

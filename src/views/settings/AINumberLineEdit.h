@@ -2,6 +2,7 @@
 
 #include "core/Decimal.h"
 #include "services/AISettingsActions.h"
+#include "views/ValueBeforeTyping.h"
 
 #include <QLineEdit>
 
@@ -9,8 +10,8 @@ namespace tallowmere {
 
 // A budget or limit field of the AI form. Each change of the typed text that reads as a value for its
 // field is passed on at once; text that does not (letters, a fraction in a limit, a number too large
-// to store) leaves the stored value alone, and when editing ends the field shows the stored value
-// again and says at the field why the text was not taken.
+// to store) passes on the value stored before the typing began, and when editing ends the field shows
+// the stored value again and says at the field why the text was not taken.
 class AINumberLineEdit : public QLineEdit {
     Q_OBJECT
 public:
@@ -18,7 +19,7 @@ public:
 
     AINumberField field() const { return m_field; }
     // Shows the stored value's text, unless the owner is typing in the field.
-    void showStored(const QString& text);
+    void showStored(const QString& text, const Decimal& value);
 
 signals:
     void valueEdited(const Decimal& value);
@@ -28,6 +29,8 @@ private:
 
     AINumberField m_field;
     QString m_stored;
+    Decimal m_storedValue;
+    ValueBeforeTyping m_beforeTyping;
 };
 
 } // namespace tallowmere

@@ -168,7 +168,8 @@ void AISettingsView::refresh() {
     m_singleOwner->setEnabled(AISettingsForm::singleOwnerToggleEditable(m_configuration));
 
     for (AINumberLineEdit* field : m_numbers)
-        field->showStored(AISettingsForm::numberText(m_configuration, field->field()));
+        field->showStored(AISettingsForm::numberText(m_configuration, field->field()),
+                          AISettingsForm::numberValue(m_configuration, field->field()));
     const std::vector<SettingsInfoRow> usage = AISettingsForm::usageRows(m_configuration);
     for (std::size_t i = 0; i < usage.size() && i < m_usageRows.size(); ++i)
         m_usageRows[i]->setValue(usage[i].value);

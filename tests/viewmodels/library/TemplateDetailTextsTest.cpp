@@ -23,9 +23,9 @@ TEST(MaterialCostTextTest, ReadsANumberFromTheStartWithAnExponentAndTheLocalesSe
     const Case cases[] = {
         {"12.5", english, "12.5"},
         {"  12.5 \n", english, "12.5"},
-        {"12,50", english, "12"},  // the comma ends the number
-        {"12,50", german, "12.5"}, // a decimal comma
-        {"12.50", german, "12.5"}, // a point reads too
+        {"12,50", english, std::nullopt}, // digits after the comma carry the number on
+        {"12,50", german, "12.5"},        // a decimal comma
+        {"12.50", german, "12.5"},        // a point reads too
         {"1.5e2 dollars", english, "150"},
         {"2E-1", english, "0.2"},
         {"3e", english, "3"},  // an exponent without digits is not read

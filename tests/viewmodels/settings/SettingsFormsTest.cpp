@@ -129,7 +129,7 @@ TEST(AISettingsForm, NumberFieldsReadTypedTextOrSayWhyNot) {
         {AINumberField::monthlyBudget, "12.50", english, "12.5", ""},
         {AINumberField::monthlyBudget, " 12.5 usd\n", english, "12.5", ""},
         {AINumberField::monthlyBudget, "1,000", english, "1000", ""},
-        {AINumberField::monthlyBudget, "1,5", english, "1", ""},
+        {AINumberField::monthlyBudget, "1,5", english, nullptr, noNumber},
         {AINumberField::monthlyBudget, "-3", english, "-3", ""},
         {AINumberField::monthlyBudget, ".5", english, "0.5", ""},
         {AINumberField::monthlyBudget, "12.", english, "12", ""},

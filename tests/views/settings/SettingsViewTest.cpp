@@ -241,13 +241,13 @@ TEST_F(SettingsViewTest, TheAINumberFieldsTakeWhatTheyCanHoldAndSayAtTheFieldWha
     EXPECT_EQ(requests->text(), "750");
     EXPECT_TRUE(requests->toolTip().isEmpty());
 
-    type(requests, "7.5"); // the 7 is taken as it is typed; the fraction is refused when editing ends
-    EXPECT_EQ(ai().monthlyRequestLimit, 7);
-    EXPECT_EQ(requests->text(), "7");
+    type(requests, "7.5"); // the 7 typed first is given back when the fraction follows
+    EXPECT_EQ(ai().monthlyRequestLimit, 750);
+    EXPECT_EQ(requests->text(), "750");
     EXPECT_TRUE(requests->toolTip().contains("7.5")) << requests->toolTip().toStdString();
 
     type(requests, "many");
-    EXPECT_EQ(ai().monthlyRequestLimit, 7);
+    EXPECT_EQ(ai().monthlyRequestLimit, 750);
     EXPECT_FALSE(requests->toolTip().isEmpty());
 
     paste(line("Monthly token limit"), "99999999999999999999");
