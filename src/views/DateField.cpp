@@ -75,7 +75,7 @@ DateField::DateField(QDate date, QWidget* parent) : QDateEdit(date, parent) {
     setCalendarPopup(true);
     connect(lineEdit(), &QLineEdit::textEdited, this, [this](const QString& text) {
         m_typed = text;
-        showFieldProblem(lineEdit(), QString());
+        sayNothing();
     });
     connect(this, &QAbstractSpinBox::editingFinished, this, &DateField::sayWhetherTypedTextWasTaken);
 }
@@ -182,6 +182,8 @@ void DateField::stepBy(int steps) {
 }
 
 void DateField::keyPressEvent(QKeyEvent* event) {
+    const bool endsTyping = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    m_refusedByTheKey = false;
     if (!m_typingWhole && startsAWholeDate(event)) {
         const bool overTheSelection = spansSections(lineEdit()->selectedText(), lineEdit()->text());
         startTypingWhole();
@@ -201,6 +203,11 @@ void DateField::keyPressEvent(QKeyEvent* event) {
     m_sectionCaret = -1;
     m_movedOn = false;
     QDateEdit::keyPressEvent(event);
+    // The Return that ends a refused text stays here, where the refusal shows: a sheet is not saved by it.
+    if (endsTyping && m_refusedByTheKey) {
+        m_newProblem.clear();
+        event->accept();
+    }
 }
 
 void DateField::focusOutEvent(QFocusEvent* event) {
@@ -253,7 +260,7 @@ void DateField::startTypingWhole() {
     m_sectionCaret = -1;
     m_movedOn = false;
     m_typed = QString();
-    showFieldProblem(lineEdit(), QString());
+    sayNothing();
     // Unheard, the spin box leaves the text alone instead of reading and reselecting sections at every key.
     lineEdit()->blockSignals(true);
 }
@@ -275,8 +282,14 @@ void DateField::finishTypingWhole() {
 }
 
 void DateField::sayNotADate(const QString& typed) {
-    showFieldProblem(lineEdit(),
-                     tr("“%1” is not a date, so the field keeps %2.").arg(typed.trimmed(), text()));
+    m_newProblem = tr("“%1” is not a date, so the field keeps %2.").arg(typed.trimmed(), text());
+    m_refusedByTheKey = true;
+    showFieldProblem(lineEdit(), m_newProblem);
+}
+
+void DateField::sayNothing() {
+    m_newProblem.clear();
+    showFieldProblem(lineEdit(), QString());
 }
 
 void DateField::sayWhetherTypedTextWasTaken() {

@@ -3,6 +3,8 @@
 #include <QDateEdit>
 #include <QLocale>
 
+#include <utility>
+
 namespace tallowmere {
 
 // The application's date field. It shows a date as "Jan 5, 2020" and takes a date typed whole: in the
@@ -13,7 +15,8 @@ namespace tallowmere {
 // begin such a whole date too. Letters and digits typed into a section replace that section, and further
 // keys add to it. Stepping the day or the month carries into the month and the year instead of wrapping
 // around. The calendar pops up from the field's arrow. Text that is not a date, or a date outside the field's
-// range, gives way to the date as it was, and the field says so.
+// range, gives way to the date as it was, and the field says so; the Return that ended such a text stays
+// in the field, so a sheet around it is not saved by it.
 class DateField : public QDateEdit {
     Q_OBJECT
 public:
@@ -22,6 +25,11 @@ public:
     // The date a whole typed text stands for, read against the shown date `current`; invalid when the
     // text is no date.
     static QDate typedDate(const QString& text, QDate current, const QLocale& locale);
+
+    // What the field said about the last text it refused, the first time it is asked for after it
+    // arose and unless a Return already showed it; empty afterwards. A sheet refuses its action once for
+    // it, so a date refused as the owner clicks the action is never passed over.
+    QString takeNewProblem() { return std::exchange(m_newProblem, QString()); }
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -42,9 +50,13 @@ private:
     void startTypingWhole();
     void finishTypingWhole();
     void sayNotADate(const QString& typed);
+    void sayNothing();
     void sayWhetherTypedTextWasTaken();
 
     QString m_typed;
+    QString m_newProblem;
+    // The key being handled made the field refuse what was typed.
+    bool m_refusedByTheKey = false;
     // The text is being typed as one whole date: the sections are set aside until Return or leaving.
     bool m_typingWhole = false;
     // Where the caret stood after the last key typed into a section; typing on from there adds to it.

@@ -5,6 +5,8 @@
 #include "core/TypedNumber.h"
 #include "views/FieldNotes.h"
 
+#include <QKeyEvent>
+
 namespace tallowmere {
 
 DecimalField::DecimalField(Style style, QWidget* parent) : QLineEdit(parent), m_style(style) {
@@ -38,6 +40,17 @@ bool DecimalField::commit() {
                    : tr("“%1” cannot be read as a number, so the field keeps %2. Write numbers like %3.")
                          .arg(typed.trimmed(), kept, example));
     return false;
+}
+
+void DecimalField::keyPressEvent(QKeyEvent* event) {
+    const bool endsTyping = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (endsTyping && !commit()) {
+        // The Return stays here, where the refusal shows: a sheet is not saved by it.
+        m_newProblem.clear();
+        event->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
 }
 
 void DecimalField::setProblem(const QString& problem) {

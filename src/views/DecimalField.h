@@ -13,7 +13,8 @@ namespace tallowmere {
 // A one-line field holding an exact decimal. Typed text counts once it is committed: on Return,
 // on leaving the field, or when a sheet calls commit() before it acts. Text that is not a number
 // leaves the value as it was: the field shows that value again and says at the field what it could
-// not read, until the owner types again. The value never passes through a double.
+// not read, until the owner types again; the Return that committed it stays in the field, so a sheet
+// around it is not saved by it. The value never passes through a double.
 class DecimalField : public QLineEdit {
     Q_OBJECT
 public:
@@ -32,8 +33,9 @@ public:
     bool commit();
     // Why the last typed text was not taken; empty once the owner types again or the value is set.
     const QString& problem() const { return m_problem; }
-    // The problem the first time it is asked for after it arose, empty afterwards: a sheet refuses
-    // its action once for it, so text refused as the owner clicks the action is never passed over.
+    // The problem the first time it is asked for after it arose and unless a Return already showed it,
+    // empty afterwards: a sheet refuses its action once for it, so text refused as the owner clicks the
+    // action is never passed over.
     QString takeNewProblem() { return std::exchange(m_newProblem, QString()); }
 
     // The decimal a typed text stands for in the user's locale, written in its digits or ASCII ones
@@ -46,6 +48,9 @@ public:
 
 signals:
     void valueCommitted(const Decimal& value);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QString displayText(const Decimal& value) const;

@@ -1,5 +1,6 @@
 #include "views/EditorSheet.h"
 
+#include "views/DateField.h"
 #include "views/DecimalField.h"
 
 #include <QGuiApplication>
@@ -38,6 +39,17 @@ QString fieldTitle(const QWidget* field) {
     }
     title.remove(u'&');
     return title.isEmpty() ? QString() : title + QStringLiteral(": ");
+}
+
+// Takes the new problem of every field of this kind; `problem` becomes the first one, with the field's
+// title, unless it holds one already.
+template <typename Field> void takeNewProblems(const QWidget* sheet, QString& problem) {
+    for (Field* field : sheet->findChildren<Field*>()) {
+        const QString fieldProblem = field->takeNewProblem();
+        if (problem.isEmpty() && !fieldProblem.isEmpty()) {
+            problem = fieldTitle(field) + fieldProblem;
+        }
+    }
 }
 
 } // namespace
@@ -96,12 +108,8 @@ void EditorSheet::refuse(const QString& message) {
 void EditorSheet::save() {
     commitTypedNumbers();
     QString problem;
-    for (DecimalField* field : findChildren<DecimalField*>()) {
-        const QString fieldProblem = field->takeNewProblem();
-        if (problem.isEmpty() && !fieldProblem.isEmpty()) {
-            problem = fieldTitle(field) + fieldProblem;
-        }
-    }
+    takeNewProblems<DecimalField>(this, problem);
+    takeNewProblems<DateField>(this, problem);
     if (!problem.isEmpty()) {
         refuse(problem);
         return;

@@ -17,7 +17,7 @@ class EditorSheet : public QDialog {
     Q_OBJECT
 public:
     // Commits typed numbers and performs the action; closes the sheet when it succeeds. Refused once
-    // when a number field could not read what was typed, saying which field and why.
+    // when a number or date field refused what was typed, saying which field and why.
     void save();
 
 protected:

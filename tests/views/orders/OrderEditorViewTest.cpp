@@ -8,11 +8,13 @@
 #include "views/orders/OrderLineItemEditorRow.h"
 #include "views/shared/Labels.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QScreen>
 #include <QScrollArea>
 #include <QSpinBox>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -214,6 +216,68 @@ TEST_F(OrderEditorViewTest, CancelLeavesTheStoredOrderAsItWas) {
     EXPECT_EQ(order->customer, ann);
     EXPECT_EQ(order->lineItems, std::vector<OrderLineItem*>{line});
     EXPECT_EQ(order->discount, Decimal(0));
+}
+
+// Return after a text that a date or number field refuses stays in the field: the refusal shows there
+// and the sheet stays open, so the owner never takes it for saved; a second Return saves what the field
+// kept. Clicking Save after such a text says it at the sheet once. Return after a text the field takes
+// saves the sheet.
+TEST_F(OrderEditorViewTest, ARefusedDateOrAmountIsSeenBeforeTheSheetSaves) {
+    enum class Ending { pressingReturn, clickingSave };
+    const struct {
+        const char* field;
+        const char* typed;
+        Ending ending;
+        const char* kept; // the refusal said at the field; nullptr: the text is taken
+    } cases[] = {
+        {"Due date", "1/1/0026", Ending::pressingReturn,
+         "“1/1/0026” is not a date, so the field keeps Mar 1, 2026."},
+        {"Due date", "next Tuesday", Ending::pressingReturn,
+         "“next Tuesday” is not a date, so the field keeps Mar 1, 2026."},
+        {"Due date", "1/1/0026", Ending::clickingSave,
+         "“1/1/0026” is not a date, so the field keeps Mar 1, 2026."},
+        {"Due date", "1/2/2027", Ending::pressingReturn, nullptr},
+        {"Discount", "1,5", Ending::pressingReturn,
+         "“1,5” cannot be read as a number, so the field keeps $0.00. Write numbers like $1,234.50."},
+        {"Discount", "3", Ending::pressingReturn, nullptr},
+    };
+    int number = 0;
+    for (const auto& c : cases) {
+        const std::string label = std::string(c.field) + " \"" + c.typed + '"';
+        OrderLineItem* line = addLine(context, QStringLiteral("Mug"), 1, "5");
+        CustomerOrder* order = addOrder(context, QStringLiteral("ABC-%1").arg(++number), ann,
+                                        utc("2026-03-01T12:00:00.000Z"), OrderStatus::newOrder, "5", {line});
+        open(order, {ann, bob}, {mug, sign});
+        QApplication::setActiveWindow(sheet.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(sheet.get()));
+        QWidget* field = formField(sheet.get(), c.field);
+        QLineEdit* text = qobject_cast<QLineEdit*>(field) ? qobject_cast<QLineEdit*>(field)
+                                                          : field->findChild<QLineEdit*>();
+        field->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(field, QString::fromUtf8(c.typed));
+        const auto end = [&] {
+            if (c.ending == Ending::pressingReturn)
+                QTest::keyClick(field, Qt::Key_Return);
+            else
+                click(sheet.get(), "Save");
+        };
+        end();
+        if (c.kept) {
+            EXPECT_TRUE(sheet->isVisible()) << label;
+            EXPECT_EQ(text->toolTip(), QString::fromUtf8(c.kept)) << label;
+            EXPECT_EQ(validationText(sheet.get()), c.ending == Ending::clickingSave
+                                                       ? c.field + QStringLiteral(": ") + text->toolTip()
+                                                       : QString())
+                << label;
+            end();
+        }
+        EXPECT_FALSE(sheet->isVisible()) << label;
+        const bool takenDate = !c.kept && QByteArray(c.field) == "Due date";
+        EXPECT_EQ(order->dueDate.toLocalTime().date(), takenDate ? QDate(2027, 1, 2) : QDate(2026, 3, 1))
+            << label;
+        EXPECT_EQ(order->discount, !c.kept && !takenDate ? Decimal(3) : Decimal(0)) << label;
+    }
 }
 
 } // namespace
