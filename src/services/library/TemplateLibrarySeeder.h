@@ -26,6 +26,8 @@ struct TemplateCategorySeedPlan {
 struct TemplateLibrarySeeder {
     static const TemplateCategorySeedPlan& plan(CraftTemplateCategory category);
 
+    // The ten category records in category order. Only built, as the masters below.
+    static std::vector<TemplateCategoryRecord> generateCategoryRecords();
     // The 500 masters FHWL-001 to FHWL-500 in template-number order, category by category. Only
     // built: nothing is inserted or saved. Two calls differ only in ids and times.
     static std::vector<TemplateMasterRecord> generateMasterRecords();

@@ -84,18 +84,24 @@ TemplateLibrarySeeder::generateSampleDetailedTemplates(const std::vector<Templat
     return samples;
 }
 
+std::vector<TemplateCategoryRecord> TemplateLibrarySeeder::generateCategoryRecords() {
+    std::vector<TemplateCategoryRecord> categories;
+    qint64 displayOrder = 0;
+    for (CraftTemplateCategory category : allCases<CraftTemplateCategory>()) {
+        const QDateTime now = QDateTime::currentDateTimeUtc();
+        categories.emplace_back(QUuid::createUuid(), category, ++displayOrder, now, now);
+    }
+    return categories;
+}
+
 void TemplateLibrarySeeder::seedIfNeeded(ModelContext& modelContext,
                                          const std::vector<TemplateCategoryRecord*>& existingCategories,
                                          const std::vector<TemplateMasterRecord*>& existingMasters,
                                          const std::vector<CraftTemplate*>& existingDetailedTemplates) {
     auto batch = modelContext.batch();
     if (existingCategories.empty()) {
-        qint64 displayOrder = 0;
-        for (CraftTemplateCategory category : allCases<CraftTemplateCategory>()) {
-            const QDateTime now = QDateTime::currentDateTimeUtc();
-            modelContext.insert(
-                TemplateCategoryRecord(QUuid::createUuid(), category, ++displayOrder, now, now));
-        }
+        for (TemplateCategoryRecord& category : generateCategoryRecords())
+            modelContext.insert(std::move(category));
     }
     std::vector<TemplateMasterRecord*> sourceMasters = existingMasters;
     if (existingMasters.empty()) {
