@@ -13,4 +13,11 @@ void showStartupNotice(QWidget* window, const QString& notice) {
     box->open();
 }
 
+void explainStartFailure(const QString& text) {
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Tallowmere Workshop"), QString(), QMessageBox::Ok);
+    box.setTextFormat(Qt::PlainText);
+    box.setText(text);
+    box.exec();
+}
+
 } // namespace tallowmere

@@ -1,20 +1,20 @@
 #include "app/StoreOpening.h"
 
+#include "app/StartupNotice.h"
 #include "models/TallowmereSchema.h"
-
-#include <QMessageBox>
 
 namespace tallowmere {
 
 namespace {
 
 template <class... Load>
-std::unique_ptr<ModelContainer> openOrExplain(const QString& folder, Load&&... load) {
+std::unique_ptr<ModelContainer> openOrExplain(const QString& folder, const QString& alsoToTell,
+                                              Load&&... load) {
     try {
         return std::make_unique<ModelContainer>(folder, recordTypes(TallowmereSchema()),
                                                 std::forward<Load>(load)...);
     } catch (const StoreError& error) {
-        explainStoreFailure(error);
+        explainStoreFailure(error, alsoToTell);
         return nullptr;
     }
 }
@@ -22,12 +22,13 @@ std::unique_ptr<ModelContainer> openOrExplain(const QString& folder, Load&&... l
 } // namespace
 
 std::unique_ptr<ModelContainer> openStoreOrExplain(const QString& folder) {
-    return openOrExplain(folder);
+    return openOrExplain(folder, QString());
 }
 
 std::unique_ptr<ModelContainer> openStoreOrExplain(const QString& folder, BackgroundLoad load,
-                                                   std::function<void()> afterLoadFailure) {
-    std::unique_ptr<ModelContainer> container = openOrExplain(folder, std::move(load));
+                                                   std::function<void()> afterLoadFailure,
+                                                   const QString& alsoToTell) {
+    std::unique_ptr<ModelContainer> container = openOrExplain(folder, alsoToTell, std::move(load));
     if (container) {
         ModelContext& context = container->mainContext();
         QObject::connect(&context, &ModelContext::loadFailed, &context,
@@ -39,14 +40,14 @@ std::unique_ptr<ModelContainer> openStoreOrExplain(const QString& folder, Backgr
     return container;
 }
 
-void explainStoreFailure(const StoreError& error) {
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Tallowmere Workshop"), QString(), QMessageBox::Ok);
-    box.setTextFormat(Qt::PlainText);
-    box.setText(
+void explainStoreFailure(const StoreError& error, const QString& alsoToTell) {
+    QString text =
         QStringLiteral("Tallowmere cannot open its data.\n\n%1\n\nNothing was changed. Tallowmere will "
                        "now quit.")
-            .arg(error.message()));
-    box.exec();
+            .arg(error.message());
+    if (!alsoToTell.isEmpty())
+        text += QStringLiteral("\n\n") + alsoToTell;
+    explainStartFailure(text);
 }
 
 } // namespace tallowmere

@@ -14,11 +14,14 @@ namespace tallowmere {
 // file is left as it is, and nothing is returned.
 std::unique_ptr<ModelContainer> openStoreOrExplain(const QString& folder);
 // The same, its records read in the background (`load`). When reading them fails, the owner is told
-// in the same way, then `afterLoadFailure` runs.
+// in the same way, then `afterLoadFailure` runs. When the store cannot be opened, `alsoToTell` (what the
+// start-up had to say besides) is said with it, as no window opens to say it over.
 std::unique_ptr<ModelContainer> openStoreOrExplain(const QString& folder, BackgroundLoad load,
-                                                   std::function<void()> afterLoadFailure);
+                                                   std::function<void()> afterLoadFailure,
+                                                   const QString& alsoToTell = {});
 
-// Tells the owner that the store cannot be used, which file and why, and that Tallowmere quits.
-void explainStoreFailure(const StoreError& error);
+// Tells the owner that the store cannot be used, which file and why, and that Tallowmere quits;
+// `alsoToTell` follows below.
+void explainStoreFailure(const StoreError& error, const QString& alsoToTell = {});
 
 } // namespace tallowmere

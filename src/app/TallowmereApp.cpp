@@ -6,11 +6,11 @@
 #include "services/BundleIdentityMigrationService.h"
 
 #include <QCoreApplication>
-#include <QSettings>
 
 namespace tallowmere {
 
-TallowmereApp::TallowmereApp() = default;
+TallowmereApp::TallowmereApp(FileManager& fileManager, QSettings& userDefaults)
+    : m_fileManager(fileManager), m_userDefaults(userDefaults) {}
 
 // The windows go before the store they use.
 TallowmereApp::~TallowmereApp() {
@@ -19,10 +19,17 @@ TallowmereApp::~TallowmereApp() {
 
 bool TallowmereApp::start() {
     // Legacy store files must be in place before the store opens.
-    const QString migrationNotice = runStartupMigration();
+    BundleIdentityMigrationService migration(m_fileManager, m_userDefaults);
+    migration.prepareMigrationIfNeeded();
+    const QString& migrationNotice = migration.ownerNotice();
+    if (migration.placementUnfinished()) {
+        explainStartFailure(migrationNotice);
+        return false;
+    }
     // The window opens while the records are read; a store found damaged on the way ends the run.
-    m_container = openStoreOrExplain(m_fileManager.applicationSupportDirectory(), BackgroundLoad{},
-                                     [] { QCoreApplication::exit(1); });
+    m_container = openStoreOrExplain(
+        m_fileManager.applicationSupportDirectory(), BackgroundLoad{}, [] { QCoreApplication::exit(1); },
+        migrationNotice);
     if (!m_container)
         return false;
     m_windows = std::make_unique<WindowGroup>(
@@ -31,13 +38,6 @@ bool TallowmereApp::start() {
     if (!migrationNotice.isEmpty())
         showStartupNotice(window, migrationNotice);
     return true;
-}
-
-QString TallowmereApp::runStartupMigration() {
-    QSettings userDefaults;
-    BundleIdentityMigrationService migration(m_fileManager, userDefaults);
-    migration.prepareMigrationIfNeeded();
-    return migration.ownerNotice();
 }
 
 } // namespace tallowmere

@@ -7,6 +7,8 @@
 #include "views/ScreenEnvironment.h"
 #include "views/WheelGuard.h"
 
+#include <QSettings>
+
 #include <memory>
 
 namespace tallowmere {
@@ -17,22 +19,21 @@ namespace tallowmere {
 // takes the mouse wheel unless it has focus.
 class TallowmereApp {
 public:
-    TallowmereApp();
+    // On the file system and with the user-defaults store given.
+    TallowmereApp(FileManager& fileManager, QSettings& userDefaults);
     ~TallowmereApp();
     TallowmereApp(const TallowmereApp&) = delete;
     TallowmereApp& operator=(const TallowmereApp&) = delete;
 
-    // False when the store cannot be opened; the owner has then been told why and the
-    // application should quit. When its records turn out to be unreadable later, the owner is told
-    // so too and the event loop ends with 1.
+    // False when the start cannot go on: the store cannot be opened, or the legacy store is half in
+    // place; the owner has then been told why in a message and the application should quit. When its
+    // records turn out to be unreadable later, the owner is told so too and the event loop ends with 1.
     bool start();
 
 private:
-    // What the owner must be told about the migration, or nothing.
-    QString runStartupMigration();
-
     WheelGuard m_wheelGuard;
-    FileManager m_fileManager;
+    FileManager& m_fileManager;
+    QSettings& m_userDefaults;
     SystemDesktop m_desktop;
     std::unique_ptr<ModelContainer> m_container;
     std::unique_ptr<WindowGroup> m_windows;

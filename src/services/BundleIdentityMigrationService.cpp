@@ -2,7 +2,9 @@
 
 #include "core/BundleIdentifiers.h"
 #include "models/TallowmereSchema.h"
+#include "services/OwnersEntries.h"
 #include "store/ModelContainer.h"
+#include "store/StoreLock.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -23,16 +25,24 @@ const QString currentStoreExistsNote = QStringLiteral(" skipped because a curren
 const QString linkLeftOutNote = QStringLiteral(" not copied because it links outside its folder");
 const QString formerProductFolderName = QStringLiteral("Fernhollow");
 const QString setAsideFolderName = QStringLiteral("Empty store set aside");
+// The legacy store files are copied into the first folder, which becomes the second once every copy is
+// made and checked; from there they are put in place.
+const QString copyingFolderName = QStringLiteral(".migrating");
+const QString readyFolderName = QStringLiteral(".migrating-ready");
+const QString checkFolderName = QStringLiteral("check");
 
 QString key(const char* suffix) {
     return BundleIdentityMigrationService::keyPrefix() + QLatin1String(suffix);
 }
 
+// The store's lock file says only which process has the store open: it is no data.
 bool isStoreFileName(const QString& name) {
     static const std::array suffixes{".sqlite", ".sqlite-shm", ".sqlite-wal",
                                      ".store",  ".store-shm",  ".store-wal"};
-    if (name == QStringLiteral("default.store") || name.startsWith(QStringLiteral("default.store-")) ||
-        name.startsWith(QStringLiteral("default.store.")))
+    static const QString storeName = QString::fromLatin1(ModelContainer::storeFileName);
+    if (name == lockFilePath(storeName))
+        return false;
+    if (name == storeName || name.startsWith(storeName + u'-') || name.startsWith(storeName + u'.'))
         return true;
     return std::any_of(suffixes.begin(), suffixes.end(),
                        [&](const char* suffix) { return name.endsWith(QLatin1String(suffix)); });
@@ -62,21 +72,25 @@ std::optional<QString> storedText(const QSettings& settings, const QString& text
     return value.toString();
 }
 
-template <class... R> bool holdsRecords(const ModelContext& context, RecordTypeList<R...>) {
-    return ((context.count<R>() != 0) || ...);
-}
-
-// Errors that say nothing about the store itself: a later start may open it.
-bool isPassingError(StoreError::Kind kind) {
+// Errors that say the store itself cannot be used by this application, wherever it lies.
+bool isErrorOfTheStoreItself(StoreError::Kind kind) {
     using Kind = StoreError::Kind;
-    return kind == Kind::locked || kind == Kind::lockedByAnotherProgram || kind == Kind::diskFull ||
-           kind == Kind::diskError;
+    return kind == Kind::notADatabase || kind == Kind::corrupt || kind == Kind::newerSchema;
 }
 
 QString failedNotice(const QString& reason, const QString& folder) {
     return QStringLiteral("Your earlier Tallowmere data could not be brought over: %1\n\nIt is still in "
                           "“%2”, as it was. Tallowmere tries again at its next start, as long as nothing "
                           "has been entered here by then.")
+        .arg(reason, folder);
+}
+
+QString unfinishedNotice(const QString& reason, const QString& folder) {
+    return QStringLiteral(
+               "Your earlier Tallowmere data could not be brought over: %1\n\nPart of it is already in "
+               "place and could not be taken back, so Tallowmere will not open its data now and will "
+               "quit. It is still in “%2”, as it was. Tallowmere finishes bringing it over at its "
+               "next start.")
         .arg(reason, folder);
 }
 
@@ -152,6 +166,9 @@ BundleIdentityMigrationService::defaultPreferenceMigrationPairs(const QString& h
 }
 
 BundleIdentityMigrationReport BundleIdentityMigrationService::prepareMigrationIfNeeded() {
+    m_placedStoreFiles.clear();
+    m_keptApartFolder.clear();
+    m_ownerNotice.clear();
     const std::optional<QString> status = storedText(m_userDefaults, key("status"));
     if (status && *status != QStringLiteral("failed")) {
         BundleIdentityMigrationReport report{
@@ -160,39 +177,45 @@ BundleIdentityMigrationReport BundleIdentityMigrationService::prepareMigrationIf
             storedList(m_userDefaults, key("skippedItems")),
             storedText(m_userDefaults, key("message")).value_or(alreadyCompletedMessage),
         };
+        removeLeftover(readyFolder()); // emptied by a start stopped just after recording its outcome
         m_logger.log(LogLevel::info, alreadyCompletedMessage);
         return report;
     }
 
-    m_placedStoreFiles.clear();
-    m_keptApartFolder.clear();
-    m_ownerNotice.clear();
     try {
         BundleIdentityMigrationReport report = runMigration(status.has_value());
         store(report);
+        removeLeftover(readyFolder()); // kept until now: it tells a stopped start that the store was placed
         log(report);
         if (!m_keptApartFolder.isEmpty())
             m_ownerNotice = keptApartNotice(m_keptApartFolder);
         return report;
     } catch (const std::exception& error) {
-        removePlacedStoreFiles();
+        takeBackPlacedStoreFiles();
         const QString description = QString::fromUtf8(error.what());
         BundleIdentityMigrationReport report{
             BundleIdentityMigrationStatus::failed, {}, {}, failedMessagePrefix + description};
         store(report);
         m_logger.log(LogLevel::error, failedMessagePrefix + description);
-        m_ownerNotice = failedNotice(description, earlierDataFolder());
+        m_ownerNotice = placementUnfinished() ? unfinishedNotice(description, earlierDataFolder())
+                                              : failedNotice(description, earlierDataFolder());
         return report;
     }
 }
 
-// After a failed run the application opened a store of its own. While that store holds no record, the
-// first legacy store found takes its place and it is set aside; once it holds one, the legacy store is
-// kept apart and the owner is told where it is.
+bool BundleIdentityMigrationService::placementUnfinished() const {
+    return !storeFiles(readyFolder()).isEmpty();
+}
+
+// After a failed run the application opened a store of its own. While nothing in that store was entered
+// by the owner, the first legacy store found takes its place and it is set aside; once something is, the
+// legacy store is kept apart and the owner is told where it is. A run that was stopped while putting a
+// store in place is finished first, and that store counts as copied.
 BundleIdentityMigrationReport BundleIdentityMigrationService::runMigration(bool afterFailure) {
     ItemLists items;
     bool legacyDataFound = false;
     bool mayReplaceEmptyStore = afterFailure;
+    bool finishedStoppedRun = finishStoppedRun();
     const qsizetype currentStoreFileCount = storeFiles(m_currentSupportURL).size();
 
     for (const QString& legacyFolder : m_legacySupportURLs) {
@@ -200,18 +223,27 @@ BundleIdentityMigrationReport BundleIdentityMigrationService::runMigration(bool 
         if (legacyFiles.isEmpty())
             continue;
         legacyDataFound = true;
+        if (std::exchange(finishedStoppedRun, false)) {
+            mayReplaceEmptyStore = false;
+            for (const QString& file : legacyFiles) {
+                const QString destination = joined(m_currentSupportURL, QFileInfo(file).fileName());
+                if (m_placedStoreFiles.contains(destination))
+                    items.copied.append(file + QStringLiteral(" -> ") + destination);
+            }
+            continue;
+        }
 
         const QStringList currentFiles = storeFiles(m_currentSupportURL);
         QStringList emptyStoreFiles;
         if (std::exchange(mayReplaceEmptyStore, false) && !currentFiles.isEmpty()) {
-            if (currentStoreHoldsRecords())
+            if (currentStoreHoldsOwnersEntries())
                 m_keptApartFolder = legacyFolder;
-            else // listed again: opening the store takes a stale lock file away
+            else // listed again: looking into the store ends its write-ahead log
                 emptyStoreFiles = storeFiles(m_currentSupportURL);
         }
         if (currentFiles.isEmpty() || !emptyStoreFiles.isEmpty()) {
             m_fileManager.createDirectory(m_currentSupportURL);
-            copyStoreFilesTogether(legacyFiles, legacyFolder, emptyStoreFiles, items);
+            bringStoreOver(legacyFiles, legacyFolder, emptyStoreFiles, items);
         } else {
             for (const QString& file : legacyFiles)
                 items.skipped.append(file + currentStoreExistsNote);
@@ -264,39 +296,35 @@ QStringList BundleIdentityMigrationService::storeFiles(const QString& folder) co
     return files;
 }
 
-// Whether the current store holds a record. A store the application cannot use, or store files without
-// its database, count as holding some and are never touched; a store that is in use or cannot be read
-// just now ends the run, so that a later start looks again.
-bool BundleIdentityMigrationService::currentStoreHoldsRecords() const {
+// Whether the store made after a failed run holds something the owner entered. Store files without its
+// database count as such and are never touched. A store that cannot be looked into (in use, unreadable
+// just now, damaged) ends the run, so that a later start looks again.
+bool BundleIdentityMigrationService::currentStoreHoldsOwnersEntries() const {
     if (!m_fileManager.itemExists(
             joined(m_currentSupportURL, QString::fromLatin1(ModelContainer::storeFileName))))
         return true;
     try {
         ModelContainer store(m_currentSupportURL, recordTypes(TallowmereSchema()));
-        return holdsRecords(store.mainContext(), TallowmereSchema());
+        return OwnersEntries::anyIn(store.mainContext());
     } catch (const StoreError& error) {
-        if (isPassingError(error.kind()))
-            throw FileSystemError(error.message());
-        return true;
+        throw FileSystemError(error.message());
     }
 }
 
-// A store is its database file together with its journal files. They are copied under hidden names
-// first and put in place only when every one has copied, so a run that fails half way leaves no
-// partial store behind (the application would otherwise open a database without its journal), and
-// the next run copies the whole set again. A store without records that stands in the way is set aside
-// just before.
-void BundleIdentityMigrationService::copyStoreFilesTogether(const QStringList& legacyFiles,
-                                                            const QString& legacyFolder,
-                                                            const QStringList& emptyStoreFiles,
-                                                            ItemLists& items) {
-    struct StagedFile {
-        QString source;
-        QString staging;
-        QString destination;
-    };
-    std::vector<StagedFile> staged;
+// A store is its database file together with its journal files, and they arrive together or not at all.
+// They are copied into a folder of their own, and the copy of the store is opened as the application
+// will open it; only then is the store without records that stands in the way set aside, and the
+// folder marked ready by its name. From there the files are put in place. A run that fails takes back
+// what it put in place (`takeBackPlacedStoreFiles`); a start stopped before the folder was ready leaves
+// only copies, which the next start takes away, and one stopped later is finished by the next start
+// before anything opens the store.
+void BundleIdentityMigrationService::bringStoreOver(const QStringList& legacyFiles,
+                                                    const QString& legacyFolder,
+                                                    const QStringList& emptyStoreFiles, ItemLists& items) {
+    const QString copying = joined(m_currentSupportURL, copyingFolderName);
+    QStringList copied;
     try {
+        m_fileManager.createDirectory(copying);
         for (const QString& file : legacyFiles) {
             const QString name = QFileInfo(file).fileName();
             const QString destination = joined(m_currentSupportURL, name);
@@ -305,53 +333,124 @@ void BundleIdentityMigrationService::copyStoreFilesTogether(const QStringList& l
                                      QStringLiteral(" already exists"));
                 continue;
             }
-            const QString staging = joined(m_currentSupportURL, QStringLiteral(".migrating-") + name);
-            m_fileManager.removeItem(staging); // left by a run that was stopped while copying
-            staged.push_back({file, staging, destination});
-            const QStringList leftOut = m_fileManager.copyItem(file, staging, legacyFolder);
+            const QStringList leftOut = m_fileManager.copyItem(file, joined(copying, name), legacyFolder);
             for (const QString& path : leftOut)
                 items.skipped.append(path + linkLeftOutNote);
-            if (leftOut.contains(file))
-                staged.pop_back();
+            if (!leftOut.contains(file))
+                copied.append(file);
         }
+        checkCopiedStore(copying, legacyFolder);
         setAside(emptyStoreFiles);
-        for (const StagedFile& file : staged) {
-            m_fileManager.moveItem(file.staging, file.destination);
-            m_placedStoreFiles.append(file.destination);
-            items.copied.append(file.source + QStringLiteral(" -> ") + file.destination);
-        }
-    } catch (...) {
-        for (const StagedFile& file : staged)
-            m_fileManager.removeItem(file.staging);
+        m_fileManager.moveItem(copying, readyFolder());
+    } catch (const std::exception&) {
+        removeLeftover(copying);
         throw;
     }
+    placeReadyFiles();
+    for (const QString& file : copied)
+        items.copied.append(file + QStringLiteral(" -> ") +
+                            joined(m_currentSupportURL, QFileInfo(file).fileName()));
 }
 
-// Moves the files of a store without records into a new folder beside them.
+// Opens a copy of the copied store, so that what is put in place stays the legacy files byte for byte. A
+// store this application cannot use (damaged, of a newer version, not its own) is not brought over: the
+// run fails, naming the legacy store and why.
+void BundleIdentityMigrationService::checkCopiedStore(const QString& copying, const QString& legacyFolder) {
+    const QString storeName = QString::fromLatin1(ModelContainer::storeFileName);
+    if (!m_fileManager.itemExists(joined(copying, storeName)))
+        return;
+    const QString check = joined(copying, checkFolderName);
+    m_fileManager.createDirectory(check);
+    for (const QString& name :
+         {storeName, storeName + QStringLiteral("-wal"), storeName + QStringLiteral("-shm")}) {
+        if (m_fileManager.itemExists(joined(copying, name)))
+            m_fileManager.copyItem(joined(copying, name), joined(check, name), copying);
+    }
+    try {
+        ModelContainer opened(check, recordTypes(TallowmereSchema()));
+    } catch (const StoreError& error) {
+        if (isErrorOfTheStoreItself(error.kind()))
+            throw FileSystemError(error.forStoreAt(joined(legacyFolder, storeName)).message());
+        throw FileSystemError(error.message());
+    }
+    m_fileManager.removeItem(check);
+}
+
+// Moves the files of a store holding nothing the owner entered into a new folder beside them, its
+// journals first: a run stopped on the way leaves the database, which a later run looks into again, never
+// journals without it.
 void BundleIdentityMigrationService::setAside(const QStringList& emptyStoreFiles) {
     if (emptyStoreFiles.isEmpty())
         return;
+    // A folder made by a run stopped before it moved anything in is used again.
     QString folder = joined(m_currentSupportURL, setAsideFolderName);
-    for (int number = 2; m_fileManager.itemExists(folder); ++number)
+    for (int number = 2;
+         m_fileManager.itemExists(folder) && !m_fileManager.visibleEntryNames(folder).isEmpty(); ++number)
         folder = joined(m_currentSupportURL, setAsideFolderName + u' ' + QString::number(number));
     m_fileManager.createDirectory(folder);
-    for (const QString& file : emptyStoreFiles)
+    const QString database = joined(m_currentSupportURL, QString::fromLatin1(ModelContainer::storeFileName));
+    QStringList files = emptyStoreFiles;
+    std::stable_partition(files.begin(), files.end(), [&](const QString& file) { return file != database; });
+    for (const QString& file : files)
         m_fileManager.moveItem(file, joined(folder, QFileInfo(file).fileName()));
     m_logger.log(
         LogLevel::info,
         QStringLiteral("Bundle identity migration set the empty current store aside in %1.").arg(folder));
 }
 
-// A failed run takes back the copies of the legacy store it put in place, journals before the database,
-// so that the current folder is as it was and the owner is rightly told that the earlier data is not
-// there. The legacy files themselves stay as they are.
-void BundleIdentityMigrationService::removePlacedStoreFiles() {
-    try {
-        for (auto file = m_placedStoreFiles.crbegin(); file != m_placedStoreFiles.crend(); ++file)
-            m_fileManager.removeItem(*file);
-    } catch (const std::exception&) {
-        // A copy that cannot be removed stays; the failure being reported is the first one.
+// Puts every store file of the ready folder in place, in name order: a store's database before its
+// journals.
+void BundleIdentityMigrationService::placeReadyFiles() {
+    for (const QString& file : storeFiles(readyFolder())) {
+        const QString destination = joined(m_currentSupportURL, QFileInfo(file).fileName());
+        m_fileManager.moveItem(file, destination);
+        m_placedStoreFiles.append(destination);
     }
+}
+
+// What a start that was stopped on the way left behind: copies not yet ready are taken away, and ready
+// ones are put in place. True when a store was put in place; it counts as placed by this run.
+bool BundleIdentityMigrationService::finishStoppedRun() {
+    removeLeftover(joined(m_currentSupportURL, copyingFolderName));
+    if (!m_fileManager.itemExists(readyFolder()))
+        return false;
+    // Every store file here was placed by the stopped start: a store there before was set aside first.
+    m_placedStoreFiles = storeFiles(m_currentSupportURL);
+    placeReadyFiles();
+    return true;
+}
+
+// A failed run takes back the store files it put in place: they go back into the ready folder, which is
+// then no longer marked ready and is taken away. The current folder is as it was, but for the store set
+// aside, and the owner is rightly told that the earlier data is not there; the legacy files stay as they
+// are. Should that fail too, the ready folder stays, the store is not to be opened (`placementUnfinished`),
+// and the next start finishes the placement.
+void BundleIdentityMigrationService::takeBackPlacedStoreFiles() {
+    const QString copying = joined(m_currentSupportURL, copyingFolderName);
+    try {
+        if (m_fileManager.itemExists(readyFolder())) {
+            for (auto file = m_placedStoreFiles.crbegin(); file != m_placedStoreFiles.crend(); ++file)
+                m_fileManager.moveItem(*file, joined(readyFolder(), QFileInfo(*file).fileName()));
+            m_fileManager.moveItem(readyFolder(), copying);
+        }
+    } catch (const std::exception&) {
+        return; // the next start finishes what is left; the failure reported is the first one
+    }
+    removeLeftover(copying);
+}
+
+// Removes what a run leaves behind; what cannot be removed now is taken away by a later start.
+void BundleIdentityMigrationService::removeLeftover(const QString& path) {
+    if (!m_fileManager.itemExists(path))
+        return;
+    try {
+        m_fileManager.removeItem(path);
+    } catch (const std::exception&) {
+    }
+}
+
+QString BundleIdentityMigrationService::readyFolder() const {
+    return joined(m_currentSupportURL, readyFolderName);
 }
 
 // Where the legacy data is: the first legacy folder with store files, else the folder of the first legacy

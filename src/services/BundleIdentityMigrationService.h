@@ -48,9 +48,11 @@ struct BundleIdentityMigrationFilePair {
 
 // Carries the data of builds that ran under the legacy bundle identifier over to the
 // current locations, once, at start-up. Copies only to paths where nothing exists and
-// records the outcome in the user-defaults store. A failed run is tried again at every start; the
-// store the application made meanwhile is set aside (never deleted) while it holds no record, so that
-// the legacy store can take its place. Nothing is ever overwritten or deleted.
+// records the outcome in the user-defaults store. A legacy store is put in place whole or not at all,
+// and only once a copy of it has opened as the application will open it. A failed run is tried again at
+// every start; the store the application made meanwhile is set aside (never deleted) while nothing in it
+// was entered by the owner, so that the legacy store can take its place. Nothing is ever overwritten or
+// deleted.
 class BundleIdentityMigrationService {
 public:
     BundleIdentityMigrationService(
@@ -61,9 +63,13 @@ public:
         std::optional<QList<BundleIdentityMigrationFilePair>> preferenceMigrationPairs = std::nullopt);
 
     BundleIdentityMigrationReport prepareMigrationIfNeeded();
+    // True when the last run failed while putting a store in place and could not take it back: the store
+    // is then not to be opened before the next start has finished putting it in place.
+    bool placementUnfinished() const;
     // What the owner is to be told after the last run, or nothing: that the earlier data could not be
-    // brought over, why and where it still is; or, after a failure, that it was kept apart because
-    // records have been entered in the current store since, and where it is.
+    // brought over, why and where it still is (and, when the placement is unfinished, that the store is
+    // not opened now); or, after a failure, that it was kept apart because records have been entered in
+    // the current store since, and where it is.
     const QString& ownerNotice() const { return m_ownerNotice; }
 
     static QString defaultCurrentApplicationSupportURL(const FileManager& fileManager,
@@ -89,11 +95,16 @@ private:
 
     BundleIdentityMigrationReport runMigration(bool afterFailure);
     QStringList storeFiles(const QString& folder) const;
-    bool currentStoreHoldsRecords() const;
-    void copyStoreFilesTogether(const QStringList& legacyFiles, const QString& legacyFolder,
-                                const QStringList& emptyStoreFiles, ItemLists& items);
+    bool currentStoreHoldsOwnersEntries() const;
+    void bringStoreOver(const QStringList& legacyFiles, const QString& legacyFolder,
+                        const QStringList& emptyStoreFiles, ItemLists& items);
+    void checkCopiedStore(const QString& copying, const QString& legacyFolder);
     void setAside(const QStringList& emptyStoreFiles);
-    void removePlacedStoreFiles();
+    void placeReadyFiles();
+    bool finishStoppedRun();
+    void takeBackPlacedStoreFiles();
+    void removeLeftover(const QString& path);
+    QString readyFolder() const;
     QString earlierDataFolder() const;
     void copyItemIfDestinationIsEmpty(const QString& source, const QString& destination,
                                       const QString& confinedTo, ItemLists& items);

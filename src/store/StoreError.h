@@ -33,6 +33,8 @@ public:
     // What went wrong in plain words, such as "the disk is full"; the technical detail is added only
     // where the kind alone says nothing.
     QString reason() const;
+    // The same error said of the store at `path`: of the store a copy was made from.
+    StoreError forStoreAt(const QString& path) const { return StoreError(m_kind, path, m_detail); }
 
     // The kind of an SQLite result code (primary or extended) and the system's error number that came
     // with it (0 when none): a full disk is told from a failing one also when a sync reports it.

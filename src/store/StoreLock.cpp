@@ -62,8 +62,12 @@ bool removeAbandonedEmptyLock(QLockFile& lock, const QFileInfo& info) {
 
 } // namespace
 
+QString lockFilePath(const QString& storePath) {
+    return storePath + QStringLiteral(".lock");
+}
+
 std::unique_ptr<QLockFile> lockStore(const QString& storePath) {
-    const QString lockPath = storePath + QStringLiteral(".lock");
+    const QString lockPath = lockFilePath(storePath);
     auto lock = std::make_unique<QLockFile>(lockPath);
     if (lock->tryLock(0) || (removeAbandonedEmptyLock(*lock, QFileInfo(lockPath)) && lock->tryLock(0))) {
         return lock;

@@ -14,4 +14,7 @@ namespace tallowmere {
 // failing disk.
 std::unique_ptr<QLockFile> lockStore(const QString& storePath);
 
+// The path of the lock file beside the store at `storePath` (or its name, given the store's name).
+QString lockFilePath(const QString& storePath);
+
 } // namespace tallowmere

@@ -2,6 +2,7 @@
 
 #include "models/TallowmereSchema.h"
 #include "platform/QtTestPrinters.h"
+#include "services/EarlierStoreFiles.h"
 #include "store/ModelContainer.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +17,8 @@
 
 namespace tallowmere {
 namespace {
+
+using testing::earlierStoreFiles;
 
 // Folders of the default layout, relative to the temporary home folder.
 const QString current = QStringLiteral(".local/share/Tallowmere/Tallowmere");
@@ -100,6 +103,8 @@ protected:
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(contents);
     }
+    // The store of an earlier build, its database and journals, in the folder.
+    void makeEarlierStore(const QString& folder) { testing::writeFiles(path(folder), earlierStoreFiles()); }
     QByteArray contents(const QString& relative) const {
         QFile file(path(relative));
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -184,8 +189,9 @@ class MigrationScenarioTest : public MigrationTest, public ::testing::WithParamI
 
 TEST_P(MigrationScenarioTest, CopiesOnlyWhereNothingIsAndReports) {
     const Scenario& scenario = GetParam();
+    // The files of a store hold a real store, which the migration opens before it puts it in place.
     for (const QString& file : scenario.files)
-        makeFile(file, file.toUtf8());
+        makeFile(file, earlierStoreFiles().value(QFileInfo(file).fileName(), file.toUtf8()));
 
     const auto report = migrate();
 
@@ -193,7 +199,7 @@ TEST_P(MigrationScenarioTest, CopiesOnlyWhereNothingIsAndReports) {
     for (const QString& pair : scenario.copied) {
         const QStringList ends = pair.split(u'|');
         expectedCopied << copied(ends[0], ends[1]);
-        EXPECT_EQ(contents(ends[1]), ends[0].toUtf8()) << ends[1].toStdString();
+        EXPECT_EQ(contents(ends[1]), contents(ends[0])) << ends[1].toStdString();
     }
     QStringList expectedSkipped;
     for (const QString& text : scenario.skipped)
@@ -279,7 +285,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<Scenario>& info) { return std::string(info.param.name); });
 
 TEST_F(MigrationTest, OnlyTheExactTextFailedRunsAgain) {
-    makeFile(container + "/default.store");
+    makeEarlierStore(container);
     for (const char* status : {"Failed", "completedNoLegacyData", "no such status", ""}) {
         settings->setValue(BundleIdentityMigrationService::keyPrefix() + "status", status);
         settings->setValue(BundleIdentityMigrationService::keyPrefix() + "copiedItems", 42);
@@ -294,7 +300,7 @@ TEST_F(MigrationTest, OnlyTheExactTextFailedRunsAgain) {
 }
 
 TEST_F(MigrationTest, AStoredStatusThatIsNoTextCountsAsNoStatus) {
-    makeFile(container + "/default.store");
+    makeEarlierStore(container);
     const QString settingsFile = settings->fileName();
     const auto writeSettings = [&](const QByteArray& lines) {
         settings.reset();
@@ -318,9 +324,7 @@ TEST_F(MigrationTest, AStoredStatusThatIsNoTextCountsAsNoStatus) {
 }
 
 TEST_F(MigrationTest, AFailedCopyLeavesNoPartialStoreAndTheNextRunCopiesTheWholeSet) {
-    makeFile(container + "/default.store", "pages");
-    makeFile(container + "/default.store-shm", "index");
-    makeFile(container + "/default.store-wal", "journal");
+    makeEarlierStore(container);
     fileManager.failOnCopy = 2;
 
     const auto failed = migrate();
@@ -344,31 +348,37 @@ TEST_F(MigrationTest, AFailedCopyLeavesNoPartialStoreAndTheNextRunCopiesTheWhole
                            copied(container + "/default.store-shm", current + "/default.store-shm"),
                            copied(container + "/default.store-wal", current + "/default.store-wal")}));
     EXPECT_TRUE(resumed.skippedItems.isEmpty());
-    EXPECT_EQ(contents(current + "/default.store"), "pages");
-    EXPECT_EQ(contents(current + "/default.store-wal"), "journal");
-    EXPECT_EQ(QDir(path(current)).entryList(QDir::Hidden | QDir::Files),
+    EXPECT_EQ(testing::storeFilesIn(path(current)), earlierStoreFiles());
+    EXPECT_EQ(QDir(path(current)).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
               QStringList({"default.store", "default.store-shm", "default.store-wal"}));
 }
 
 TEST_F(MigrationTest, AStoreIsPutInPlaceWholeOrNotAtAll) {
-    makeFile(container + "/default.store", "pages");
-    makeFile(container + "/default.store-wal", "journal");
-    fileManager.failOnMove = 2;
+    makeFile(container + "/default.store", earlierStoreFiles()["default.store"]);
+    makeFile(container + "/default.store-wal", earlierStoreFiles()["default.store-wal"]);
+    fileManager.failOnMove = 3; // the folder of copies made ready, the database placed, then its log
 
     EXPECT_EQ(migrate().status, BundleIdentityMigrationStatus::failed);
     EXPECT_EQ(QDir(path(current)).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
               QStringList());
 }
 
-TEST_F(MigrationTest, AFailedRunNeverMixesLegacyFilesIntoADifferentStore) {
+// After a failure the application opened a store of its own. When that store is none this application
+// can open, it is neither looked into further nor moved, and no legacy file is mixed into it: the run
+// fails and a later start looks again.
+TEST_F(MigrationTest, AfterAFailureAStoreThatCannotBeOpenedFailsTheRunAndIsNeverMixedWith) {
     makeFile(current + "/default.store", "the owner's own store");
-    makeFile(container + "/default.store", "pages");
-    makeFile(container + "/default.store-wal", "journal");
+    makeEarlierStore(container);
     makeFile(legacyPreferences);
     settings->setValue(BundleIdentityMigrationService::keyPrefix() + "status", "failed");
 
-    const auto report = migrate();
-    EXPECT_EQ(report.status, BundleIdentityMigrationStatus::completedCopiedLegacyData); // the preferences
+    BundleIdentityMigrationService service(fileManager, *settings, home.path());
+    const auto report = service.prepareMigrationIfNeeded();
+    EXPECT_EQ(report.status, BundleIdentityMigrationStatus::failed);
+    EXPECT_EQ(report.message, "Bundle identity migration failed: The store “" +
+                                  path(current, "default.store") +
+                                  "” cannot be used: it is not a Tallowmere store.");
+    EXPECT_TRUE(service.ownerNotice().contains("“" + path(container) + "”"));
     EXPECT_FALSE(QFileInfo::exists(path(current, "default.store-wal")));
     EXPECT_EQ(contents(current + "/default.store"), "the owner's own store");
 }
@@ -376,7 +386,7 @@ TEST_F(MigrationTest, AFailedRunNeverMixesLegacyFilesIntoADifferentStore) {
 // After a failure, a current store that another Tallowmere holds open is neither looked into nor moved:
 // the run fails again, says why, and a later start brings the legacy store over.
 TEST_F(MigrationTest, AfterAFailureAStoreInUseIsLeftAloneAndTriedAgainLater) {
-    makeFile(container + "/default.store", "pages");
+    makeEarlierStore(container);
     settings->setValue(BundleIdentityMigrationService::keyPrefix() + "status", "failed");
     auto running = std::make_unique<ModelContainer>(path(current), recordTypes(TallowmereSchema()));
 
@@ -385,11 +395,11 @@ TEST_F(MigrationTest, AfterAFailureAStoreInUseIsLeftAloneAndTriedAgainLater) {
     EXPECT_EQ(report.status, BundleIdentityMigrationStatus::failed);
     EXPECT_TRUE(report.message.contains(path(current, "default.store")));
     EXPECT_TRUE(service.ownerNotice().contains("“" + path(container) + "”"));
-    EXPECT_NE(contents(current + "/default.store"), "pages");
 
     running.reset();
+    EXPECT_EQ(testing::customerNamesIn(path(current)), QStringList()); // left as it was
     EXPECT_EQ(migrate().status, BundleIdentityMigrationStatus::completedCopiedLegacyData);
-    EXPECT_EQ(contents(current + "/default.store"), "pages");
+    EXPECT_EQ(testing::storeFilesIn(path(current)), earlierStoreFiles());
 }
 
 TEST_F(MigrationTest, LinksOutOfTheLegacyFolderAreNeverFollowed) {
@@ -398,7 +408,8 @@ TEST_F(MigrationTest, LinksOutOfTheLegacyFolderAreNeverFollowed) {
     ASSERT_TRUE(secret.open(QIODevice::WriteOnly));
     secret.write("not ours");
     secret.close();
-    makeFile(container + "/default.store", "pages");
+    const QByteArray database = earlierStoreFiles()["default.store"];
+    makeFile(container + "/default.store", database);
     ASSERT_TRUE(QFile::link(secret.fileName(), path(container, "default.store-wal")));
     ASSERT_TRUE(QFile::link(path(container, "default.store"), path(container, "inner.store")));
 
@@ -410,7 +421,7 @@ TEST_F(MigrationTest, LinksOutOfTheLegacyFolderAreNeverFollowed) {
     EXPECT_EQ(report.skippedItems, QStringList({path(container, "default.store-wal") +
                                                 " not copied because it links outside its folder"}));
     EXPECT_FALSE(QFileInfo::exists(path(current, "default.store-wal")));
-    EXPECT_EQ(contents(current + "/inner.store"), "pages");
+    EXPECT_EQ(contents(current + "/inner.store"), database);
 }
 
 TEST_F(MigrationTest, AFileWhereAFolderBelongsIsReportedAndStartUpGoesOn) {

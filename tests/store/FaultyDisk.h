@@ -7,12 +7,14 @@
 namespace tallowmere::testing {
 
 // Makes the disk under every store opened while it lives fail on purpose: it wraps SQLite's own file
-// access and answers writes or syncs with the error a failing or full disk gives, as often as asked.
+// access and answers opens, writes or syncs with the error a failing or full disk gives, as often as
+// asked.
 //   FaultyDisk disk;                 // before the store is opened
 //   disk.inject(FaultyDisk::Fault::syncFull);
+//   disk.inject(FaultyDisk::Fault::openError, 1); // only the next file opened fails
 class FaultyDisk {
 public:
-    enum class Fault { none, writeError, writeFull, syncError, syncFull };
+    enum class Fault { none, openError, writeError, writeFull, syncError, syncFull };
 
     FaultyDisk() {
         state().real = sqlite3_vfs_find(nullptr);
@@ -28,8 +30,10 @@ public:
     FaultyDisk(const FaultyDisk&) = delete;
     FaultyDisk& operator=(const FaultyDisk&) = delete;
 
-    void inject(Fault fault) {
+    // The fault, for `times` calls, or until the next injection when that is -1.
+    void inject(Fault fault, int times = -1) {
         state().fault = fault;
+        state().remaining = times;
         state().systemError = 0;
     }
 
@@ -42,6 +46,7 @@ private:
         sqlite3_vfs vfs;
         sqlite3_vfs* real = nullptr;
         Fault fault = Fault::none;
+        int remaining = -1;
         int systemError = 0;
     };
     static State& state() {
@@ -49,6 +54,14 @@ private:
         return instance;
     }
     static sqlite3_file* real(sqlite3_file* file) { return reinterpret_cast<File*>(file)->real(); }
+    // Whether the fault is `fault`, counting the call when it is.
+    static bool faultIs(Fault fault) {
+        if (state().fault != fault)
+            return false;
+        if (state().remaining > 0 && --state().remaining == 0)
+            state().fault = Fault::none;
+        return true;
+    }
     static int fail(int systemError, int code) {
         state().systemError = systemError;
         errno = systemError;
@@ -56,16 +69,16 @@ private:
     }
 
     static int write(sqlite3_file* file, const void* data, int amount, sqlite3_int64 offset) {
-        if (state().fault == Fault::writeError)
+        if (faultIs(Fault::writeError))
             return fail(EIO, SQLITE_IOERR_WRITE);
-        if (state().fault == Fault::writeFull)
+        if (faultIs(Fault::writeFull))
             return fail(ENOSPC, SQLITE_FULL);
         return real(file)->pMethods->xWrite(real(file), data, amount, offset);
     }
     static int sync(sqlite3_file* file, int flags) {
-        if (state().fault == Fault::syncError)
+        if (faultIs(Fault::syncError))
             return fail(EIO, SQLITE_IOERR_FSYNC);
-        if (state().fault == Fault::syncFull)
+        if (faultIs(Fault::syncFull))
             return fail(ENOSPC, SQLITE_IOERR_FSYNC);
         return real(file)->pMethods->xSync(real(file), flags);
     }
@@ -120,6 +133,9 @@ private:
     static int open(sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, int* outFlags) {
         auto* wrapper = reinterpret_cast<File*>(file);
         wrapper->base.pMethods = nullptr;
+        // As SQLite's own file access answers an open that the system refuses.
+        if (faultIs(Fault::openError))
+            return fail(EIO, SQLITE_CANTOPEN);
         const int result = state().real->xOpen(state().real, name, wrapper->real(), flags, outFlags);
         if (wrapper->real()->pMethods != nullptr)
             wrapper->base.pMethods = methods();
