@@ -34,4 +34,9 @@ QString percentageText(const Decimal& percentage) {
     return numberText(percentage) + appLocale().percent();
 }
 
+QString plainNumberText(const Decimal& value, const QLocale& locale) {
+    return localeNumberText(value.rounded(4, RoundingMode::plain), LocaleNumberFormat::Grouping::none,
+                            locale);
+}
+
 } // namespace tallowmere

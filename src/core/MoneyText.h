@@ -27,5 +27,9 @@ QString currencyString(const Decimal& value);
 QString numberText(const Decimal& value);
 // numberText followed by the locale's percent sign: "81.1%", "81,1%".
 QString percentageText(const Decimal& percentage);
+// A count, score, size or other figure shown on screen where plain digits are meant: written as plainNumber
+// writes it (four fraction digits at most, no grouping), in the locale's digits and decimal point like the
+// money beside it: "1234", "2.5"; "1234", "2,5" in German; "١٢٣٤", "٢٫٥" in Egyptian Arabic.
+QString plainNumberText(const Decimal& value, const QLocale& locale = appLocale());
 
 } // namespace tallowmere

@@ -66,7 +66,7 @@ BusinessGrowthPlan BusinessGrowthPlannerService::plan(const BusinessGrowthInput&
         QStringLiteral("Use repeatable commercial-account and realtor offers to reduce design time."),
         plan.capacityGapHours > 0
             ? QStringLiteral("Reduce production time or add %1 capacity hours this month.")
-                  .arg(plainNumber(plan.capacityGapHours))
+                  .arg(plainNumberText(plan.capacityGapHours))
             : QStringLiteral("Current production capacity can support the target."),
     };
     return plan;

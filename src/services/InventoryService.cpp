@@ -14,7 +14,7 @@ InventoryServiceError InventoryServiceError::insufficientAvailable(const Decimal
                                                                    const Decimal& available) {
     return InventoryServiceError(Kind::insufficientAvailable,
                                  QStringLiteral("Only %1 is available, but %2 is needed.")
-                                     .arg(plainNumber(available), plainNumber(required)),
+                                     .arg(plainNumberText(available), plainNumberText(required)),
                                  required, available);
 }
 
@@ -22,7 +22,7 @@ InventoryServiceError InventoryServiceError::insufficientOnHand(const Decimal& r
                                                                 const Decimal& onHand) {
     return InventoryServiceError(Kind::insufficientOnHand,
                                  QStringLiteral("Only %1 is on hand, but %2 is needed.")
-                                     .arg(plainNumber(onHand), plainNumber(required)),
+                                     .arg(plainNumberText(onHand), plainNumberText(required)),
                                  required, onHand);
 }
 

@@ -1,5 +1,6 @@
 #include "services/PromptActions.h"
 
+#include "core/MoneyText.h"
 #include "models/AIProjectModels.h"
 #include "services/PromptTemplateSeed.h"
 #include "store/ModelContext.h"
@@ -46,7 +47,7 @@ QString PromptActions::addStarters(ModelContext& context, const Clock& clock) {
             ++added;
         }
     }
-    return added > 0 ? QStringLiteral("Added %1 starter templates.").arg(added)
+    return added > 0 ? QStringLiteral("Added %1 starter templates.").arg(plainNumberText(added))
                      : QStringLiteral("Starter templates are already saved.");
 }
 

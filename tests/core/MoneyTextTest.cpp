@@ -96,4 +96,31 @@ TEST(MoneyTextTest, NumbersPercentagesAndMoneyFollowTheSameLocale) {
     EXPECT_EQ(currencyString(dec("1195")), QStringLiteral("$1.195,00"));
 }
 
+// A figure meant as plain digits is written in the locale's digits and decimal point, like the money beside
+// it, and never grouped.
+TEST(MoneyTextTest, PlainNumberTextWritesTheLocalesDigitsUngrouped) {
+    const QLocale locales[] = {QLocale(QLocale::English, QLocale::UnitedStates),
+                               tallowmere::testing::germanLocale(), QLocale(QLocale::Arabic, QLocale::Egypt),
+                               QLocale(QLocale::Persian, QLocale::Iran)};
+    const struct {
+        const char* value;
+        const char* expected[4];
+    } cases[] = {
+        {"1234", {"1234", "1234", "١٢٣٤", "۱۲۳۴"}},
+        {"2.50", {"2.5", "2,5", "٢٫٥", "۲٫۵"}},
+        {"1.23455", {"1.2346", "1,2346", "١٫٢٣٤٦", "۱٫۲۳۴۶"}},
+        {"-3.5", {"-3.5", "-3,5", "\u061C-٣٫٥", "\u200E\u2212۳٫۵"}},
+        {"-0.00004", {"0", "0", "٠", "۰"}},
+        {"12345678901234567890",
+         {"12345678901234567890", "12345678901234567890", "١٢٣٤٥٦٧٨٩٠١٢٣٤٥٦٧٨٩٠", "۱۲۳۴۵۶۷۸۹۰۱۲۳۴۵۶۷۸۹۰"}},
+    };
+    for (std::size_t i = 0; i < std::size(locales); ++i) {
+        const tallowmere::testing::ScopedDefaultLocale scoped(locales[i]);
+        for (const auto& c : cases)
+            EXPECT_EQ(plainNumberText(dec(c.value)), QString::fromUtf8(c.expected[i]))
+                << locales[i].name().toStdString() << " " << c.value;
+    }
+    EXPECT_EQ(plainNumberText(dec("2.5"), QLocale(QLocale::Arabic, QLocale::Egypt)), QStringLiteral("٢٫٥"));
+}
+
 } // namespace

@@ -1,4 +1,5 @@
 #include "GoldenFiles.h"
+#include "ScopedDefaultLocale.h"
 #include "core/Json.h"
 #include "platform/FakeDesktop.h"
 #include "services/AppCricutHandoffService.h"
@@ -124,7 +125,7 @@ std::vector<QString> cases(const char* family) {
     return folders;
 }
 
-TEST(SvgGoldenFiles, DesignSVG) {
+void expectDesignSVGs() {
     for (const QString& folder : cases("svg")) {
         const Json design = readJson(folder + QStringLiteral("/design.json"));
         const QString svg = DesignExportService::svgString(sizeOf(design), elementsOf(folder));
@@ -133,7 +134,7 @@ TEST(SvgGoldenFiles, DesignSVG) {
     }
 }
 
-TEST(SvgGoldenFiles, DesignerHandoff) {
+void expectDesignerHandoffs() {
     for (const QString& folder : cases("handoff-designer")) {
         const Json design = readJson(folder + QStringLiteral("/design.json"));
         const DesignSize size = sizeOf(design);
@@ -152,7 +153,7 @@ TEST(SvgGoldenFiles, DesignerHandoff) {
     }
 }
 
-TEST(SvgGoldenFiles, PasteBuildHandoff) {
+void expectPasteBuildHandoffs() {
     for (const QString& folder : cases("handoff-paste")) {
         const PastePromptBuildResult build = buildOf(folder);
         const CricutHandoffPackage package = CricutHandoffPackageService::package(build);
@@ -178,6 +179,32 @@ TEST(SvgGoldenFiles, PasteBuildHandoff) {
                 }
             }
         }
+    }
+}
+
+TEST(SvgGoldenFiles, DesignSVG) {
+    expectDesignSVGs();
+}
+
+TEST(SvgGoldenFiles, DesignerHandoff) {
+    expectDesignerHandoffs();
+}
+
+TEST(SvgGoldenFiles, PasteBuildHandoff) {
+    expectPasteBuildHandoffs();
+}
+
+// The files are machine texts: the same bytes whatever the owner's locale writes on screen.
+TEST(SvgGoldenFiles, TheSameUnderLocalesWithOtherDigitsAndSeparators) {
+    if (updating())
+        GTEST_SKIP() << "the golden files are written in the default locale";
+    for (const QLocale& locale : {germanLocale(), QLocale(QLocale::Arabic, QLocale::Egypt),
+                                  QLocale(QLocale::Persian, QLocale::Iran)}) {
+        SCOPED_TRACE(locale.name().toStdString());
+        const ScopedDefaultLocale scoped(locale);
+        expectDesignSVGs();
+        expectDesignerHandoffs();
+        expectPasteBuildHandoffs();
     }
 }
 

@@ -1,5 +1,6 @@
 #include "services/library/TemplateLibraryActions.h"
 
+#include "core/MoneyText.h"
 #include "models/library/CraftTemplate.h"
 #include "models/library/TemplateAdministrationRecords.h"
 #include "services/library/TemplateBatchGenerationService.h"
@@ -38,10 +39,10 @@ TemplateLibraryActions::BatchRecorded TemplateLibraryActions::generateNextBatch(
     if (!job)
         return {nullptr, unavailable};
     TemplateGenerationJob* recorded = context.insert(std::move(*job));
-    return {recorded, QStringLiteral("Batch %1 recorded: templates %2-%3.")
-                          .arg(recorded->batchNumber)
-                          .arg(recorded->startTemplateNumber)
-                          .arg(recorded->endTemplateNumber)};
+    return {recorded,
+            QStringLiteral("Batch %1 recorded: templates %2-%3.")
+                .arg(plainNumberText(recorded->batchNumber), plainNumberText(recorded->startTemplateNumber),
+                     plainNumberText(recorded->endTemplateNumber))};
 }
 
 TemplateLibraryActions::CopyMade

@@ -1,6 +1,7 @@
 #include "services/library/TemplateLibraryBrowserActions.h"
 
 #include "core/Enumeration.h"
+#include "core/MoneyText.h"
 #include "core/UserFacingError.h"
 #include "models/AIProjectModels.h"
 #include "models/library/CraftTemplate.h"
@@ -81,7 +82,7 @@ QString TemplateLibraryBrowserActions::runDuplicateReview(ModelContext& context,
     }
     if (added == 0)
         return QStringLiteral("Duplicate review found no new high-risk adjacent concepts.");
-    return QStringLiteral("Added %1 duplicate-review flags.").arg(added);
+    return QStringLiteral("Added %1 duplicate-review flags.").arg(plainNumberText(added));
 }
 
 TemplateLibraryBrowserActions::PricingOutcome

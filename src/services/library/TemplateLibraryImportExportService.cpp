@@ -1,6 +1,5 @@
 #include "services/library/TemplateLibraryImportExportService.h"
 
-#include "core/AppLocale.h"
 #include "core/Json.h"
 #include "core/MoneyText.h"
 #include "services/library/TemplateLibraryOrderings.h"
@@ -54,9 +53,9 @@ QString parseProblem(const JsonError& error) {
 // huge paste is never read through.
 void refuseWhatCannotBeARecord(const QString& text) {
     if (text.size() > TemplateLibraryImportExportService::longestPastedJSON)
-        throw JsonDecodingError(
-            QString(), QStringLiteral("the text is longer than %1 characters")
-                           .arg(appLocale().toString(TemplateLibraryImportExportService::longestPastedJSON)));
+        throw JsonDecodingError(QString(),
+                                QStringLiteral("the text is longer than %1 characters")
+                                    .arg(numberText(TemplateLibraryImportExportService::longestPastedJSON)));
     const auto first = std::find_if(text.begin(), text.end(), [](QChar c) {
         return c != u' ' && c != u'\t' && c != u'\n' && c != u'\r';
     });

@@ -1,5 +1,7 @@
 #include "services/library/TemplateLibraryValidator.h"
 
+#include "core/MoneyText.h"
+
 #include <QSet>
 
 #include <algorithm>
@@ -55,7 +57,8 @@ TemplateLibraryValidator::validateMasterList(const std::vector<const TemplateMas
     const qsizetype count = qsizetype(masters.size());
 
     if (count != libraryMasterCount)
-        report.errors << QStringLiteral("Expected exactly 500 master templates; found %1.").arg(count);
+        report.errors << QStringLiteral("Expected exactly %1 master templates; found %2.")
+                             .arg(plainNumberText(libraryMasterCount), plainNumberText(count));
 
     if (!numberedOneThroughFiveHundred(masters))
         report.errors << QStringLiteral("Template numbers must run continuously from 001 through 500.");
@@ -70,7 +73,7 @@ TemplateLibraryValidator::validateMasterList(const std::vector<const TemplateMas
         const int required = requiredTemplateCount(category);
         if (found != required)
             report.errors << QStringLiteral("%1 requires %2 templates; found %3.")
-                                 .arg(rawValue(category), QString::number(required), QString::number(found));
+                                 .arg(rawValue(category), plainNumberText(required), plainNumberText(found));
     }
 
     if (distinctCount(masters, [](const TemplateMasterRecord& m) { return m.categoryRawValue; }) != 10)
@@ -80,8 +83,8 @@ TemplateLibraryValidator::validateMasterList(const std::vector<const TemplateMas
         return !m->similarityWarning.isEmpty();
     });
     if (noted > 0)
-        report.warnings
-            << QStringLiteral("%1 master concepts include similarity review notes.").arg(qint64(noted));
+        report.warnings << QStringLiteral("%1 master concepts include similarity review notes.")
+                               .arg(plainNumberText(noted));
 
     return report;
 }

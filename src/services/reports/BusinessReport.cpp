@@ -1,5 +1,7 @@
 #include "services/reports/BusinessReport.h"
 
+#include "core/MoneyText.h"
+
 #include <QStringList>
 
 namespace tallowmere {
@@ -13,6 +15,10 @@ QString csvEscape(const QString& field) {
 }
 
 } // namespace
+
+QString reportFigureText(const Decimal& value, ReportFigures figures) {
+    return figures == ReportFigures::plain ? plainNumber(value) : plainNumberText(value);
+}
 
 QString BusinessReport::csv() const {
     QStringList lines{QStringLiteral("label,value,detail")};

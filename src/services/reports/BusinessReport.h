@@ -1,10 +1,19 @@
 #pragma once
 
+#include "core/Decimal.h"
+
 #include <QString>
 
 #include <vector>
 
 namespace tallowmere {
+
+// How a report writes the counts, quantities and percentages of its rows: in plain digits, as its CSV
+// file and its printed text carry them, or on screen, in the locale's digits like the money beside them.
+enum class ReportFigures { plain, onScreen };
+
+// A figure of a report row, written as `figures` asks: "2.5" plain, "٢٫٥" on screen in Egyptian Arabic.
+QString reportFigureText(const Decimal& value, ReportFigures figures);
 
 // One row of a report: the group, item, order number or metric; its amount; and a line explaining it.
 struct BusinessReportRow {

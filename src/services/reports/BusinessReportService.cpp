@@ -13,11 +13,12 @@ namespace {
 using ReportRowBuilders::DateGrouping;
 
 // A percentage to one place, ties to even, without trailing zeros: "12.2%", "50%".
-QString percentText(const Decimal& percent) {
-    return plainNumber(percent.rounded(1, RoundingMode::bankers)) + u'%';
+QString percentText(const Decimal& percent, ReportFigures figures) {
+    const Decimal rounded = percent.rounded(1, RoundingMode::bankers);
+    return figures == ReportFigures::plain ? plainNumber(rounded) + u'%' : percentageText(rounded);
 }
 
-BusinessReportRow cancellationRateRow(const OrdersInRange& orders) {
+BusinessReportRow cancellationRateRow(const OrdersInRange& orders, ReportFigures figures) {
     std::int64_t count = 0;
     std::int64_t cancelled = 0;
     orders.forEach([&](const CustomerOrder& order) {
@@ -25,11 +26,12 @@ BusinessReportRow cancellationRateRow(const OrdersInRange& orders) {
         cancelled += order.status() == OrderStatus::cancelled ? 1 : 0;
     });
     const Decimal rate = Decimal(cancelled) / Decimal(std::max<std::int64_t>(count, 1)) * Decimal(100);
-    return {QStringLiteral("Cancellation Rate"), percentText(rate),
-            QStringLiteral("%1 of %2 orders cancelled.").arg(cancelled).arg(count)};
+    return {QStringLiteral("Cancellation Rate"), percentText(rate, figures),
+            QStringLiteral("%1 of %2 orders cancelled.")
+                .arg(reportFigureText(cancelled, figures), reportFigureText(count, figures))};
 }
 
-BusinessReportRow averageOrderValueRow(const OrdersInRange& orders) {
+BusinessReportRow averageOrderValueRow(const OrdersInRange& orders, ReportFigures figures) {
     std::int64_t count = 0;
     Decimal total;
     orders.forEach([&](const CustomerOrder& order) {
@@ -38,10 +40,10 @@ BusinessReportRow averageOrderValueRow(const OrdersInRange& orders) {
     });
     const Decimal average = count == 0 ? Decimal(0) : total / Decimal(count);
     return {QStringLiteral("Average Order Value"), currencyString(average),
-            QStringLiteral("%1 orders in range.").arg(count)};
+            QStringLiteral("%1 orders in range.").arg(reportFigureText(count, figures))};
 }
 
-BusinessReportRow grossMarginRow(const OrdersInRange& orders) {
+BusinessReportRow grossMarginRow(const OrdersInRange& orders, ReportFigures figures) {
     Decimal revenue;
     Decimal profit;
     orders.forEach([&](const CustomerOrder& order) {
@@ -49,58 +51,60 @@ BusinessReportRow grossMarginRow(const OrdersInRange& orders) {
         profit += order.expectedGrossProfit;
     });
     const Decimal margin = revenue.isZero() ? Decimal(0) : profit / revenue * Decimal(100);
-    return {QStringLiteral("Gross Margin"), percentText(margin),
+    return {QStringLiteral("Gross Margin"), percentText(margin, figures),
             QStringLiteral("Revenue ") + currencyString(revenue) + QStringLiteral(", profit ") +
                 currencyString(profit) + u'.'};
 }
 
-BusinessReportRow revenueGoalRow(const OrdersInRange& orders, const BusinessSettings* settings) {
+BusinessReportRow revenueGoalRow(const OrdersInRange& orders, const BusinessSettings* settings,
+                                 ReportFigures figures) {
     Decimal sales;
     orders.forEach([&](const CustomerOrder& order) { sales += order.totalSale; });
     // The monthly goal as it is, whatever the length of the range.
     const Decimal goal = settings ? settings->monthlyRevenueGoal : Decimal(0);
     const Decimal progress = goal.isZero() ? Decimal(0) : sales / goal * Decimal(100);
-    return {QStringLiteral("Revenue Goal"), percentText(progress),
+    return {QStringLiteral("Revenue Goal"), percentText(progress, figures),
             currencyString(sales) + QStringLiteral(" of ") + currencyString(goal) + u'.'};
 }
 
 std::vector<BusinessReportRow> rows(ReportKind kind, const OrdersInRange& orders,
                                     const std::vector<InventoryMaterial*>& inventory,
-                                    const BusinessSettings* settings, const Calendar& calendar) {
+                                    const BusinessSettings* settings, const Calendar& calendar,
+                                    ReportFigures figures) {
     using namespace ReportRowBuilders;
     switch (kind) {
     case ReportKind::dailySales:
-        return groupedOrderRows(orders, DateGrouping::day, calendar);
+        return groupedOrderRows(orders, DateGrouping::day, calendar, figures);
     case ReportKind::weeklySales:
-        return groupedOrderRows(orders, DateGrouping::week, calendar);
+        return groupedOrderRows(orders, DateGrouping::week, calendar, figures);
     case ReportKind::monthlySales:
-        return groupedOrderRows(orders, DateGrouping::month, calendar);
+        return groupedOrderRows(orders, DateGrouping::month, calendar, figures);
     case ReportKind::monthlyProfit:
-        return groupedProfitRows(orders, calendar);
+        return groupedProfitRows(orders, calendar, figures);
     case ReportKind::salesByProduct:
-        return productRows(orders);
+        return productRows(orders, figures);
     case ReportKind::salesByCategory:
         return categoryRows(orders);
     case ReportKind::salesByCustomerType:
-        return customerTypeRows(orders);
+        return customerTypeRows(orders, figures);
     case ReportKind::outstandingBalances:
         return balanceRows(orders, calendar);
     case ReportKind::inventoryValue:
-        return inventoryValueRows(inventory);
+        return inventoryValueRows(inventory, figures);
     case ReportKind::lowStockInventory:
-        return lowStockRows(inventory);
+        return lowStockRows(inventory, figures);
     case ReportKind::materialUsage:
-        return materialRows(orders);
+        return materialRows(orders, figures);
     case ReportKind::turnaroundTime:
-        return turnaroundRows(orders, calendar);
+        return turnaroundRows(orders, calendar, figures);
     case ReportKind::cancellationRate:
-        return {cancellationRateRow(orders)};
+        return {cancellationRateRow(orders, figures)};
     case ReportKind::averageOrderValue:
-        return {averageOrderValueRow(orders)};
+        return {averageOrderValueRow(orders, figures)};
     case ReportKind::grossMargin:
-        return {grossMarginRow(orders)};
+        return {grossMarginRow(orders, figures)};
     case ReportKind::revenueGoalProgress:
-        return {revenueGoalRow(orders, settings)};
+        return {revenueGoalRow(orders, settings, figures)};
     }
     return {};
 }
@@ -111,10 +115,11 @@ BusinessReport BusinessReportService::report(ReportKind kind, const QDateTime& s
                                              const QDateTime& endDate,
                                              const std::vector<CustomerOrder*>& orders,
                                              const std::vector<InventoryMaterial*>& inventory,
-                                             const BusinessSettings* settings, const Calendar& calendar) {
+                                             const BusinessSettings* settings, const Calendar& calendar,
+                                             ReportFigures figures) {
     const OrdersInRange inRange(orders, startDate, endDate);
-    return {title(kind, startDate, endDate, calendar), rows(kind, inRange, inventory, settings, calendar),
-            summary(kind)};
+    return {title(kind, startDate, endDate, calendar),
+            rows(kind, inRange, inventory, settings, calendar, figures), summary(kind)};
 }
 
 QString BusinessReportService::title(ReportKind kind, const QDateTime& startDate, const QDateTime& endDate,

@@ -53,15 +53,15 @@ private:
 // Labels in plain character order: QString's operator< compares UTF-16 code units.
 using TotalsByLabel = std::map<QString, Totals>;
 
-QString countText(std::int64_t count, const char* unit) {
-    return QString::number(count) + u' ' + QLatin1String(unit);
+QString countText(std::int64_t count, const char* unit, ReportFigures figures) {
+    return reportFigureText(count, figures) + u' ' + QLatin1String(unit);
 }
 
-std::vector<BusinessReportRow> rowsOf(const TotalsByLabel& totals, const char* unit) {
+std::vector<BusinessReportRow> rowsOf(const TotalsByLabel& totals, const char* unit, ReportFigures figures) {
     std::vector<BusinessReportRow> rows;
     rows.reserve(totals.size());
     for (const auto& [label, sum] : totals)
-        rows.push_back({label, currencyString(sum.amount), countText(sum.count, unit)});
+        rows.push_back({label, currencyString(sum.amount), countText(sum.count, unit, figures)});
     return rows;
 }
 
@@ -152,22 +152,23 @@ QString customerName(const CustomerOrder& order) {
 } // namespace
 
 std::vector<BusinessReportRow> groupedOrderRows(const OrdersInRange& orders, DateGrouping grouping,
-                                                const Calendar& calendar) {
+                                                const Calendar& calendar, ReportFigures figures) {
     return rowsOf(totalsByDateLabel(
                       orders, calendar, grouping, [](const CustomerOrder& order) { return order.totalSale; },
                       [grouping](QDate start) { return groupLabel(start, grouping); }),
-                  "orders");
+                  "orders", figures);
 }
 
-std::vector<BusinessReportRow> groupedProfitRows(const OrdersInRange& orders, const Calendar& calendar) {
+std::vector<BusinessReportRow> groupedProfitRows(const OrdersInRange& orders, const Calendar& calendar,
+                                                 ReportFigures figures) {
     return rowsOf(totalsByDateLabel(
                       orders, calendar, DateGrouping::month,
                       [](const CustomerOrder& order) { return order.expectedGrossProfit; },
                       [](QDate start) { return appLocale().toString(start, QStringLiteral("yyyy-MM")); }),
-                  "orders");
+                  "orders", figures);
 }
 
-std::vector<BusinessReportRow> productRows(const OrdersInRange& orders) {
+std::vector<BusinessReportRow> productRows(const OrdersInRange& orders, ReportFigures figures) {
     struct ProductTotals {
         Decimal quantity; // summed exactly: no count of units can overflow
         Decimal revenue;
@@ -184,8 +185,8 @@ std::vector<BusinessReportRow> productRows(const OrdersInRange& orders) {
     std::vector<BusinessReportRow> rows;
     rows.reserve(sorted.size());
     for (const auto& [name, totals] : sorted)
-        rows.push_back(
-            {name, currencyString(totals.revenue), totals.quantity.toString() + QStringLiteral(" units")});
+        rows.push_back({name, currencyString(totals.revenue),
+                        reportFigureText(totals.quantity, figures) + QStringLiteral(" units")});
     return rows;
 }
 
@@ -200,12 +201,12 @@ std::vector<BusinessReportRow> categoryRows(const OrdersInRange& orders) {
     return rows;
 }
 
-std::vector<BusinessReportRow> customerTypeRows(const OrdersInRange& orders) {
+std::vector<BusinessReportRow> customerTypeRows(const OrdersInRange& orders, ReportFigures figures) {
     TotalsPerCase<CustomerType> totals;
     orders.forEach([&](const CustomerOrder& order) {
         (order.customer ? totals[order.customer->customerType()] : totals.forFallback()).add(order.totalSale);
     });
-    return rowsOf(totals.byLabel(QStringLiteral("Unknown")), "orders");
+    return rowsOf(totals.byLabel(QStringLiteral("Unknown")), "orders", figures);
 }
 
 std::vector<BusinessReportRow> balanceRows(const OrdersInRange& orders, const Calendar& calendar) {
@@ -234,7 +235,7 @@ std::vector<BusinessReportRow> balanceRows(const OrdersInRange& orders, const Ca
     return rows;
 }
 
-std::vector<BusinessReportRow> materialRows(const OrdersInRange& orders) {
+std::vector<BusinessReportRow> materialRows(const OrdersInRange& orders, ReportFigures figures) {
     QHash<QString, Decimal> byName;
     orders.forEach([&](const CustomerOrder& order) {
         for (const InventoryReservation* reservation : order.materialReservations)
@@ -244,43 +245,48 @@ std::vector<BusinessReportRow> materialRows(const OrdersInRange& orders) {
     std::vector<BusinessReportRow> rows;
     rows.reserve(sorted.size());
     for (const auto& [name, quantity] : sorted)
-        rows.push_back({name, plainNumber(quantity), QStringLiteral("Reserved or used quantity")});
+        rows.push_back(
+            {name, reportFigureText(quantity, figures), QStringLiteral("Reserved or used quantity")});
     return rows;
 }
 
-std::vector<BusinessReportRow> turnaroundRows(const OrdersInRange& orders, const Calendar& calendar) {
+std::vector<BusinessReportRow> turnaroundRows(const OrdersInRange& orders, const Calendar& calendar,
+                                              ReportFigures figures) {
     LocalDays days(calendar);
     const QString separator = QStringLiteral(" \u2022 ");
     std::vector<BusinessReportRow> rows;
     orders.forEach([&](const CustomerOrder& order) {
         const std::int64_t wholeDays =
             wholeDaysBetween(days, order.orderDate.toMSecsSinceEpoch(), order.dueDate.toMSecsSinceEpoch());
-        rows.push_back({order.orderNumber, countText(wholeDays, "days"),
+        rows.push_back({order.orderNumber, countText(wholeDays, "days", figures),
                         customerName(order) + separator + displayName(order.status())});
     });
     return rows;
 }
 
-std::vector<BusinessReportRow> inventoryValueRows(const std::vector<InventoryMaterial*>& inventory) {
+std::vector<BusinessReportRow> inventoryValueRows(const std::vector<InventoryMaterial*>& inventory,
+                                                  ReportFigures figures) {
     std::vector<BusinessReportRow> rows;
     rows.reserve(inventory.size());
     for (const InventoryMaterial* material : inventory) {
         rows.push_back({material->name, currencyString(material->inventoryValue()),
-                        plainNumber(material->quantityOnHand) + u' ' +
+                        reportFigureText(material->quantityOnHand, figures) + u' ' +
                             displayName(material->unitOfMeasure()) + QStringLiteral(" at ") +
                             currencyString(material->averageUnitCost)});
     }
     return rows;
 }
 
-std::vector<BusinessReportRow> lowStockRows(const std::vector<InventoryMaterial*>& inventory) {
+std::vector<BusinessReportRow> lowStockRows(const std::vector<InventoryMaterial*>& inventory,
+                                            ReportFigures figures) {
     std::vector<BusinessReportRow> rows;
     for (const InventoryMaterial* material : inventory) {
         if (!material->isLowStock())
             continue;
-        rows.push_back({material->name, plainNumber(material->quantityAvailable()),
-                        QStringLiteral("Reorder point ") + plainNumber(material->reorderPoint) +
-                            QStringLiteral(", reorder quantity ") + plainNumber(material->reorderQuantity)});
+        rows.push_back({material->name, reportFigureText(material->quantityAvailable(), figures),
+                        QStringLiteral("Reorder point ") + reportFigureText(material->reorderPoint, figures) +
+                            QStringLiteral(", reorder quantity ") +
+                            reportFigureText(material->reorderQuantity, figures)});
     }
     return rows;
 }

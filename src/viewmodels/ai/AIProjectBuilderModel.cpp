@@ -1,6 +1,5 @@
 #include "viewmodels/ai/AIProjectBuilderModel.h"
 
-#include "core/AppLocale.h"
 #include "core/GraphemeText.h"
 #include "core/MoneyText.h"
 #include "core/SingleLineText.h"
@@ -173,7 +172,7 @@ void AIProjectBuilderModel::paste(const std::optional<QString>& clipboardText) {
 
 QString AIProjectBuilderModel::longPasteRefusal() {
     return QStringLiteral("Paste failed: the text is longer than %1 characters")
-        .arg(appLocale().toString(maxPastedLength));
+        .arg(numberText(maxPastedLength));
 }
 
 void AIProjectBuilderModel::refuseLongPaste() {

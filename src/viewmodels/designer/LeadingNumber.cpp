@@ -11,8 +11,7 @@ std::optional<Decimal> readLeadingNumber(const QString& text, const QLocale& loc
 }
 
 QString leadingNumberText(const Decimal& value, const QLocale& locale) {
-    return localeNumberText(value.rounded(4, RoundingMode::plain), LocaleNumberFormat::Grouping::none,
-                            locale);
+    return plainNumberText(value, locale);
 }
 
 } // namespace tallowmere

@@ -48,7 +48,7 @@ QString TemplateDetailTexts::potentialBadge(const CraftTemplate* detailed) {
 }
 
 QString TemplateDetailTexts::timeText(const CraftTemplate* detailed) {
-    return detailed ? QString::number(detailed->estimatedCompletionMinutes) + QStringLiteral(" min")
+    return detailed ? plainNumberText(detailed->estimatedCompletionMinutes) + QStringLiteral(" min")
                     : QStringLiteral("Needs detail");
 }
 
@@ -109,13 +109,13 @@ QString TemplateDetailTexts::materialLine(const TemplateMaterialItem& material) 
 
 QString TemplateDetailTexts::componentLine(const TemplateDesignComponent& component) {
     return rawValue(component.productionAction) + bullet + QStringLiteral("layer ") +
-           QString::number(component.layerNumber);
+           plainNumberText(component.layerNumber);
 }
 
 QString TemplateDetailTexts::flagLine(const DuplicateReviewFlag& flag) {
     return QStringLiteral("%1: %2 vs %3 (%4)")
         .arg(flag.reviewLevel, flag.templateId, flag.comparedTemplateId)
-        .arg(flag.similarityScore);
+        .arg(plainNumberText(flag.similarityScore));
 }
 
 std::vector<TemplatePersonalizationField>

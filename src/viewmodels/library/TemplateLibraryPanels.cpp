@@ -19,16 +19,12 @@ namespace {
 
 constexpr int libraryTotal = 500;
 
-QString count(qint64 value) {
-    return QString::number(value);
-}
-
 ProgressFigure bar(const QString& label, qint64 value, int total) {
     return {label, int(std::clamp<qint64>(value, 0, total)), total};
 }
 
 QString numberRange(qint64 start, qint64 end) {
-    return count(start) + u'-' + count(end);
+    return plainNumberText(start) + u'-' + plainNumberText(end);
 }
 
 } // namespace
@@ -44,11 +40,11 @@ LibraryMetricsPanel TemplateLibraryPanels::metrics(const std::vector<TemplateMas
         completedJobs += job->status() == TemplateGenerationJobStatus::completed ? 1 : 0;
     LibraryMetricsPanel panel;
     panel.rows = {
-        {QStringLiteral("Master templates"), count(figures.masterTemplateCount)},
-        {QStringLiteral("Detailed templates"), count(figures.detailedTemplateCount)},
-        {QStringLiteral("Awaiting review"), count(figures.awaitingReviewCount)},
-        {QStringLiteral("Published/approved"), count(figures.publishedOrApprovedCount)},
-        {QStringLiteral("Duplicate flags"), count(figures.duplicateFlagCount)},
+        {QStringLiteral("Master templates"), plainNumberText(figures.masterTemplateCount)},
+        {QStringLiteral("Detailed templates"), plainNumberText(figures.detailedTemplateCount)},
+        {QStringLiteral("Awaiting review"), plainNumberText(figures.awaitingReviewCount)},
+        {QStringLiteral("Published/approved"), plainNumberText(figures.publishedOrApprovedCount)},
+        {QStringLiteral("Duplicate flags"), plainNumberText(figures.duplicateFlagCount)},
         {QStringLiteral("Avg material cost"), currencyString(figures.averageMaterialCost)},
         {QStringLiteral("Avg retail price"), currencyString(figures.averageRetailPrice)},
         {QStringLiteral("Avg margin"),
@@ -77,12 +73,13 @@ GenerationDashboard TemplateLibraryPanels::dashboard(const std::vector<TemplateM
             }
         }
         dashboard.nextBatchRows = {
-            {QStringLiteral("Next batch"), count(*dashboard.nextBatch)},
+            {QStringLiteral("Next batch"), plainNumberText(*dashboard.nextBatch)},
             {QStringLiteral("Numbers"),
              summary ? numberRange(summary->startTemplateNumber, summary->endTemplateNumber)
                      : QStringLiteral("-")},
-            {QStringLiteral("Completed before"), count(summary ? summary->completedBeforeBatch : 0)},
-            {QStringLiteral("Remaining after"), count(summary ? summary->remainingAfterBatch : 0)},
+            {QStringLiteral("Completed before"),
+             plainNumberText(summary ? summary->completedBeforeBatch : 0)},
+            {QStringLiteral("Remaining after"), plainNumberText(summary ? summary->remainingAfterBatch : 0)},
         };
     }
     // The highest batch number; among equal numbers the first in the order given.
@@ -92,7 +89,8 @@ GenerationDashboard TemplateLibraryPanels::dashboard(const std::vector<TemplateM
             last = job;
     if (last) {
         dashboard.lastBatchRows = {
-            {QStringLiteral("Last batch"), count(last->batchNumber) + u' ' + rawValue(last->status())},
+            {QStringLiteral("Last batch"),
+             plainNumberText(last->batchNumber) + u' ' + rawValue(last->status())},
             {QStringLiteral("Batch templates"),
              numberRange(last->startTemplateNumber, last->endTemplateNumber)},
         };

@@ -7,10 +7,10 @@ namespace tallowmere {
 std::vector<GrowthMetric> growthMetrics(const BusinessGrowthPlan& plan) {
     return {
         {QStringLiteral("Revenue Gap"), currencyString(plan.revenueGap), QStringLiteral("target")},
-        {QStringLiteral("Monthly Orders"), QString::number(plan.requiredMonthlyOrders),
+        {QStringLiteral("Monthly Orders"), plainNumberText(plan.requiredMonthlyOrders),
          QStringLiteral("tray.full")},
         {QStringLiteral("Weekly Orders"), numberText(plan.requiredWeeklyOrders), QStringLiteral("calendar")},
-        {QStringLiteral("Required Leads"), QString::number(plan.requiredLeads), QStringLiteral("person.2")},
+        {QStringLiteral("Required Leads"), plainNumberText(plan.requiredLeads), QStringLiteral("person.2")},
     };
 }
 

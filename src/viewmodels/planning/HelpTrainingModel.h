@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/MoneyText.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -10,7 +12,7 @@ QStringList defaultTutorials();
 
 // "16 guides": the number of topics.
 inline QString guidesBadgeText(const QStringList& tutorials) {
-    return QString::number(tutorials.size()) + QStringLiteral(" guides");
+    return plainNumberText(tutorials.size()) + QStringLiteral(" guides");
 }
 
 } // namespace tallowmere

@@ -25,13 +25,13 @@ BundlePricingResult ProductBundleBuilderModel::pricing() const {
 }
 
 QString ProductBundleBuilderModel::badgeText() const {
-    return QString::number(items().size()) + QStringLiteral(" items");
+    return plainNumberText(items().size()) + QStringLiteral(" items");
 }
 
 QStringList ProductBundleBuilderModel::itemLines() const {
     QStringList lines;
     for (const BundleItemDraft& row : items())
-        lines << QString::number(row.quantity) + QStringLiteral("x ") + row.name;
+        lines << plainNumberText(row.quantity) + QStringLiteral("x ") + row.name;
     return lines;
 }
 
@@ -40,12 +40,12 @@ std::vector<FigureRow> ProductBundleBuilderModel::pricingRows() const {
     return {
         {QStringLiteral("Material cost"), currencyString(result.materialCost)},
         {QStringLiteral("Labor"),
-         QString::number(result.laborMinutes) + QStringLiteral(" min / ") + currencyString(result.laborCost)},
+         plainNumberText(result.laborMinutes) + QStringLiteral(" min / ") + currencyString(result.laborCost)},
         {QStringLiteral("Retail before discount"), currencyString(result.retailBeforeDiscount)},
         {QStringLiteral("Bundle retail"), currencyString(result.bundleRetailPrice)},
         {QStringLiteral("Gross profit"), currencyString(result.grossProfit)},
         {QStringLiteral("Gross margin"), percentageText(result.grossMarginPercentage)},
-        {QStringLiteral("Production days"), QString::number(result.productionDays)},
+        {QStringLiteral("Production days"), plainNumberText(result.productionDays)},
     };
 }
 

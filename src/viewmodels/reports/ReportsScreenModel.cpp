@@ -51,13 +51,19 @@ void ReportsScreenModel::rangeChanged() {
 const BusinessReport& ReportsScreenModel::report() const {
     if (!m_report) {
         m_report = BusinessReportService::report(m_selectedReport, normalizedStartDate(), normalizedEndDate(),
-                                                 m_orders, m_inventory, m_settings, m_calendar);
+                                                 m_orders, m_inventory, m_settings, m_calendar,
+                                                 ReportFigures::onScreen);
     }
     return *m_report;
 }
 
+BusinessReport ReportsScreenModel::exportedReport() const {
+    return BusinessReportService::report(m_selectedReport, normalizedStartDate(), normalizedEndDate(),
+                                         m_orders, m_inventory, m_settings, m_calendar, ReportFigures::plain);
+}
+
 QString ReportsScreenModel::rowBadgeText() const {
-    return QString::number(report().rows.size()) + QStringLiteral(" rows");
+    return plainNumberText(report().rows.size()) + QStringLiteral(" rows");
 }
 
 const ReportRangeFigures& ReportsScreenModel::figures() const {
@@ -78,8 +84,8 @@ const ReportRangeFigures& ReportsScreenModel::figures() const {
 
 std::array<QString, 4> ReportsScreenModel::cardValues() const {
     const ReportRangeFigures& f = figures();
-    return {QString::number(f.ordersInRange), currencyString(f.revenueInRange),
-            currencyString(f.profitInRange), QString::number(f.lowStockMaterials)};
+    return {plainNumberText(f.ordersInRange), currencyString(f.revenueInRange),
+            currencyString(f.profitInRange), plainNumberText(f.lowStockMaterials)};
 }
 
 QString ReportsScreenModel::csvFileName() const {

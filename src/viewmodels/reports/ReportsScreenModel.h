@@ -57,7 +57,10 @@ public:
     QDateTime normalizedStartDate() const { return std::min(m_startDate, m_endDate); }
     QDateTime normalizedEndDate() const { return std::max(m_startDate, m_endDate); }
 
+    // The selected report as the screen shows it, its figures in the locale's digits.
     const BusinessReport& report() const;
+    // The same report as its CSV file and its print carry it, its figures in plain digits.
+    BusinessReport exportedReport() const;
     // "12 rows"; the word stays the same for every count.
     QString rowBadgeText() const;
     bool hasRows() const { return !report().rows.empty(); }

@@ -1,6 +1,7 @@
 #include "viewmodels/reports/SuppliersScreenModel.h"
 
 #include "core/LocalizedSort.h"
+#include "core/MoneyText.h"
 #include "models/InventoryMaterial.h"
 
 #include <QHash>
@@ -34,7 +35,7 @@ void SuppliersScreenModel::setInventory(const std::vector<InventoryMaterial*>& i
 }
 
 QString SuppliersScreenModel::badgeText() const {
-    return QString::number(m_rows.size()) + QStringLiteral(" suppliers");
+    return plainNumberText(m_rows.size()) + QStringLiteral(" suppliers");
 }
 
 } // namespace tallowmere

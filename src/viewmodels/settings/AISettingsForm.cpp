@@ -108,8 +108,8 @@ AINumberInput AISettingsForm::readNumber(AINumberField field, const QString& tex
 
 std::vector<SettingsInfoRow> AISettingsForm::usageRows(const AIConfiguration& configuration) {
     return {
-        {QStringLiteral("Requests this month"), QString::number(configuration.currentMonthRequestCount)},
-        {QStringLiteral("Tokens this month"), QString::number(configuration.tokenUsageCount())},
+        {QStringLiteral("Requests this month"), plainNumberText(configuration.currentMonthRequestCount)},
+        {QStringLiteral("Tokens this month"), plainNumberText(configuration.tokenUsageCount())},
         {QStringLiteral("Estimated cost this month"), currencyString(configuration.estimatedMonthCost)},
     };
 }

@@ -43,7 +43,7 @@ std::vector<SettingsInfoRow> BusinessSettingsForm::readOnlyRows(const BusinessSe
         {QStringLiteral("Monthly revenue goal"), currencyString(settings.monthlyRevenueGoal)},
         {QStringLiteral("Monthly profit goal"), currencyString(settings.monthlyProfitGoal)},
         {QStringLiteral("Default labor rate"), currencyString(settings.defaultLaborRate)},
-        {QStringLiteral("Default profit margin"), plainNumber(settings.defaultProfitMarginPercentage) + u'%'},
+        {QStringLiteral("Default profit margin"), percentageText(settings.defaultProfitMarginPercentage)},
     };
 }
 

@@ -18,12 +18,8 @@ namespace tallowmere {
 
 namespace {
 
-QString countText(std::size_t count) {
-    return QString::number(count);
-}
-
 QString ofTarget(std::size_t count) {
-    return countText(count) + u'/' + QString::number(StudioToolsScreenModel::libraryTarget);
+    return plainNumberText(count) + u'/' + plainNumberText(StudioToolsScreenModel::libraryTarget);
 }
 
 template <class R> std::size_t countInReview(const std::vector<R*>& records) {
@@ -64,13 +60,13 @@ void StudioToolsScreenModel::setRecords(StudioRecords records) {
 std::vector<StudioCard> StudioToolsScreenModel::cards() const {
     const std::size_t masters = m_records.templateMasters.size();
     return {
-        {QStringLiteral("Customers"), countText(m_records.customers.size()), QStringLiteral("person.2"),
+        {QStringLiteral("Customers"), plainNumberText(m_records.customers.size()), QStringLiteral("person.2"),
          StudioTint::blue},
-        {QStringLiteral("Orders"), countText(m_records.orders.size()), QStringLiteral("tray.full"),
+        {QStringLiteral("Orders"), plainNumberText(m_records.orders.size()), QStringLiteral("tray.full"),
          StudioTint::indigo},
         {QStringLiteral("Templates"), ofTarget(masters), QStringLiteral("books.vertical"),
          masters == std::size_t(libraryTarget) ? StudioTint::green : StudioTint::orange},
-        {QStringLiteral("Proof Records"), countText(m_records.proofRecords.size()),
+        {QStringLiteral("Proof Records"), plainNumberText(m_records.proofRecords.size()),
          QStringLiteral("checkmark.seal"), StudioTint::green},
     };
 }
@@ -81,13 +77,13 @@ std::vector<StudioInfoRow> StudioToolsScreenModel::libraryHealthRows() const {
                       [](const DuplicateReviewFlag* flag) { return !flag->isResolved; });
     return {
         {QStringLiteral("Master templates"), ofTarget(m_records.templateMasters.size())},
-        {QStringLiteral("Detailed templates"), countText(m_records.detailedTemplates.size())},
-        {QStringLiteral("Generation jobs"), countText(m_records.generationJobs.size())},
-        {QStringLiteral("Awaiting review"),
-         countText(countInReview(m_records.templateMasters) + countInReview(m_records.detailedTemplates))},
-        {QStringLiteral("Duplicate flags"), countText(std::size_t(unresolvedFlags))},
-        {QStringLiteral("Master errors"), countText(std::size_t(m_masterReport.errors.size()))},
-        {QStringLiteral("Detail errors"), countText(m_detailedTemplatesWithErrors)},
+        {QStringLiteral("Detailed templates"), plainNumberText(m_records.detailedTemplates.size())},
+        {QStringLiteral("Generation jobs"), plainNumberText(m_records.generationJobs.size())},
+        {QStringLiteral("Awaiting review"), plainNumberText(countInReview(m_records.templateMasters) +
+                                                            countInReview(m_records.detailedTemplates))},
+        {QStringLiteral("Duplicate flags"), plainNumberText(std::size_t(unresolvedFlags))},
+        {QStringLiteral("Master errors"), plainNumberText(std::size_t(m_masterReport.errors.size()))},
+        {QStringLiteral("Detail errors"), plainNumberText(m_detailedTemplatesWithErrors)},
     };
 }
 
@@ -123,12 +119,12 @@ Decimal StudioToolsScreenModel::outstandingBalances() const {
 
 std::vector<StudioInfoRow> StudioToolsScreenModel::dataSnapshotRows() const {
     return {
-        {QStringLiteral("Products"), countText(m_records.products.size())},
-        {QStringLiteral("Inventory materials"), countText(m_records.inventory.size())},
+        {QStringLiteral("Products"), plainNumberText(m_records.products.size())},
+        {QStringLiteral("Inventory materials"), plainNumberText(m_records.inventory.size())},
         {QStringLiteral("Inventory value"), currencyString(inventoryValue())},
-        {QStringLiteral("Design templates"), countText(m_records.designTemplates.size())},
-        {QStringLiteral("AI ideas"), countText(m_records.aiIdeas.size())},
-        {QStringLiteral("Detailed library records"), countText(m_records.detailedTemplates.size())},
+        {QStringLiteral("Design templates"), plainNumberText(m_records.designTemplates.size())},
+        {QStringLiteral("AI ideas"), plainNumberText(m_records.aiIdeas.size())},
+        {QStringLiteral("Detailed library records"), plainNumberText(m_records.detailedTemplates.size())},
         {QStringLiteral("Outstanding balances"), currencyString(outstandingBalances())},
     };
 }

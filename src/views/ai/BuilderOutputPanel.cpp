@@ -294,11 +294,11 @@ void BuilderOutputPanel::sync() {
     const int shown = build ? m_model.buildCount() : -1;
     if (build && (shown != m_shownBuild || m_tabs->currentIndex() != int(m_model.selectedBuildTab))) {
         m_buildTitle->setText(build->title);
-        m_buildSize->setText(plainNumber(build->finishedWidthInches) + tr(" in x ") +
-                             plainNumber(build->finishedHeightInches) + tr(" in local Cricut build"));
-        m_layerCount->setBadge(QString::number(build->layers.size()) + tr(" layers"),
+        m_buildSize->setText(plainNumberText(build->finishedWidthInches) + tr(" in x ") +
+                             plainNumberText(build->finishedHeightInches) + tr(" in local Cricut build"));
+        m_layerCount->setBadge(plainNumberText(build->layers.size()) + tr(" layers"),
                                namedColor(NamedColor::blue));
-        m_panelCount->setBadge(QString::number(build->panels.size()) + tr(" panels"),
+        m_panelCount->setBadge(plainNumberText(build->panels.size()) + tr(" panels"),
                                namedColor(NamedColor::indigo));
         m_layers->setLayers(build->layers);
         m_tabs->setCurrentIndex(int(m_model.selectedBuildTab));

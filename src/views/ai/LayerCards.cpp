@@ -64,9 +64,9 @@ QVariant LayerCardModel::data(const QModelIndex& index, int role) const {
     case materialRole:
         return layer.material;
     case placementRole:
-        return plainNumber(layer.widthInches) + tr(" in x ") + plainNumber(layer.heightInches) +
-               tr(" in at x ") + plainNumber(layer.originXInches) + tr(", y ") +
-               plainNumber(layer.originYInches);
+        return plainNumberText(layer.widthInches) + tr(" in x ") + plainNumberText(layer.heightInches) +
+               tr(" in at x ") + plainNumberText(layer.originXInches) + tr(", y ") +
+               plainNumberText(layer.originYInches);
     case notesRole:
         return layer.notes;
     default:

@@ -137,7 +137,7 @@ void CustomerDetailView::showCustomer(Customer* customer) {
     m_contact->setValue(rawValue(customer->preferredContactMethod()));
     m_type->setValue(rawValue(customer->customerType()));
     m_sales->setValue(currencyString(customer->totalLifetimePurchases()));
-    m_completed->setValue(QString::number(customer->completedOrderCount()));
+    m_completed->setValue(plainNumberText(customer->completedOrderCount()));
     m_addresses->setVisible(!customer->billingAddress.isEmpty() || !customer->shippingAddress.isEmpty());
     showAddress(m_billing, customer->billingAddress);
     showAddress(m_shipping, customer->shippingAddress);

@@ -69,10 +69,6 @@ private:
     QVBoxLayout* m_column;
 };
 
-QString integerText(std::int64_t value) {
-    return QString::number(value);
-}
-
 // A progress fraction as whole percent, truncated: 0.999 reads 99%. The fraction is read back as the
 // shortest decimal that gives it, so 0.29 reads 29% (in binary, 0.29 * 100 lies just below 29).
 QString goalPercentText(double progress) {
@@ -257,14 +253,14 @@ QGridLayout* metricGrid(const DashboardSummary& summary) {
          NamedColor::purple},
         {"Outstanding Balances", currencyString(summary.outstandingBalances()), "creditcard",
          NamedColor::pink},
-        {"Business Health", integerText(summary.businessHealthScore()),
+        {"Business Health", plainNumberText(summary.businessHealthScore()),
          "gauge.with.dots.needle.bottom.50percent", NamedColor::orange},
-        {"Due Today", integerText(summary.ordersDueToday()), "clock", NamedColor::orange},
-        {"Due This Week", integerText(summary.ordersDueThisWeek()), "calendar.badge.clock",
+        {"Due Today", plainNumberText(summary.ordersDueToday()), "clock", NamedColor::orange},
+        {"Due This Week", plainNumberText(summary.ordersDueThisWeek()), "calendar.badge.clock",
          NamedColor::orange},
-        {"Awaiting Approval", integerText(summary.ordersAwaitingApproval()),
+        {"Awaiting Approval", plainNumberText(summary.ordersAwaitingApproval()),
          "person.crop.circle.badge.questionmark", NamedColor::pink},
-        {"In Production", integerText(summary.ordersInProduction()), "hammer", NamedColor::indigo},
+        {"In Production", plainNumberText(summary.ordersInProduction()), "hammer", NamedColor::indigo},
     };
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(12);

@@ -1,6 +1,7 @@
 #include "views/designer/SVGCheckPanel.h"
 
 #include "core/Enumeration.h"
+#include "core/MoneyText.h"
 #include "services/SVGValidator.h"
 #include "views/shared/Labels.h"
 #include "views/shared/PageLayout.h"
@@ -41,12 +42,12 @@ SVGCheckPanel::SVGCheckPanel(QWidget* parent) : QWidget(parent) {
 }
 
 void SVGCheckPanel::showReport(const SVGValidationReport& report) {
-    m_layers->setValue(QString::number(report.layerCount));
-    m_cutColors->setValue(QString::number(report.cutColorCount));
-    m_openPaths->setValue(QString::number(report.openPathCount));
-    m_tinyElements->setValue(QString::number(report.verySmallElementCount));
-    m_outsideCanvas->setValue(QString::number(report.elementsOutsideCanvasCount));
-    m_withoutSize->setValue(QString::number(report.shapesWithoutSizeCount));
+    m_layers->setValue(plainNumberText(report.layerCount));
+    m_cutColors->setValue(plainNumberText(report.cutColorCount));
+    m_openPaths->setValue(plainNumberText(report.openPathCount));
+    m_tinyElements->setValue(plainNumberText(report.verySmallElementCount));
+    m_outsideCanvas->setValue(plainNumberText(report.elementsOutsideCanvasCount));
+    m_withoutSize->setValue(plainNumberText(report.shapesWithoutSizeCount));
     const bool easy = report.weedingDifficulty == WeedingDifficulty::easy;
     m_weeding->setBadge(rawValue(report.weedingDifficulty),
                         namedColor(easy ? NamedColor::green : NamedColor::orange));

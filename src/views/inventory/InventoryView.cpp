@@ -186,9 +186,9 @@ void InventoryView::refreshFigures() {
         delete item->widget();
         delete item;
     }
-    layout->addWidget(new MetricCard(tr("Materials"), QString::number(figures.materials),
+    layout->addWidget(new MetricCard(tr("Materials"), plainNumberText(figures.materials),
                                      QStringLiteral("cabinet"), namedColor(NamedColor::blue)));
-    layout->addWidget(new MetricCard(tr("Low Stock"), QString::number(figures.lowStock),
+    layout->addWidget(new MetricCard(tr("Low Stock"), plainNumberText(figures.lowStock),
                                      QStringLiteral("exclamationmark.triangle"),
                                      namedColor(NamedColor::orange)));
     layout->addWidget(new MetricCard(tr("Inventory Value"), currencyString(figures.inventoryValue),

@@ -181,7 +181,7 @@ QWidget* designTab(const DetailedCraftTemplateContent& content) {
     column->addWidget(wrappingInfoRow(QStringLiteral("Shape"), design.shape));
     column->addWidget(wrappingInfoRow(QStringLiteral("Layout"), design.layout));
     column->addWidget(wrappingInfoRow(QStringLiteral("Text placement"), design.textPlacement));
-    column->addWidget(wrappingInfoRow(QStringLiteral("Layers"), QString::number(design.numberOfLayers)));
+    column->addWidget(wrappingInfoRow(QStringLiteral("Layers"), plainNumberText(design.numberOfLayers)));
     column->addWidget(secondary(design.mockupNotes));
     column->addWidget(headline(QStringLiteral("Palette")));
     auto* swatches = new QHBoxLayout;
@@ -248,7 +248,7 @@ QWidget* productionTab(const DetailedCraftTemplateContent& content) {
          TemplateLibraryOrderings::inStepOrder(content.productionSteps)) {
         auto* card = new LibraryCard(12, 6);
         card->column()->addWidget(
-            headline(QString::number(step.stepNumber) + QStringLiteral(". ") + step.title));
+            headline(plainNumberText(step.stepNumber) + QStringLiteral(". ") + step.title));
         card->column()->addWidget(wrapped(step.instruction));
         card->column()->addWidget(secondary(QStringLiteral("QC: ") + step.qualityCheck));
         if (!step.safetyWarning.isEmpty())

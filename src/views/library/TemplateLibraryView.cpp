@@ -1,5 +1,6 @@
 #include "views/library/TemplateLibraryView.h"
 
+#include "core/MoneyText.h"
 #include "models/library/TemplateAdministrationRecords.h"
 #include "services/library/TemplateLibraryActions.h"
 #include "services/library/TemplateLibraryBrowserActions.h"
@@ -319,9 +320,10 @@ void TemplateLibraryView::reloadRecords() {
     m_flags = context.fetch<DuplicateReviewFlag>(
         [](const auto* a, const auto* b) { return a->createdAt > b->createdAt; });
     const auto masterCount = qint64(m_state.masters().size());
-    m_masterBadge->setBadge(QStringLiteral("%1/500 master").arg(masterCount),
-                            namedColor(masterCount == libraryTotal ? NamedColor::green : NamedColor::orange));
-    m_detailedBadge->setBadge(QStringLiteral("%1 detailed").arg(m_state.detailedCount()),
+    m_masterBadge->setBadge(
+        QStringLiteral("%1/%2 master").arg(plainNumberText(masterCount), plainNumberText(libraryTotal)),
+        namedColor(masterCount == libraryTotal ? NamedColor::green : NamedColor::orange));
+    m_detailedBadge->setBadge(QStringLiteral("%1 detailed").arg(plainNumberText(m_state.detailedCount())),
                               namedColor(NamedColor::blue));
     m_seed->setText(m_state.masters().empty() ? tr("Seed Library") : tr("Refresh Seeds"));
     m_panels->refresh(m_state.masters(), m_state.detailedTemplates(), m_flags,
@@ -334,7 +336,7 @@ void TemplateLibraryView::reloadRecords() {
 void TemplateLibraryView::showMasters() {
     m_model->reload();
     const std::size_t shown = m_state.filteredMasters().size();
-    m_shownCount->setText(tr("%1 shown").arg(shown));
+    m_shownCount->setText(tr("%1 shown").arg(plainNumberText(shown)));
     if (shown == 0)
         m_listPages->setCurrentIndex(noMatchPage);
     else

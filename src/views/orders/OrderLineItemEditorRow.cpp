@@ -164,7 +164,7 @@ void OrderLineItemEditorRow::showDraft() {
 
 void OrderLineItemEditorRow::showFigures() {
     const OrderLineItemDraft& line = draft();
-    m_quantityLabel->setText(tr("Quantity: %1").arg(line.quantity));
+    m_quantityLabel->setText(tr("Quantity: %1").arg(plainNumberText(line.quantity)));
     m_lineTotal->setValue(currencyString(line.totalInput().lineTotal()));
     m_lineCost->setValue(currencyString(line.totalInput().lineCost()));
 }

@@ -1,5 +1,6 @@
 #include "views/orders/OrdersView.h"
 
+#include "core/MoneyText.h"
 #include "models/BusinessSettings.h"
 #include "models/Customer.h"
 #include "models/Product.h"
@@ -301,7 +302,7 @@ void OrdersView::showList() {
         }
     } else {
         m_content->setCurrentIndex(tablePage);
-        m_count->setText(tr("%1 orders").arg(m_list.filteredOrders().size()));
+        m_count->setText(tr("%1 orders").arg(plainNumberText(m_list.filteredOrders().size())));
         m_updatingSelection = true;
         m_tableModel->setOrders(m_list.filteredOrders());
         selectRowsWithIDs(m_table, m_list.selectedOrderIDs(), OrderTableModel::idRole);

@@ -1,6 +1,7 @@
 #include "views/orders/ProductionBoardView.h"
 
 #include "core/Enumeration.h"
+#include "core/MoneyText.h"
 #include "viewmodels/orders/OrdersScreenModel.h"
 #include "views/orders/ProductionBoardCardDelegate.h"
 #include "views/orders/ProductionBoardColumnModel.h"
@@ -135,7 +136,7 @@ void ProductionBoardColumn::place(CustomerOrder* order, const Before& before) {
 
 void ProductionBoardColumn::showCount() {
     const int count = m_model->rowCount();
-    m_count->setText(QString::number(count));
+    m_count->setText(plainNumberText(count));
     m_content->setCurrentIndex(count == 0 ? 0 : 1);
 }
 

@@ -25,13 +25,13 @@ QVariant OpportunityListModel::data(const QModelIndex& index, int role) const {
     case problemSolvedRole:
         return offer.problemSolved;
     case scoreRole:
-        return QString::number(offer.score);
+        return plainNumberText(offer.score);
     case figuresRole:
         return QStringList{
             QStringLiteral("Retail"),       currencyString(offer.suggestedRetailPrice),
             QStringLiteral("Gross profit"), currencyString(offer.grossProfit),
             QStringLiteral("Margin"),       percentageText(offer.grossMarginPercentage),
-            QStringLiteral("Labor"),        QString::number(offer.laborMinutes) + QStringLiteral(" min"),
+            QStringLiteral("Labor"),        plainNumberText(offer.laborMinutes) + QStringLiteral(" min"),
             QStringLiteral("Channel"),      rawValue(offer.recommendedChannel)};
     default:
         return {};

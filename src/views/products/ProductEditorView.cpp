@@ -1,6 +1,7 @@
 #include "views/products/ProductEditorView.h"
 
 #include "core/Enumeration.h"
+#include "core/MoneyText.h"
 #include "models/BusinessSettings.h"
 #include "models/Product.h"
 #include "services/PricingCalculator.h"
@@ -35,7 +36,7 @@ QSpinBox* stepperRow(QFormLayout* form, const QString& caption, qint64 value) {
     stepper->setValue(int(std::clamp<qint64>(value, 0, stepperMaximum)));
     auto* label = new QLabel;
     label->setTextFormat(Qt::PlainText);
-    auto showValue = [label, caption](int current) { label->setText(caption + QString::number(current)); };
+    auto showValue = [label, caption](int current) { label->setText(caption + plainNumberText(current)); };
     QObject::connect(stepper, &QSpinBox::valueChanged, label, showValue);
     showValue(stepper->value());
     form->addRow(label, stepper);

@@ -39,7 +39,7 @@ QVariant ProductListModel::data(const QModelIndex& index, int role) const {
         return product->isActive ? tr("Active") : tr("Inactive");
     case stockBadgeRole:
         return product->needsReorder() ? tr("Low Stock")
-                                       : QString::number(product->currentQuantity) + tr(" on hand");
+                                       : plainNumberText(product->currentQuantity) + tr(" on hand");
     case lowStockRole:
         return product->needsReorder();
     case activeRole:

@@ -242,8 +242,8 @@ QWidget* ProductsView::makeDetail(const Product& product) {
          currencyString(product.overheadAllowance)},
         {tr("Supplier"), textOrDash(product.supplier), tr("Item Number"),
          textOrDash(product.supplierItemNumber)},
-        {tr("On Hand"), QString::number(product.currentQuantity), tr("Reorder Point"),
-         QString::number(product.reorderPoint)},
+        {tr("On Hand"), plainNumberText(product.currentQuantity), tr("Reorder Point"),
+         plainNumberText(product.reorderPoint)},
     };
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(18);

@@ -1,5 +1,6 @@
 #include "views/proofs/OrderLineListModel.h"
 
+#include "core/MoneyText.h"
 #include "models/Order.h"
 #include "views/shared/Typography.h"
 #include "views/shared/WrappedLines.h"
@@ -38,7 +39,7 @@ QVariant OrderLineListModel::data(const QModelIndex& index, int role) const {
     }
     switch (role) {
     case Qt::DisplayRole:
-        return QString::number(line->quantity) + QStringLiteral("x ") + line->productNameSnapshot;
+        return plainNumberText(line->quantity) + QStringLiteral("x ") + line->productNameSnapshot;
     case Qt::AccessibleTextRole:
         return QStringList{data(index, Qt::DisplayRole).toString(),
                            data(index, personalizationRole).toString(),

@@ -1,5 +1,6 @@
 #include "views/proofs/ProofsProductionView.h"
 
+#include "core/MoneyText.h"
 #include "models/Customer.h"
 #include "services/OrderActions.h"
 #include "store/ModelContext.h"
@@ -207,7 +208,7 @@ void ProofsProductionView::reloadQueries() {
 
 void ProofsProductionView::showQueue() {
     const std::vector<CustomerOrder*>& visible = m_model.visibleOrders();
-    m_queueCount->setText(QString::number(visible.size()));
+    m_queueCount->setText(plainNumberText(visible.size()));
     m_queueContent->setCurrentIndex(visible.empty() ? nothingWaitingPage : queueListPage);
     m_updatingSelection = true;
     m_queueModel->setRecords(visible);

@@ -239,7 +239,7 @@ void ReportsView::showCards() {
 }
 
 void ReportsView::exportCSV() {
-    const PlainTextExportDocument document{m_model.report().csv()};
+    const PlainTextExportDocument document{m_model.exportedReport().csv()};
     const ExportResult result =
         exportTextDocument(this, m_desktop.saveDialog, document, TextContentType::commaSeparatedValues,
                            m_model.csvFileName(), tr("Export CSV"));
@@ -249,7 +249,8 @@ void ReportsView::exportCSV() {
 }
 
 void ReportsView::printReport() {
-    m_desktop.printer.printText(this, m_model.report().printableText(), m_model.report().title);
+    const BusinessReport report = m_model.exportedReport();
+    m_desktop.printer.printText(this, report.printableText(), report.title);
     m_status->showMessage(m_model.printedMessage());
 }
 

@@ -42,9 +42,9 @@ QVariant SupplierListModel::data(const QModelIndex& index, int role) const {
         return row.name;
     case Qt::AccessibleTextRole:
         return tr("%1, %2 materials, inventory value %3")
-            .arg(row.name, QString::number(row.count), currencyString(row.value));
+            .arg(row.name, plainNumberText(row.count), currencyString(row.value));
     case materialCountRole:
-        return QString::number(row.count);
+        return plainNumberText(row.count);
     case inventoryValueRole:
         return currencyString(row.value);
     default:

@@ -2,6 +2,7 @@
 
 #include "core/DateText.h"
 #include "core/Enumeration.h"
+#include "core/MoneyText.h"
 #include "models/DesignTemplate.h"
 #include "viewmodels/templates/TemplatesScreenModel.h"
 #include "views/Symbols.h"
@@ -57,7 +58,7 @@ QVariant TemplatesTableModel::data(const QModelIndex& index, int role) const {
     case size:
         return templateSizeText(row);
     case layers:
-        return QString::number(row.designElements().size());
+        return plainNumberText(row.designElements().size());
     case tags:
         return templateTagsText(row);
     case updated:

@@ -1,6 +1,7 @@
 #include "views/reports/ReportsView.h"
 
 #include "DecimalText.h"
+#include "ScopedDefaultLocale.h"
 #include "models/InventoryMaterial.h"
 #include "models/Order.h"
 #include "views/DateField.h"
@@ -27,6 +28,7 @@
 #include <QTableView>
 #include <QTest>
 
+#include <array>
 #include <memory>
 #include <optional>
 
@@ -223,6 +225,46 @@ TEST_F(ReportsViewTest, DrivingKindAndDatesThenExportingAndPrinting) {
     ASSERT_EQ(dialog.requests.size(), 2);
     EXPECT_EQ(dialog.requests[1].suggestedFileName, "Low-Stock-Inventory-report.csv");
     EXPECT_EQ(status(), "Print dialog opened for Sales by Customer Type Mar 10, 2026 - Mar 31, 2026.");
+}
+
+// Under a locale with its own digits the table writes its counts, quantities and percentages in them, as it
+// writes the money; the CSV file and the print keep the texts they always had.
+TEST_F(ReportsViewTest, TheTableWritesFiguresInTheLocalesDigitsWhileTheExportKeepsItsTexts) {
+    addOrder("A", utcAt(QDate(2026, 3, 10), QTime(15, 45)), "20", "5");
+    addOrder("B", utcAt(QDate(2026, 3, 20), QTime(12, 0)), "30", "7.5", OrderStatus::cancelled);
+    addMaterial("Vinyl", "7.5", "2", "6");
+    const testing::ScopedDefaultLocale arabic(QLocale(QLocale::Arabic, QLocale::Egypt));
+    open();
+    const struct {
+        const char* kind;
+        const char* shown;
+        std::array<const char*, 3> exported; // label, value, detail
+    } cases[] = {
+        {"Sales by Customer Type", "Unknown | $٥٠٫٠٠ | ٢ orders", {"Unknown", "$٥٠٫٠٠", "2 orders"}},
+        {"Order Cancellation Rate",
+         "Cancellation Rate | ٥٠٪؜ | ١ of ٢ orders cancelled.",
+         {"Cancellation Rate", "50%", "1 of 2 orders cancelled."}},
+        {"Low-Stock Inventory",
+         "Vinyl | ٥٫٥ | Reorder point ٦, reorder quantity ٠",
+         {"Vinyl", "5.5", "Reorder point 6, reorder quantity 0"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        kindPicker()->setCurrentText(QString::fromUtf8(c.kind));
+        EXPECT_EQ(tableRows(), QStringList{QString::fromUtf8(c.shown)});
+        const auto [label, value, detail] = c.exported;
+        env.desktop().saveDialog.answer = folder.filePath(QStringLiteral("report.csv"));
+        button("Export CSV")->click();
+        QFile saved(*env.desktop().saveDialog.answer);
+        ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+        EXPECT_EQ(QString::fromUtf8(saved.readAll()),
+                  QStringLiteral("label,value,detail\n\"%1\",\"%2\",\"%3\"")
+                      .arg(QString::fromUtf8(label), QString::fromUtf8(value), QString::fromUtf8(detail)));
+        button("Print View")->click();
+        EXPECT_TRUE(env.desktop().printer.jobs.back().text.endsWith(
+            QStringLiteral("\n\n%1: %2\n%3")
+                .arg(QString::fromUtf8(label), QString::fromUtf8(value), QString::fromUtf8(detail))));
+    }
 }
 
 TEST_F(ReportsViewTest, AFailedExportNamesThePathAndTheReason) {
