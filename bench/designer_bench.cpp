@@ -45,7 +45,7 @@ void BM_DesignerEdit(benchmark::State& state) {
     for (auto _ : state) {
         DesignElementDTO element = *model.selectedElement();
         element.x = Decimal(100 + (++step % 50));
-        model.replaceSelected(element);
+        model.replaceElement(element);
         check.showReport(model.validationReport());
         preview.showDesign(model.canvas(), model.elements(), model.selectedID());
         QPainter painter(&frame);

@@ -3,6 +3,7 @@
 #include "app/LastSave.h"
 #include "app/SaveFailureBanner.h"
 #include "views/RootView.h"
+#include "views/TypingPause.h"
 
 #include <QAction>
 #include <QApplication>
@@ -58,6 +59,8 @@ bool MainWindow::isLastOpenWindow() const {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
+    // What the owner typed last goes into the records before they are saved.
+    TypingPause::writeAllNow();
     if (isLastOpenWindow() && !saveBeforeLastWindowCloses(m_context, this)) {
         event->ignore();
         return;

@@ -3,8 +3,10 @@
 #include "app/StoreOpening.h"
 #include "app/WindowGroup.h"
 
+#include "models/AIProjectModels.h"
 #include "models/Customer.h"
 #include "platform/QtTestPrinters.h"
+#include "services/IdeaActions.h"
 #include "store/FaultyDisk.h"
 #include "views/ModalDialogs.h"
 #include "views/RootView.h"
@@ -18,6 +20,7 @@
 #include <QFile>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QScreen>
 #include <QScrollArea>
@@ -257,6 +260,24 @@ TEST(MainWindowTest, ClosingOneOfSeveralWindowsAsksNothing) {
     EXPECT_TRUE(first->close());
     EXPECT_TRUE(boxes.texts.isEmpty());
     disk.inject(FaultyDisk::Fault::none);
+}
+
+// What the owner typed last, not yet written into its record when the window closes, is written and
+// saved before the window goes.
+TEST(MainWindowTest, ClosingWritesAndSavesWhatWasTypedLast) {
+    TestScreenEnvironment env;
+    ModelContext& context = env.context();
+    AIProjectIdea* idea = IdeaActions::createQuickIdea(context, QStringLiteral("Porch sign"), systemClock());
+    QPointer<MainWindow> window = new MainWindow(env.services());
+    window->rootView()->setSelectedSection(AppSection::ideas);
+    window->show();
+    ASSERT_TRUE(context.save());
+    auto* field = window->findChild<QPlainTextEdit*>(QStringLiteral("ideaResponseWorkspace"));
+    ASSERT_NE(field, nullptr);
+    QTest::keyClicks(field, "Ship Friday");
+    EXPECT_TRUE(window->close());
+    EXPECT_EQ(idea->responseWorkspace, "Ship Friday");
+    EXPECT_FALSE(context.hasUnsavedChanges());
 }
 
 TEST(StoreOpeningTest, AStoreInUseByAnotherTallowmereIsExplained) {

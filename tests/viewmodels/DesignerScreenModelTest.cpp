@@ -199,7 +199,7 @@ TEST(DesignerScreenModel, MovesDuplicatesAndDeletesTheSelectedElement) {
     DesignElementDTO locked = model.elements()[3];
     locked.isLocked = true;
     model.select(locked.id);
-    model.replaceSelected(locked);
+    model.replaceElement(locked);
     model.deleteSelected();
     EXPECT_EQ(model.elements().size(), 4u);
     EXPECT_EQ(model.selectedID(), b);
@@ -249,7 +249,7 @@ TEST(DesignerScreenModel, ReplacingTheSelectedElementChangesOnlyThatOne) {
     model.select(before[1].id);
     DesignElementDTO renamed = *model.selectedElement();
     renamed.name = "Family Name";
-    model.replaceSelected(renamed);
+    model.replaceElement(renamed);
     EXPECT_EQ(model.elements()[0], before[0]);
     EXPECT_EQ(model.elements()[1].name, "Family Name");
     EXPECT_EQ(model.elements()[1].id, before[1].id);

@@ -11,6 +11,7 @@
 #include "views/FatalModelTester.h"
 #include "views/Reachable.h"
 #include "views/TestScreenEnvironment.h"
+#include "views/TypingPause.h"
 #include "views/designer/CanvasPreview.h"
 #include "views/designer/ElementInspector.h"
 #include "views/designer/LayerListModel.h"
@@ -23,6 +24,7 @@
 #include <QImage>
 #include <QListView>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -122,13 +124,13 @@ QRect darkInk(const QImage& image) {
     return ink;
 }
 
-// "Happy 40th Maya" in a box 360 wide and 80 high on a 6-inch canvas: the SVG writes one line of 49.6
-// user units, centred on the box with its baseline through the box's centre, and the preview used to
-// wrap it onto two lines inside the box. At one point per user unit it is drawn as the SVG writes it.
-TEST(CanvasPreviewTest, DrawsATextOnOneLineAtTheSizeAndPlaceOfTheSVG) {
+// The preview of `content` in a box 360 wide and 80 high on a 6-inch canvas, drawn at one point per
+// user unit on a page 432 points square from x 100. The SVG writes it on one line of 49.6 user units,
+// centred on the box with its baseline through the box's centre.
+QImage previewOfText(const QString& content) {
     const DesignSize size{6, 6};
     DesignElementDTO text = newDesignElement(DesignElementKind::text, size.viewBox());
-    text.text = QStringLiteral("Happy 40th Maya");
+    text.text = content;
     text.x = 36;
     text.y = 160;
     text.width = 360;
@@ -136,12 +138,19 @@ TEST(CanvasPreviewTest, DrawsATextOnOneLineAtTheSizeAndPlaceOfTheSVG) {
     text.rotationDegrees = 0;
     text.fillColorHex = QStringLiteral("#111111");
     CanvasPreview preview;
-    preview.resize(632, 432); // the page: 432 points square from x 100
+    preview.resize(632, 432);
     preview.showDesign(DesignExportService::canvas(size, {text}), {text}, std::nullopt);
-    const QRect ink = darkInk(preview.grab().toImage());
+    return preview.grab().toImage();
+}
+constexpr double previewFontSize = 49.6;
+const QPointF previewAnchor(100 + 216, 200);
 
-    const double fontSize = 49.6;
-    const QPointF anchor(100 + 216, 200);
+// The preview used to wrap "Happy 40th Maya" onto two lines inside its box; it is drawn as the SVG
+// writes it.
+TEST(CanvasPreviewTest, DrawsATextOnOneLineAtTheSizeAndPlaceOfTheSVG) {
+    const QRect ink = darkInk(previewOfText(QStringLiteral("Happy 40th Maya")));
+    const double fontSize = previewFontSize;
+    const QPointF anchor = previewAnchor;
     EXPECT_LT(ink.height(), 1.3 * fontSize) << "one line";
     EXPECT_GT(ink.top(), anchor.y() - fontSize);
     EXPECT_LT(ink.top(), anchor.y() - 0.6 * fontSize) << "capitals as high as the font size makes them";
@@ -261,9 +270,27 @@ TEST_F(DesignerViewTest, ImpossibleSizesNeedReviewAndTheFieldsSayWhatTheyUse) {
     EXPECT_FALSE(showsText("Exported at 1 x 12 inches: a side below 1 counts as 1."));
 }
 
+// A text far longer than the page is drawn where the whole line would put it: the middle of a centred
+// line lies on the box's centre, and the line runs across the whole page.
+TEST(CanvasPreviewTest, DrawsTheSeenStretchOfAFarLongerLineWhereTheWholeLineWouldBe) {
+    const QString dots(3000, u'.');
+    const QImage shot = previewOfText(dots + QStringLiteral("MWM") + dots);
+    // Above the dots only the capitals have ink.
+    const int capitalsTop = int(previewAnchor.y() - previewFontSize);
+    const QRect capitals = darkInk(shot.copy(0, capitalsTop, shot.width(), int(0.5 * previewFontSize)))
+                               .translated(0, capitalsTop);
+    ASSERT_FALSE(capitals.isEmpty());
+    EXPECT_NEAR((capitals.left() + capitals.right()) / 2.0, previewAnchor.x(), 3);
+    const int dotsTop = int(previewAnchor.y()) - 6;
+    const QRect dotted = darkInk(shot.copy(100, dotsTop, 432, 8)).translated(100, dotsTop);
+    EXPECT_LT(dotted.left(), 100 + 20);
+    EXPECT_GT(dotted.right(), 100 + 432 - 20);
+}
+
 TEST_F(DesignerViewTest, InspectorEditsTheSelectedElementInPlace) {
     show();
     typeInto(inspector(), "Name", "Backdrop");
+    TypingPause::writeAllNow(); // the typing pauses
     EXPECT_EQ(design().elements()[0].name, "Backdrop");
     EXPECT_EQ(layerNames().first(), "Backdrop");
     EXPECT_EQ(design().elements()[1].name, "Personalization");
@@ -279,6 +306,7 @@ TEST_F(DesignerViewTest, InspectorEditsTheSelectedElementInPlace) {
     typeInto(inspector(), "X", "-10");
     EXPECT_TRUE(showsText("Needs Review"));
     typeInto(inspector(), "Color hex", "none");
+    TypingPause::writeAllNow();
     EXPECT_EQ(design().elements()[0].fillColorHex, "none");
 
     auto* visible = qobject_cast<QCheckBox*>(formField(inspector(), "Visible"));
@@ -297,6 +325,33 @@ TEST_F(DesignerViewTest, InspectorEditsTheSelectedElementInPlace) {
         EXPECT_TRUE(formField(inspector(), row)->isEnabled()) << row;
     locked->click();
     EXPECT_TRUE(formField(inspector(), "X")->isEnabled());
+}
+
+// What is typed into the text goes into its own element before the layers change or the design is
+// exported, also when nothing took the focus from the text.
+TEST_F(DesignerViewTest, TypedTextGoesIntoItsElementBeforeTheLayersChangeOrAnExport) {
+    show();
+    selectLayer(1);
+    auto* field = qobject_cast<QPlainTextEdit*>(formField(inspector(), "Text"));
+    ASSERT_NE(field, nullptr);
+    field->moveCursor(QTextCursor::End);
+    QTest::keyClicks(field, " Smith");
+    command("Duplicate");
+    ASSERT_EQ(design().elements().size(), 3u);
+    EXPECT_EQ(design().elements()[1].text, "Custom Name Smith");
+    EXPECT_EQ(design().elements()[2].text, "Custom Name Smith");
+    EXPECT_EQ(selectedLayer(), "Personalization Copy");
+
+    // The copy is shown now, and what is typed goes into the copy alone.
+    EXPECT_EQ(field->toPlainText(), "Custom Name Smith");
+    field->moveCursor(QTextCursor::End);
+    QTest::keyClicks(field, "!");
+    const QString path = QDir(m_environment.folder()).filePath("Tag.svg");
+    m_environment.desktop().saveDialog.answer = path;
+    chooseExport("SVG");
+    EXPECT_EQ(design().elements()[1].text, "Custom Name Smith");
+    EXPECT_EQ(design().elements()[2].text, "Custom Name Smith!");
+    EXPECT_TRUE(QString::fromUtf8(DataExportDocument::fromFile(path).data).contains("Custom Name Smith!"));
 }
 
 TEST_F(DesignerViewTest, AddsMovesDuplicatesDeletesAndDragsLayers) {

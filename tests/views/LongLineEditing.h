@@ -1,5 +1,6 @@
 #pragma once
 
+#include "views/TypingPause.h"
 #include "views/cards/LongTextEdit.h"
 
 #include <QClipboard>
@@ -25,11 +26,15 @@ inline QString longPastedLine() {
 }
 
 // Pastes one long line over the text of `field`, types where its second part starts, takes two
-// characters back, breaks the line there and undoes that, as the owner would. `stored` is what the
-// screen keeps of the field: after each step, exactly the text as edited. The line must be laid out in
-// parts, so that no keystroke lays out the whole line.
-inline void expectALongLineEditedWhole(QPlainTextEdit* field, const std::function<QString()>& stored) {
+// characters back, breaks the line there and undoes that, as the owner would. `kept` is what the
+// screen keeps of the field: after each step, once the typing has paused, exactly the text as edited.
+// The line must be laid out in parts, so that no keystroke lays out the whole line.
+inline void expectALongLineEditedWhole(QPlainTextEdit* field, const std::function<QString()>& kept) {
     ASSERT_NE(field, nullptr);
+    const auto stored = [&] {
+        TypingPause::writeAllNow();
+        return kept();
+    };
     const QString line = longPastedLine();
     QGuiApplication::clipboard()->setText(line);
     field->setFocus();

@@ -91,10 +91,11 @@ const DesignElementDTO* DesignerScreenModel::selectedElement() const {
     return index < 0 ? nullptr : &m_elements[std::size_t(index)];
 }
 
-void DesignerScreenModel::replaceSelected(const DesignElementDTO& element) {
-    const int index = selectedIndex();
-    if (index >= 0)
-        m_elements[std::size_t(index)] = element;
+void DesignerScreenModel::replaceElement(const DesignElementDTO& element) {
+    const auto found = std::find_if(m_elements.begin(), m_elements.end(),
+                                    [&](const DesignElementDTO& held) { return held.id == element.id; });
+    if (found != m_elements.end())
+        *found = element;
 }
 
 void DesignerScreenModel::addElement(DesignElementKind kind) {

@@ -69,8 +69,8 @@ public:
     void selectFirstIfNone();
     // The first element with the selected id; none when nothing is selected or the element is gone.
     const DesignElementDTO* selectedElement() const;
-    // Replaces the selected element with `element` (every field); nothing when there is none.
-    void replaceSelected(const DesignElementDTO& element);
+    // Replaces the element with the id of `element` (every field); nothing when there is none.
+    void replaceElement(const DesignElementDTO& element);
 
     // Appends a new element of the kind, placed on the current view box, and selects it.
     void addElement(DesignElementKind kind);

@@ -7,7 +7,60 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <vector>
+
 namespace tallowmere {
+
+namespace {
+
+// Up to this many characters a text is laid out whole, exactly as the font draws it.
+constexpr qsizetype longestWholeLine = 2000;
+
+// Characters of a line, from `start`, and where the first of them starts.
+struct LineStretch {
+    qsizetype start = 0;
+    qsizetype length = 0;
+    double x = 0;
+};
+
+// The characters of a line that lie between `from` and `to`, with `anchorShare` of the line's width
+// before 0. Placed by the advances of single characters, without laying the line out.
+LineStretch stretchBetween(const QString& line, const QFontMetricsF& metrics, double anchorShare, double from,
+                           double to) {
+    // Each character's advance once; a surrogate pair as a whole.
+    std::vector<float> advances(0x10000, -1);
+    const auto advanceAt = [&](qsizetype i) -> double {
+        const QChar c = line[i];
+        if (c.isHighSurrogate() && i + 1 < line.size() && line[i + 1].isLowSurrogate())
+            return metrics.horizontalAdvance(line.sliced(i, 2));
+        if (c.isLowSurrogate() && i > 0 && line[i - 1].isHighSurrogate())
+            return 0;
+        float& advance = advances[c.unicode()];
+        if (advance < 0)
+            advance = float(metrics.horizontalAdvance(c));
+        return advance;
+    };
+    double width = 0;
+    for (qsizetype i = 0; i < line.size(); ++i)
+        width += advanceAt(i);
+    LineStretch stretch;
+    double x = -width * anchorShare;
+    qsizetype i = 0;
+    for (; i < line.size() && x + advanceAt(i) < from; ++i)
+        x += advanceAt(i);
+    if (i < line.size() && line[i].isLowSurrogate() && i > 0)
+        x -= advanceAt(--i);
+    stretch.start = i;
+    stretch.x = x;
+    for (; i < line.size() && x <= to; ++i)
+        x += advanceAt(i);
+    if (i < line.size() && line[i].isLowSurrogate())
+        ++i;
+    stretch.length = i - stretch.start;
+    return stretch;
+}
+
+} // namespace
 
 CanvasPreview::CanvasPreview(QWidget* parent) : QWidget(parent) {
     setMinimumHeight(440);
@@ -110,10 +163,19 @@ void CanvasPreview::drawText(QPainter& painter, const PreviewText& text) const {
     // The page is measured in the widget's pixels, so the font is too.
     font.setPointSizeF(text.fontSize * 72.0 / logicalDpiY());
     painter.setFont(font);
-    const double width = QFontMetricsF(font, this).horizontalAdvance(text.text);
     painter.translate(text.anchor);
     painter.rotate(text.rotationDegrees);
-    painter.drawText(QPointF(-width * text.anchorShare, 0), text.text);
+    const QFontMetricsF metrics(font, this);
+    if (text.text.size() <= longestWholeLine) {
+        const double width = metrics.horizontalAdvance(text.text);
+        painter.drawText(QPointF(-width * text.anchorShare, 0), text.text);
+        return;
+    }
+    // Only the stretch of a far longer line that lies in the widget is laid out.
+    const QRectF seen = painter.transform().inverted().mapRect(QRectF(rect()));
+    const LineStretch stretch =
+        stretchBetween(text.text, metrics, text.anchorShare, seen.left(), seen.right());
+    painter.drawText(QPointF(stretch.x, 0), text.text.sliced(stretch.start, stretch.length));
 }
 
 } // namespace tallowmere

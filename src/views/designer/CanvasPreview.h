@@ -17,7 +17,8 @@ namespace tallowmere {
 // The design drawn to scale: the page centred in the area with a dashed outline, the visible elements
 // on it in drawing order (turned about their centres, locked ones faded) and a blue outline around the
 // selected element's box. A text is drawn from the SVG canvas of the design, on one line at the size
-// and place the SVG gives it. For looking only: it takes no clicks.
+// and place the SVG gives it; of a line far longer than the page only the stretch in view is laid out.
+// For looking only: it takes no clicks.
 class CanvasPreview : public QWidget {
     Q_OBJECT
 public:

@@ -155,6 +155,7 @@ QWidget* DesignerLeftColumn::layersBlock() {
 }
 
 void DesignerLeftColumn::change(const std::function<void()>& edit) {
+    emit aboutToChange();
     edit();
     showSize();
     emit designChanged();

@@ -64,8 +64,15 @@ ElementInspector::ElementInspector(QWidget* parent) : QWidget(parent) {
     layout->addWidget(geometry);
     layout->addWidget(appearance);
 
-    connect(m_name, &QLineEdit::textEdited, this,
-            [this](const QString& text) { edit([&](DesignElementDTO& e) { e.name = text; }); });
+    const auto watch = [this](auto* field, QString DesignElementDTO::*member) {
+        m_typing.watch(field, [this, member](const QString& text) {
+            edit([&](DesignElementDTO& e) { e.*member = text; });
+        });
+    };
+    watch(m_name, &DesignElementDTO::name);
+    watch(m_text, &DesignElementDTO::text);
+    watch(m_font, &DesignElementDTO::fontName);
+    watch(m_color, &DesignElementDTO::fillColorHex);
     connect(m_visible, &QCheckBox::toggled, this,
             [this](bool visible) { edit([&](DesignElementDTO& e) { e.isHidden = !visible; }); });
     connect(m_locked, &QCheckBox::toggled, this,
@@ -82,19 +89,15 @@ ElementInspector::ElementInspector(QWidget* parent) : QWidget(parent) {
             edit([&](DesignElementDTO& e) { e.*member = value; });
         });
     }
-    connect(m_text, &LongTextEdit::textChanged, this,
-            [this] { edit([&](DesignElementDTO& e) { e.text = m_text->text(); }); });
-    connect(m_font, &QLineEdit::textEdited, this,
-            [this](const QString& text) { edit([&](DesignElementDTO& e) { e.fontName = text; }); });
-    connect(m_color, &QLineEdit::textEdited, this,
-            [this](const QString& text) { edit([&](DesignElementDTO& e) { e.fillColorHex = text; }); });
 }
 
 void ElementInspector::setElement(const DesignElementDTO& element) {
+    // The typing belongs to the element shown until now.
+    if (element.id != m_element.id)
+        writeTyping();
     m_showing = true;
     m_element = element;
-    if (m_name->text() != element.name)
-        m_name->setText(element.name);
+    m_typing.show(m_name, element.name);
     m_visible->setChecked(!element.isHidden);
     m_locked->setChecked(element.isLocked);
     m_x->setValue(element.x);
@@ -102,10 +105,9 @@ void ElementInspector::setElement(const DesignElementDTO& element) {
     m_width->setValue(element.width);
     m_height->setValue(element.height);
     m_rotation->setValue(element.rotationDegrees);
-    if (m_text->text() != element.text)
-        m_text->setText(element.text);
-    m_font->setText(element.fontName);
-    m_color->setText(element.fillColorHex);
+    m_typing.show(m_text, element.text);
+    m_typing.show(m_font, element.fontName);
+    m_typing.show(m_color, element.fillColorHex);
     m_showing = false;
     updateRows();
 }
@@ -113,6 +115,8 @@ void ElementInspector::setElement(const DesignElementDTO& element) {
 void ElementInspector::edit(const std::function<void(DesignElementDTO&)>& change) {
     if (m_showing)
         return;
+    // The element handed on holds what was typed so far.
+    writeTyping();
     change(m_element);
     updateRows();
     emit elementEdited(m_element);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "models/DesignTemplate.h"
+#include "views/TypingPause.h"
 
 #include <QWidget>
 
@@ -21,14 +22,17 @@ class LeadingNumberField;
 // The form that edits the selected design element in place: layer name, visibility and lock; position,
 // size and rotation; text and font (texts and artwork only) and the fill colour with its swatch. Every
 // change is handed on at once as the whole changed element. While the element is locked only the layer
-// rows can be changed.
+// rows can be changed. What is typed into the text fields is handed on when the typing pauses, when the
+// focus leaves the field, and before another element is shown.
 class ElementInspector : public QWidget {
     Q_OBJECT
 public:
     explicit ElementInspector(QWidget* parent = nullptr);
 
-    // Shows `element` in every field; emits nothing.
+    // Shows `element` in every field, except in a field holding typing not yet handed on for it.
     void setElement(const DesignElementDTO& element);
+    // Hands on what was typed and not yet handed on.
+    void writeTyping() { m_typing.writeNow(); }
     const DesignElementDTO& element() const { return m_element; }
 
 signals:
@@ -55,6 +59,7 @@ private:
     QLineEdit* m_font;
     QLineEdit* m_color;
     ColorSwatch* m_swatch;
+    TypingPause m_typing;
 };
 
 } // namespace tallowmere

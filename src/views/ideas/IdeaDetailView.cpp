@@ -50,6 +50,10 @@ LongTextEdit* monospacedEditor(const QString& text, int leastHeight, bool monosp
 
 } // namespace
 
+template <class Field> void IdeaDetailView::writeWhenTyped(Field* field, IdeaText text) {
+    m_typing.watch(field, [this, text](const QString& typed) { write(text, typed); });
+}
+
 IdeaDetailView::IdeaDetailView(ModelContext& context, AIProjectIdea& idea, QWidget* parent)
     : QWidget(parent), m_context(context), m_ideaID(idea.id) {
     setObjectName(QStringLiteral("ideaDetail"));
@@ -63,8 +67,7 @@ IdeaDetailView::IdeaDetailView(ModelContext& context, AIProjectIdea& idea, QWidg
     auto* promptLayout = new QVBoxLayout(prompt);
     LongTextEdit* finalPrompt = monospacedEditor(idea.finalPrompt, 180, true);
     finalPrompt->setObjectName(QStringLiteral("ideaPrompt"));
-    connect(finalPrompt, &LongTextEdit::textChanged, this,
-            [this, finalPrompt] { write(IdeaText::finalPrompt, finalPrompt->text()); });
+    writeWhenTyped(finalPrompt, IdeaText::finalPrompt);
     promptLayout->addWidget(finalPrompt);
     layout->addWidget(prompt);
 
@@ -74,8 +77,7 @@ IdeaDetailView::IdeaDetailView(ModelContext& context, AIProjectIdea& idea, QWidg
         auto* editor = new GrowingTextEdit(2, 8);
         editor->setObjectName(name);
         editor->setText(text);
-        connect(editor, &LongTextEdit::textChanged, this,
-                [this, editor, field] { write(field, editor->text()); });
+        writeWhenTyped(editor, field);
         return editor;
     };
     proofForm->addRow(tr("Proof wording"),
@@ -88,8 +90,7 @@ IdeaDetailView::IdeaDetailView(ModelContext& context, AIProjectIdea& idea, QWidg
     auto* responseLayout = new QVBoxLayout(response);
     LongTextEdit* workspace = monospacedEditor(idea.responseWorkspace, 140, false);
     workspace->setObjectName(QStringLiteral("ideaResponseWorkspace"));
-    connect(workspace, &LongTextEdit::textChanged, this,
-            [this, workspace] { write(IdeaText::responseWorkspace, workspace->text()); });
+    writeWhenTyped(workspace, IdeaText::responseWorkspace);
     responseLayout->addWidget(workspace);
     layout->addWidget(response);
 
@@ -107,8 +108,7 @@ QWidget* IdeaDetailView::makeHeader(const AIProjectIdea& idea) {
     QFont titleFont = textStyleFont(TextStyle::title2);
     titleFont.setBold(true);
     title->setFont(titleFont);
-    connect(title, &QLineEdit::textEdited, this,
-            [this](const QString& text) { write(IdeaText::title, text); });
+    writeWhenTyped(title, IdeaText::title);
 
     QLabel* modified = plainLabel(longDate(idea.dateModified.date()), TextStyle::callout);
     modified->setObjectName(QStringLiteral("ideaModified"));
@@ -117,7 +117,10 @@ QWidget* IdeaDetailView::makeHeader(const AIProjectIdea& idea) {
     auto* archive = new QPushButton(Symbols::icon(QStringLiteral("archivebox"), namedColor(NamedColor::red)),
                                     tr("Archive"));
     archive->setObjectName(QStringLiteral("archiveIdea"));
-    connect(archive, &QPushButton::clicked, this, [this] { emit archiveRequested(m_ideaID); });
+    connect(archive, &QPushButton::clicked, this, [this] {
+        writeTyping();
+        emit archiveRequested(m_ideaID);
+    });
 
     auto* header = new QWidget;
     auto* row = new QHBoxLayout(header);
@@ -137,14 +140,12 @@ QWidget* IdeaDetailView::makeProjectSection(const AIProjectIdea& idea) {
     auto* description = new GrowingTextEdit(3, 10);
     description->setObjectName(QStringLiteral("ideaDescription"));
     description->setText(idea.originalDescription);
-    connect(description, &LongTextEdit::textChanged, this,
-            [this, description] { write(IdeaText::originalDescription, description->text()); });
+    writeWhenTyped(description, IdeaText::originalDescription);
     form->addRow(tr("Description"), description);
     const auto line = [&](const QString& label, IdeaText field, const QString& text, const QString& name) {
         auto* edit = new QLineEdit(text);
         edit->setObjectName(name);
-        connect(edit, &QLineEdit::textEdited, this,
-                [this, field](const QString& typed) { write(field, typed); });
+        writeWhenTyped(edit, field);
         form->addRow(label, edit);
     };
     line(tr("Product"), IdeaText::productContext, idea.productContext, QStringLiteral("ideaProduct"));
@@ -161,6 +162,7 @@ QWidget* IdeaDetailView::makeProjectSection(const AIProjectIdea& idea) {
     // A stored text that is no status selects nothing.
     m_status->setCurrentIndex(m_status->findText(idea.statusRawValue, Qt::MatchExactly));
     connect(m_status, &QComboBox::activated, this, [this](int index) {
+        writeTyping();
         if (AIProjectIdea* shown = m_context.find<AIProjectIdea>(m_ideaID)) {
             IdeaActions::setStatusText(m_context, *shown, m_status->itemText(index));
         }

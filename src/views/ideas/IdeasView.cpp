@@ -156,6 +156,12 @@ void IdeasView::takeSelectionFromList() {
 
 void IdeasView::refreshDetail() {
     AIProjectIdea* idea = m_screen.shownIdea();
+    // What was typed into the idea shown until now goes into that idea first. Writing it refreshes
+    // this screen at once, which shows the idea to show now.
+    if (m_detail && (!idea || m_detail->ideaID() != idea->id)) {
+        m_detail->writeTyping();
+        idea = m_screen.shownIdea();
+    }
     // The editor of the idea shown stays while the owner types into it: its own writes change the idea.
     if (idea && m_detail && m_detail->ideaID() == idea->id) {
         return;

@@ -2,13 +2,11 @@
 
 #include "views/BadgeDelegate.h"
 #include "views/Symbols.h"
-#include "views/cards/LongTextEdit.h"
 #include "views/cards/WrappedText.h"
 #include "views/prompts/PromptCardEditor.h"
 #include "views/prompts/PromptCardModels.h"
 #include "views/shared/Typography.h"
 
-#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -196,37 +194,22 @@ QWidget* PromptCardDelegate::createEditor(QWidget* parent, const QStyleOptionVie
     }
     editor->left = [this, editor] { emit editorLeft(editor); };
     const QPersistentModelIndex at(index);
-    connect(editor->name(), &QLineEdit::textEdited, this,
-            [this, at](const QString& text) { emit textEdited(at, PromptTemplateText::name, text); });
-    connect(editor->purpose(), &LongTextEdit::textChanged, this, [this, at, editor] {
-        if (editor->filled) {
-            emit textEdited(at, PromptTemplateText::purpose, editor->purpose()->text());
-        }
-    });
-    connect(editor->instructions(), &LongTextEdit::textChanged, this, [this, at, editor] {
-        if (editor->filled) {
-            emit textEdited(at, PromptTemplateText::instructions, editor->instructions()->text());
-        }
-    });
+    editor->typed = [this, at](PromptTemplateText field, const QString& text) {
+        emit textEdited(at, field, text);
+    };
     ++m_openEditors;
     return editor;
 }
 
 void PromptCardDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
-    auto* card = static_cast<PromptCardEditor*>(editor);
-    // Filled once: the record changes with every keystroke and must not move the cursor.
-    if (card->filled) {
-        return;
-    }
-    card->name()->setText(index.data(Qt::DisplayRole).toString());
-    card->purpose()->setText(index.data(promptPurposeRole).toString());
-    card->instructions()->setText(index.data(promptDetailRole).toString());
-    card->filled = true;
+    static_cast<PromptCardEditor*>(editor)->fill(index.data(Qt::DisplayRole).toString(),
+                                                 index.data(promptPurposeRole).toString(),
+                                                 index.data(promptDetailRole).toString());
 }
 
 void PromptCardDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
                                       const QModelIndex& index) const {
-    // Every change was written as it was typed.
+    // What was typed is handed on as it is typed (textEdited).
     Q_UNUSED(editor);
     Q_UNUSED(model);
     Q_UNUSED(index);

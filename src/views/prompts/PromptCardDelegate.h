@@ -41,7 +41,7 @@ public:
 signals:
     // A click on a field of a closed saved card: the view opens the card for editing.
     void openRequested(const QModelIndex& index);
-    // A text typed into an open card, at every change.
+    // A text typed into an open card, when the typing pauses and before the card closes.
     void textEdited(const QModelIndex& index, PromptTemplateText field, const QString& text) const;
     void editingFinished() const;
     // An open card the focus has left.

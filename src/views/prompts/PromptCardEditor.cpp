@@ -33,6 +33,22 @@ PromptCardEditor::PromptCardEditor(QWidget* parent) : QWidget(parent) {
     m_instructions = textField(tr("Instructions"), this);
     setFocusPolicy(Qt::StrongFocus);
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { focusChanged(now); });
+    const auto handOn = [this](PromptTemplateText field) {
+        return [this, field](const QString& text) {
+            if (typed) {
+                typed(field, text);
+            }
+        };
+    };
+    m_typing.watch(m_name, handOn(PromptTemplateText::name));
+    m_typing.watch(m_purpose, handOn(PromptTemplateText::purpose));
+    m_typing.watch(m_instructions, handOn(PromptTemplateText::instructions));
+}
+
+void PromptCardEditor::fill(const QString& name, const QString& purpose, const QString& instructions) {
+    m_typing.show(m_name, name);
+    m_typing.show(m_purpose, purpose);
+    m_typing.show(m_instructions, instructions);
 }
 
 void PromptCardEditor::placeFields(const QRect& name, const QRect& purpose, const QRect& instructions) {
@@ -88,6 +104,7 @@ void PromptCardEditor::focusChanged(QWidget* now) {
         return;
     }
     m_hasLeft = true;
+    m_typing.writeNow();
     if (left) {
         left();
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "services/PromptActions.h"
+#include "views/TypingPause.h"
 
 #include <QWidget>
 
@@ -14,8 +15,9 @@ namespace tallowmere {
 class LongTextEdit;
 
 // The open form of a saved prompt card: its name, purpose and instructions as fields laid exactly over
-// the places the card draws them, and nothing else, so the card's badge and star stay in view. It
-// says once, through `left`, when the focus has gone somewhere outside it.
+// the places the card draws them, and nothing else, so the card's badge and star stay in view. What is
+// typed is handed on through `typed` when the typing pauses, and at once when the focus leaves a field
+// or the card closes. It says once, through `left`, when the focus has gone somewhere outside it.
 class PromptCardEditor : public QWidget {
     Q_OBJECT
 public:
@@ -25,14 +27,16 @@ public:
     LongTextEdit* purpose() const { return m_purpose; }
     LongTextEdit* instructions() const { return m_instructions; }
 
+    // Shows the saved prompt's texts, except in a field holding typing not yet handed on.
+    void fill(const QString& name, const QString& purpose, const QString& instructions);
     // Places the fields, in the editor's own coordinates.
     void placeFields(const QRect& name, const QRect& purpose, const QRect& instructions);
     // The field that takes the typing when the editor takes the focus, its cursor at `point` (in the
     // editor's parent) or, with none, at the end.
     void startTypingIn(PromptTemplateText field, std::optional<QPoint> point);
 
+    std::function<void(PromptTemplateText field, const QString& text)> typed;
     std::function<void()> left;
-    bool filled = false;
 
 protected:
     void focusInEvent(QFocusEvent* event) override;
@@ -47,6 +51,7 @@ private:
     PromptTemplateText m_startField = PromptTemplateText::name;
     std::optional<QPoint> m_startPoint;
     bool m_hasLeft = false;
+    TypingPause m_typing;
 };
 
 } // namespace tallowmere

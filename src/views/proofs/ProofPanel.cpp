@@ -50,11 +50,8 @@ QWidget* ProofPanel::latestProofCard(const QString& approvalTerms) {
     m_message->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     m_message->setMinimumHeight(220);
     m_message->setTabChangesFocus(true);
-    connect(m_message, &LongTextEdit::textChanged, this, [this] {
-        if (!m_showing && !m_message->isReadOnly()) {
-            emit messageEdited(m_message->text());
-        }
-    });
+    m_typing.watch(m_message,
+                   [this](const QString& text) { emit textEdited(m_orderID, ProofText::message, text); });
     card->column()->addWidget(m_message);
 
     m_terms = plainLabel(approvalTerms, TextStyle::callout);
@@ -99,10 +96,8 @@ QWidget* ProofPanel::approvalCard() {
     m_response->setObjectName(QStringLiteral("customerResponse"));
     m_response->setPlaceholderText(tr("Customer response"));
     m_response->setAccessibleName(tr("Customer response"));
-    connect(m_response, &LongTextEdit::textChanged, this, [this] {
-        if (!m_showing) {
-            emit responseEdited(m_response->text());
-        }
+    m_typing.watch(m_response, [this](const QString& text) {
+        emit textEdited(m_orderID, ProofText::customerResponse, text);
     });
     card->column()->addWidget(m_response);
     return card;
@@ -124,19 +119,23 @@ QWidget* ProofPanel::historyCard() {
 }
 
 void ProofPanel::showOrder(const CustomerOrder& order, const std::vector<ProofRecord*>& proofs) {
-    m_showing = true;
+    if (order.id != m_orderID) {
+        // The typing belongs to the order shown until now. Handing it on may show this order at once.
+        writeTyping();
+        m_orderID = order.id;
+    }
     const ProofRecord* latest = proofs.empty() ? nullptr : proofs.front();
     const QString approval = rawValue(order.proofApprovalStatus());
     m_header->setSubtitle(approval);
     if (latest) {
         m_badge->setBadge(rawValue(latest->status()), badgeColor(latest->status()));
         m_revision->setText(latest->displayRevision());
-        showText(m_message, latest->proofMessage);
-        showText(m_response, latest->customerResponse);
+        m_typing.show(m_message, latest->proofMessage);
+        m_typing.show(m_response, latest->customerResponse);
     } else {
         m_badge->setBadge(approval, badgeColor(std::nullopt));
         m_revision->setText(tr("No proof"));
-        showText(m_message, ProofProductionService::proofMessage(order));
+        m_typing.show(m_message, ProofProductionService::proofMessage(order));
     }
     m_message->setReadOnly(!latest);
     m_message->setToolTip(latest ? QString() : tr("Create a proof to edit its message."));
@@ -146,14 +145,6 @@ void ProofPanel::showOrder(const CustomerOrder& order, const std::vector<ProofRe
     m_response->setVisible(latest);
     m_history->setRecords(proofs);
     m_noHistory->setVisible(proofs.empty());
-    m_showing = false;
-}
-
-void ProofPanel::showText(LongTextEdit* editor, const QString& text) {
-    // Replacing equal text would move the cursor of an owner who is typing.
-    if (editor->text() != text) {
-        editor->setText(text);
-    }
 }
 
 } // namespace tallowmere

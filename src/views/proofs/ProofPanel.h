@@ -1,7 +1,9 @@
 #pragma once
 
 #include "services/ProofActions.h"
+#include "views/TypingPause.h"
 
+#include <QUuid>
 #include <QWidget>
 
 #include <vector>
@@ -21,7 +23,8 @@ class StatusBadge;
 
 // The proof column of the proofs screen for one order: its latest proof with the editable message
 // and the approval terms, the four approval actions with the customer's response, and the history
-// of every revision. It changes nothing itself: it asks through its signals.
+// of every revision. It changes nothing itself: it asks through its signals. What is typed is handed on
+// when the typing pauses, and before the panel shows another order.
 class ProofPanel : public QWidget {
     Q_OBJECT
 public:
@@ -30,12 +33,14 @@ public:
     // Shows the order with its proofs, latest first. Without a proof the message editor shows the
     // message a new proof would carry and takes no typing, since there is nothing to keep it in.
     void showOrder(const CustomerOrder& order, const std::vector<ProofRecord*>& proofs);
+    // Hands on what was typed and not yet handed on.
+    void writeTyping() { m_typing.writeNow(); }
 
 signals:
     void createRequested();
     void markRequested(tallowmere::ProofMark mark);
-    void messageEdited(const QString& text);
-    void responseEdited(const QString& text);
+    // The text typed into the latest proof of the order.
+    void textEdited(const QUuid& orderID, tallowmere::ProofText field, const QString& text);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -44,7 +49,6 @@ private:
     QWidget* latestProofCard(const QString& approvalTerms);
     QWidget* approvalCard();
     QWidget* historyCard();
-    static void showText(LongTextEdit* editor, const QString& text);
 
     SectionHeader* m_header;
     StatusBadge* m_badge;
@@ -57,7 +61,8 @@ private:
     LongTextEdit* m_response;
     ProofHistoryListModel* m_history;
     QLabel* m_noHistory;
-    bool m_showing = false;
+    QUuid m_orderID;
+    TypingPause m_typing;
 };
 
 } // namespace tallowmere

@@ -152,10 +152,7 @@ QWidget* ProofsProductionView::panels() {
             mark(how, *order);
         }
     });
-    connect(m_proofPanel, &ProofPanel::messageEdited, this,
-            [this](const QString& text) { editLatest(ProofText::message, text); });
-    connect(m_proofPanel, &ProofPanel::responseEdited, this,
-            [this](const QString& text) { editLatest(ProofText::customerResponse, text); });
+    connect(m_proofPanel, &ProofPanel::textEdited, this, &ProofsProductionView::editLatest);
 
     m_productionPanel = new ProductionPanel;
     connect(m_productionPanel, &ProductionPanel::advanceRequested, this, [this] {
@@ -244,6 +241,7 @@ void ProofsProductionView::takeSelectionFromQueue() {
 }
 
 void ProofsProductionView::createProof(CustomerOrder& order) {
+    m_proofPanel->writeTyping();
     const ProofActions::Created created =
         ProofActions::createProof(m_context, m_service, order, m_model.proofRecords(), m_clock);
     m_model.select(order.id);
@@ -252,28 +250,32 @@ void ProofsProductionView::createProof(CustomerOrder& order) {
 }
 
 void ProofsProductionView::mark(ProofMark how, CustomerOrder& order) {
+    m_proofPanel->writeTyping();
     if (const std::optional<QString> message =
             ProofActions::mark(m_context, how, order, m_model.proofRecords(), m_clock)) {
         setStatusMessage(*message);
     }
 }
 
-void ProofsProductionView::editLatest(ProofText field, const QString& text) {
-    if (const CustomerOrder* order = m_model.selectedOrder()) {
+void ProofsProductionView::editLatest(const QUuid& orderID, ProofText field, const QString& text) {
+    if (const CustomerOrder* order = m_context.find<CustomerOrder>(orderID)) {
         ProofActions::editLatest(m_context, field, text, *order, m_model.proofRecords(), m_clock);
     }
 }
 
 void ProofsProductionView::advance(CustomerOrder& order) {
+    m_proofPanel->writeTyping();
     setStatusMessage(OrderActions::advance(m_context, order));
 }
 
 void ProofsProductionView::exportProof(const CustomerOrder& order) {
+    m_proofPanel->writeTyping();
     const ProofRecord proof = ProofActions::proofToExport(m_service, order, m_model.proofRecords(), m_clock);
     exportText(ProofProductionService::proofText(proof), ProofProductionService::proofFileName(proof));
 }
 
 void ProofsProductionView::exportProductionSheet(const CustomerOrder& order) {
+    m_proofPanel->writeTyping();
     exportText(ProofProductionService::productionSheet(order),
                ProofProductionService::productionSheetFileName(order));
 }

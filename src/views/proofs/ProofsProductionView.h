@@ -37,7 +37,7 @@ public:
 
     void createProof(CustomerOrder& order);
     void mark(ProofMark how, CustomerOrder& order);
-    void editLatest(ProofText field, const QString& text);
+    void editLatest(const QUuid& orderID, ProofText field, const QString& text);
     void advance(CustomerOrder& order);
     void exportProof(const CustomerOrder& order);
     void exportProductionSheet(const CustomerOrder& order);

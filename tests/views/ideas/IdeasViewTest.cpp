@@ -5,6 +5,7 @@
 #include "store/ModelContext.h"
 #include "views/LongLineEditing.h"
 #include "views/TestScreenEnvironment.h"
+#include "views/TypingPause.h"
 #include "views/ideas/IdeaDetailView.h"
 #include "views/shared/EmptyStateView.h"
 
@@ -99,7 +100,7 @@ TEST_F(IdeasViewTest, SearchLooksInTitleDescriptionProductAndTagsNewestFirst) {
     EXPECT_EQ(shownTitle(), QString());
 }
 
-TEST_F(IdeasViewTest, EditsWriteAtOnceWithoutMovingTheIdeaAndArchiveClearsTheSelection) {
+TEST_F(IdeasViewTest, EditsAreWrittenWhenTypingPausesWithoutMovingTheIdeaAndArchiveClearsTheSelection) {
     addIdea("Older", 2);
     AIProjectIdea* newer = addIdea("Newer", 1);
     const QDateTime modified = newer->dateModified;
@@ -110,7 +111,7 @@ TEST_F(IdeasViewTest, EditsWriteAtOnceWithoutMovingTheIdeaAndArchiveClearsTheSel
     auto* title = child<QLineEdit>("ideaTitle");
     title->setFocus();
     QTest::keyClicks(title, "!");
-    EXPECT_EQ(newer->title, "Newer!");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return newer->title == "Newer!"; }, 5000));
     EXPECT_EQ(newer->dateModified, modified);
     EXPECT_EQ(listed(), (QStringList{"Newer!", "Older"}));
     // The editor stays the one typed into.
@@ -144,26 +145,32 @@ TEST_F(IdeasViewTest, ADescriptionOfOneLongLineIsEditedAPieceAtATimeAndKeptWhole
     const QTextBlock second = field->document()->findBlockByNumber(1);
     const int firstPiece = second.position() - 1;
 
+    // What the idea holds once the typing has paused.
+    const auto written = [&] {
+        TypingPause::writeAllNow();
+        return idea->originalDescription;
+    };
+
     // Typing where the second piece starts writes the one character into the one line.
     field->setFocus();
     field->setTextCursor(QTextCursor(second));
     QTest::keyClicks(field, QStringLiteral("x"));
     QString expected = description;
     expected.insert(firstPiece, u'x');
-    EXPECT_EQ(idea->originalDescription, expected);
+    EXPECT_EQ(written(), expected);
 
     // Backspace at the start of a piece deletes the character before it, and Return breaks the line.
     QTest::keyClick(field, Qt::Key_Backspace);
     QTest::keyClick(field, Qt::Key_Backspace);
     expected = description;
     expected.remove(firstPiece - 1, 1);
-    EXPECT_EQ(idea->originalDescription, expected);
+    EXPECT_EQ(written(), expected);
     QTest::keyClick(field, Qt::Key_Return);
     expected.insert(firstPiece - 1, u'\n');
-    EXPECT_EQ(idea->originalDescription, expected);
+    EXPECT_EQ(written(), expected);
     field->undo();
     expected.remove(firstPiece - 1, 1);
-    EXPECT_EQ(idea->originalDescription, expected);
+    EXPECT_EQ(written(), expected);
 
     // A copied stretch across two pieces is the text itself.
     QTextCursor across(field->document());
@@ -194,6 +201,44 @@ TEST_F(IdeasViewTest, EveryTextFieldOfAnIdeaEditsALongPastedLineAndKeepsItWhole)
         testing::expectALongLineEditedWhole(child<QPlainTextEdit>(entry.field),
                                             [&] { return (*idea).*entry.stored; });
     }
+}
+
+// Typing writes the idea once, when it pauses, and at once when the owner goes to another idea or
+// another section: nothing typed is lost, and the store saves it.
+TEST_F(IdeasViewTest, TypingIsWrittenOnceAndBeforeAnotherIdeaOrSectionShows) {
+    AIProjectIdea* older = addIdea("Older", 2);
+    AIProjectIdea* newer = addIdea("Newer", 1);
+    show();
+    int writes = 0;
+    QObject::connect(&context(), &ModelContext::changed, m_view.get(), [&] { ++writes; });
+
+    // Newer shows first. Its typing is written when the owner clicks another idea.
+    auto* description = child<QPlainTextEdit>("ideaDescription");
+    description->setFocus();
+    description->moveCursor(QTextCursor::End);
+    QTest::keyClicks(description, " in oak");
+    QTest::keyClicks(child<QLineEdit>("ideaTitle"), " sign");
+    EXPECT_EQ(writes, 0) << "nothing is written while the owner types";
+    auto* list = child<QListView>("ideaList");
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualRect(list->model()->index(1, 0)).center());
+    EXPECT_EQ(newer->originalDescription, "Newer in oak");
+    EXPECT_EQ(newer->title, "Newer sign");
+    EXPECT_EQ(writes, 2);
+    EXPECT_EQ(shownTitle(), "Older");
+
+    // Chosen another way (a key in the list), the idea shown before keeps what was typed into it.
+    QTest::keyClicks(child<QPlainTextEdit>("ideaPricingNotes"), "At cost");
+    QTest::keyClick(list, Qt::Key_Up);
+    EXPECT_EQ(older->pricingNotes, "At cost");
+    EXPECT_EQ(shownTitle(), "Newer sign");
+
+    // Leaving the section writes too; the store saves what was written.
+    QTest::keyClicks(child<QPlainTextEdit>("ideaPrompt"), "Cut in birch");
+    m_view->hide();
+    EXPECT_EQ(newer->finalPrompt, "Cut in birch");
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(context().hasUnsavedChanges());
 }
 
 } // namespace

@@ -113,7 +113,7 @@ TEST_F(PromptLibraryViewTest, SearchIgnoresCaseFindsCanonicallyEqualTextAndLooks
     EXPECT_FALSE(grid("savedPromptGrid")->isVisibleTo(m_view.get()));
 }
 
-TEST_F(PromptLibraryViewTest, TypingIntoAnOpenCardWritesTheRecordAtOnce) {
+TEST_F(PromptLibraryViewTest, TypingIntoAnOpenCardIsWrittenWhenItPauses) {
     PromptActions::saveStarter(context(), PromptTemplateSeed::starters()[4], systemClock());
     show();
     CardGridView* cards = grid("savedPromptGrid");
@@ -124,7 +124,7 @@ TEST_F(PromptLibraryViewTest, TypingIntoAnOpenCardWritesTheRecordAtOnce) {
     name->setFocus();
     QTest::keyClicks(name, " 2");
     AIPromptTemplate* saved = context().fetch<AIPromptTemplate>().front();
-    EXPECT_EQ(saved->name, "Pricing and Upsell Helper 2");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return saved->name == "Pricing and Upsell Helper 2"; }, 5000));
     // The open card stays open while the record changes under it.
     EXPECT_EQ(cards->viewport()->findChild<QLineEdit*>(), name);
 }
@@ -163,7 +163,6 @@ TEST_F(PromptLibraryViewTest, AClickOnAFieldOfACardEditsItThereAndLeavingTheCard
     ASSERT_TRUE(cards->viewport()->isAncestorOf(typing));
     QTest::keyClick(typing, Qt::Key_End, Qt::ControlModifier);
     QTest::keyClicks(typing, " Today.");
-    EXPECT_EQ(saved->purpose, purpose + " Today.");
 
     // The open card still shows its category badge and its favourite star.
     QCoreApplication::processEvents();
@@ -175,16 +174,17 @@ TEST_F(PromptLibraryViewTest, AClickOnAFieldOfACardEditsItThereAndLeavingTheCard
         cards->viewport()->childAt(delegate->fieldRect(card, index, PromptTemplateText::name).center()),
         Qt::LeftButton);
     ASSERT_TRUE(QApplication::focusWidget()->inherits("QLineEdit"));
+    EXPECT_EQ(saved->purpose, purpose + " Today.") << "written as the typing left the purpose";
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
     QTest::keyClicks(QApplication::focusWidget(), " 2");
-    EXPECT_EQ(saved->name, "Cricut SVG Project Plan 2");
 
-    // Leaving the card closes it; the edits stay.
+    // Leaving the card writes what was typed last and closes it; the edits stay.
     QTest::mouseClick(m_view->findChild<QLineEdit*>("promptSearch"), Qt::LeftButton);
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(delegate->isEditing());
     EXPECT_EQ(cards->viewport()->findChild<QLineEdit*>(), nullptr);
+    EXPECT_EQ(saved->name, "Cricut SVG Project Plan 2");
     EXPECT_EQ(names("savedPromptGrid"), QStringList{"Cricut SVG Project Plan 2"});
     EXPECT_EQ(saved->purpose, purpose + " Today.");
 }

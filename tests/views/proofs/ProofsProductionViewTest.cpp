@@ -260,13 +260,13 @@ TEST_F(ProofsProductionViewTest, ProofActionsWalkTheOrderToApprovalAndEditsGoToT
     message->setFocus();
     message->moveCursor(QTextCursor::End);
     QTest::keyClicks(message, " PS");
+    QTest::keyClicks(editor("customerResponse"), "Yes!");
+    // What was typed goes into the proof before the proof is marked.
+    click(view.get(), "Mark Sent");
     ProofRecord* proof = context.fetch<ProofRecord>().front();
     EXPECT_TRUE(proof->proofMessage.endsWith(" PS"));
     EXPECT_EQ(message->toPlainText(), proof->proofMessage);
-    QTest::keyClicks(editor("customerResponse"), "Yes!");
     EXPECT_EQ(proof->customerResponse, "Yes!");
-
-    click(view.get(), "Mark Sent");
     EXPECT_EQ(view->statusMessage(), "Marked Rev 1 sent to Ann.");
     click(view.get(), "Advance Status");
     EXPECT_EQ(view->statusMessage(), "17 is now Awaiting Customer Approval.");
@@ -285,6 +285,40 @@ TEST_F(ProofsProductionViewTest, ProofActionsWalkTheOrderToApprovalAndEditsGoToT
               (QStringList{"Ready", "Changes Requested"}));
     EXPECT_EQ(proof->statusRawValue, QStringLiteral("Changes Requested"));
     EXPECT_EQ(editor("customerResponse")->toPlainText(), QString()) << "the new revision has no response yet";
+}
+
+// What is typed into a proof goes into the proof of the order it was typed for, once, when the typing
+// pauses or before another order shows; the other order's proof shows its own texts.
+TEST_F(ProofsProductionViewTest, TypingGoesIntoTheProofOfItsOwnOrderBeforeAnotherOrderShows) {
+    CustomerOrder* first = addOrder(context, "FHW-1", nullptr, utc("2026-03-10T12:00:00.000Z"));
+    CustomerOrder* second = addOrder(context, "FHW-2", nullptr, utc("2026-03-12T12:00:00.000Z"));
+    for (CustomerOrder* order : {first, second}) {
+        ProofActions::createProof(context, ProofProductionService(), *order, context.fetch<ProofRecord>(),
+                                  systemClock());
+    }
+    const auto proofOf = [&](const CustomerOrder* order) {
+        for (ProofRecord* proof : context.fetch<ProofRecord>()) {
+            if (proof->orderID == order->id) {
+                return proof;
+            }
+        }
+        return static_cast<ProofRecord*>(nullptr);
+    };
+    open();
+    ASSERT_EQ(selectedRow(), "FHW-1");
+    int writes = 0;
+    QObject::connect(&context, &ModelContext::changed, view.get(), [&] { ++writes; });
+    QTest::keyClicks(editor("customerResponse"), "Looks good");
+    EXPECT_EQ(writes, 0) << "nothing is written while the owner types";
+
+    queue()->selectionModel()->select(queue()->model()->index(1, 0), QItemSelectionModel::ClearAndSelect);
+    EXPECT_EQ(proofOf(first)->customerResponse, "Looks good");
+    EXPECT_EQ(writes, 1);
+    EXPECT_EQ(selectedRow(), "FHW-2");
+    EXPECT_EQ(infoRow("Order"), QStringList{"FHW-2"});
+    EXPECT_EQ(proofOf(second)->customerResponse, QString());
+    EXPECT_EQ(editor("customerResponse")->toPlainText(), QString());
+    EXPECT_EQ(editor("proofMessage")->toPlainText(), proofOf(second)->proofMessage);
 }
 
 // The proof message and the customer's response take a pasted line of any length and keep it whole.

@@ -1,0 +1,130 @@
+#include "views/TypingPause.h"
+
+#include "views/cards/LongTextEdit.h"
+
+#include <QEvent>
+#include <QLineEdit>
+
+#include <algorithm>
+
+namespace tallowmere {
+
+namespace {
+
+std::vector<TypingPause*>& livePauses() {
+    static std::vector<TypingPause*> pauses;
+    return pauses;
+}
+
+} // namespace
+
+TypingPause::TypingPause() {
+    m_pause.setSingleShot(true);
+    m_pause.setInterval(pauseMilliseconds);
+    connect(&m_pause, &QTimer::timeout, this, &TypingPause::writeNow);
+    livePauses().push_back(this);
+}
+
+TypingPause::~TypingPause() {
+    std::erase(livePauses(), this);
+}
+
+void TypingPause::watch(LongTextEdit* field, std::function<void(const QString&)> write) {
+    add({field, [field] { return field->text(); }, [field](const QString& text) { field->setText(text); },
+         std::move(write)});
+    connect(field, &LongTextEdit::textChanged, this, [this, field] {
+        if (!m_showing) {
+            typedInto(field);
+        }
+    });
+}
+
+void TypingPause::watch(QLineEdit* field, std::function<void(const QString&)> write) {
+    add({field, [field] { return field->text(); }, [field](const QString& text) { field->setText(text); },
+         std::move(write)});
+    connect(field, &QLineEdit::textEdited, this, [this, field] { typedInto(field); });
+}
+
+void TypingPause::add(Field field) {
+    QWidget* widget = field.widget;
+    m_fields.push_back(std::move(field));
+    widget->installEventFilter(this);
+    connect(widget, &QObject::destroyed, this, [this, widget] {
+        std::erase_if(m_fields, [widget](const Field& f) { return f.widget == widget; });
+    });
+}
+
+TypingPause::Field* TypingPause::find(const QWidget* widget) {
+    const auto found = std::find_if(m_fields.begin(), m_fields.end(),
+                                    [widget](const Field& f) { return f.widget == widget; });
+    return found == m_fields.end() ? nullptr : &*found;
+}
+
+void TypingPause::typedInto(QWidget* widget) {
+    Field* field = find(widget);
+    if (!field) {
+        return;
+    }
+    if (!field->typed) {
+        field->typed = true;
+        field->holders.clear();
+        for (QObject* holder = widget; holder; holder = holder->parent()) {
+            field->holders.push_back({holder, holder->metaObject()});
+        }
+    }
+    m_pause.start();
+}
+
+bool TypingPause::holdersWhole() const {
+    return std::all_of(m_fields.begin(), m_fields.end(), [](const Field& field) {
+        return !field.typed ||
+               std::all_of(field.holders.begin(), field.holders.end(), [](const Holder& holder) {
+                   return holder.widget && holder.widget->metaObject() == holder.type;
+               });
+    });
+}
+
+void TypingPause::show(QWidget* widget, const QString& text) {
+    Field* field = find(widget);
+    if (!field || field->typed || field->known == text) {
+        return;
+    }
+    field->known = text;
+    m_showing = true;
+    field->setText(text);
+    m_showing = false;
+}
+
+void TypingPause::writeNow() {
+    m_pause.stop();
+    // A write may make the screen answer at once, and show its fields again.
+    for (std::size_t i = 0; i < m_fields.size(); ++i) {
+        Field& field = m_fields[i];
+        if (!field.typed) {
+            continue;
+        }
+        field.typed = false;
+        field.known = field.text();
+        const QString text = field.known;
+        const std::function<void(const QString&)> write = field.write;
+        write(text);
+    }
+}
+
+void TypingPause::writeAllNow() {
+    const std::vector<TypingPause*> pauses = livePauses();
+    for (TypingPause* pause : pauses) {
+        if (std::find(livePauses().begin(), livePauses().end(), pause) != livePauses().end()) {
+            pause->writeNow();
+        }
+    }
+}
+
+bool TypingPause::eventFilter(QObject* watched, QEvent* event) {
+    if ((event->type() == QEvent::FocusOut || event->type() == QEvent::Hide) && holdersWhole()) {
+        writeNow();
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+} // namespace tallowmere
