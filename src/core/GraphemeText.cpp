@@ -2,6 +2,8 @@
 
 #include <QTextBoundaryFinder>
 
+#include <algorithm>
+
 namespace tallowmere {
 
 QString leadingGraphemes(const QString& text, qsizetype count) {
@@ -29,6 +31,23 @@ QString leadingGraphemes(const QString& text, qsizetype count) {
             return text;
         }
     }
+}
+
+QString leadingGraphemesWithin(const QString& text, qsizetype length) {
+    if (length >= text.size()) {
+        return text;
+    }
+    if (length <= 0) {
+        return QString();
+    }
+    // Whether a boundary lies before a character depends only on what precedes it and on that character,
+    // so the text up to the character after the cut (both halves of it when it is a surrogate pair)
+    // settles where the last boundary within the cut is.
+    const qsizetype window = text.at(length).isHighSurrogate() ? length + 2 : length + 1;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text.left(window));
+    finder.setPosition(length);
+    const qsizetype end = finder.isAtBoundary() ? length : finder.toPreviousBoundary();
+    return text.left(std::max<qsizetype>(end, 0));
 }
 
 QString leadingGraphemesWithinUtf8(const QString& text, qsizetype bytes) {

@@ -11,4 +11,8 @@ QString leadingGraphemes(const QString& text, qsizetype count);
 // user-perceived character.
 QString leadingGraphemesWithinUtf8(const QString& text, qsizetype bytes);
 
+// The longest start of a text that takes at most `length` UTF-16 code units and ends between two
+// user-perceived characters. Only the start is scanned, however long the text.
+QString leadingGraphemesWithin(const QString& text, qsizetype length);
+
 } // namespace tallowmere

@@ -1,6 +1,7 @@
 #include "views/EditorFields.h"
 
 #include "views/cards/LongTextEdit.h"
+#include "views/shared/ShownText.h"
 
 #include <QFormLayout>
 #include <QGroupBox>
@@ -50,7 +51,8 @@ void BoundedPicker::paintEvent(QPaintEvent*) {
     QRect label = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
     if (!option.currentIcon.isNull())
         label.setLeft(label.left() + option.iconSize.width() + 4);
-    option.currentText = fontMetrics().elidedText(option.currentText, Qt::ElideRight, label.width() - 2);
+    option.currentText =
+        fontMetrics().elidedText(shownText(option.currentText), Qt::ElideRight, label.width() - 2);
     painter.drawControl(QStyle::CE_ComboBoxLabel, option);
 }
 

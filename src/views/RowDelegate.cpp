@@ -1,5 +1,6 @@
 #include "views/RowDelegate.h"
 
+#include "views/shared/ShownText.h"
 #include "views/shared/Typography.h"
 
 #include <QApplication>
@@ -35,7 +36,7 @@ void RowDelegate::drawElidedText(QPainter* painter, const QRect& rect, const QSt
     painter->setFont(font);
     painter->setPen(color);
     painter->drawText(rect, int(alignment) | Qt::TextSingleLine,
-                      QFontMetrics(font).elidedText(text, Qt::ElideRight, rect.width()));
+                      QFontMetrics(font).elidedText(shownText(text), Qt::ElideRight, rect.width()));
 }
 
 } // namespace tallowmere

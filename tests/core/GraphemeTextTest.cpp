@@ -33,4 +33,36 @@ TEST(GraphemeTextTest, KeepsEveryClusterWhole) {
     }
 }
 
+const QString flag = QString::fromUcs4(U"\U0001F1E8\U0001F1E6");
+const QString smile = QString::fromUcs4(U"\U0001F600");
+
+// A cut by length never ends inside a surrogate pair or a cluster: it ends before the cluster that
+// would not fit whole, however long the text after it.
+TEST(GraphemeTextTest, CutsByLengthBetweenClusters) {
+    const QString tail = QString(100, u'x');
+    const Case cases[] = {
+        {"Wall sign", 4, "Wall"},
+        {"Wall", 4, "Wall"},
+        {"Wall", 10, "Wall"},
+        {"Wall", 0, ""},
+        {"", 3, ""},
+        {"ab" + smile + tail, 3, "ab"},
+        {"ab" + smile + tail, 4, "ab" + smile},
+        {"ab" + skinTone + tail, 3, "a"},
+        {"a" + flag + flag + tail, 4, "a"},
+        {"a" + flag + flag + tail, 5, "a" + flag},
+        {"a" + flag + flag + tail, 7, "a" + flag},
+        {"e" + accents + tail, 4, ""},
+        {"ae" + accents + tail, 7, "a"},
+        {"ae" + accents + tail, 8, "ae" + accents},
+        {"a" + family + tail, 8, "a"},
+        {"a" + family + tail, 9, "a" + family},
+        {"line\r\n" + tail, 5, "line"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(leadingGraphemesWithin(c.text, c.count), c.expected)
+            << c.text.left(20).toStdString() << " " << c.count;
+    }
+}
+
 } // namespace

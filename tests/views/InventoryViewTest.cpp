@@ -7,6 +7,7 @@
 #include "views/FatalModelTester.h"
 #include "views/TestScreenEnvironment.h"
 #include "views/inventory/InventoryMaterialEditorView.h"
+#include "views/shared/Labels.h"
 
 #include <QHeaderView>
 #include <QMenu>
@@ -90,8 +91,12 @@ protected:
         }
         for (QWidget* row : panel->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
             QStringList texts;
-            for (QLabel* label : row->findChildren<QLabel*>()) {
-                texts << label->text();
+            for (QWidget* text : row->findChildren<QWidget*>()) {
+                if (auto* label = qobject_cast<QLabel*>(text)) {
+                    texts << label->text();
+                } else if (auto* elided = qobject_cast<ElidedLabel*>(text)) {
+                    texts << elided->text();
+                }
             }
             if (!texts.isEmpty()) {
                 rows << texts.join(QStringLiteral(" | "));

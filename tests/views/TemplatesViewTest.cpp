@@ -11,6 +11,7 @@
 #include "views/FatalModelTester.h"
 #include "views/ModalDialogs.h"
 #include "views/TestScreenEnvironment.h"
+#include "views/shared/ShownText.h"
 #include "views/templates/DesignTemplateEditorView.h"
 #include "views/templates/TemplateLayersPanel.h"
 
@@ -156,7 +157,7 @@ TEST_F(TemplatesViewTest, TheStatusLineShowsALongNameShortened) {
     const QString name = QString(100'000, u'W');
     DesignTemplate* sign = addTemplate(name);
     show();
-    selectRows({name});
+    selectRows({shownText(name)});
     menuItem("Archive")->trigger();
     EXPECT_TRUE(sign->isArchived);
     EXPECT_EQ(statusLine(), "Archived " + QString(80, u'W') + "….");

@@ -8,6 +8,7 @@
 #include "views/ai/Panel.h"
 #include "views/cards/GrowingTextEdit.h"
 #include "views/cards/LongTextEdit.h"
+#include "views/shared/ShownText.h"
 #include "views/shared/StatusBadge.h"
 #include "views/shared/Typography.h"
 
@@ -283,7 +284,7 @@ void BuilderInputPanel::setProducts(const std::vector<Product*>& productsByName)
         const QString category = rawValue(product->category());
         const QString price = currencyString(product->suggestedRetailPrice);
         const QString description = product->productDescription;
-        menu->addAction(name, this, [this, name, category, price, description] {
+        menu->addAction(shownText(name), this, [this, name, category, price, description] {
             m_model.chooseProduct(name, category, price, description);
             sync();
             emit edited();
@@ -297,7 +298,7 @@ void BuilderInputPanel::setCustomers(const std::vector<Customer*>& customersByNa
     menu->clear();
     for (const Customer* customer : customersByName) {
         const QString type = rawValue(customer->customerType());
-        menu->addAction(customer->name, this, [this, type] {
+        menu->addAction(shownText(customer->name), this, [this, type] {
             m_model.chooseCustomer(type);
             sync();
             emit edited();

@@ -1,5 +1,7 @@
 #include "views/cards/WrappedText.h"
 
+#include "views/shared/ShownText.h"
+
 #include <QFontMetrics>
 #include <QPainter>
 #include <QTextLayout>
@@ -14,8 +16,7 @@ int drawWrappedText(QPainter* painter, const QRect& rect, const QString& text, c
                     const QColor& color, int maxLines) {
     const QFontMetrics metrics(font);
     // Line breaks in the text read as spaces: a card shows a summary.
-    // Only the start can show; a long text is not laid out whole.
-    QString flat = text.left(4000);
+    QString flat = shownText(text);
     flat.replace(u'\n', u' ').replace(u'\r', u' ').replace(u'\t', u' ');
     QTextLayout layout(flat, font);
     QTextOption option;

@@ -8,7 +8,9 @@
 #include "views/customers/OrderHistoryListModel.h"
 #include "views/shared/EmptyStateView.h"
 #include "views/shared/Labels.h"
+#include "views/shared/ShownText.h"
 #include "views/shared/Typography.h"
+#include "views/shared/WrappedLabel.h"
 
 #include <QCoreApplication>
 #include <QFrame>
@@ -48,25 +50,9 @@ QLabel* secondaryLabel(const QString& text, TextStyle style = TextStyle::body) {
     return label;
 }
 
-// A text that wraps at word breaks and may be narrowed further (cutting off a word too long for the
-// pane) rather than widen the pane past the actions.
-QLabel* wrappingLabel(QLabel* label) {
-    label->setWordWrap(true);
-    QSizePolicy policy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    policy.setHeightForWidth(true);
-    label->setSizePolicy(policy);
-    return label;
-}
-
-QLabel* selectableText() {
-    QLabel* text = wrappingLabel(plainLabel({}, TextStyle::body));
-    text->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    return text;
-}
-
 // An address, or a secondary "-" when there is none.
 void showAddress(QLabel* label, const QString& address) {
-    label->setText(orPlaceholder(address));
+    label->setText(orPlaceholder(shownText(address)));
     if (address.isEmpty()) {
         applySecondaryStyle(label);
     } else {
@@ -129,7 +115,7 @@ void CustomerDetailView::showCustomer(Customer* customer) {
         m_orders->setRecords({});
         return;
     }
-    m_name->setText(customer->name);
+    m_name->setText(shownText(customer->name));
     m_businessName->setText(customer->businessName);
     m_businessName->setVisible(!customer->businessName.isEmpty());
     m_email->setValue(orPlaceholder(customer->email));
@@ -142,7 +128,7 @@ void CustomerDetailView::showCustomer(Customer* customer) {
     showAddress(m_billing, customer->billingAddress);
     showAddress(m_shipping, customer->shippingAddress);
     m_notes->setVisible(!customer->notes.isEmpty());
-    m_notesText->setText(customer->notes);
+    m_notesText->setText(shownText(customer->notes));
     showOrders(*customer);
 }
 
@@ -167,7 +153,7 @@ QLayout* CustomerDetailView::header() {
     nameBlock->setSpacing(6);
     QFont titleFont = textStyleFont(TextStyle::title2);
     titleFont.setBold(true);
-    m_name = wrappingLabel(plainLabel({}, TextStyle::title2));
+    m_name = new WrappedLabel(TextStyle::title2);
     m_name->setFont(titleFont);
     nameBlock->addWidget(m_name);
     m_businessName = new ElidedLabel({}, TextStyle::body);
@@ -203,8 +189,8 @@ QLayout* CustomerDetailView::facts() {
 }
 
 QWidget* CustomerDetailView::addressSection() {
-    m_billing = selectableText();
-    m_shipping = selectableText();
+    m_billing = new WrappedLabel(TextStyle::body);
+    m_shipping = new WrappedLabel(TextStyle::body);
     auto* blocks = new QHBoxLayout;
     blocks->setSpacing(24);
     blocks->addWidget(addressBlock(tr("Billing Address"), m_billing), 1, Qt::AlignTop);
@@ -214,7 +200,7 @@ QWidget* CustomerDetailView::addressSection() {
 }
 
 QWidget* CustomerDetailView::notesSection() {
-    m_notesText = selectableText();
+    m_notesText = new WrappedLabel(TextStyle::body);
     auto* notes = new QVBoxLayout;
     notes->setSpacing(8);
     notes->addWidget(plainLabel(tr("Notes"), TextStyle::headline));

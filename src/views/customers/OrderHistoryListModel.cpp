@@ -5,6 +5,7 @@
 #include "models/Order.h"
 #include "views/BadgeDelegate.h"
 #include "views/Symbols.h"
+#include "views/shared/ShownText.h"
 #include "views/shared/Typography.h"
 
 #include <QAbstractItemView>
@@ -226,7 +227,7 @@ bool OrderHistoryRowDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* vi
             tip = index.data(OrderHistoryListModel::productsRole).toString();
         }
         if (!tip.isEmpty()) {
-            QToolTip::showText(event->globalPos(), tip, view);
+            QToolTip::showText(event->globalPos(), shownText(tip), view);
             return true;
         }
     }

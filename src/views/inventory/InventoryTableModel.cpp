@@ -3,6 +3,7 @@
 #include "core/Enumeration.h"
 #include "core/MoneyText.h"
 #include "models/InventoryMaterial.h"
+#include "views/shared/ShownText.h"
 #include "views/shared/Typography.h"
 
 namespace tallowmere {
@@ -70,11 +71,11 @@ QVariant InventoryTableModel::data(const QModelIndex& index, int role) const {
     }
     switch (Column(index.column())) {
     case material:
-        return row.name;
+        return shownText(row.name);
     case category:
         return rawValue(row.category());
     case color:
-        return textOrDash(row.color);
+        return shownText(textOrDash(row.color));
     case onHand:
         return numberText(row.quantityOnHand);
     case reserved:
@@ -84,7 +85,7 @@ QVariant InventoryTableModel::data(const QModelIndex& index, int role) const {
     case value:
         return currencyString(row.inventoryValue());
     case location:
-        return textOrDash(row.storageLocation);
+        return shownText(textOrDash(row.storageLocation));
     case stock:
         return lowStock ? tr("Low Stock") : tr("OK");
     case columns:

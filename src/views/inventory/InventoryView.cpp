@@ -1,6 +1,7 @@
 #include "views/inventory/InventoryView.h"
 
 #include "core/MoneyText.h"
+#include "core/SingleLineText.h"
 #include "models/InventoryMaterial.h"
 #include "services/InventoryActions.h"
 #include "store/ModelContext.h"
@@ -13,6 +14,7 @@
 #include "views/inventory/InventoryMaterialEditorView.h"
 #include "views/inventory/InventoryTableModel.h"
 #include "views/shared/EmptyStateView.h"
+#include "views/shared/Labels.h"
 #include "views/shared/MetricCard.h"
 #include "views/shared/PageLayout.h"
 #include "views/shared/StatusLine.h"
@@ -102,6 +104,8 @@ InventoryView::InventoryView(ScreenEnvironment& environment, QWidget* parent)
     m_table->setWordWrap(false);
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_table->horizontalHeader()->setSectionResizeMode(InventoryTableModel::material, QHeaderView::Stretch);
+    // A column sized to its texts stops at about 32 characters: a longer text is cut off there.
+    m_table->horizontalHeader()->setMaximumSectionSize(32 * m_table->fontMetrics().averageCharWidth());
     m_table->setMinimumHeight(360);
     connect(m_table->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &InventoryView::takeSelectionFromTable);
@@ -212,7 +216,7 @@ void InventoryView::refreshWatchlist() {
 
         auto* lines = new QVBoxLayout;
         lines->setSpacing(3);
-        QLabel* name = plainLabel(material.name, TextStyle::callout);
+        auto* name = new ElidedLabel(material.name, TextStyle::callout);
         QFont medium = name->font();
         medium.setWeight(QFont::Medium);
         name->setFont(medium);
@@ -224,8 +228,8 @@ void InventoryView::refreshWatchlist() {
         lines->addWidget(levels);
         rowLayout->addLayout(lines, 1);
 
-        rowLayout->addWidget(plainLabel(material.supplier.isEmpty() ? tr("No supplier") : material.supplier,
-                                        TextStyle::callout));
+        rowLayout->addWidget(new ElidedLabel(
+            material.supplier.isEmpty() ? tr("No supplier") : material.supplier, TextStyle::callout));
         QLabel* buy = plainLabel(tr("Buy ") + numberText(material.reorderQuantity), TextStyle::callout);
         buy->setFont(medium);
         rowLayout->addWidget(buy);
@@ -280,7 +284,7 @@ void InventoryView::confirmDelete(InventoryMaterial* material) {
     const QUuid id = material->id;
     confirmDestructive(this,
                        {tr("Delete this material?"),
-                        material->name + tr(" will be permanently removed from inventory."),
+                        titleInMessage(material->name) + tr(" will be permanently removed from inventory."),
                         tr("Delete Material")},
                        [this, id] {
                            if (InventoryMaterial* doomed = m_context.find<InventoryMaterial>(id)) {

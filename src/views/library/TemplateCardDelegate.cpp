@@ -7,6 +7,7 @@
 #include "views/BadgeDelegate.h"
 #include "views/Symbols.h"
 #include "views/library/TemplateMasterListModel.h"
+#include "views/shared/ShownText.h"
 #include "views/shared/Typography.h"
 
 #include <QAbstractItemView>
@@ -72,7 +73,7 @@ void drawInfoRow(QPainter* painter, const QRect& rect, const QString& label, con
     painter->setPen(valueColor);
     const int valueWidth = rect.width() - labelWidth - 8;
     painter->drawText(rect, Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine,
-                      QFontMetrics(font).elidedText(value, Qt::ElideRight, valueWidth));
+                      QFontMetrics(font).elidedText(shownText(value), Qt::ElideRight, valueWidth));
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "views/Symbols.h"
 #include "views/library/LibraryCard.h"
 #include "views/shared/Labels.h"
+#include "views/shared/ShownText.h"
 #include "views/shared/Typography.h"
 
 #include <QApplication>
@@ -33,7 +34,7 @@ QVBoxLayout* tabColumn(QWidget* tab, int spacing) {
 }
 
 QLabel* wrapped(const QString& text, TextStyle style = TextStyle::body) {
-    QLabel* label = plainLabel(text, style);
+    QLabel* label = plainLabel(shownText(text), style);
     label->setWordWrap(true);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     return label;

@@ -9,6 +9,7 @@
 #include "views/library/LibraryCard.h"
 #include "views/library/TemplateDetailTabs.h"
 #include "views/library/TemplatePricingTab.h"
+#include "views/shared/ShownText.h"
 #include "views/shared/Typography.h"
 
 #include <QGridLayout>
@@ -125,7 +126,7 @@ void TemplateDetailView::resetFor(const CraftTemplate* detailed) {
 void TemplateDetailView::showHeader() {
     if (!m_master)
         return;
-    m_title->setText(m_master->displayNumber() + u' ' + m_master->title);
+    m_title->setText(m_master->displayNumber() + u' ' + shownText(m_master->title));
     m_categoryLine->setText(TemplateDetailTexts::categoryLine(*m_master));
     const bool favorite = m_master->isFavorite;
     m_favorite->setText(favorite ? tr("Favorited") : tr("Favorite"));

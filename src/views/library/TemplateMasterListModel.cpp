@@ -1,6 +1,7 @@
 #include "views/library/TemplateMasterListModel.h"
 
 #include "viewmodels/library/TemplateLibraryState.h"
+#include "views/shared/ShownText.h"
 
 namespace tallowmere {
 
@@ -38,9 +39,9 @@ QVariant TemplateMasterListModel::data(const QModelIndex& index, int role) const
     switch (role) {
     case Qt::DisplayRole:
     case Qt::AccessibleTextRole:
-        return master.displayNumber() + u' ' + master.title;
+        return master.displayNumber() + u' ' + shownText(master.title);
     case Qt::ToolTipRole:
-        return master.title;
+        return shownText(master.title);
     case shownRole:
         return master.id == m_shownID;
     default:

@@ -4,6 +4,7 @@
 #include "core/MoneyText.h"
 #include "models/Customer.h"
 #include "models/Order.h"
+#include "views/shared/ShownText.h"
 
 namespace tallowmere {
 
@@ -17,11 +18,11 @@ QVariant OrderCardListModel::data(const QModelIndex& index, int role) const {
     }
     switch (role) {
     case Qt::DisplayRole:
-        return order->orderNumber;
+        return shownText(order->orderNumber);
     case customerRole:
-        return order->customer ? order->customer->name : tr("No customer");
+        return order->customer ? shownText(order->customer->name) : tr("No customer");
     case productsRole:
-        return order->productSummary();
+        return shownText(order->productSummary());
     case dueRole:
         return abbreviatedDate(m_calendar.date(order->dueDate));
     case totalRole:

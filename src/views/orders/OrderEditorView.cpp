@@ -10,6 +10,7 @@
 #include "views/cards/LongTextEdit.h"
 #include "views/orders/OrderLineItemEditorRow.h"
 #include "views/shared/Labels.h"
+#include "views/shared/ShownText.h"
 #include "views/shared/Typography.h"
 
 #include <QComboBox>
@@ -59,7 +60,7 @@ QWidget* OrderEditorView::orderSection() {
     } else {
         m_customer = new BoundedPicker;
         for (const Customer* customer : customers) {
-            m_customer->addItem(customer->name, customer->id);
+            m_customer->addItem(shownText(customer->name), customer->id);
         }
         m_customer->setCurrentIndex(state.selectedCustomerID ? m_customer->findData(*state.selectedCustomerID)
                                                              : -1);

@@ -7,6 +7,7 @@
 #include "views/EditorFields.h"
 #include "views/cards/LongTextEdit.h"
 #include "views/shared/Labels.h"
+#include "views/shared/ShownText.h"
 #include "views/shared/Typography.h"
 
 #include <QComboBox>
@@ -30,7 +31,7 @@ OrderLineItemEditorRow::OrderLineItemEditorRow(OrderEditorModel& editor, const Q
     for (Product* product : m_products) {
         if (product->isActive) {
             m_offered.push_back(product);
-            m_product->addItem(product->name);
+            m_product->addItem(shownText(product->name));
         }
     }
 

@@ -6,6 +6,7 @@
 #include "models/Customer.h"
 #include "models/Order.h"
 #include "views/orders/OrderBadgeColors.h"
+#include "views/shared/ShownText.h"
 
 namespace tallowmere {
 
@@ -70,11 +71,11 @@ QVariant OrderTableModel::data(const QModelIndex& index, int role) const {
     }
     switch (column) {
     case order:
-        return row.orderNumber;
+        return shownText(row.orderNumber);
     case customer:
-        return row.customer ? row.customer->name : tr("No customer");
+        return row.customer ? shownText(row.customer->name) : tr("No customer");
     case products:
-        return row.productSummary();
+        return shownText(row.productSummary());
     case due:
         return abbreviatedDate(m_calendar.date(row.dueDate));
     case status:

@@ -14,7 +14,9 @@
 #include "views/shared/EmptyStateView.h"
 #include "views/shared/Labels.h"
 #include "views/shared/PageLayout.h"
+#include "views/shared/ShownText.h"
 #include "views/shared/Typography.h"
+#include "views/shared/WrappedLabel.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -198,7 +200,8 @@ QWidget* ProductsView::makeDetail(const Product& product) {
     auto* header = new QHBoxLayout;
     auto* titles = new QVBoxLayout;
     titles->setSpacing(6);
-    QLabel* name = plainLabel(product.name, TextStyle::title2);
+    auto* name = new WrappedLabel(TextStyle::title2);
+    name->setText(shownText(product.name));
     QFont bold = name->font();
     bold.setBold(true);
     name->setFont(bold);
@@ -226,8 +229,8 @@ QWidget* ProductsView::makeDetail(const Product& product) {
     layout->addLayout(header);
 
     if (!product.productDescription.isEmpty()) {
-        QLabel* description = plainLabel(product.productDescription, TextStyle::body);
-        description->setWordWrap(true);
+        auto* description = new WrappedLabel(TextStyle::body);
+        description->setText(shownText(product.productDescription));
         layout->addWidget(description);
     }
 

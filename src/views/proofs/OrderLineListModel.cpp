@@ -2,6 +2,7 @@
 
 #include "core/MoneyText.h"
 #include "models/Order.h"
+#include "views/shared/ShownText.h"
 #include "views/shared/Typography.h"
 #include "views/shared/WrappedLines.h"
 
@@ -39,16 +40,17 @@ QVariant OrderLineListModel::data(const QModelIndex& index, int role) const {
     }
     switch (role) {
     case Qt::DisplayRole:
-        return plainNumberText(line->quantity) + QStringLiteral("x ") + line->productNameSnapshot;
+        return plainNumberText(line->quantity) + QStringLiteral("x ") + shownText(line->productNameSnapshot);
     case Qt::AccessibleTextRole:
         return QStringList{data(index, Qt::DisplayRole).toString(),
                            data(index, personalizationRole).toString(),
                            data(index, materialNotesRole).toString()}
             .join(QStringLiteral(", "));
     case personalizationRole:
-        return line->personalization.isEmpty() ? tr("No personalization entered.") : line->personalization;
+        return line->personalization.isEmpty() ? tr("No personalization entered.")
+                                               : shownText(line->personalization);
     case materialNotesRole:
-        return line->materialNotes.isEmpty() ? tr("No material notes.") : line->materialNotes;
+        return line->materialNotes.isEmpty() ? tr("No material notes.") : shownText(line->materialNotes);
     default:
         return {};
     }

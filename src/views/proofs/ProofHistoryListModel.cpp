@@ -5,6 +5,7 @@
 #include "models/ProofRecord.h"
 #include "views/BadgeDelegate.h"
 #include "views/orders/OrderBadgeColors.h"
+#include "views/shared/ShownText.h"
 #include "views/shared/Typography.h"
 
 #include <QAbstractItemView>
@@ -45,7 +46,7 @@ QVariant ProofHistoryListModel::data(const QModelIndex& index, int role) const {
     }
     switch (role) {
     case Qt::DisplayRole:
-        return proof->displayRevision() + QStringLiteral(" - ") + proof->proofTitle;
+        return proof->displayRevision() + QStringLiteral(" - ") + shownText(proof->proofTitle);
     case Qt::AccessibleTextRole:
         return QStringList{data(index, Qt::DisplayRole).toString(), data(index, generatedRole).toString(),
                            data(index, statusRole).toString()}

@@ -2,6 +2,7 @@
 
 #include "views/shared/Labels.h"
 #include "views/shared/PageLayout.h"
+#include "views/shared/ShownText.h"
 #include "views/shared/Typography.h"
 
 #include <QHBoxLayout>
@@ -101,9 +102,12 @@ int PanelRowDelegate::rowWidth(const QStyleOptionViewItem& option) {
 }
 
 bool PanelRowDelegate::showCutText(QHelpEvent* event, QAbstractItemView* view, const QRect& rect,
-                                   const QString& text, const QFont& font) {
-    if (event->type() != QEvent::ToolTip || !rect.contains(event->pos()) ||
-        QFontMetricsF(font).horizontalAdvance(text) <= rect.width()) {
+                                   const QString& whole, const QFont& font) {
+    if (event->type() != QEvent::ToolTip || !rect.contains(event->pos())) {
+        return false;
+    }
+    const QString text = shownText(whole);
+    if (QFontMetricsF(font).horizontalAdvance(text) <= rect.width()) {
         return false;
     }
     QToolTip::showText(event->globalPos(), text, view->viewport(), rect);

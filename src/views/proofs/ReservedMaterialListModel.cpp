@@ -2,6 +2,7 @@
 
 #include "core/MoneyText.h"
 #include "models/Order.h"
+#include "views/shared/ShownText.h"
 #include "views/shared/Typography.h"
 
 #include <QPainter>
@@ -38,7 +39,7 @@ QVariant ReservedMaterialListModel::data(const QModelIndex& index, int role) con
     }
     switch (role) {
     case Qt::DisplayRole:
-        return reservation->materialNameSnapshot;
+        return shownText(reservation->materialNameSnapshot);
     case Qt::AccessibleTextRole:
         return reservation->materialNameSnapshot + QStringLiteral(": ") + numberText(reservation->quantity);
     case quantityRole:

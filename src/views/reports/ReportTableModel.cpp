@@ -1,4 +1,5 @@
 #include "views/reports/ReportTableModel.h"
+#include "views/shared/ShownText.h"
 
 namespace tallowmere {
 
@@ -43,11 +44,11 @@ QVariant ReportTableModel::data(const QModelIndex& index, int role) const {
     case Qt::AccessibleTextRole:
         switch (Column(index.column())) {
         case label:
-            return row.label;
+            return shownText(row.label);
         case value:
-            return row.value;
+            return shownText(row.value);
         case detail:
-            return row.detail;
+            return shownText(row.detail);
         case columnCount_:
             break;
         }

@@ -10,7 +10,7 @@
 namespace tallowmere {
 
 // A one-line text that shrinks to no less than 75 percent of its font size to fit its width,
-// then is cut off with an ellipsis.
+// then is cut off with an ellipsis. It holds the text as shown (shownText).
 class FittingLabel : public QWidget {
     Q_OBJECT
 public:
@@ -30,7 +30,8 @@ private:
 };
 
 // A one-line plain text that takes the width it is given: cut off with an ellipsis when it does not
-// fit, with the whole text in its tooltip. It never widens its pane.
+// fit, with the whole text in its tooltip. It never widens its pane. It holds the text as shown
+// (shownText), which a text far longer than any real one is not whole.
 class ElidedLabel : public QWidget {
     Q_OBJECT
 public:
@@ -49,8 +50,10 @@ private:
     Qt::Alignment m_alignment = Qt::AlignLeft | Qt::AlignVCenter;
 };
 
-// A secondary label on the leading side and its value on the trailing side of one row; a value too
-// long for the row is cut off with an ellipsis.
+// A secondary label on the leading side and its value on the trailing side of one row. Both are shown
+// whole when they fit; else the one that fits in half the row stays whole and the other is cut off with
+// an ellipsis (each takes half when neither fits), so a long name never widens its pane or hides its
+// figure.
 class InfoRow : public QWidget {
     Q_OBJECT
 public:
@@ -58,9 +61,16 @@ public:
     QString label() const;
     QString value() const;
     void setValue(const QString& value);
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
-    QLabel* m_label;
+    void placeTexts();
+
+    ElidedLabel* m_label;
     ElidedLabel* m_value;
 };
 

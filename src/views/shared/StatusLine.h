@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QLabel>
+#include "views/shared/WrappedLabel.h"
+
 #include <QMetaObject>
 #include <QString>
 
@@ -9,7 +10,7 @@ namespace tallowmere {
 // The outcome of a screen's last action: one plain secondary line under the content, hidden while it
 // is empty, replaced by the next outcome. It wraps within the width the page gives it, between words
 // where it can and within a long word (a path) where it must, so it never widens the page.
-class StatusLine : public QLabel {
+class StatusLine : public WrappedLabel {
     Q_OBJECT
 public:
     explicit StatusLine(QWidget* parent = nullptr);
@@ -23,14 +24,6 @@ public:
         showMessage(message);
         m_withdrawal = connect(source, changed, this, [this] { showMessage(QString()); });
     }
-
-    QSize sizeHint() const override;
-    QSize minimumSizeHint() const override;
-    bool hasHeightForWidth() const override { return true; }
-    int heightForWidth(int width) const override;
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
 
 private:
     QMetaObject::Connection m_withdrawal;

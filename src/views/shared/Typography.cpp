@@ -1,5 +1,7 @@
 #include "views/shared/Typography.h"
 
+#include "views/shared/ShownText.h"
+
 #include <QApplication>
 #include <QFontMetrics>
 #include <QPalette>
@@ -87,7 +89,8 @@ QLabel* plainLabel(const QString& text, TextStyle style, QWidget* parent) {
     return label;
 }
 
-QString textInTwoLines(const QString& text, const QFont& font, int width) {
+QString textInTwoLines(const QString& whole, const QFont& font, int width) {
+    const QString text = shownText(whole);
     QTextLayout layout(text, font);
     layout.beginLayout();
     QTextLine first = layout.createLine();

@@ -1,5 +1,7 @@
 #include "views/shared/WrappedLines.h"
 
+#include "views/shared/ShownText.h"
+
 #include <QStyle>
 #include <QTextOption>
 
@@ -9,8 +11,9 @@
 namespace tallowmere {
 
 WrappedLines::WrappedLines(const QString& text, const QFont& font, int width, Qt::LayoutDirection direction) {
-    QString lines = text;
-    lines.replace(u'\n', QChar::LineSeparator);
+    QString lines = shownText(text);
+    lines.replace(QStringLiteral("\r\n"), QString(QChar::LineSeparator));
+    lines.replace(u'\r', QChar::LineSeparator).replace(u'\n', QChar::LineSeparator);
     m_layout.setText(lines);
     m_layout.setFont(font);
     QTextOption option;

@@ -1,6 +1,7 @@
 #include "views/suppliers/SupplierListModel.h"
 
 #include "core/MoneyText.h"
+#include "views/shared/ShownText.h"
 #include "views/shared/Typography.h"
 
 #include <QApplication>
@@ -39,7 +40,7 @@ QVariant SupplierListModel::data(const QModelIndex& index, int role) const {
     switch (role) {
     case Qt::DisplayRole:
     case Qt::ToolTipRole:
-        return row.name;
+        return shownText(row.name);
     case Qt::AccessibleTextRole:
         return tr("%1, %2 materials, inventory value %3")
             .arg(row.name, plainNumberText(row.count), currencyString(row.value));

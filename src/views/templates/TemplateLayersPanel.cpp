@@ -5,6 +5,7 @@
 #include "views/Symbols.h"
 #include "views/shared/Labels.h"
 #include "views/shared/PageLayout.h"
+#include "views/shared/ShownText.h"
 #include "views/shared/Typography.h"
 
 #include <QFontDatabase>
@@ -29,7 +30,7 @@ QWidget* layerRow(const DesignElementDTO& element) {
     auto* name = new ElidedLabel(element.name, TextStyle::callout);
     layout->addWidget(name, 1);
     layout->addWidget(plainLabel(kindText(element.kind), TextStyle::callout));
-    QLabel* color = plainLabel(element.fillColorHex, TextStyle::caption);
+    auto* color = new ElidedLabel(element.fillColorHex, TextStyle::caption);
     QFont mono = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     mono.setPointSizeF(color->font().pointSizeF());
     color->setFont(mono);

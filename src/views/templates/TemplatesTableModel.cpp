@@ -6,6 +6,7 @@
 #include "models/DesignTemplate.h"
 #include "viewmodels/templates/TemplatesScreenModel.h"
 #include "views/Symbols.h"
+#include "views/shared/ShownText.h"
 #include "views/shared/Typography.h"
 
 namespace tallowmere {
@@ -13,6 +14,9 @@ namespace tallowmere {
 void TemplatesTableModel::setTemplates(std::vector<DesignTemplate*> templates) {
     beginResetModel();
     m_templates = std::move(templates);
+    m_layerCounts.clear();
+    for (const DesignTemplate* designTemplate : m_templates)
+        m_layerCounts.push_back(designTemplate->designElements().size());
     endResetModel();
 }
 
@@ -52,15 +56,15 @@ QVariant TemplatesTableModel::data(const QModelIndex& index, int role) const {
         return {};
     switch (Column(index.column())) {
     case name:
-        return row.name;
+        return shownText(row.name);
     case category:
         return rawValue(row.category());
     case size:
         return templateSizeText(row);
     case layers:
-        return plainNumberText(row.designElements().size());
+        return plainNumberText(m_layerCounts[std::size_t(index.row())]);
     case tags:
-        return templateTagsText(row);
+        return shownText(templateTagsText(row));
     case updated:
         return abbreviatedDate(row.updatedAt.toLocalTime().date());
     case status:

@@ -29,6 +29,8 @@ public:
 
 private:
     std::vector<DesignTemplate*> m_templates;
+    // Read once per template: reading a design's elements reads its whole stored text.
+    std::vector<std::size_t> m_layerCounts;
 };
 
 } // namespace tallowmere

@@ -1,5 +1,6 @@
 #include "views/templates/TemplatesView.h"
 
+#include "core/SingleLineText.h"
 #include "models/DesignTemplate.h"
 #include "services/DesignExportService.h"
 #include "services/TemplateActions.h"
@@ -48,6 +49,8 @@ TemplatesView::TemplatesView(ScreenEnvironment& environment, QWidget* parent)
     m_table->setWordWrap(false);
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_table->horizontalHeader()->setSectionResizeMode(TemplatesTableModel::name, QHeaderView::Stretch);
+    // A column sized to its texts stops at about 32 characters: a longer text is cut off there.
+    m_table->horizontalHeader()->setMaximumSectionSize(32 * m_table->fontMetrics().averageCharWidth());
     m_table->setMinimumHeight(380);
     connect(m_table->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &TemplatesView::takeSelectionFromTable);
@@ -216,7 +219,8 @@ void TemplatesView::confirmDelete() {
         return;
     const QUuid id = selected->id;
     confirmDestructive(this,
-                       {tr("Delete this template?"), selected->name + tr(" will be permanently removed."),
+                       {tr("Delete this template?"),
+                        titleInMessage(selected->name) + tr(" will be permanently removed."),
                         tr("Delete Template")},
                        [this, id] {
                            if (DesignTemplate* doomed = m_context.find<DesignTemplate>(id))

@@ -7,6 +7,7 @@
 #include "views/TestScreenEnvironment.h"
 #include "views/orders/OrderLineItemEditorRow.h"
 #include "views/shared/Labels.h"
+#include "views/shared/ShownText.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -114,9 +115,10 @@ TEST_F(OrderEditorViewTest, AVeryLongNameNeverWidensTheFormPastTheSheet) {
     Product* longProduct = addProduct(context, QString(5000, u'P'), true, {"10", "1", "1", "1", "1"});
     open(nullptr, {longCustomer, ann}, {longProduct, sign});
     auto* customer = qobject_cast<QComboBox*>(formField(sheet.get(), "Customer"));
-    EXPECT_EQ(customer->currentText(), QString(5000, u'A'));
+    // The pickers show the names as every place does, cut far beyond any real length.
+    EXPECT_EQ(customer->currentText(), shownText(QString(5000, u'A')));
     OrderLineItemEditorRow* line = rows()[0];
-    EXPECT_EQ(named<QComboBox>(line, "Product")->currentText(), QString(5000, u'P'));
+    EXPECT_EQ(named<QComboBox>(line, "Product")->currentText(), shownText(QString(5000, u'P')));
 
     EXPECT_LE(sheet->width(), sheet->screen()->availableGeometry().width());
     QScrollArea* scroll = sheet->findChild<QScrollArea*>();

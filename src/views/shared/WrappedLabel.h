@@ -1,0 +1,27 @@
+#pragma once
+
+#include "views/shared/Typography.h"
+
+#include <QLabel>
+
+namespace tallowmere {
+
+// A plain text that wraps within the width its place gives it: between words where it can, inside a
+// word too long for a line (a path) where it must, and at each line break. Its own width never asks
+// for more, so it never widens its page. A text far longer than any real one is shown cut with "…"
+// (shownText), so it lays out no more than it shows.
+class WrappedLabel : public QLabel {
+    Q_OBJECT
+public:
+    explicit WrappedLabel(TextStyle style, QWidget* parent = nullptr);
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+} // namespace tallowmere
