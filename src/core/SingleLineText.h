@@ -13,4 +13,9 @@ QString singleLineText(const QString& text);
 // A title as a message repeats it: on one line, and cut after 80 user-perceived characters with "…".
 QString titleInMessage(const QString& title);
 
+// A file name as a message repeats it: as a title, but a name too long is cut before its extension (a
+// last dot and up to 16 letters or digits after it), which stays after the "…": the owner still sees
+// what kind of file was written.
+QString fileNameInMessage(const QString& fileName);
+
 } // namespace tallowmere

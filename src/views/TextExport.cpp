@@ -37,7 +37,7 @@ ExportResult exportFile(QWidget* parent, SaveDialog& saveDialog, const QString& 
 std::optional<QString> exportStatusMessage(const ExportResult& result) {
     switch (result.outcome) {
     case ExportOutcome::saved:
-        return QStringLiteral("Exported ") + titleInMessage(QFileInfo(result.path).fileName()) + u'.';
+        return QStringLiteral("Exported ") + fileNameInMessage(QFileInfo(result.path).fileName()) + u'.';
     case ExportOutcome::failed:
         return QStringLiteral("Export failed: ") + result.failure;
     case ExportOutcome::cancelled:

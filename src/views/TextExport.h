@@ -20,8 +20,8 @@ struct ExportResult {
     QString failure; // what went wrong, naming the path and the reason
 };
 
-// What a status line says after an export: "Exported <file name>." (the name shortened as a title in a
-// message is) or "Export failed: <reason>"; nothing after a cancel.
+// What a status line says after an export: "Exported <file name>." (a long name shortened before its
+// extension) or "Export failed: <reason>"; nothing after a cancel.
 std::optional<QString> exportStatusMessage(const ExportResult& result);
 
 // Lets the owner choose where to save a text document and writes it there. A cancel stays

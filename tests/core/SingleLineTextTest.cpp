@@ -45,4 +45,29 @@ TEST(SingleLineText, WritesEveryDirectionalEmbeddingOverrideAndIsolateAsASpace) 
     EXPECT_EQ(singleLineText(kept), kept);
 }
 
+// A long file name is cut before its extension, which stays, so the message still says what kind of
+// file was written; a name without an extension, or with a tail that is no extension, is cut as a title.
+TEST(FileNameInMessage, KeepsTheExtensionOfALongName) {
+    const Case cases[] = {
+        {"a short name", "sign.svg", "sign.svg"},
+        {"exactly 80", QString(76, u'a') + ".svg", QString(76, u'a') + ".svg"},
+        {"81 is cut before the extension", QString(77, u'a') + ".svg", QString(76, u'a') + "….svg"},
+        {"an already shortened title", "Long-title-" + QString(200, u'x') + "….json",
+         "Long-title-" + QString(64, u'x') + "….json"},
+        {"only the last extension stays", QString(100, u'a') + ".tar.gz", QString(77, u'a') + "….gz"},
+        {"a cluster at the cut stays whole", QString(75, u'a') + "e" + accents + "xyz.svg",
+         QString(75, u'a') + "e" + accents + "….svg"},
+        {"no extension", QString(100, u'a'), QString(80, u'a') + u'…'},
+        {"a tail of 17 characters is no extension", QString(70, u'a') + "." + QString(17, u'b'),
+         QString(70, u'a') + "." + QString(9, u'b') + u'…'},
+        {"a tail with a space is no extension", QString(70, u'a') + ". and more words here",
+         QString(70, u'a') + ". and more" + u'…'},
+        {"a line break in the name", "Porch\nsign" + QString(100, u'a') + ".png",
+         "Porch sign" + QString(66, u'a') + "….png"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(fileNameInMessage(c.title), c.shown) << c.name;
+    }
+}
+
 } // namespace

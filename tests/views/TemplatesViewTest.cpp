@@ -163,8 +163,8 @@ TEST_F(TemplatesViewTest, TheStatusLineShowsALongNameShortened) {
     EXPECT_EQ(statusLine(), "Archived " + QString(80, u'W') + "….");
 }
 
-// An export's file name is repeated by its start only, and no status line widens the page, however long
-// its words: the header's buttons stay in the window.
+// An export's long file name is repeated by its start and its extension, and no status line widens the
+// page, however long its words: the header's buttons stay in the window.
 TEST_F(TemplatesViewTest, AnExportWithALongFileNameKeepsThePageHeaderInView) {
     addTemplate("Sign");
     show();
@@ -178,7 +178,7 @@ TEST_F(TemplatesViewTest, AnExportWithALongFileNameKeepsThePageHeaderInView) {
         QString path;
         QString status;
     } exports[] = {
-        {QDir(m_environment.folder()).filePath(name), "Exported " + QString(80, u'n') + "…."},
+        {QDir(m_environment.folder()).filePath(name), "Exported " + QString(76, u'n') + "….svg."},
         {QDir(m_environment.folder()).filePath("notes.txt/" + name), ""},
     };
     for (const auto& [path, expected] : exports) {

@@ -152,7 +152,7 @@ void StudioToolsScreenModel::actionFinished(const StudioToolsActions::Outcome& o
 
 void StudioToolsScreenModel::backupSaved(const QString& path) {
     m_statusMessage =
-        QStringLiteral("Exported backup to ") + titleInMessage(QFileInfo(path).fileName()) + u'.';
+        QStringLiteral("Exported backup to ") + fileNameInMessage(QFileInfo(path).fileName()) + u'.';
 }
 
 void StudioToolsScreenModel::backupFailed(const QString& reason) {
