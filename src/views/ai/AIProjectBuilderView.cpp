@@ -17,11 +17,11 @@
 #include "views/ai/BuilderInputPanel.h"
 #include "views/shared/PageLayout.h"
 #include "views/shared/StatusBadge.h"
+#include "views/shared/StatusLine.h"
 #include "views/shared/Typography.h"
 
 #include <QFileInfo>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSplitter>
@@ -116,11 +116,8 @@ QWidget* AIProjectBuilderView::makeHeaderControls() {
     m_saveIdea->setObjectName(QStringLiteral("saveIdea"));
     connect(m_saveIdea, &QPushButton::clicked, this, &AIProjectBuilderView::saveIdea);
 
-    m_headerResult = plainLabel(QString(), TextStyle::callout);
+    m_headerResult = new StatusLine;
     m_headerResult->setObjectName(QStringLiteral("headerActionStatus"));
-    m_headerResult->setWordWrap(true);
-    applySecondaryStyle(m_headerResult);
-    m_headerResult->hide();
 
     auto* controls = new QWidget;
     auto* layout = new QHBoxLayout(controls);

@@ -5,7 +5,6 @@
 
 #include <QWidget>
 
-class QLabel;
 class QPushButton;
 class QScrollArea;
 
@@ -14,6 +13,7 @@ namespace tallowmere {
 class BuilderInputPanel;
 class ModelContext;
 class StatusBadge;
+class StatusLine;
 struct ScreenEnvironment;
 
 // The AI project builder: paste a project and build it locally, or answer questions and build an
@@ -53,7 +53,7 @@ private:
     StatusBadge* m_configuration;
     QPushButton* m_build;
     QPushButton* m_saveIdea;
-    QLabel* m_headerResult;
+    StatusLine* m_headerResult;
     ResultPlace m_resultPlace = ResultPlace::statusLine;
     BuilderInputPanel* m_input;
     BuilderOutputPanel* m_output;

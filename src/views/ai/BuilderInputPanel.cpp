@@ -10,6 +10,7 @@
 #include "views/cards/LongTextEdit.h"
 #include "views/shared/ShownText.h"
 #include "views/shared/StatusBadge.h"
+#include "views/shared/StatusLine.h"
 #include "views/shared/Typography.h"
 
 #include <QComboBox>
@@ -70,10 +71,8 @@ BuilderInputPanel::BuilderInputPanel(AIProjectBuilderModel& model, QWidget* pare
     actions->addStretch(1);
     layout->addLayout(actions);
 
-    m_status = plainLabel(QString(), TextStyle::callout);
+    m_status = new StatusLine;
     m_status->setObjectName(QStringLiteral("builderStatus"));
-    m_status->setWordWrap(true);
-    applySecondaryStyle(m_status);
     layout->addWidget(m_status);
     layout->addStretch(1);
 }
@@ -327,8 +326,7 @@ void BuilderInputPanel::sync() {
     m_buildBadge->setBadge(built ? tr("Built") : tr("Ready"),
                            built ? namedColor(NamedColor::green) : secondaryTextColor());
     m_build->setEnabled(m_model.canBuild());
-    m_status->setText(m_model.saveMessage);
-    m_status->setVisible(!m_model.saveMessage.isEmpty());
+    m_status->showMessage(m_model.saveMessage);
 }
 
 } // namespace tallowmere

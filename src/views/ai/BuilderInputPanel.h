@@ -5,7 +5,6 @@
 #include <vector>
 
 class QComboBox;
-class QLabel;
 class QLineEdit;
 class QPushButton;
 class QToolButton;
@@ -17,6 +16,7 @@ class Customer;
 class LongTextEdit;
 class Product;
 class StatusBadge;
+class StatusLine;
 
 // The builder's input column: the paste panel, the optional structured answers with the five prompt
 // options and the product and customer menus, the two prompt actions and the status line. Typing
@@ -64,7 +64,7 @@ private:
     QPushButton* m_build;
     QToolButton* m_products;
     QToolButton* m_customers;
-    QLabel* m_status;
+    StatusLine* m_status;
 };
 
 } // namespace tallowmere

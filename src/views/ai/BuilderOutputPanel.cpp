@@ -10,6 +10,7 @@
 #include "views/cards/LongTextEdit.h"
 #include "views/shared/EmptyStateView.h"
 #include "views/shared/StatusBadge.h"
+#include "views/shared/StatusLine.h"
 #include "views/shared/Typography.h"
 
 #include <QFontDatabase>
@@ -175,11 +176,8 @@ QWidget* BuilderOutputPanel::makeBuiltPanel() {
     m_tabContent->addWidget(layerPage);
     layout->addWidget(m_tabContent);
     layout->addWidget(makeActions());
-    m_actionResult = plainLabel(QString(), TextStyle::callout);
+    m_actionResult = new StatusLine;
     m_actionResult->setObjectName(QStringLiteral("buildActionStatus"));
-    m_actionResult->setWordWrap(true);
-    m_actionResult->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    applySecondaryStyle(m_actionResult);
     layout->addWidget(m_actionResult);
     return panel;
 }

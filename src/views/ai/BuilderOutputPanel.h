@@ -17,6 +17,7 @@ class ConceptListModel;
 class LayerCardModel;
 class LongTextEdit;
 class StatusBadge;
+class StatusLine;
 
 // The builder's output column: the prompt workspace, or once a build exists the built project with its
 // five output tabs and six output actions; below either, the open questions and the concept seeds.
@@ -69,7 +70,7 @@ private:
     QGridLayout* m_actionGrid;
     std::vector<QPushButton*> m_actions;
     int m_actionColumns = 0;
-    QLabel* m_actionResult;
+    StatusLine* m_actionResult;
     bool m_actionResultShown = false;
     QWidget* m_questions;
     QListWidget* m_questionList;

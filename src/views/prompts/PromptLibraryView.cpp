@@ -11,6 +11,7 @@
 #include "views/prompts/PromptCardDelegate.h"
 #include "views/prompts/PromptCardModels.h"
 #include "views/shared/PageLayout.h"
+#include "views/shared/StatusLine.h"
 #include "views/shared/Typography.h"
 
 #include <QHBoxLayout>
@@ -75,12 +76,9 @@ QWidget* PromptLibraryView::makeHeaderControls() {
     connect(addStarters, &QPushButton::clicked, this,
             [this] { showStatus(PromptActions::addStarters(m_context, m_environment.clock)); });
 
-    m_status = plainLabel(QString(), TextStyle::callout);
+    m_status = new StatusLine;
     m_status->setObjectName(QStringLiteral("promptStatus"));
-    applySecondaryStyle(m_status);
-    m_status->setWordWrap(true);
     m_status->setMaximumWidth(280);
-    m_status->hide();
 
     auto* controls = new QWidget;
     auto* layout = new QHBoxLayout(controls);
@@ -171,8 +169,7 @@ void PromptLibraryView::copy(const QString& text) {
 }
 
 void PromptLibraryView::showStatus(const QString& message) {
-    m_status->setText(message);
-    m_status->setVisible(!message.isEmpty());
+    m_status->showMessage(message);
 }
 
 void PromptLibraryView::savedCardAction(const QModelIndex& index, int action) {

@@ -4,7 +4,6 @@
 
 #include <QWidget>
 
-class QLabel;
 class QLineEdit;
 
 namespace tallowmere {
@@ -14,6 +13,7 @@ class ModelContext;
 class PromptCardDelegate;
 class SavedPromptListModel;
 class StarterPromptListModel;
+class StatusLine;
 struct ScreenEnvironment;
 
 // The prompt library: the owner's saved prompt templates as cards to edit, favour, archive and copy,
@@ -42,7 +42,7 @@ private:
     bool m_stale = false;
 
     QLineEdit* m_search;
-    QLabel* m_status;
+    StatusLine* m_status;
     QWidget* m_savedSection;
     CardGridView* m_savedGrid;
     SavedPromptListModel* m_savedModel;

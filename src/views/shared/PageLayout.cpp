@@ -2,9 +2,11 @@
 
 #include "views/shared/Typography.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
@@ -47,7 +49,25 @@ public:
         return {std::max(m_leastWidth, content), QScrollArea::minimumSizeHint().height()};
     }
 
+protected:
+    // A column that loses height, as when a status line appears under it, keeps the control the owner
+    // is using in it whole in view, such as the button whose outcome the status line shows.
+    void resizeEvent(QResizeEvent* event) override {
+        QWidget* inUse = QApplication::focusWidget();
+        const int lost = event->oldSize().height() - event->size().height();
+        const bool keep = lost > 0 && inUse != nullptr && widget() != nullptr &&
+                          widget()->isAncestorOf(inUse) && wasWholeInView(inUse, viewport()->height() + lost);
+        FittingScrollArea::resizeEvent(event);
+        if (keep)
+            ensureWidgetVisible(inUse, 0, 0);
+    }
+
 private:
+    bool wasWholeInView(const QWidget* control, int viewportHeight) const {
+        const QRect shown(control->mapTo(viewport(), QPoint(0, 0)), control->size());
+        return shown.top() >= 0 && shown.bottom() < viewportHeight;
+    }
+
     int m_leastWidth;
 };
 

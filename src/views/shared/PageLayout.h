@@ -39,7 +39,8 @@ QVBoxLayout* scrollingPageLayout(QWidget* screen);
 QScrollArea* sidewaysScroll(QWidget* content);
 
 // A column that scrolls up and down with its scroll bar always shown, never narrower than `leastWidth`
-// nor than its content, so that nothing in it is cut off at the side.
+// nor than its content, so that nothing in it is cut off at the side. When it loses height (a status line
+// appearing under it), the control in use in it stays in view.
 QScrollArea* columnScroll(QWidget* content, int leastWidth);
 
 } // namespace tallowmere

@@ -7,9 +7,10 @@
 
 namespace tallowmere {
 
-// The outcome of a screen's last action: one plain secondary line under the content, hidden while it
-// is empty, replaced by the next outcome. It wraps within the width the page gives it, between words
-// where it can and within a long word (a path) where it must, so it never widens the page.
+// The outcome of a screen's last action: one plain secondary line under the content or beside the
+// controls it reports on, hidden while it is empty, replaced by the next outcome. It wraps within the
+// width it is given, between words where it can and within a long word (a path) where it must, so it
+// never widens the page; beside other controls it asks for a line of 80 characters at most.
 class StatusLine : public WrappedLabel {
     Q_OBJECT
 public:
@@ -24,6 +25,8 @@ public:
         showMessage(message);
         m_withdrawal = connect(source, changed, this, [this] { showMessage(QString()); });
     }
+
+    QSize sizeHint() const override;
 
 private:
     QMetaObject::Connection m_withdrawal;

@@ -1,4 +1,5 @@
 #include "views/ai/AIProjectBuilderView.h"
+#include "views/ai/BuilderInputPanel.h"
 #include "views/ai/BuilderOutputPanel.h"
 
 #include "models/AIProjectModels.h"
@@ -6,12 +7,14 @@
 #include "services/PromptTemplateSeed.h"
 #include "store/ModelContext.h"
 #include "views/LongLineEditing.h"
+#include "views/ModalDialogs.h"
 #include "views/TestScreenEnvironment.h"
 #include "views/cards/CardGridView.h"
 #include "views/ideas/IdeasView.h"
 #include "views/shared/StatusBadge.h"
 
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
@@ -312,6 +315,44 @@ TEST_F(AIProjectBuilderViewTest, AHugePasteIsRefusedAtTheField) {
     EXPECT_EQ(status(), "") << "the refusal no longer holds";
     EXPECT_FALSE(child<QLabel>("builderStatus")->isVisible());
     EXPECT_TRUE(child<QPushButton>("buildProject")->isEnabled());
+}
+
+// An outcome wraps within its column like a status line, also where it names a long path or a title of
+// one long word: neither column becomes wider than it was.
+TEST_F(AIProjectBuilderViewTest, AnOutcomeWrapsWithinItsColumnWhateverItNames) {
+    show();
+    const auto columnHolding = [](QWidget* panel) {
+        return qobject_cast<QScrollArea*>(panel->parentWidget()->parentWidget());
+    };
+    QScrollArea* input = columnHolding(m_view->findChild<BuilderInputPanel*>());
+    QScrollArea* output = columnHolding(m_view->findChild<BuilderOutputPanel*>());
+    ASSERT_NE(input, nullptr);
+    ASSERT_NE(output, nullptr);
+    desktop().clipboard.contents = QString(200, u'W');
+    click("paste");
+    QCoreApplication::processEvents();
+    const int inputWidth = input->minimumSizeHint().width();
+
+    click("buildProject");
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(status().startsWith("Built WWWWWWWW")) << status().toStdString();
+    EXPECT_TRUE(child<QLabel>("builderStatus")->isVisible());
+    EXPECT_EQ(input->minimumSizeHint().width(), inputWidth);
+
+    const int outputWidth = output->minimumSizeHint().width();
+    QFile blocker(QDir(m_environment.folder()).filePath("notes.txt"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    desktop().saveDialog.answer =
+        QDir(m_environment.folder()).filePath("notes.txt/" + QString(300, u'x') + ".svg");
+    NextMessageBox failure;
+    click("output-Export SVG");
+    for (int turn = 0; turn < 4; ++turn)
+        QCoreApplication::processEvents();
+    EXPECT_TRUE(failure.shown());
+    EXPECT_TRUE(status().startsWith("Export failed: ")) << status().toStdString();
+    EXPECT_TRUE(child<QLabel>("buildActionStatus")->isVisible());
+    EXPECT_EQ(output->minimumSizeHint().width(), outputWidth);
 }
 
 } // namespace

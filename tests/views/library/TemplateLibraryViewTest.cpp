@@ -3,8 +3,10 @@
 #include "ScopedDefaultLocale.h"
 #include "models/AIProjectModels.h"
 #include "models/library/TemplateAdministrationRecords.h"
+#include "services/library/TemplateLibraryBrowserActions.h"
 #include "store/ModelContext.h"
 #include "viewmodels/library/MaterialCostText.h"
+#include "views/Reachable.h"
 #include "views/TestScreenEnvironment.h"
 #include "views/library/TemplateCardDelegate.h"
 #include "views/library/TemplateDetailView.h"
@@ -15,6 +17,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QPlainTextEdit>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTest>
@@ -259,6 +263,37 @@ TEST_F(TemplateLibraryViewTest, AnotherMasterStartsTheDetailPaneAfresh) {
     EXPECT_EQ(otherTemplate->estimatedMaterialCost, otherCost); // its own cost, not 1234 or 99
     EXPECT_EQ(firstTemplate->estimatedMaterialCost, dec("99"));
     Q_UNUSED(firstCost);
+}
+
+// The JSON panel is the foot of the sidebar: when the owner checks the pasted text there, the answer
+// appears in the status line under the columns and the panel's buttons stay whole in view above it.
+TEST_F(TemplateLibraryViewTest, TheAnswerToAJsonCheckLeavesThePanelsButtonsInView) {
+    TemplateLibraryBrowserActions::seedLibrary(context()); // seeded before, so opening says nothing
+    show();
+    m_view->resize(790, 640);
+    QCoreApplication::processEvents();
+    QAbstractButton* check = button(m_view.get(), "Validate JSON");
+    QAbstractButton* clear = button(m_view.get(), "Clear");
+    ASSERT_NE(check, nullptr);
+    ASSERT_NE(clear, nullptr);
+    QScrollArea* sidebar = nullptr;
+    for (QWidget* above = check->parentWidget(); sidebar == nullptr && above; above = above->parentWidget())
+        sidebar = qobject_cast<QScrollArea*>(above);
+    ASSERT_NE(sidebar, nullptr);
+    sidebar->ensureWidgetVisible(check, 0, 0); // the owner scrolls down to the panel
+    ASSERT_TRUE(wholeInView(check));
+    QTest::keyClicks(m_view->findChild<QPlainTextEdit*>(QStringLiteral("importJSON")), "{}");
+    click(m_view.get(), "Validate JSON");
+    for (int turn = 0; turn < 3; ++turn) // the columns make room for the status line
+        QCoreApplication::processEvents();
+    EXPECT_TRUE(status().startsWith("Import validation failed: ")) << status().toStdString();
+    const QWidget* line = m_view->findChild<QLabel*>(QStringLiteral("statusLine"));
+    ASSERT_TRUE(line->isVisible());
+    const QRect lineShown(line->mapTo(m_view.get(), QPoint(0, 0)), line->size());
+    for (const QAbstractButton* shown : {check, clear}) {
+        EXPECT_TRUE(wholeInView(shown)) << shown->text().toStdString();
+        EXPECT_FALSE(QRect(shown->mapTo(m_view.get(), QPoint(0, 0)), shown->size()).intersects(lineShown));
+    }
 }
 
 } // namespace
