@@ -7,23 +7,28 @@
 #include "models/Customer.h"
 #include "platform/QtTestPrinters.h"
 #include "services/IdeaActions.h"
+#include "services/StudioToolsActions.h"
 #include "store/FaultyDisk.h"
 #include "views/ModalDialogs.h"
+#include "views/Reachable.h"
 #include "views/RootView.h"
 #include "views/TestScreenEnvironment.h"
 #include "views/shared/PageLayout.h"
+#include "views/shared/StatusLine.h"
 
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QScreen>
-#include <QScrollArea>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -50,10 +55,13 @@ TEST(MainWindowTest, OpensWithinTheAvailableScreen) {
 }
 
 // Shows every section in a window on a screen of 1024 by 700 points and on one of 1400 by 900 pixels
-// at 150 % (933 by 600 points), and hands each to `check` with where it is shown.
+// at 150 % (933 by 600 points), with the starter data and the seeded template library in the store,
+// and hands each to `check` with where it is shown.
 void forEverySectionOnASmallScreen(
     const std::function<void(MainWindow&, const QSize&, const std::string&)>& check) {
     TestScreenEnvironment env;
+    ASSERT_TRUE(StudioToolsActions::insertStarterData(env.context(), env.environment().clock).saved);
+    ASSERT_TRUE(StudioToolsActions::seedTemplateLibrary(env.context()).saved);
     for (const QSize available : {QSize(1024, 700), QSize(933, 600)}) {
         MainWindow window(env.services());
         RootView* root = window.rootView();
@@ -86,22 +94,71 @@ TEST(MainWindowTest, FitsASmallScreenInEverySection) {
     });
 }
 
-// The horizontal scroll bars shown in the window's detail area: the area's own and those of the page.
+// The horizontal scroll bars shown in the window's detail area: the area's own and those of the page,
+// its tables and lists included.
 int shownSidewaysBars(const RootView* root) {
-    const QList<QScrollArea*> areas = root->findChildren<QScrollArea*>();
-    return int(std::count_if(areas.begin(), areas.end(), [](const QScrollArea* area) {
+    const QList<QAbstractScrollArea*> areas = root->findChildren<QAbstractScrollArea*>();
+    return int(std::count_if(areas.begin(), areas.end(), [](const QAbstractScrollArea* area) {
         return area->horizontalScrollBar()->isVisible();
     }));
 }
 
-// On a small screen every section shows one horizontal scroll bar at most, and the buttons of its page
-// header in view as the page opens, without scrolling sideways.
+// The part of `widget` on screen, in its window's coordinates.
+QRect shownInWindow(const QWidget* widget) {
+    const QRect shown = widget->visibleRegion().boundingRect();
+    return {widget->mapTo(widget->window(), shown.topLeft()), shown.size()};
+}
+
+bool isControl(const QWidget* widget) {
+    return qobject_cast<const QAbstractButton*>(widget) || qobject_cast<const QLineEdit*>(widget) ||
+           qobject_cast<const QComboBox*>(widget) || qobject_cast<const QAbstractSpinBox*>(widget) ||
+           qobject_cast<const QPlainTextEdit*>(widget);
+}
+
+// Every visible status line of `page` that lies over a control on screen, with that control, or that is
+// squeezed into a column too narrow to read.
+QStringList statusLinesAmiss(QWidget* page) {
+    QStringList covered;
+    for (const StatusLine* line : page->findChildren<StatusLine*>()) {
+        if (!line->isVisible())
+            continue;
+        if (line->width() < 160)
+            covered << line->objectName() + QStringLiteral(" squeezed");
+        for (const QWidget* control : page->findChildren<QWidget*>()) {
+            if (control->isVisible() && isControl(control) && !control->isAncestorOf(line) &&
+                shownInWindow(control).intersects(shownInWindow(line)))
+                covered << line->objectName() + u' ' + control->objectName() + u' ' +
+                               control->property("text").toString();
+        }
+    }
+    return covered;
+}
+
+// The buttons of `page` that no scrolling brings whole into view: something between them and the page
+// cuts them off.
+QStringList buttonsOutOfReach(const QWidget* page) {
+    QStringList cut;
+    for (const QAbstractButton* button : page->findChildren<QAbstractButton*>()) {
+        if (button->isVisible() && !testing::reachable(button, page))
+            cut << button->objectName() + u' ' + button->text();
+    }
+    return cut;
+}
+
+// On a small screen, with records in the store, every section shows one horizontal scroll bar at most,
+// the buttons of its page header in view as the page opens, without scrolling sideways, and every other
+// button, those of its detail panes included, within reach of its scroll bars. A long message in its
+// status lines changes none of that and covers no control.
 TEST(MainWindowTest, EveryPageHasOneSidewaysScrollBarAtMostAndItsHeaderButtonsInView) {
-    forEverySectionOnASmallScreen([](MainWindow& window, const QSize&, const std::string& where) {
+    const QString message = QStringLiteral("Export failed: Could not save \"/Users/owner/") +
+                            QString(300, u'x') + QStringLiteral(".svg\": No space left on device. ") +
+                            QStringLiteral("The owner can choose another folder and try again. ").repeated(4);
+    forEverySectionOnASmallScreen([&](MainWindow& window, const QSize&, const std::string& where) {
         SCOPED_TRACE(where);
         const RootView* root = window.rootView();
+        QWidget* page = root->selectedContent();
         EXPECT_LE(shownSidewaysBars(root), 1);
-        const QList<PageHeader*> headers = root->selectedContent()->findChildren<PageHeader*>();
+        const QList<PageHeader*> headers = page->findChildren<PageHeader*>();
         EXPECT_FALSE(headers.isEmpty());
         for (const PageHeader* header : headers) {
             for (const QAbstractButton* button : header->findChildren<QAbstractButton*>()) {
@@ -111,6 +168,14 @@ TEST(MainWindowTest, EveryPageHasOneSidewaysScrollBarAtMostAndItsHeaderButtonsIn
                 }
             }
         }
+        EXPECT_EQ(buttonsOutOfReach(page), QStringList());
+
+        for (StatusLine* line : page->findChildren<StatusLine*>())
+            line->showMessage(message);
+        QCoreApplication::processEvents();
+        EXPECT_LE(shownSidewaysBars(root), 1) << "with a long status";
+        EXPECT_EQ(statusLinesAmiss(page), QStringList());
+        EXPECT_EQ(buttonsOutOfReach(page), QStringList()) << "with a long status";
     });
 }
 

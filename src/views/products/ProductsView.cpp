@@ -102,12 +102,10 @@ ProductsView::ProductsView(ScreenEnvironment& environment, QWidget* parent)
     m_detailPane->addWidget(new EmptyStateView(tr("Select a product"),
                                                tr("Choose a product to view pricing and supplier details."),
                                                QStringLiteral("shippingbox")));
-    auto* detailScroll = new QScrollArea;
-    detailScroll->setWidgetResizable(true);
-    detailScroll->setFrameShape(QFrame::NoFrame);
-    m_detailPane->addWidget(detailScroll);
-    // With the list at its narrowest, the page fits the smallest detail area of the window.
-    m_detailPane->setMinimumWidth(440);
+    // The detail scrolls up and down only: where it is wider than the room beside the list, the page's
+    // sideways scroll shows the rest. With the list at its narrowest, the page fits the smallest detail
+    // area of the window.
+    m_detailPane->addWidget(columnScroll(nullptr, 440));
 
     auto* split = new QSplitter(Qt::Horizontal);
     split->setChildrenCollapsible(false);
@@ -197,7 +195,6 @@ QWidget* ProductsView::makeDetail(const Product& product) {
     layout->setContentsMargins(20, 20, 20, 20);
     layout->setSpacing(18);
 
-    auto* header = new QHBoxLayout;
     auto* titles = new QVBoxLayout;
     titles->setSpacing(6);
     auto* name = new WrappedLabel(TextStyle::title2);
@@ -209,7 +206,6 @@ QWidget* ProductsView::makeDetail(const Product& product) {
     QLabel* category = plainLabel(rawValue(product.category()), TextStyle::body);
     applySecondaryStyle(category);
     titles->addWidget(category);
-    header->addLayout(titles, 1);
     auto* edit = new QPushButton(Symbols::icon(QStringLiteral("pencil")), tr("Edit"));
     auto* remove =
         new QPushButton(Symbols::icon(QStringLiteral("trash"), namedColor(NamedColor::red)), tr("Delete"));
@@ -224,9 +220,12 @@ QWidget* ProductsView::makeDetail(const Product& product) {
             confirmDelete(shown);
         }
     });
-    header->addWidget(edit, 0, Qt::AlignTop);
-    header->addWidget(remove, 0, Qt::AlignTop);
-    layout->addLayout(header);
+    auto* actions = new QWidget;
+    auto* actionsRow = new QHBoxLayout(actions);
+    actionsRow->setContentsMargins(0, 0, 0, 0);
+    actionsRow->addWidget(edit);
+    actionsRow->addWidget(remove);
+    layout->addWidget(titleRow(name, titles, actions));
 
     if (!product.productDescription.isEmpty()) {
         auto* description = new WrappedLabel(TextStyle::body);

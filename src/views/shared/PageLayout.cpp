@@ -44,8 +44,8 @@ class ColumnScrollArea : public FittingScrollArea {
 public:
     explicit ColumnScrollArea(int leastWidth) : m_leastWidth(leastWidth) {}
     QSize minimumSizeHint() const override {
-        const int content =
-            widget()->minimumSizeHint().width() + verticalScrollBar()->sizeHint().width() + 2 * frameWidth();
+        const int contentWidth = widget() == nullptr ? 0 : widget()->minimumSizeHint().width();
+        const int content = contentWidth + verticalScrollBar()->sizeHint().width() + 2 * frameWidth();
         return {std::max(m_leastWidth, content), QScrollArea::minimumSizeHint().height()};
     }
 
@@ -71,14 +71,16 @@ private:
     int m_leastWidth;
 };
 
-// The page header's two parts: the title block on the leading side and the caller's controls on the
+// A title row's two parts: the title block on the leading side and the caller's controls on the
 // trailing side, in one row where the width holds the controls at their preferred width beside the title
-// block, and the controls under the title otherwise, so that they stay in view in a narrow page.
-class HeaderLayout : public QLayout {
+// block, and the controls under the title otherwise, so that they stay in view in a narrow page or pane.
+class TitleRowLayout : public QLayout {
 public:
-    HeaderLayout(const QLabel* title, QLayout* leading, QWidget* trailing, QWidget* parent)
-        : QLayout(parent), m_title(title) {
-        setContentsMargins(0, 0, 0, 12);
+    // Beside the title block, the controls are centred on it or, with `Qt::AlignTop`, level with its top.
+    TitleRowLayout(const QLabel* title, QLayout* leading, QWidget* trailing, Qt::Alignment besideTitle,
+                   QWidget* parent)
+        : QLayout(parent), m_title(title), m_besideTitle(besideTitle) {
+        setContentsMargins(0, 0, 0, 0);
         setSpacing(12);
         addChildLayout(leading);
         addItem(leading);
@@ -87,7 +89,7 @@ public:
             addItem(new QWidgetItem(trailing));
         }
     }
-    ~HeaderLayout() override { qDeleteAll(m_items); }
+    ~TitleRowLayout() override { qDeleteAll(m_items); }
 
     void addItem(QLayoutItem* item) override { m_items.append(item); }
     int count() const override { return int(m_items.size()); }
@@ -156,9 +158,9 @@ private:
             const int height =
                 std::max(heightAt(leading, leadingWidth), heightAt(trailing, controls.width()));
             leadingRect = QRect(area.x(), area.y(), leadingWidth, height);
-            trailingRect =
-                QRect(area.x() + leadingWidth + spacing(), area.y() + (height - controls.height()) / 2,
-                      controls.width(), controls.height());
+            const int drop = m_besideTitle & Qt::AlignTop ? 0 : (height - controls.height()) / 2;
+            trailingRect = QRect(area.x() + leadingWidth + spacing(), area.y() + drop, controls.width(),
+                                 controls.height());
         } else {
             const int leadingHeight = heightAt(leading, width);
             const bool stretches = trailing->expandingDirections() & Qt::Horizontal;
@@ -175,6 +177,7 @@ private:
     }
 
     const QLabel* m_title;
+    Qt::Alignment m_besideTitle;
     QList<QLayoutItem*> m_items;
 };
 
@@ -216,6 +219,12 @@ QScrollArea* sidewaysScroll(QWidget* content) {
     return scroll;
 }
 
+QWidget* titleRow(const QLabel* title, QLayout* titleBlock, QWidget* controls) {
+    auto* row = new QWidget;
+    new TitleRowLayout(title, titleBlock, controls, Qt::AlignTop, row);
+    return row;
+}
+
 QScrollArea* columnScroll(QWidget* content, int leastWidth) {
     auto* scroll = new ColumnScrollArea(leastWidth);
     scroll->setWidgetResizable(true);
@@ -242,7 +251,8 @@ PageHeader::PageHeader(const QString& title, const QString& subtitle, QWidget* t
     titleBlock->addWidget(m_title);
     titleBlock->addWidget(m_subtitle);
 
-    new HeaderLayout(m_title, titleBlock, trailing, this);
+    auto* layout = new TitleRowLayout(m_title, titleBlock, trailing, Qt::AlignVCenter, this);
+    layout->setContentsMargins(0, 0, 0, 12);
 }
 
 QString PageHeader::title() const {

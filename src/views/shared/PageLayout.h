@@ -4,6 +4,7 @@
 #include <QWidget>
 
 class QLabel;
+class QLayout;
 class QScrollArea;
 class QVBoxLayout;
 
@@ -29,6 +30,12 @@ private:
     QLabel* m_subtitle;
 };
 
+// A title block, `title` its first line, on the leading side and `controls` on the trailing side, as in the
+// page header: side by side, level with the title block's top, where the width holds the controls beside
+// the title, the controls under the title block otherwise, so that they stay in view in a narrow pane. A
+// detail pane's header, the record's name over a secondary line with the pane's actions, is one.
+QWidget* titleRow(const QLabel* title, QLayout* titleBlock, QWidget* controls);
+
 // Makes `screen` one page that scrolls when the window is smaller than its content, with the screens'
 // margins of 24 and spacing of 16; the caller fills the returned layout from the top. A part of the page
 // wider than the window goes in a sidewaysScroll, so that the page header stays in view.
@@ -39,8 +46,9 @@ QVBoxLayout* scrollingPageLayout(QWidget* screen);
 QScrollArea* sidewaysScroll(QWidget* content);
 
 // A column that scrolls up and down with its scroll bar always shown, never narrower than `leastWidth`
-// nor than its content, so that nothing in it is cut off at the side. When it loses height (a status line
-// appearing under it), the control in use in it stays in view.
+// nor than its content, so that nothing in it is cut off at the side: in a page that scrolls sideways,
+// the page's one horizontal scroll bar reaches all of it. When it loses height (a status line appearing
+// under it), the control in use in it stays in view. It may hold no content for a while.
 QScrollArea* columnScroll(QWidget* content, int leastWidth);
 
 } // namespace tallowmere
