@@ -18,10 +18,8 @@ WrappedLines::WrappedLines(const QString& text, const QFont& font, int width, Qt
     m_layout.setFont(font);
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    if (direction != Qt::LayoutDirectionAuto) {
+    if (direction != Qt::LayoutDirectionAuto)
         option.setAlignment(QStyle::visualAlignment(direction, Qt::AlignLeft));
-        option.setTextDirection(direction);
-    }
     m_layout.setTextOption(option);
     qreal top = 0;
     m_layout.beginLayout();

@@ -20,6 +20,8 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cstdlib>
+#include <vector>
 
 namespace tallowmere {
 namespace {
@@ -149,6 +151,34 @@ TEST(SharedViewsTest, PageHeaderPutsItsControlsUnderTheTitleWhenNarrow) {
             EXPECT_EQ(onTheRight ? shown.right() : shown.left(), onTheRight ? header->width() - 1 : 0);
         }
     }
+}
+
+// How many pixels of column `x` stand out from the background of `shown`.
+int inkIn(const QImage& shown, int x) {
+    const int ground = qGray(shown.pixel(0, 0));
+    int ink = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        ink += std::abs(qGray(shown.pixel(x, y)) - ground) > 60 ? 1 : 0;
+    return ink;
+}
+
+// In a right-to-left window a status line keeps to the right, and an English message in it still reads
+// left to right: it begins with the stem of its "E" and ends with its full stop.
+TEST(SharedViewsTest, AStatusLineInARightToLeftWindowReadsAnEnglishMessageLeftToRight) {
+    StatusLine line;
+    line.setLayoutDirection(Qt::RightToLeft);
+    line.showMessage(QStringLiteral("Exported sign.csv."));
+    line.resize(400, line.heightForWidth(400));
+    const QImage shown = line.grab().toImage();
+    std::vector<int> inked;
+    for (int x = 0; x < shown.width(); ++x) {
+        if (inkIn(shown, x) > 0)
+            inked.push_back(x);
+    }
+    ASSERT_FALSE(inked.empty());
+    EXPECT_GT(inked.front(), shown.width() / 2) << "kept to the right";
+    EXPECT_GE(inkIn(shown, inked.front()), 5) << "begins with the E";
+    EXPECT_LE(inkIn(shown, inked.back()), 3) << "ends with the full stop";
 }
 
 // On the selection colour the faint capsule and its coloured text were all but unreadable.
