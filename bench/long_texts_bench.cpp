@@ -337,6 +337,10 @@ void saveRecord(benchmark::State& state, AppSection section) {
         sheet->save();
         settle();
         times.stop();
+        if (openSheet()) {
+            state.SkipWithError("the sheet refused the save");
+            return;
+        }
     }
 }
 
