@@ -333,6 +333,8 @@ void saveRecord(benchmark::State& state, AppSection section) {
                 break;
             }
         }
+        // The field shows the change before Save is pressed, as it does when the owner types it.
+        settle();
         times.start();
         sheet->save();
         settle();
