@@ -17,17 +17,36 @@ WrappedLabel::WrappedLabel(TextStyle style, QWidget* parent) : QLabel(parent) {
     setSizePolicy(policy);
 }
 
-int WrappedLabel::heightForWidth(int width) const {
+bool WrappedLabel::holds(const Measure& measure, int width) const {
+    return measure.width == width && measure.text == text() && measure.font == font() &&
+           measure.margins == contentsMargins();
+}
+
+WrappedLabel::Measure WrappedLabel::measure(int width, QSize size) const {
+    return {text(), font(), contentsMargins(), width, size};
+}
+
+int WrappedLabel::layOut(int width) const {
     const QMargins margins = contentsMargins();
     const int lineWidth = width - margins.left() - margins.right();
     return WrappedLines(text(), font(), lineWidth, layoutDirection()).height() + margins.top() +
            margins.bottom();
 }
 
+int WrappedLabel::heightForWidth(int width) const {
+    if (!holds(m_height, width))
+        m_height = measure(width, {width, layOut(width)});
+    return m_height.size.height();
+}
+
 QSize WrappedLabel::sizeHint() const {
-    const QMargins margins = contentsMargins();
-    const int width = fontMetrics().horizontalAdvance(shownText(text())) + margins.left() + margins.right();
-    return {width, heightForWidth(width)};
+    if (!holds(m_hint, 0)) {
+        const QMargins margins = contentsMargins();
+        const int width =
+            fontMetrics().horizontalAdvance(shownText(text())) + margins.left() + margins.right();
+        m_hint = measure(0, {width, layOut(width)});
+    }
+    return m_hint.size;
 }
 
 QSize WrappedLabel::minimumSizeHint() const {

@@ -2,7 +2,10 @@
 
 #include "views/shared/Typography.h"
 
+#include <QFont>
 #include <QLabel>
+#include <QMargins>
+#include <QString>
 
 namespace tallowmere {
 
@@ -22,6 +25,24 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    // The size hint and the last height measured: a layout asks for them several times in a row, and
+    // each measure lays the text out.
+    struct Measure {
+        QString text;
+        QFont font;
+        QMargins margins;
+        int width = -1;
+        QSize size;
+    };
+    // Whether `measure` was taken for the text, font and margins shown now, at `width`.
+    bool holds(const Measure& measure, int width) const;
+    Measure measure(int width, QSize size) const;
+    // Its height for `width`, laid out anew.
+    int layOut(int width) const;
+    mutable Measure m_height;
+    mutable Measure m_hint;
 };
 
 } // namespace tallowmere
