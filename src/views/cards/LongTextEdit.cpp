@@ -110,10 +110,16 @@ void LongTextEdit::setText(const QString& text) {
     cursor.select(QTextCursor::Document);
     cursor.removeSelectedText();
     cursor.setBlockFormat(QTextBlockFormat());
+    // The field's own cursor stays at the start while the text goes in: carried along to the end, it
+    // would be brought back over the whole text, laying out much of it on the way.
+    QTextCursor start(document());
+    start.setKeepPositionOnInsert(true);
+    setTextCursor(start);
     insertInParts(cursor, text);
     cursor.endEditBlock();
     document()->clearUndoRedoStacks();
-    setTextCursor(QTextCursor(document()));
+    start.setKeepPositionOnInsert(false);
+    setTextCursor(start);
 }
 
 void LongTextEdit::insertInParts(QTextCursor& cursor, QStringView text) {

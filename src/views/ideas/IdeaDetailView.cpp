@@ -101,13 +101,15 @@ IdeaDetailView::IdeaDetailView(ModelContext& context, AIProjectIdea& idea, QWidg
 }
 
 QWidget* IdeaDetailView::makeHeader(const AIProjectIdea& idea) {
-    auto* title = new QLineEdit(idea.title);
+    // A line edit lays its whole text out again on each change of its look: the text comes last.
+    auto* title = new QLineEdit;
     title->setObjectName(QStringLiteral("ideaTitle"));
     title->setPlaceholderText(tr("Idea title"));
     title->setFrame(false);
     QFont titleFont = textStyleFont(TextStyle::title2);
     titleFont.setBold(true);
     title->setFont(titleFont);
+    title->setText(idea.title);
     writeWhenTyped(title, IdeaText::title);
 
     QLabel* modified = plainLabel(longDate(idea.dateModified.date()), TextStyle::callout);
@@ -143,8 +145,9 @@ QWidget* IdeaDetailView::makeProjectSection(const AIProjectIdea& idea) {
     writeWhenTyped(description, IdeaText::originalDescription);
     form->addRow(tr("Description"), description);
     const auto line = [&](const QString& label, IdeaText field, const QString& text, const QString& name) {
-        auto* edit = new QLineEdit(text);
+        auto* edit = new QLineEdit;
         edit->setObjectName(name);
+        edit->setText(text);
         writeWhenTyped(edit, field);
         form->addRow(label, edit);
     };
