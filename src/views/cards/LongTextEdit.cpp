@@ -110,16 +110,16 @@ void LongTextEdit::setText(const QString& text) {
     cursor.select(QTextCursor::Document);
     cursor.removeSelectedText();
     cursor.setBlockFormat(QTextBlockFormat());
-    // The field's own cursor stays at the start while the text goes in: carried along to the end, it
-    // would be brought back over the whole text, laying out much of it on the way.
-    QTextCursor start(document());
-    start.setKeepPositionOnInsert(true);
-    setTextCursor(start);
+    // The field's own cursor waits before a line end put in for the time, so that the text going in
+    // after it leaves it where it is: carried along to the end and brought back, it would lay out much
+    // of the text on the way.
+    cursor.insertBlock();
+    setTextCursor(QTextCursor(document()));
     insertInParts(cursor, text);
+    cursor.setPosition(0);
+    cursor.deleteChar();
     cursor.endEditBlock();
     document()->clearUndoRedoStacks();
-    start.setKeepPositionOnInsert(false);
-    setTextCursor(start);
 }
 
 void LongTextEdit::insertInParts(QTextCursor& cursor, QStringView text) {

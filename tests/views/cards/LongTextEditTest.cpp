@@ -206,6 +206,8 @@ TEST_F(LongTextEditTest, TheTextKeepsItsLineEndsAndShowingItAgainChangesNothing)
     editor.setText(text);
     EXPECT_EQ(editor.toPlainText(), "Porch sign\n24 x 36 inches\nWhite vinyl");
     EXPECT_EQ(editor.text(), text);
+    EXPECT_EQ(editor.textCursor().position(), 0);
+    EXPECT_FALSE(editor.textCursor().hasSelection());
     editor.setFocus();
     editor.moveCursor(QTextCursor::End);
     editor.setText(text);
