@@ -9,6 +9,7 @@
 #include "views/customers/CustomerEditorView.h"
 #include "views/customers/OrderHistoryListModel.h"
 #include "views/shared/Labels.h"
+#include "views/shared/Typography.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -550,6 +551,27 @@ TEST_F(CustomersScreen, DuplicateRepeatsAnOrderAtTheTopOfTheHistory) {
     EXPECT_EQ(historyNumbers(),
               (QStringList{orders[2]->orderNumber, orders[1]->orderNumber, "FHW-20250101-001"}));
     EXPECT_EQ(detailName(), "Ann");
+}
+
+// However narrow the window makes the detail pane, an order of the history shows its number whole and
+// its Duplicate button within the row, its longest status and a four-figure total beside them.
+TEST_F(CustomersScreen, TheHistoryShowsTheOrderNumberWholeAtEveryWidth) {
+    Customer* ann = addCustomer(context, "Ann");
+    addOrder(context, ann, "FHW-20250101-001", utc("2025-01-01T00:00:00.000Z"),
+             OrderStatus::awaitingCustomerApproval, Decimal(1234));
+    const QFontMetrics numberFont(textStyleFont(TextStyle::headline));
+    for (const int width : {640, 760, 900, 1100, 1400}) {
+        SCOPED_TRACE(width);
+        screen().resize(width, 700);
+        QCoreApplication::processEvents();
+        const auto* rows = qobject_cast<OrderHistoryRowDelegate*>(history()->itemDelegate());
+        const QModelIndex order = history()->model()->index(0, 0);
+        const QRect row = history()->visualRect(order);
+        EXPECT_GE(rows->orderNumberRect(row, order).width(),
+                  numberFont.horizontalAdvance("FHW-20250101-001"));
+        EXPECT_TRUE(row.contains(rows->duplicateButtonRect(row)));
+        EXPECT_TRUE(history()->viewport()->rect().contains(row));
+    }
 }
 
 // Tab into the history, move down a row, and Space duplicates that row's order.

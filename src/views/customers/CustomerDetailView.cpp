@@ -7,14 +7,15 @@
 #include "views/Symbols.h"
 #include "views/customers/OrderHistoryListModel.h"
 #include "views/shared/EmptyStateView.h"
+#include "views/shared/FittingGrid.h"
 #include "views/shared/Labels.h"
+#include "views/shared/PageLayout.h"
 #include "views/shared/ShownText.h"
 #include "views/shared/Typography.h"
 #include "views/shared/WrappedLabel.h"
 
 #include <QCoreApplication>
 #include <QFrame>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -83,13 +84,9 @@ QWidget* dividedSection(QLayout* content) {
 
 } // namespace
 
-CustomerDetailView::CustomerDetailView(QWidget* parent) : QScrollArea(parent) {
-    setWidgetResizable(true);
-    setFrameShape(QFrame::NoFrame);
-    // Long texts wrap or are cut off, so the pane never scrolls sideways and its actions stay in view.
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-
+// Long texts wrap or are cut off, the facts and the buttons go under each other where the pane is narrow,
+// so the pane never scrolls sideways and needs little width.
+CustomerDetailView::CustomerDetailView(QWidget* parent) : ColumnScroll(nullptr, 0, parent) {
     m_empty = new EmptyStateView(tr("Select a customer"),
                                  tr("Choose a customer to view details and order history."),
                                  QStringLiteral("person.crop.circle"));
@@ -137,7 +134,7 @@ QWidget* CustomerDetailView::customerPane() {
     auto* layout = new QVBoxLayout(pane);
     layout->setContentsMargins(20, 20, 20, 20);
     layout->setSpacing(18);
-    layout->addLayout(header());
+    layout->addWidget(header());
     layout->addLayout(facts());
     layout->addWidget(addressSection());
     layout->addWidget(notesSection());
@@ -147,8 +144,8 @@ QWidget* CustomerDetailView::customerPane() {
     return pane;
 }
 
-QLayout* CustomerDetailView::header() {
-    auto* header = new QHBoxLayout;
+// The name block with Edit and Delete beside it, level with its top, or under it where the pane is narrow.
+QWidget* CustomerDetailView::header() {
     auto* nameBlock = new QVBoxLayout;
     nameBlock->setSpacing(6);
     QFont titleFont = textStyleFont(TextStyle::title2);
@@ -159,32 +156,28 @@ QLayout* CustomerDetailView::header() {
     m_businessName = new ElidedLabel({}, TextStyle::body);
     applySecondaryStyle(m_businessName);
     nameBlock->addWidget(m_businessName);
-    header->addLayout(nameBlock, 1);
     QPushButton* edit = symbolButton(tr("Edit"), QStringLiteral("pencil"));
     QPushButton* remove = symbolButton(tr("Delete"), QStringLiteral("trash"));
     connect(edit, &QPushButton::clicked, this, [this] { emit editRequested(m_customer); });
     connect(remove, &QPushButton::clicked, this, [this] { emit deleteRequested(m_customer); });
-    header->addWidget(edit, 0, Qt::AlignTop);
-    header->addWidget(remove, 0, Qt::AlignTop);
-    return header;
+    auto* buttons = new QWidget;
+    auto* row = new QHBoxLayout(buttons);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(edit);
+    row->addWidget(remove);
+    return titleRow(m_name, nameBlock, buttons);
 }
 
 QLayout* CustomerDetailView::facts() {
-    auto* facts = new QGridLayout;
-    facts->setHorizontalSpacing(18);
-    facts->setVerticalSpacing(12);
+    auto* facts = new FittingGridLayout(2, FittingGridLayout::Columns::shareWidth, 18, 12);
     m_email = new InfoRow(tr("Email"), {});
     m_phone = new InfoRow(tr("Phone"), {});
     m_contact = new InfoRow(tr("Preferred Contact"), {});
     m_type = new InfoRow(tr("Customer Type"), {});
     m_sales = new InfoRow(tr("Lifetime Sales"), {});
     m_completed = new InfoRow(tr("Completed Orders"), {});
-    facts->addWidget(m_email, 0, 0);
-    facts->addWidget(m_phone, 0, 1);
-    facts->addWidget(m_contact, 1, 0);
-    facts->addWidget(m_type, 1, 1);
-    facts->addWidget(m_sales, 2, 0);
-    facts->addWidget(m_completed, 2, 1);
+    for (InfoRow* fact : {m_email, m_phone, m_contact, m_type, m_sales, m_completed})
+        facts->addWidget(fact);
     return facts;
 }
 
@@ -224,6 +217,7 @@ QWidget* CustomerDetailView::historySection() {
     m_history->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_history->viewport()->setAutoFillBackground(false);
     m_history->setAccessibleName(tr("Order History"));
+    m_history->setMinimumWidth(m_rowDelegate->leastRowWidth());
     m_history->installEventFilter(this);
     m_history->viewport()->installEventFilter(this);
     connect(m_rowDelegate, &OrderHistoryRowDelegate::duplicateRequested, this,
@@ -249,11 +243,17 @@ QWidget* CustomerDetailView::historySection() {
 
 void CustomerDetailView::showOrders(const Customer& customer) {
     m_orders->setRecords(orderHistory(customer));
-    m_history->doItemsLayout(); // now, so showing a customer repaints the pane once
+    fitHistoryToRows();
     const int rows = m_orders->rowCount();
-    m_history->setFixedHeight(rows * m_rowDelegate->rowHeight());
     m_history->setVisible(rows > 0);
     m_noOrders->setVisible(rows == 0);
+}
+
+// The history is as tall as its rows, whose height follows the width.
+void CustomerDetailView::fitHistoryToRows() {
+    m_history->doItemsLayout(); // now, so showing a customer repaints the pane once
+    m_history->setFixedHeight(m_orders->rowCount() *
+                              m_rowDelegate->rowHeight(m_history->viewport()->width()));
 }
 
 void CustomerDetailView::duplicateOrderAt(int row) {
@@ -262,9 +262,14 @@ void CustomerDetailView::duplicateOrderAt(int row) {
     }
 }
 
-// Space on the history's current row presses that row's Duplicate button, and the wheel over the
-// history scrolls the pane, as it does anywhere else in it.
+// Space on the history's current row presses that row's Duplicate button, the wheel over the history
+// scrolls the pane, as it does anywhere else in it, and a history made narrower or wider fits its rows
+// again.
 bool CustomerDetailView::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_history->viewport() && event->type() == QEvent::Resize &&
+        m_history->height() !=
+            m_orders->rowCount() * m_rowDelegate->rowHeight(m_history->viewport()->width()))
+        fitHistoryToRows();
     if (watched == m_history->viewport() && event->type() == QEvent::Wheel) {
         QCoreApplication::sendEvent(verticalScrollBar(), event);
         return true;
@@ -279,7 +284,7 @@ bool CustomerDetailView::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
     }
-    return QScrollArea::eventFilter(watched, event);
+    return ColumnScroll::eventFilter(watched, event);
 }
 
 } // namespace tallowmere

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QScrollArea>
+#include "views/shared/PageLayout.h"
 
 class QLabel;
 class QListView;
@@ -18,7 +18,7 @@ class OrderHistoryRowDelegate;
 // The right pane of the customers screen: one customer in full, with the customer's orders newest
 // first. Its buttons only hand the customer or order to the screen. The pane is built once; showing
 // another customer only changes its texts and its history list.
-class CustomerDetailView : public QScrollArea {
+class CustomerDetailView : public ColumnScroll {
     Q_OBJECT
 public:
     explicit CustomerDetailView(QWidget* parent = nullptr);
@@ -36,12 +36,13 @@ protected:
 
 private:
     QWidget* customerPane();
-    QLayout* header();
+    QWidget* header();
     QLayout* facts();
     QWidget* addressSection();
     QWidget* notesSection();
     QWidget* historySection();
     void showOrders(const Customer& customer);
+    void fitHistoryToRows();
     void duplicateOrderAt(int row);
 
     Customer* m_customer = nullptr;

@@ -17,6 +17,7 @@
 #include "views/customers/CustomerListModel.h"
 #include "views/shared/EmptyStateView.h"
 #include "views/shared/PageLayout.h"
+#include "views/shared/PaneSplit.h"
 #include "views/shared/Typography.h"
 
 #include <QAction>
@@ -28,7 +29,6 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
-#include <QSplitter>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -90,16 +90,13 @@ CustomersView::CustomersView(ScreenEnvironment& environment, QWidget* parent)
     listLayout->setContentsMargins(0, 0, 0, 0);
     listLayout->addWidget(m_list, 0, 0);
     listLayout->addWidget(m_noMatches, 0, 0, Qt::AlignCenter);
-    listPane->setMinimumWidth(300);
     listPane->setMaximumWidth(420);
 
     m_detail = new CustomerDetailView;
-    m_detail->setMinimumWidth(480);
 
-    auto* split = new QSplitter(Qt::Horizontal);
-    split->setChildrenCollapsible(false);
-    split->addWidget(listPane);
-    split->addWidget(m_detail);
+    auto* split = new PaneSplit;
+    split->addPane(listPane, 300);
+    split->addPane(m_detail, 480);
     split->setStretchFactor(0, 0);
     split->setStretchFactor(1, 1);
     split->setSizes({360, 10000});
@@ -116,8 +113,8 @@ CustomersView::CustomersView(ScreenEnvironment& environment, QWidget* parent)
     layout->setSpacing(16);
     layout->addWidget(new PageHeader(
         tr("Customers"), tr("Keep contact details, notes, and order history in one place."), trailing));
-    // Below the two panes' least width (a 1024-point screen, 150 %) the panes scroll sideways under the
-    // header instead of being cut off.
+    // Below what the two panes' contents need the panes scroll sideways under the header instead of being
+    // cut off.
     layout->addWidget(sidewaysScroll(m_panes), 1);
 
     connect(m_searchField, &QLineEdit::textChanged, this, [this](const QString& text) {

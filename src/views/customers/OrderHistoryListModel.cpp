@@ -5,6 +5,7 @@
 #include "models/Order.h"
 #include "views/BadgeDelegate.h"
 #include "views/Symbols.h"
+#include "views/orders/OrderBadgeColors.h"
 #include "views/shared/ShownText.h"
 #include "views/shared/Typography.h"
 
@@ -52,9 +53,22 @@ QStyleOptionButton buttonOption(const QWidget* widget) {
     return button;
 }
 
+int numberHeight() {
+    return QFontMetrics(textStyleFont(TextStyle::headline)).height();
+}
+
+int bodyHeight() {
+    return QFontMetrics(textStyleFont(TextStyle::body)).height();
+}
+
 int textBlockHeight() {
-    return QFontMetrics(textStyleFont(TextStyle::headline)).height() + lineSpacing +
-           QFontMetrics(textStyleFont(TextStyle::body)).height();
+    return numberHeight() + lineSpacing + bodyHeight();
+}
+
+// The room an order number as the shop writes them, prefix, date and sequence, takes.
+int orderNumberRoom() {
+    return QFontMetrics(textStyleFont(TextStyle::headline))
+        .horizontalAdvance(QStringLiteral("FHW-20250101-001"));
 }
 
 } // namespace
@@ -81,13 +95,31 @@ QVariant OrderHistoryListModel::data(const QModelIndex& index, int role) const {
 
 OrderHistoryRowDelegate::OrderHistoryRowDelegate(QObject* parent)
     : RowDelegate(parent), m_buttonSize(pushButtonSize(buttonOption(nullptr), nullptr)),
-      m_rowHeight(2 * padding + std::max(textBlockHeight(), m_buttonSize.height()) + rowGap) {}
+      m_widestBadge(widestOrderStatusBadgeWidth()),
+      m_oneLineWidth(2 * padding + orderNumberRoom() + spacing + m_widestBadge + spacing + totalWidth +
+                     spacing + m_buttonSize.width()) {}
+
+bool OrderHistoryRowDelegate::stacked(int width) const {
+    return width < m_oneLineWidth;
+}
+
+int OrderHistoryRowDelegate::rowHeight(int width) const {
+    const int content = stacked(width)
+                            ? textBlockHeight() + lineSpacing +
+                                  std::max(badgeCapsuleSize(QString()).height(), m_buttonSize.height())
+                            : std::max(textBlockHeight(), m_buttonSize.height());
+    return 2 * padding + content + rowGap;
+}
+
+int OrderHistoryRowDelegate::leastRowWidth() const {
+    return 2 * padding + m_widestBadge + spacing + m_buttonSize.width();
+}
 
 QRect OrderHistoryRowDelegate::duplicateButtonRect(const QRect& rowRect) const {
-    const QRect panel = rowRect.adjusted(0, 0, 0, -rowGap);
-    return {panel.right() - padding - m_buttonSize.width() + 1,
-            panel.top() + (panel.height() - m_buttonSize.height()) / 2, m_buttonSize.width(),
-            m_buttonSize.height()};
+    const QRect content = rowRect.adjusted(padding, padding, -padding, -padding - rowGap);
+    const int top = stacked(rowRect.width()) ? content.bottom() + 1 - m_buttonSize.height()
+                                             : content.top() + (content.height() - m_buttonSize.height()) / 2;
+    return {content.right() - m_buttonSize.width() + 1, top, m_buttonSize.width(), m_buttonSize.height()};
 }
 
 QStyleOptionButton OrderHistoryRowDelegate::duplicateButton(const QStyleOptionViewItem& option,
@@ -117,8 +149,10 @@ QIcon OrderHistoryRowDelegate::duplicateIcon(const QSize& size, qreal pixelRatio
     return m_icon;
 }
 
-// Where the parts of a row go: the order number and products take what the badge, the total and the
-// button leave, and are cut off with an ellipsis when that is too little.
+// Where the parts of a row go. On one line where the row is wide enough to leave an order number its
+// room: the order number over its products, then the badge, the total and the button. Where it is not,
+// the order number with the total beside it, the products under them, and the badge under those with
+// the button beside it. The texts are cut off with an ellipsis when they do not fit.
 struct OrderHistoryRowDelegate::RowGeometry {
     QRect panel;
     QRect total;
@@ -132,18 +166,30 @@ OrderHistoryRowDelegate::RowGeometry OrderHistoryRowDelegate::rowGeometry(const 
     RowGeometry row;
     row.panel = rowRect.adjusted(0, 0, 0, -rowGap);
     const QRect content = row.panel.adjusted(padding, padding, -padding, -padding);
-    row.total = QRect(duplicateButtonRect(rowRect).left() - spacing - totalWidth, content.top(), totalWidth,
-                      content.height());
+    const QRect button = duplicateButtonRect(rowRect);
     const QSize badge = badgeCapsuleSize(index.data(OrderHistoryListModel::statusRole).toString());
+    if (stacked(rowRect.width())) {
+        row.total = QRect(content.right() - totalWidth + 1, content.top(), totalWidth, numberHeight());
+        row.number = QRect(content.left(), content.top(),
+                           std::max(0, row.total.left() - spacing - content.left()), numberHeight());
+        row.products =
+            QRect(content.left(), row.number.bottom() + 1 + lineSpacing, content.width(), bodyHeight());
+        row.badge = QRect(content.left(), button.top() + (button.height() - badge.height()) / 2,
+                          badge.width(), badge.height());
+        return row;
+    }
+    row.total = QRect(button.left() - spacing - totalWidth, content.top(), totalWidth, content.height());
     row.badge = QRect(row.total.left() - spacing - badge.width(),
                       content.top() + (content.height() - badge.height()) / 2, badge.width(), badge.height());
     const int textWidth = std::max(0, row.badge.left() - spacing - content.left());
     const int top = content.top() + (content.height() - textBlockHeight()) / 2;
-    const int numberHeight = QFontMetrics(textStyleFont(TextStyle::headline)).height();
-    row.number = QRect(content.left(), top, textWidth, numberHeight);
-    row.products = QRect(content.left(), top + numberHeight + lineSpacing, textWidth,
-                         QFontMetrics(textStyleFont(TextStyle::body)).height());
+    row.number = QRect(content.left(), top, textWidth, numberHeight());
+    row.products = QRect(content.left(), top + numberHeight() + lineSpacing, textWidth, bodyHeight());
     return row;
+}
+
+QRect OrderHistoryRowDelegate::orderNumberRect(const QRect& rowRect, const QModelIndex& index) const {
+    return rowGeometry(rowRect, index).number;
 }
 
 bool OrderHistoryRowDelegate::paintBackground(QPainter* painter, const QStyleOptionViewItem& option,
@@ -178,10 +224,11 @@ void OrderHistoryRowDelegate::paintRow(QPainter* painter, const Row& row) const 
 }
 
 QSize OrderHistoryRowDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
-    // No width of its own: the list gives every row its full width.
-    Q_UNUSED(option);
+    // No width of its own: the list gives every row its full width, which sets the row's height.
     Q_UNUSED(index);
-    return {0, m_rowHeight};
+    const auto* list = qobject_cast<const QAbstractItemView*>(option.widget);
+    const int width = option.rect.width() > 0 ? option.rect.width() : list ? list->viewport()->width() : 0;
+    return {0, rowHeight(width)};
 }
 
 bool OrderHistoryRowDelegate::editorEvent(QEvent* event, QAbstractItemModel* model,

@@ -1,6 +1,9 @@
 #include "views/orders/OrderBadgeColors.h"
 
+#include "views/BadgeDelegate.h"
 #include "views/shared/Typography.h"
+
+#include <algorithm>
 
 namespace tallowmere {
 
@@ -59,6 +62,13 @@ QColor badgeColor(std::optional<ProofRecordStatus> status) {
         break;
     }
     return secondaryTextColor();
+}
+
+int widestOrderStatusBadgeWidth() {
+    int widest = 0;
+    for (const OrderStatus status : allCases<OrderStatus>())
+        widest = std::max(widest, badgeCapsuleSize(rawValue(status)).width());
+    return widest;
 }
 
 } // namespace tallowmere

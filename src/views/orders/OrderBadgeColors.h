@@ -12,5 +12,7 @@ QColor badgeColor(OrderStatus status);
 QColor badgeColor(PaymentStatus status);
 // None stands for an order without proofs.
 QColor badgeColor(std::optional<ProofRecordStatus> status);
+// The width of the widest order status badge: the least room a row keeps for an order's badge.
+int widestOrderStatusBadgeWidth();
 
 } // namespace tallowmere

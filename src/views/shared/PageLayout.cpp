@@ -18,17 +18,6 @@ namespace tallowmere {
 
 namespace {
 
-// A scroll area whose size hints follow its content: rows added to the content change the room it
-// needs, so its layout is told again whenever the content lays itself out anew.
-class FittingScrollArea : public QScrollArea {
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == widget() && event->type() == QEvent::LayoutRequest)
-            updateGeometry();
-        return QScrollArea::eventFilter(watched, event);
-    }
-};
-
 class SidewaysScrollArea : public FittingScrollArea {
 public:
     QSize minimumSizeHint() const override {
@@ -38,37 +27,6 @@ public:
 
 private:
     int barHeight() const { return horizontalScrollBar()->sizeHint().height(); }
-};
-
-class ColumnScrollArea : public FittingScrollArea {
-public:
-    explicit ColumnScrollArea(int leastWidth) : m_leastWidth(leastWidth) {}
-    QSize minimumSizeHint() const override {
-        const int contentWidth = widget() == nullptr ? 0 : widget()->minimumSizeHint().width();
-        const int content = contentWidth + verticalScrollBar()->sizeHint().width() + 2 * frameWidth();
-        return {std::max(m_leastWidth, content), QScrollArea::minimumSizeHint().height()};
-    }
-
-protected:
-    // A column that loses height, as when a status line appears under it, keeps the control the owner
-    // is using in it whole in view, such as the button whose outcome the status line shows.
-    void resizeEvent(QResizeEvent* event) override {
-        QWidget* inUse = QApplication::focusWidget();
-        const int lost = event->oldSize().height() - event->size().height();
-        const bool keep = lost > 0 && inUse != nullptr && widget() != nullptr &&
-                          widget()->isAncestorOf(inUse) && wasWholeInView(inUse, viewport()->height() + lost);
-        FittingScrollArea::resizeEvent(event);
-        if (keep)
-            ensureWidgetVisible(inUse, 0, 0);
-    }
-
-private:
-    bool wasWholeInView(const QWidget* control, int viewportHeight) const {
-        const QRect shown(control->mapTo(viewport(), QPoint(0, 0)), control->size());
-        return shown.top() >= 0 && shown.bottom() < viewportHeight;
-    }
-
-    int m_leastWidth;
 };
 
 // A title row's two parts: the title block on the leading side and the caller's controls on the
@@ -183,6 +141,49 @@ private:
 
 } // namespace
 
+bool FittingScrollArea::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == widget() && event->type() == QEvent::LayoutRequest)
+        updateGeometry();
+    return QScrollArea::eventFilter(watched, event);
+}
+
+ColumnScroll::ColumnScroll(QWidget* content, int leastWidth, QWidget* parent)
+    : FittingScrollArea(parent), m_leastWidth(leastWidth) {
+    setWidgetResizable(true);
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    if (content != nullptr)
+        setWidget(content);
+}
+
+QSize ColumnScroll::minimumSizeHint() const {
+    const int contentWidth = widget() == nullptr ? 0 : widget()->minimumSizeHint().width();
+    const int content = contentWidth + verticalScrollBar()->sizeHint().width() + 2 * frameWidth();
+    return {std::max(m_leastWidth, content), QScrollArea::minimumSizeHint().height()};
+}
+
+// A column that loses height, as when a status line appears under it, keeps the control the owner is
+// using in it whole in view, such as the button whose outcome the status line shows, and with it what
+// was in view under that control, such as the buttons beside or under it: the column scrolls by the
+// height it lost as far as the control stays in view.
+void ColumnScroll::resizeEvent(QResizeEvent* event) {
+    QWidget* inUse = QApplication::focusWidget();
+    const int lost = event->oldSize().height() - event->size().height();
+    const bool keep = lost > 0 && inUse != nullptr && widget() != nullptr && widget()->isAncestorOf(inUse) &&
+                      wasWholeInView(inUse, viewport()->height() + lost);
+    FittingScrollArea::resizeEvent(event);
+    if (keep) {
+        verticalScrollBar()->setValue(verticalScrollBar()->value() + lost);
+        ensureWidgetVisible(inUse, 0, 0);
+    }
+}
+
+bool ColumnScroll::wasWholeInView(const QWidget* control, int viewportHeight) const {
+    const QRect shown(control->mapTo(viewport(), QPoint(0, 0)), control->size());
+    return shown.top() >= 0 && shown.bottom() < viewportHeight;
+}
+
 void paintPanelBackground(QWidget* widget) {
     QPainter painter(widget);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -226,13 +227,7 @@ QWidget* titleRow(const QLabel* title, QLayout* titleBlock, QWidget* controls) {
 }
 
 QScrollArea* columnScroll(QWidget* content, int leastWidth) {
-    auto* scroll = new ColumnScrollArea(leastWidth);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    scroll->setWidget(content);
-    return scroll;
+    return new ColumnScroll(content, leastWidth);
 }
 
 PageHeader::PageHeader(const QString& title, const QString& subtitle, QWidget* trailing, QWidget* parent)

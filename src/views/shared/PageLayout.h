@@ -1,11 +1,11 @@
 #pragma once
 
+#include <QScrollArea>
 #include <QString>
 #include <QWidget>
 
 class QLabel;
 class QLayout;
-class QScrollArea;
 class QVBoxLayout;
 
 namespace tallowmere {
@@ -45,10 +45,35 @@ QVBoxLayout* scrollingPageLayout(QWidget* screen);
 // is never lower than its content.
 QScrollArea* sidewaysScroll(QWidget* content);
 
+// A scroll area whose size hints follow its content: rows added to the content change the room it needs,
+// so its layout is told again whenever the content lays itself out anew.
+class FittingScrollArea : public QScrollArea {
+public:
+    using QScrollArea::QScrollArea;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};
+
 // A column that scrolls up and down with its scroll bar always shown, never narrower than `leastWidth`
 // nor than its content, so that nothing in it is cut off at the side: in a page that scrolls sideways,
 // the page's one horizontal scroll bar reaches all of it. When it loses height (a status line appearing
 // under it), the control in use in it stays in view. It may hold no content for a while.
+class ColumnScroll : public FittingScrollArea {
+public:
+    ColumnScroll(QWidget* content, int leastWidth, QWidget* parent = nullptr);
+    QSize minimumSizeHint() const override;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    bool wasWholeInView(const QWidget* control, int viewportHeight) const;
+
+    int m_leastWidth;
+};
+
+// A ColumnScroll of `content`.
 QScrollArea* columnScroll(QWidget* content, int leastWidth);
 
 } // namespace tallowmere

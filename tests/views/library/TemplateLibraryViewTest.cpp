@@ -280,8 +280,10 @@ TEST_F(TemplateLibraryViewTest, TheAnswerToAJsonCheckLeavesThePanelsButtonsInVie
     for (QWidget* above = check->parentWidget(); sidebar == nullptr && above; above = above->parentWidget())
         sidebar = qobject_cast<QScrollArea*>(above);
     ASSERT_NE(sidebar, nullptr);
-    sidebar->ensureWidgetVisible(check, 0, 0); // the owner scrolls down to the panel
+    for (QAbstractButton* shown : {check, clear}) // the owner scrolls down to the panel's buttons
+        sidebar->ensureWidgetVisible(shown, 0, 0);
     ASSERT_TRUE(wholeInView(check));
+    ASSERT_TRUE(wholeInView(clear));
     QTest::keyClicks(m_view->findChild<QPlainTextEdit*>(QStringLiteral("importJSON")), "{}");
     click(m_view.get(), "Validate JSON");
     for (int turn = 0; turn < 3; ++turn) // the columns make room for the status line
