@@ -2,6 +2,7 @@
 
 #include "views/BadgeDelegate.h"
 #include "views/Symbols.h"
+#include "views/orders/OrderBadgeColors.h"
 #include "views/proofs/OrderQueueListModel.h"
 #include "views/shared/Typography.h"
 
@@ -40,6 +41,10 @@ QRect contentRect(const QStyleOptionViewItem& option) {
 }
 
 } // namespace
+
+int OrderQueueRowDelegate::leastRowWidth() {
+    return 2 * horizontalPadding + widestOrderStatusBadgeWidth();
+}
 
 OrderQueueRowDelegate::NumberAndBadge
 OrderQueueRowDelegate::numberAndBadge(const QStyleOptionViewItem& option, const QModelIndex& index) {

@@ -19,6 +19,9 @@ public:
     };
     static NumberAndBadge numberAndBadge(const QStyleOptionViewItem& option, const QModelIndex& index);
 
+    // The least width at which a row shows its status badge whole.
+    static int leastRowWidth();
+
     using RowDelegate::RowDelegate;
 
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;

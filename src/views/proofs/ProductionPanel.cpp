@@ -10,11 +10,10 @@
 #include "views/proofs/ProofsPanelPieces.h"
 #include "views/proofs/QualityChecklistListModel.h"
 #include "views/proofs/ReservedMaterialListModel.h"
+#include "views/shared/FittingGrid.h"
 #include "views/shared/Labels.h"
 #include "views/shared/Typography.h"
 
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -42,14 +41,9 @@ QWidget* ProductionPanel::orderCard() {
     m_balance = new InfoRow(tr("Balance"), QString());
     m_payment = new InfoRow(tr("Payment"), QString());
     m_profit = new InfoRow(tr("Profit"), QString());
-    auto* grid = new QGridLayout;
-    grid->setHorizontalSpacing(18);
-    grid->setVerticalSpacing(8);
-    InfoRow* const rows[3][2] = {{m_orderNumber, m_due}, {m_customer, m_balance}, {m_payment, m_profit}};
-    for (int row = 0; row < 3; ++row) {
-        for (int column = 0; column < 2; ++column) {
-            grid->addWidget(rows[row][column], row, column);
-        }
+    auto* grid = new FittingGridLayout(2, FittingGridLayout::Columns::shareWidth, 18, 8);
+    for (InfoRow* row : {m_orderNumber, m_due, m_customer, m_balance, m_payment, m_profit}) {
+        grid->addWidget(row);
     }
     card->column()->addLayout(grid);
     auto* divider = new QFrame;
@@ -74,11 +68,10 @@ QWidget* ProductionPanel::actionsCard() {
     connect(advance, &QPushButton::clicked, this, &ProductionPanel::advanceRequested);
     connect(exportProof, &QPushButton::clicked, this, &ProductionPanel::exportProofRequested);
     connect(exportSheet, &QPushButton::clicked, this, &ProductionPanel::exportSheetRequested);
-    auto* row = new QHBoxLayout;
+    auto* row = new FittingGridLayout(3, FittingGridLayout::Columns::asWidestWidget, 8, 8);
     row->addWidget(advance);
     row->addWidget(exportProof);
     row->addWidget(exportSheet);
-    row->addStretch(1);
     card->column()->addLayout(row);
     return card;
 }

@@ -9,11 +9,11 @@
 #include "views/orders/OrderBadgeColors.h"
 #include "views/proofs/ProofHistoryListModel.h"
 #include "views/proofs/ProofsPanelPieces.h"
+#include "views/shared/FittingGrid.h"
 #include "views/shared/StatusBadge.h"
 #include "views/shared/Typography.h"
 
 #include <QFontDatabase>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -83,13 +83,11 @@ QWidget* ProofPanel::approvalCard() {
     connect(m_approve, &QPushButton::clicked, this, [this] { emit markRequested(ProofMark::approved); });
     connect(m_changes, &QPushButton::clicked, this,
             [this] { emit markRequested(ProofMark::changesRequested); });
-    // Two rows of two, so the four actions stay in view in a narrow column.
-    auto* grid = new QGridLayout;
-    grid->addWidget(create, 0, 0);
-    grid->addWidget(m_markSent, 0, 1);
-    grid->addWidget(m_approve, 1, 0);
-    grid->addWidget(m_changes, 1, 1);
-    grid->setColumnStretch(2, 1);
+    // Two rows of two, or one above the other in a narrow column, so the four actions stay in view.
+    auto* grid = new FittingGridLayout(2, FittingGridLayout::Columns::asWidestWidget, 8, 8);
+    for (QPushButton* action : {create, m_markSent, m_approve, m_changes}) {
+        grid->addWidget(action);
+    }
     card->column()->addLayout(grid);
 
     m_response = growingTextField(QString(), 2, 4);

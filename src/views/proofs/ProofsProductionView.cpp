@@ -15,6 +15,7 @@
 #include "views/proofs/ProofsPanelPieces.h"
 #include "views/shared/EmptyStateView.h"
 #include "views/shared/PageLayout.h"
+#include "views/shared/PaneSplit.h"
 #include "views/shared/StatusLine.h"
 #include "views/shared/Typography.h"
 
@@ -26,7 +27,6 @@
 #include <QListView>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QSplitter>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -44,10 +44,10 @@ ProofsProductionView::ProofsProductionView(ScreenEnvironment& environment, QWidg
       m_clock(environment.clock) {
     m_statusLine = new StatusLine;
 
-    auto* split = new QSplitter(Qt::Horizontal);
-    split->setChildrenCollapsible(false);
-    split->addWidget(orderQueue());
-    split->addWidget(panels());
+    auto* split = new PaneSplit;
+    split->addPane(orderQueue(), 270);
+    PaneSplit* panels = panelColumns();
+    split->addPane(detailPages(panels), panels->leastWidth());
     split->setStretchFactor(0, 0);
     split->setStretchFactor(1, 1);
     split->setSizes({320, 900});
@@ -122,6 +122,7 @@ QWidget* ProofsProductionView::orderQueue() {
     m_queue->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // A row's height depends on the width: a long status goes under the order number when narrow.
     m_queue->setResizeMode(QListView::Adjust);
+    m_queue->setMinimumWidth(OrderQueueRowDelegate::leastRowWidth());
     m_queue->viewport()->setAutoFillBackground(false);
     connect(m_queue->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &ProofsProductionView::takeSelectionFromQueue);
@@ -135,12 +136,12 @@ QWidget* ProofsProductionView::orderQueue() {
     queue->column()->setContentsMargins(12, 12, 12, 12);
     queue->column()->addLayout(heading);
     queue->column()->addWidget(m_queueContent, 1);
-    queue->setMinimumWidth(270);
     queue->setMaximumWidth(380);
     return queue;
 }
 
-QWidget* ProofsProductionView::panels() {
+// The proof panel and the production panel side by side.
+PaneSplit* ProofsProductionView::panelColumns() {
     m_proofPanel = new ProofPanel(m_service.approvalTerms);
     connect(m_proofPanel, &ProofPanel::createRequested, this, [this] {
         if (CustomerOrder* order = m_model.selectedOrder()) {
@@ -171,14 +172,17 @@ QWidget* ProofsProductionView::panels() {
         }
     });
 
-    auto* both = new QSplitter(Qt::Horizontal);
-    both->setChildrenCollapsible(false);
-    both->addWidget(columnScroll(m_proofPanel, 380));
-    both->addWidget(columnScroll(m_productionPanel, 420));
-    both->setSizes({480, 420});
+    auto* columns = new PaneSplit;
+    columns->addPane(columnScroll(m_proofPanel, 0), 380);
+    columns->addPane(columnScroll(m_productionPanel, 0), 420);
+    columns->setSizes({480, 420});
+    return columns;
+}
 
+// The panels of the selected order, or the empty state while no order is selected.
+QWidget* ProofsProductionView::detailPages(QWidget* panels) {
     m_detail = new QStackedWidget;
-    m_detail->addWidget(both);
+    m_detail->addWidget(panels);
     m_detail->addWidget(new EmptyStateView(
         tr("No production orders"), tr("Create an order, then return here to manage proofs and production."),
         QStringLiteral("checklist")));

@@ -18,6 +18,7 @@ namespace tallowmere {
 
 class ModelContext;
 class OrderQueueListModel;
+class PaneSplit;
 class ProductionPanel;
 class ProofPanel;
 class SaveDialog;
@@ -48,7 +49,8 @@ protected:
 private:
     QWidget* header();
     QWidget* orderQueue();
-    QWidget* panels();
+    PaneSplit* panelColumns();
+    QWidget* detailPages(QWidget* panels);
     void reloadQueries();
     void showQueue();
     void showSelection();
