@@ -13,6 +13,7 @@
 #include "views/Reachable.h"
 #include "views/RootView.h"
 #include "views/TestScreenEnvironment.h"
+#include "views/customers/OrderHistoryListModel.h"
 #include "views/shared/PageLayout.h"
 #include "views/shared/StatusLine.h"
 
@@ -24,6 +25,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -145,10 +147,35 @@ QStringList buttonsOutOfReach(const QWidget* page) {
     return cut;
 }
 
-// On a small screen, with records in the store, every section shows one horizontal scroll bar at most,
-// the buttons of its page header in view as the page opens, without scrolling sideways, and every other
-// button, those of its detail panes included, within reach of its scroll bars. A long message in its
-// status lines changes none of that and covers no control.
+// The buttons of `page` that are cut off at a side as the page opens, so that only scrolling sideways
+// would bring them whole into view; the Duplicate buttons that an order history draws in its rows
+// included.
+QStringList buttonsCutAtTheSide(const QWidget* page) {
+    const QWidget* window = page->window();
+    QStringList cut;
+    for (const QAbstractButton* button : page->findChildren<QAbstractButton*>()) {
+        if (button->isVisible() && !testing::inViewSideways(button, window))
+            cut << button->objectName() + u' ' + button->text();
+    }
+    for (const QListView* list : page->findChildren<QListView*>()) {
+        const auto* rows = qobject_cast<const OrderHistoryRowDelegate*>(list->itemDelegate());
+        if (rows == nullptr || !list->isVisible())
+            continue;
+        for (int row = 0; row < list->model()->rowCount(); ++row) {
+            const QModelIndex index = list->model()->index(row, 0);
+            const QRect button = rows->duplicateButtonRect(list->visualRect(index));
+            if (!testing::inViewSideways(list->viewport(), window, button))
+                cut << QStringLiteral("Duplicate ") + index.data().toString();
+        }
+    }
+    return cut;
+}
+
+// On a small screen, with records in the store, every section shows one horizontal scroll bar at most
+// and its buttons, those of its page header and of its detail panes, in view as the page opens: none is
+// cut off at a side, so that no button needs the page to scroll sideways, and every button is within
+// reach of the page's and the columns' scroll bars. A long message in its status lines changes none of
+// that and covers no control.
 TEST(MainWindowTest, EveryPageHasOneSidewaysScrollBarAtMostAndItsHeaderButtonsInView) {
     const QString message = QStringLiteral("Export failed: Could not save \"/Users/owner/") +
                             QString(300, u'x') + QStringLiteral(".svg\": No space left on device. ") +
@@ -168,6 +195,7 @@ TEST(MainWindowTest, EveryPageHasOneSidewaysScrollBarAtMostAndItsHeaderButtonsIn
                 }
             }
         }
+        EXPECT_EQ(buttonsCutAtTheSide(page), QStringList());
         EXPECT_EQ(buttonsOutOfReach(page), QStringList());
 
         for (StatusLine* line : page->findChildren<StatusLine*>())
@@ -175,6 +203,7 @@ TEST(MainWindowTest, EveryPageHasOneSidewaysScrollBarAtMostAndItsHeaderButtonsIn
         QCoreApplication::processEvents();
         EXPECT_LE(shownSidewaysBars(root), 1) << "with a long status";
         EXPECT_EQ(statusLinesAmiss(page), QStringList());
+        EXPECT_EQ(buttonsCutAtTheSide(page), QStringList()) << "with a long status";
         EXPECT_EQ(buttonsOutOfReach(page), QStringList()) << "with a long status";
     });
 }

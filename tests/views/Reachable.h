@@ -38,6 +38,22 @@ inline bool reachable(const QWidget* widget, const QWidget* page) {
     return false;
 }
 
+// True when `rect` of `widget` (its whole rect by default) lies within every widget that holds it, up to
+// `top`, from side to side, as they are scrolled now: it is in view, or comes into view by scrolling up
+// and down, never only by scrolling sideways.
+inline bool inViewSideways(const QWidget* widget, const QWidget* top, QRect rect = {}) {
+    if (rect.isNull())
+        rect = widget->rect();
+    for (const QWidget* ancestor = widget->parentWidget(); ancestor; ancestor = ancestor->parentWidget()) {
+        const int left = widget->mapTo(ancestor, rect.topLeft()).x();
+        if (left < 0 || left + rect.width() > ancestor->width())
+            return false;
+        if (ancestor == top)
+            return true;
+    }
+    return false;
+}
+
 // True when the whole of `widget` is in view now, without scrolling.
 inline bool wholeInView(const QWidget* widget) {
     return widget->isVisible() && widget->visibleRegion().boundingRect() == widget->rect();

@@ -16,6 +16,7 @@
 #include "views/designer/SVGCheckPanel.h"
 #include "views/shared/EmptyStateView.h"
 #include "views/shared/PageLayout.h"
+#include "views/shared/PaneSplit.h"
 #include "views/shared/StatusBadge.h"
 #include "views/shared/StatusLine.h"
 #include "views/shared/Typography.h"
@@ -25,8 +26,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
-#include <QScrollArea>
-#include <QSplitter>
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -49,9 +48,8 @@ DataContentType contentType(DesignerExportKind kind) {
     return DataContentType::svg;
 }
 
-// A column of the split view, between its narrowest and widest width.
-QWidget* column(QWidget* content, int minimumWidth, int maximumWidth) {
-    content->setMinimumWidth(minimumWidth);
+// A column of the split view, no wider than `maximumWidth`.
+QWidget* column(QWidget* content, int maximumWidth) {
     content->setMaximumWidth(maximumWidth);
     return content;
 }
@@ -62,11 +60,10 @@ DesignerView::DesignerView(ScreenEnvironment& environment, DesignerScreenModel& 
     : QWidget(parent), m_context(environment.modelContext), m_desktop(environment.desktop),
       m_clock(environment.clock), m_design(design) {
     m_left = new DesignerLeftColumn(m_design);
-    auto* columns = new QSplitter(Qt::Horizontal);
-    columns->setChildrenCollapsible(false);
-    columns->addWidget(column(m_left, 290, 390));
-    columns->addWidget(column(canvasColumn(), 460, QWIDGETSIZE_MAX));
-    columns->addWidget(column(rightColumn(), 290, 390));
+    auto* columns = new PaneSplit;
+    columns->addPane(column(m_left, 390), 290);
+    columns->addPane(canvasColumn(), 460);
+    columns->addPane(column(rightColumn(), 390), 290);
     columns->setStretchFactor(1, 1);
     columns->setSizes({330, 10000, 330});
 
@@ -164,12 +161,7 @@ QWidget* DesignerView::rightColumn() {
     layout->addWidget(m_inspectorPane);
     layout->addWidget(m_check);
     layout->addStretch();
-    auto* scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setWidget(content);
-    return scroll;
+    return columnScroll(content, 0);
 }
 
 void DesignerView::showEvent(QShowEvent* event) {

@@ -8,6 +8,7 @@
 #include "views/Symbols.h"
 #include "views/cards/LongTextEdit.h"
 #include "views/library/LibraryCard.h"
+#include "views/shared/FittingGrid.h"
 #include "views/shared/Labels.h"
 #include "views/shared/StatusBadge.h"
 #include "views/shared/Typography.h"
@@ -25,7 +26,9 @@ namespace {
 
 LibraryCard* panel(const QString& title) {
     auto* card = new LibraryCard(14, 10);
-    card->column()->addWidget(plainLabel(title, TextStyle::headline));
+    QLabel* heading = plainLabel(title, TextStyle::headline);
+    heading->setWordWrap(true);
+    card->column()->addWidget(heading);
     return card;
 }
 
@@ -61,10 +64,9 @@ LibraryAdminPanels::LibraryAdminPanels(ScreenEnvironment& environment, QWidget* 
         emit statusMessage(TemplateLibraryBrowserActions::runDuplicateReview(m_environment.modelContext,
                                                                              m_environment.clock));
     });
-    auto* checks = new QHBoxLayout;
+    auto* checks = new FittingGridLayout(2, FittingGridLayout::Columns::asWidestWidget, 6, 6);
     checks->addWidget(validate);
     checks->addWidget(duplicates);
-    checks->addStretch(1);
     dashboard->column()->addLayout(checks);
     QPushButton* exportCSV = button(QStringLiteral("square.and.arrow.up"), tr("Export Master CSV"));
     connect(exportCSV, &QPushButton::clicked, this, [this] {
@@ -105,7 +107,9 @@ void LibraryAdminPanels::showMetrics(const std::vector<TemplateMasterRecord*>& m
     for (const LabelledValue& row : figures.rows)
         m_metrics->addWidget(new InfoRow(row.label, row.value));
     for (const ProgressFigure& figure : figures.bars) {
-        m_metrics->addWidget(plainLabel(figure.label, TextStyle::callout));
+        QLabel* label = plainLabel(figure.label, TextStyle::callout);
+        label->setWordWrap(true);
+        m_metrics->addWidget(label);
         auto* bar = new QProgressBar;
         bar->setAccessibleName(figure.label);
         bar->setRange(0, figure.total);
@@ -165,10 +169,9 @@ QWidget* LibraryAdminPanels::makeJsonPanel() {
     connect(check, &QPushButton::clicked, this,
             [this] { emit statusMessage(TemplateLibraryPanels::jsonCheckMessage(m_json->text())); });
     connect(clear, &QPushButton::clicked, m_json, &QPlainTextEdit::clear);
-    auto* row = new QHBoxLayout;
+    auto* row = new FittingGridLayout(2, FittingGridLayout::Columns::asWidestWidget, 6, 6);
     row->addWidget(check);
     row->addWidget(clear);
-    row->addStretch(1);
     card->column()->addLayout(row);
     return card;
 }

@@ -5,13 +5,13 @@
 #include "services/library/TemplateLibraryOrderings.h"
 #include "views/Symbols.h"
 #include "views/library/LibraryCard.h"
+#include "views/shared/FittingGrid.h"
 #include "views/shared/Labels.h"
 #include "views/shared/ShownText.h"
 #include "views/shared/Typography.h"
 
 #include <QApplication>
 #include <QFontDatabase>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -85,13 +85,11 @@ QWidget* wrappingInfoRow(const QString& label, const QString& value) {
     return row;
 }
 
-// Rows of two label-and-value pairs.
-QGridLayout* infoGrid(const std::vector<std::pair<QString, QString>>& pairs) {
-    auto* grid = new QGridLayout;
-    grid->setHorizontalSpacing(18);
-    grid->setVerticalSpacing(10);
-    for (std::size_t i = 0; i < pairs.size(); ++i)
-        grid->addWidget(new InfoRow(pairs[i].first, pairs[i].second), int(i / 2), int(i % 2));
+// Rows of two label-and-value pairs, or of one where the pane is narrow.
+QLayout* infoGrid(const std::vector<std::pair<QString, QString>>& pairs) {
+    auto* grid = new FittingGridLayout(2, FittingGridLayout::Columns::shareWidth, 18, 10);
+    for (const auto& [label, value] : pairs)
+        grid->addWidget(new InfoRow(label, value));
     return grid;
 }
 

@@ -9,11 +9,11 @@
 #include "views/library/LibraryCard.h"
 #include "views/library/TemplateDetailTabs.h"
 #include "views/library/TemplatePricingTab.h"
+#include "views/shared/FittingGrid.h"
+#include "views/shared/PageLayout.h"
 #include "views/shared/ShownText.h"
 #include "views/shared/Typography.h"
 
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
@@ -53,13 +53,8 @@ TemplateDetailView::TemplateDetailView(ScreenEnvironment& environment, QWidget* 
     titles->setSpacing(5);
     titles->addWidget(m_title);
     titles->addWidget(m_categoryLine);
-    auto* header = new QHBoxLayout;
-    header->addLayout(titles, 1);
-    header->addWidget(m_favorite, 0, Qt::AlignTop);
-
-    m_actions = new QGridLayout;
-    m_actions->setHorizontalSpacing(8);
-    m_actions->setVerticalSpacing(8);
+    // Two buttons a row, or one where the pane is narrow, so that every action stays in view.
+    m_actions = new FittingGridLayout(2, FittingGridLayout::Columns::asWidestWidget, 8, 8);
 
     m_tabs = new QTabBar;
     m_tabs->setObjectName(QStringLiteral("detailTabs"));
@@ -83,13 +78,30 @@ TemplateDetailView::TemplateDetailView(ScreenEnvironment& environment, QWidget* 
     m_scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
+    m_top = new QWidget;
+    auto* top = new QVBoxLayout(m_top);
+    top->setContentsMargins(0, 0, 0, 0);
+    top->setSpacing(12);
+    top->addWidget(titleRow(m_title, titles, m_favorite));
+    top->addLayout(m_actions);
+    top->addWidget(m_tabs);
+
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(12);
-    layout->addLayout(header);
-    layout->addLayout(m_actions);
-    layout->addWidget(m_tabs);
+    layout->addWidget(m_top);
     layout->addWidget(m_scroll, 1);
+}
+
+void TemplateDetailView::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    fitTop();
+}
+
+// The header and the actions take more lines in a narrow pane: the pane asks for the height they take at
+// its width, so that a short page scrolls to them instead of squeezing them over each other.
+void TemplateDetailView::fitTop() {
+    m_top->setMinimumHeight(m_top->heightForWidth(width()));
 }
 
 void TemplateDetailView::showMaster(TemplateMasterRecord* master, CraftTemplate* detailed,
@@ -105,6 +117,7 @@ void TemplateDetailView::showMaster(TemplateMasterRecord* master, CraftTemplate*
     showHeader();
     showActions();
     showContent();
+    fitTop();
 }
 
 void TemplateDetailView::selectTab(TemplateDetailTab tab) {
@@ -136,28 +149,26 @@ void TemplateDetailView::showHeader() {
 
 void TemplateDetailView::showActions() {
     clearLibraryLayout(m_actions);
-    const auto add = [this](int at, const QString& symbol, const QString& text, auto signal) {
+    const auto add = [this](const QString& symbol, const QString& text, auto signal) {
         auto* button = new QPushButton(Symbols::icon(symbol), text);
         connect(button, &QPushButton::clicked, this, [this, signal] {
             if (m_detailed)
                 emit(this->*signal)(m_detailed);
         });
-        m_actions->addWidget(button, at / 2, at % 2);
+        m_actions->addWidget(button);
     };
     if (!m_detailed) {
         auto* generate =
             new QPushButton(Symbols::icon(QStringLiteral("doc.badge.plus")), tr("Generate Local Detail"));
         connect(generate, &QPushButton::clicked, this, &TemplateDetailView::createDetailRequested);
-        m_actions->addWidget(generate, 0, 0);
-        m_actions->setColumnStretch(1, 1);
+        m_actions->addWidget(generate);
         return;
     }
-    add(0, QStringLiteral("pencil"), tr("Customize Template"), &TemplateDetailView::customizeRequested);
-    add(1, QStringLiteral("plus.square.on.square"), tr("Duplicate Template"),
+    add(QStringLiteral("pencil"), tr("Customize Template"), &TemplateDetailView::customizeRequested);
+    add(QStringLiteral("plus.square.on.square"), tr("Duplicate Template"),
         &TemplateDetailView::customizeRequested);
-    add(2, QStringLiteral("doc.text"), tr("Export JSON"), &TemplateDetailView::exportJSONRequested);
-    add(3, QStringLiteral("printer"), tr("Print Instructions"), &TemplateDetailView::exportPacketRequested);
-    m_actions->setColumnStretch(1, 0);
+    add(QStringLiteral("doc.text"), tr("Export JSON"), &TemplateDetailView::exportJSONRequested);
+    add(QStringLiteral("printer"), tr("Print Instructions"), &TemplateDetailView::exportPacketRequested);
 }
 
 void TemplateDetailView::showContent() {

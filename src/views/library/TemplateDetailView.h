@@ -11,12 +11,12 @@ class QLabel;
 class QPushButton;
 class QScrollArea;
 class QTabBar;
-class QGridLayout;
 
 namespace tallowmere {
 
 class CraftTemplate;
 class DuplicateReviewFlag;
+class FittingGridLayout;
 class TemplateMasterRecord;
 struct ScreenEnvironment;
 
@@ -45,7 +45,11 @@ signals:
     void exportPacketRequested(CraftTemplate* detailed);
     void sendToIdeasRequested(CraftTemplate* detailed);
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    void fitTop();
     void resetFor(const CraftTemplate* detailed);
     void showHeader();
     void showActions();
@@ -69,8 +73,10 @@ private:
     QLabel* m_title;
     QLabel* m_categoryLine;
     QPushButton* m_favorite;
-    QGridLayout* m_actions;
+    FittingGridLayout* m_actions;
     QTabBar* m_tabs;
+    // The header, the actions and the tabs, above the tab's body.
+    QWidget* m_top;
     QScrollArea* m_scroll;
 };
 

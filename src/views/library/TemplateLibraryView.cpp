@@ -18,6 +18,7 @@
 #include "views/library/TemplateRowDelegate.h"
 #include "views/shared/EmptyStateView.h"
 #include "views/shared/PageLayout.h"
+#include "views/shared/PaneSplit.h"
 #include "views/shared/StatusBadge.h"
 #include "views/shared/StatusLine.h"
 #include "views/shared/Typography.h"
@@ -33,7 +34,6 @@
 #include <QListView>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QSplitter>
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -62,11 +62,10 @@ TemplateLibraryView::TemplateLibraryView(ScreenEnvironment& environment, QWidget
     : QWidget(parent), m_environment(environment) {
     m_status = new StatusLine;
 
-    auto* split = new QSplitter(Qt::Horizontal);
-    split->setChildrenCollapsible(false);
-    split->addWidget(sidebar());
-    split->addWidget(masterList());
-    split->addWidget(detailPanel());
+    auto* split = new PaneSplit;
+    split->addPane(sidebar(), 260);
+    split->addPane(masterList(), 0);
+    split->addPane(detailPanel(), 400);
     split->setStretchFactor(0, 0);
     split->setStretchFactor(1, 1);
     split->setStretchFactor(2, 1);
@@ -141,7 +140,7 @@ QWidget* TemplateLibraryView::sidebar() {
     connect(m_panels, &LibraryAdminPanels::exportRequested, this, &TemplateLibraryView::exportText);
     column->addWidget(m_panels);
     column->addStretch(1);
-    return columnScroll(content, 260);
+    return columnScroll(content, 0);
 }
 
 QWidget* TemplateLibraryView::filterPanel() {
@@ -305,7 +304,6 @@ QWidget* TemplateLibraryView::detailPanel() {
                               "or generate prompts."),
                            QStringLiteral("books.vertical")));
     m_detailPages->insertWidget(detailPage, m_detail);
-    m_detailPages->setMinimumWidth(400);
     return m_detailPages;
 }
 
