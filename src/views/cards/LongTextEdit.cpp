@@ -2,102 +2,67 @@
 
 #include "core/AppLocale.h"
 
-#include <QContextMenuEvent>
+#include <QApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
-#include <QMenu>
 #include <QMimeData>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QToolTip>
 
-#include <memory>
+#include <utility>
 
 namespace tallowmere {
 
 namespace {
 
-// How the text goes on before a block, kept in the block's format so that undo and redo keep it too.
-enum class Join { lineFeed = 0, partBreak, crlf, carriageReturn };
-
-constexpr int joinProperty = QTextFormat::UserProperty + 1;
-
-// A long line is cut after a blank within this many characters before a part is full.
-constexpr qsizetype blankSearch = 256;
-
-QTextBlockFormat joinFormat(Join join) {
-    QTextBlockFormat format;
-    if (join != Join::lineFeed) {
-        format.setProperty(joinProperty, int(join));
+// What a key press types, as the text control takes it.
+bool isTypedText(const QKeyEvent* event) {
+    const QString typed = event->text();
+    if (typed.isEmpty()) {
+        return false;
     }
-    return format;
+    const QChar first = typed.front();
+    if (first.category() == QChar::Other_Format) {
+        return true;
+    }
+    const Qt::KeyboardModifiers modifiers = event->modifiers();
+    if (modifiers == Qt::ControlModifier || modifiers == (Qt::ShiftModifier | Qt::ControlModifier)) {
+        return false;
+    }
+    return first.isPrint() || first.category() == QChar::Other_PrivateUse || first.isHighSurrogate() ||
+           first == u'\t';
 }
 
-Join joinBefore(const QTextBlock& block) {
-    if (block == block.document()->begin()) {
-        return Join::lineFeed;
-    }
-    return Join(block.blockFormat().intProperty(joinProperty));
-}
-
-bool isPartStart(const QTextBlock& block) {
-    return block.isValid() && block != block.document()->begin() && joinBefore(block) == Join::partBreak;
-}
-
-QStringView joinText(Join join) {
-    switch (join) {
-    case Join::partBreak:
-        return {};
-    case Join::crlf:
-        return u"\r\n";
-    case Join::carriageReturn:
-        return u"\r";
-    case Join::lineFeed:
-        break;
-    }
-    return u"\n";
-}
-
-bool isLineEnd(QChar c) {
-    return c == u'\n' || c == u'\r' || c == QChar::ParagraphSeparator;
-}
-
-// Where the part of a long line that starts at `start` ends when it may reach `limit`: after a blank
-// close before the limit when there is one, never inside a surrogate pair. Looks at no more than
-// blankSearch characters, so cutting a line is linear in its length.
-qsizetype partEnd(QStringView line, qsizetype start, qsizetype limit) {
-    for (qsizetype k = limit; k > start && k > limit - blankSearch; --k) {
-        if (line[k - 1] == u' ') {
-            return k;
-        }
-    }
-    if (limit > start && line[limit - 1].isHighSurrogate()) {
-        return limit - 1;
-    }
-    return limit;
+bool isCharacterMove(const QKeyEvent* event) {
+    return event->matches(QKeySequence::MoveToNextChar) || event->matches(QKeySequence::MoveToPreviousChar) ||
+           event->matches(QKeySequence::SelectNextChar) || event->matches(QKeySequence::SelectPreviousChar);
 }
 
 } // namespace
 
 LongTextEdit::LongTextEdit(qsizetype maxLength, QWidget* parent)
-    : QPlainTextEdit(parent), m_maxLength(maxLength) {}
-
-QString LongTextEdit::text() const {
-    return textBetween(0, document()->characterCount() - 1);
+    : QPlainTextEdit(parent), m_parts(document(), partLength), m_maxLength(maxLength) {
+    connect(document(), &QTextDocument::undoCommandAdded, this, [this] { m_stepAdded = true; });
+    connect(document(), &QTextDocument::contentsChange, this, [this](int from, int, int added) {
+        if (m_tidying) {
+            return;
+        }
+        const bool ownStep = std::exchange(m_stepAdded, false) && !m_keyEdit;
+        m_changedFrom = ownStep ? from : -1;
+        m_changedTo = from + added;
+    });
+    // The parts are tidied once the document has told its layout about the change.
+    connect(document(), &QTextDocument::contentsChanged, this, &LongTextEdit::tidyAfterChange);
 }
 
-QString LongTextEdit::textBetween(int from, int to) const {
-    QString text;
-    text.reserve(to - from);
-    for (QTextBlock block = document()->findBlock(from); block.isValid() && block.position() <= to;
-         block = block.next()) {
-        if (block.position() > from) {
-            text += joinText(joinBefore(block));
-        }
-        const int start = std::max(from - block.position(), 0);
-        const int end = std::min(to - block.position(), block.length() - 1);
-        text += QStringView(block.text()).sliced(start, std::max(end - start, 0));
-    }
-    return text;
+void LongTextEdit::setPartLength(qsizetype length) {
+    m_parts = LongTextParts(document(), length);
+}
+
+QString LongTextEdit::text() const {
+    return m_parts.textBetween(0, document()->characterCount() - 1);
 }
 
 void LongTextEdit::setText(const QString& text) {
@@ -109,165 +74,273 @@ void LongTextEdit::setText(const QString& text) {
     cursor.beginEditBlock();
     cursor.select(QTextCursor::Document);
     cursor.removeSelectedText();
-    cursor.setBlockFormat(QTextBlockFormat());
     // The field's own cursor waits before a line end put in for the time, so that the text going in
     // after it leaves it where it is: carried along to the end and brought back, it would lay out much
     // of the text on the way.
     cursor.insertBlock();
     setTextCursor(QTextCursor(document()));
-    insertInParts(cursor, text);
+    m_parts.insert(cursor, text, QTextCharFormat());
     cursor.setPosition(0);
     cursor.deleteChar();
     cursor.endEditBlock();
     document()->clearUndoRedoStacks();
 }
 
-void LongTextEdit::insertInParts(QTextCursor& cursor, QStringView text) {
-    qsizetype column = cursor.positionInBlock();
-    qsizetype start = 0;
-    while (true) {
-        qsizetype end = start;
-        while (end < text.size() && !isLineEnd(text[end])) {
-            ++end;
-        }
-        qsizetype room = std::max<qsizetype>(partLength - column, 0);
-        while (end - start > room) {
-            const qsizetype cut = partEnd(text, start, start + room);
-            cursor.insertText(text.sliced(start, cut - start).toString());
-            cursor.insertBlock(joinFormat(Join::partBreak));
-            start = cut;
-            room = partLength;
-        }
-        cursor.insertText(text.sliced(start, end - start).toString());
-        if (end == text.size()) {
-            return;
-        }
-        Join join = Join::lineFeed;
-        start = end + 1;
-        if (text[end] == u'\r') {
-            const bool crlf = start < text.size() && text[start] == u'\n';
-            join = crlf ? Join::crlf : Join::carriageReturn;
-            start += crlf ? 1 : 0;
-        }
-        cursor.insertBlock(joinFormat(join));
-        column = 0;
-    }
-}
-
-void LongTextEdit::removeSelection(QTextCursor& cursor) {
-    if (!cursor.hasSelection()) {
+void LongTextEdit::tidyAfterChange() {
+    if (m_tidying || m_changedFrom < 0) {
         return;
     }
-    // Removing from the start of a block into a later one leaves the later block's format; what went
-    // before the first block still goes before the text that is left.
-    const QTextBlock first = cursor.document()->findBlock(cursor.selectionStart());
-    const bool fromBlockStart = cursor.selectionStart() == first.position();
-    const QTextBlockFormat before = first.blockFormat();
-    cursor.beginEditBlock();
-    cursor.removeSelectedText();
-    if (fromBlockStart && cursor.blockFormat() != before) {
-        cursor.setBlockFormat(before);
-    }
-    cursor.endEditBlock();
+    m_tidying = true;
+    m_parts.tidy(std::exchange(m_changedFrom, -1), m_changedTo);
+    m_tidying = false;
+    m_stepAdded = false;
 }
 
-void LongTextEdit::deleteBesideCursor(bool backward, bool word) {
+void LongTextEdit::leavePartStart() {
     QTextCursor cursor = textCursor();
-    if (!cursor.hasSelection()) {
-        // Step over the breaks between parts first: they are no characters of the text.
-        if (backward) {
-            while (cursor.atBlockStart() && isPartStart(cursor.block())) {
-                cursor.movePosition(QTextCursor::PreviousCharacter);
-            }
-            if (!word && !cursor.atBlockStart()) {
-                // One code point, as a plain editor's Backspace takes.
-                cursor.deletePreviousChar();
-                setTextCursor(cursor);
-                return;
-            }
-            cursor.movePosition(word ? QTextCursor::PreviousWord : QTextCursor::PreviousCharacter,
-                                QTextCursor::KeepAnchor);
-        } else {
-            while (cursor.atBlockEnd() && isPartStart(cursor.block().next())) {
-                cursor.movePosition(QTextCursor::NextCharacter);
-            }
-            cursor.movePosition(word ? QTextCursor::NextWord : QTextCursor::NextCharacter,
-                                QTextCursor::KeepAnchor);
+    if (cursor.hasSelection() || !cursor.atBlockStart() || !LongTextParts::isPartStart(cursor.block())) {
+        return;
+    }
+    while (cursor.atBlockStart() && LongTextParts::isPartStart(cursor.block())) {
+        cursor.setPosition(cursor.position() - 1);
+    }
+    setTextCursor(cursor);
+}
+
+int LongTextEdit::wordMove(int position, QTextCursor::MoveOperation move) const {
+    const QTextBlock block = document()->findBlock(position);
+    const QTextBlock first = LongTextParts::lineStart(block);
+    const QTextBlock last = LongTextParts::lineEnd(block);
+    if (first != last) {
+        const int landing =
+            m_parts.moveInLine(position, [move](QTextCursor& cursor) { cursor.movePosition(move); }).position;
+        if (landing != position) {
+            return landing;
+        }
+        // The move does not move on the line: from the line's end or start it goes on into the next or
+        // the previous line, as the document's own move does from there.
+        const int end = last.position() + last.length() - 1;
+        const bool atEnd = !m_parts.holdsText(position, end);
+        const bool atStart = !m_parts.holdsText(first.position(), position);
+        const bool forward = move == QTextCursor::NextWord || move == QTextCursor::WordRight;
+        position = atEnd && (!atStart || forward) ? end : first.position();
+    }
+    QTextCursor cursor(document());
+    cursor.setPosition(position);
+    cursor.movePosition(move);
+    return cursor.position();
+}
+
+void LongTextEdit::deleteBesideCursor(bool backward) {
+    QTextCursor cursor = textCursor();
+    // Step over the breaks between parts first: they are no characters of the text.
+    if (backward) {
+        while (cursor.atBlockStart() && LongTextParts::isPartStart(cursor.block())) {
+            cursor.setPosition(cursor.position() - 1);
+        }
+    } else {
+        while (cursor.atBlockEnd() && LongTextParts::isPartStart(cursor.block().next())) {
+            cursor.setPosition(cursor.position() + 1);
         }
     }
-    removeSelection(cursor);
-    setTextCursor(cursor);
-    ensureCursorVisible();
-}
-
-void LongTextEdit::cutSelection() {
-    if (textCursor().hasSelection() && !isReadOnly()) {
-        copy();
-        QTextCursor cursor = textCursor();
-        removeSelection(cursor);
-        setTextCursor(cursor);
+    // What the key removes: the code point before the cursor, or the grapheme cluster after it.
+    int from = cursor.position();
+    int to = from;
+    if (backward && !cursor.atBlockStart()) {
+        const QString text = cursor.block().text();
+        const int at = cursor.positionInBlock() - 1;
+        from -= at > 0 && text[at].isLowSurrogate() && text[at - 1].isHighSurrogate() ? 2 : 1;
+    } else if (!backward && !cursor.atBlockEnd()) {
+        QTextCursor next = cursor;
+        next.movePosition(QTextCursor::NextCharacter);
+        to = next.position();
     }
+    // A removal that would end a part inside a grapheme cluster moves the part break in the same undo
+    // step; any other is the plain editor's own, which undo merges with the presses around it.
+    const bool keepsParts = from == to || m_parts.keepsPartsWithout(from, to);
+    QTextCursor edit(document());
+    if (!keepsParts) {
+        edit.setPosition(from);
+        edit.beginEditBlock();
+    }
+    m_keyEdit = true;
+    if (backward) {
+        cursor.deletePreviousChar();
+    } else {
+        cursor.deleteChar();
+    }
+    m_keyEdit = false;
+    if (!keepsParts) {
+        m_tidying = true;
+        m_parts.tidy(from, from);
+        m_tidying = false;
+        edit.endEditBlock();
+    }
+    setTextCursor(cursor);
 }
 
-void LongTextEdit::keyPressEvent(QKeyEvent* event) {
+bool LongTextEdit::keyAcrossParts(QKeyEvent* event) {
+    QTextCursor cursor = textCursor();
+    const auto moveTo = [this, &cursor](int position, QTextCursor::MoveMode mode) {
+        cursor.setPosition(position, mode);
+        setTextCursor(cursor);
+    };
+    const struct {
+        QKeySequence::StandardKey key;
+        QTextCursor::MoveOperation move;
+        QTextCursor::MoveMode mode;
+    } wordMoves[] = {
+        {QKeySequence::MoveToNextWord, QTextCursor::WordRight, QTextCursor::MoveAnchor},
+        {QKeySequence::MoveToPreviousWord, QTextCursor::WordLeft, QTextCursor::MoveAnchor},
+        {QKeySequence::SelectNextWord, QTextCursor::WordRight, QTextCursor::KeepAnchor},
+        {QKeySequence::SelectPreviousWord, QTextCursor::WordLeft, QTextCursor::KeepAnchor},
+    };
+    for (const auto& wordMove : wordMoves) {
+        if (event->matches(wordMove.key)) {
+            moveTo(this->wordMove(cursor.position(), wordMove.move), wordMove.mode);
+            return true;
+        }
+    }
+    const struct {
+        QKeySequence::StandardKey key;
+        bool toEnd;
+        QTextCursor::MoveMode mode;
+    } lineMoves[] = {
+        {QKeySequence::MoveToStartOfBlock, false, QTextCursor::MoveAnchor},
+        {QKeySequence::MoveToEndOfBlock, true, QTextCursor::MoveAnchor},
+        {QKeySequence::SelectStartOfBlock, false, QTextCursor::KeepAnchor},
+        {QKeySequence::SelectEndOfBlock, true, QTextCursor::KeepAnchor},
+    };
+    for (const auto& lineMove : lineMoves) {
+        if (event->matches(lineMove.key)) {
+            const QTextBlock block = lineMove.toEnd ? LongTextParts::lineEnd(cursor.block())
+                                                    : LongTextParts::lineStart(cursor.block());
+            moveTo(block.position() + (lineMove.toEnd ? block.length() - 1 : 0), lineMove.mode);
+            return true;
+        }
+    }
     if (isReadOnly()) {
-        QPlainTextEdit::keyPressEvent(event);
-        return;
+        return false;
     }
     if (event->matches(QKeySequence::InsertParagraphSeparator) ||
         event->matches(QKeySequence::InsertLineSeparator)) {
-        QTextCursor cursor = textCursor();
-        cursor.beginEditBlock();
-        removeSelection(cursor);
-        cursor.insertBlock(joinFormat(Join::lineFeed));
-        cursor.endEditBlock();
+        LongTextParts::insertTypedLineEnd(cursor);
         setTextCursor(cursor);
-        ensureCursorVisible();
-        return;
-    }
-    if (event->matches(QKeySequence::Cut)) {
-        cutSelection();
-        return;
+        return true;
     }
     const bool plainBackspace =
         event->key() == Qt::Key_Backspace && (event->modifiers() & ~Qt::ShiftModifier) == Qt::NoModifier;
-    if (plainBackspace || event->matches(QKeySequence::Delete)) {
-        deleteBesideCursor(plainBackspace, false);
-        return;
+    if ((plainBackspace || event->matches(QKeySequence::Delete)) && !cursor.hasSelection()) {
+        deleteBesideCursor(plainBackspace);
+        return true;
     }
-    if (event->matches(QKeySequence::DeleteStartOfWord) || event->matches(QKeySequence::DeleteEndOfWord)) {
-        deleteBesideCursor(event->matches(QKeySequence::DeleteStartOfWord), true);
-        return;
+    const bool wordBackward = event->matches(QKeySequence::DeleteStartOfWord);
+    if (wordBackward || event->matches(QKeySequence::DeleteEndOfWord) ||
+        event->matches(QKeySequence::DeleteEndOfLine)) {
+        if (!cursor.hasSelection()) {
+            if (event->matches(QKeySequence::DeleteEndOfLine)) {
+                const QTextBlock end = LongTextParts::lineEnd(cursor.block());
+                cursor.setPosition(end.position() + end.length() - 1, QTextCursor::KeepAnchor);
+            } else {
+                cursor.setPosition(wordMove(cursor.position(),
+                                            wordBackward ? QTextCursor::PreviousWord : QTextCursor::NextWord),
+                                   QTextCursor::KeepAnchor);
+            }
+        }
+        // Nothing but part breaks between the cursor and where the word ends: nothing to delete.
+        if (m_parts.holdsText(cursor.selectionStart(), cursor.selectionEnd())) {
+            cursor.removeSelectedText();
+            setTextCursor(cursor);
+        }
+        return true;
     }
-    const QString typed = event->text();
-    const bool printable = !typed.isEmpty() &&
-                           (typed.front().isPrint() || (typed.front() == u'\t' && !tabChangesFocus())) &&
-                           !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
-    if (printable && textCursor().hasSelection()) {
-        QTextCursor cursor = textCursor();
-        cursor.beginEditBlock();
-        removeSelection(cursor);
-        cursor.insertText(typed);
-        cursor.endEditBlock();
-        setTextCursor(cursor);
+    return false;
+}
+
+void LongTextEdit::keyPressEvent(QKeyEvent* event) {
+    // A selection of nothing but part breaks selects no text: keys act as without a selection.
+    QTextCursor selection = textCursor();
+    if (selection.hasSelection() &&
+        !m_parts.holdsText(selection.selectionStart(), selection.selectionEnd())) {
+        selection.clearSelection();
+        setTextCursor(selection);
+    }
+    if (keyAcrossParts(event)) {
+        event->accept();
         ensureCursorVisible();
         return;
     }
+    const bool typing = !isReadOnly() && !textCursor().hasSelection() && isTypedText(event);
+    if (typing) {
+        leavePartStart();
+    }
+    int before = textCursor().position();
+    m_keyEdit = typing;
     QPlainTextEdit::keyPressEvent(event);
+    m_keyEdit = false;
+    if (!isCharacterMove(event)) {
+        return;
+    }
+    // A move that only crossed a part break moved over no character: it goes on to the next one.
+    for (int after = textCursor().position(); (after == before + 1 && m_parts.isPartBreakAt(before)) ||
+                                              (after == before - 1 && m_parts.isPartBreakAt(after));
+         after = textCursor().position()) {
+        before = after;
+        QPlainTextEdit::keyPressEvent(event);
+    }
 }
 
-void LongTextEdit::contextMenuEvent(QContextMenuEvent* event) {
-    std::unique_ptr<QMenu> menu(createStandardContextMenu(event->pos()));
-    for (QAction* action : menu->actions()) {
-        if (action->objectName() == QLatin1String("edit-cut")) {
-            action->disconnect();
-            connect(action, &QAction::triggered, this, &LongTextEdit::cutSelection);
-        } else if (action->objectName() == QLatin1String("edit-delete")) {
-            action->disconnect();
-            connect(action, &QAction::triggered, this, [this] { deleteBesideCursor(false, false); });
-        }
+void LongTextEdit::inputMethodEvent(QInputMethodEvent* event) {
+    if (!event->commitString().isEmpty()) {
+        leavePartStart();
     }
-    menu->exec(event->globalPos());
+    QPlainTextEdit::inputMethodEvent(event);
+}
+
+void LongTextEdit::mousePressEvent(QMouseEvent* event) {
+    const bool afterDoubleClick =
+        std::exchange(m_afterDoubleClick, false) &&
+        (event->position().toPoint() - m_doubleClickAt).manhattanLength() < QApplication::startDragDistance();
+    QPlainTextEdit::mousePressEvent(event);
+    if (!afterDoubleClick || event->button() != Qt::LeftButton) {
+        return;
+    }
+    QTextCursor cursor = textCursor();
+    const QTextBlock block = document()->findBlock(cursor.anchor());
+    const int blockEnd =
+        block.next().isValid() ? block.next().position() : block.position() + block.length() - 1;
+    if (cursor.anchor() != block.position() || cursor.position() != blockEnd) {
+        return;
+    }
+    // A triple click selects the whole line and its line end, as in a plain editor.
+    const QTextBlock last = LongTextParts::lineEnd(block);
+    cursor.setPosition(LongTextParts::lineStart(block).position());
+    cursor.setPosition(last.next().isValid() ? last.next().position() : last.position() + last.length() - 1,
+                       QTextCursor::KeepAnchor);
+    setTextCursor(cursor);
+}
+
+void LongTextEdit::mouseDoubleClickEvent(QMouseEvent* event) {
+    QPlainTextEdit::mouseDoubleClickEvent(event);
+    m_afterDoubleClick = event->button() == Qt::LeftButton;
+    m_doubleClickAt = event->position().toPoint();
+    const int at = cursorForPosition(m_doubleClickAt).position();
+    const QTextBlock block = document()->findBlock(at);
+    const QTextBlock first = LongTextParts::lineStart(block);
+    const QTextBlock last = LongTextParts::lineEnd(block);
+    if (!m_afterDoubleClick || first == last || last.position() + last.length() - first.position() == 1) {
+        return;
+    }
+    // The word under the pointer, whichever parts it stands in.
+    const LongTextParts::Landing word =
+        m_parts.moveInLine(at, [](QTextCursor& inLine) { inLine.select(QTextCursor::WordUnderCursor); });
+    QTextCursor cursor = textCursor();
+    cursor.setPosition(word.anchor);
+    cursor.setPosition(word.position, QTextCursor::KeepAnchor);
+    // The view stays where it is, as a plain editor's does on a double click.
+    const int scrolled = verticalScrollBar()->value();
+    setTextCursor(cursor);
+    verticalScrollBar()->setValue(scrolled);
 }
 
 QString LongTextEdit::refusalMessage() const {
@@ -277,7 +350,8 @@ QString LongTextEdit::refusalMessage() const {
 
 bool LongTextEdit::refusedAsTooLong(const QMimeData* source) {
     const QTextCursor cursor = textCursor();
-    const qsizetype kept = text().size() - textBetween(cursor.selectionStart(), cursor.selectionEnd()).size();
+    const qsizetype kept =
+        text().size() - m_parts.textBetween(cursor.selectionStart(), cursor.selectionEnd()).size();
     if (kept + source->text().size() <= m_maxLength) {
         return false;
     }
@@ -287,14 +361,30 @@ bool LongTextEdit::refusedAsTooLong(const QMimeData* source) {
 }
 
 void LongTextEdit::insertFromMimeData(const QMimeData* source) {
-    if (!source->hasText() || refusedAsTooLong(source)) {
+    // An empty text changes nothing, as in a plain editor: the selection stays.
+    if (!source->hasText() || source->text().isEmpty() || refusedAsTooLong(source)) {
         return;
     }
     QTextCursor cursor = textCursor();
-    cursor.beginEditBlock();
-    removeSelection(cursor);
-    insertInParts(cursor, source->text());
-    cursor.endEditBlock();
+    // One edit, begun where its first change is, so that undo leaves the cursor as a plain editor's.
+    QTextCursor edit(document());
+    edit.setPosition(cursor.selectionStart());
+    edit.beginEditBlock();
+    cursor.removeSelectedText();
+    while (cursor.atBlockStart() && LongTextParts::isPartStart(cursor.block())) {
+        cursor.setPosition(cursor.position() - 1);
+    }
+    const QString added = source->text();
+    if (cursor.position() == 0 && LongTextParts::lineEndLength(added, 0) == 0) {
+        // A plain editor gives the first line the pasted text's format here; undo then leaves the
+        // cursor after that line, and so does it here.
+        QTextCursor firstLine(document());
+        firstLine.setPosition(LongTextParts::lineEnd(document()->firstBlock()).position(),
+                              QTextCursor::KeepAnchor);
+        firstLine.setBlockFormat(QTextBlockFormat());
+    }
+    m_parts.insert(cursor, added, cursor.charFormat());
+    edit.endEditBlock();
     setTextCursor(cursor);
     ensureCursorVisible();
     emit pasted();
@@ -303,7 +393,7 @@ void LongTextEdit::insertFromMimeData(const QMimeData* source) {
 QMimeData* LongTextEdit::createMimeDataFromSelection() const {
     const QTextCursor cursor = textCursor();
     auto* data = new QMimeData;
-    data->setText(textBetween(cursor.selectionStart(), cursor.selectionEnd()));
+    data->setText(m_parts.textBetween(cursor.selectionStart(), cursor.selectionEnd()));
     return data;
 }
 

@@ -1,16 +1,18 @@
 #pragma once
 
+#include "views/cards/LongTextParts.h"
+
 #include <QPlainTextEdit>
 
 namespace tallowmere {
 
 // The application's multi-line plain text field. It stays quick with texts of millions of characters on
 // one line: a line longer than partLength is shown in parts, each a block of the document of its own,
-// so that the editor lays out only the parts on screen and a keystroke only the part it changes. Each
-// block remembers how the text goes on before it (a line end as typed or pasted, "\n", "\r\n" or "\r",
-// or nothing between two parts), so text(), copy and drag give the text exactly as typed or pasted,
-// and undo and redo bring the parts back with the text. Typing, Backspace, Delete and Return act on the
-// text as a plain editor does: the break between two parts is no character.
+// so that the editor lays out only the parts on screen and a keystroke only the part it changes. The
+// document keeps what stands before each part (LongTextParts), so text(), copy and drag give the text
+// exactly as typed or pasted, line ends included, whichever way it was edited. Keys, double and triple
+// clicks and undo act on the text as in a plain editor: the break between two parts is no character and
+// no word boundary.
 // A paste or drop that would make the text longer than its limit is refused and said at the field.
 // Its text is set with setText and read with text(), never through setPlainText or toPlainText.
 class LongTextEdit : public QPlainTextEdit {
@@ -31,6 +33,10 @@ public:
     // The sentence shown at the field for a refused paste.
     QString refusalMessage() const;
 
+    // Lines are shown in parts of at most `length` characters from the next edit on; the tests meet
+    // many part breaks in short texts this way.
+    void setPartLength(qsizetype length);
+
 signals:
     void refused();
     // A paste or drop was taken into the text.
@@ -40,22 +46,42 @@ protected:
     void insertFromMimeData(const QMimeData* source) override;
     QMimeData* createMimeDataFromSelection() const override;
     void keyPressEvent(QKeyEvent* event) override;
-    void contextMenuEvent(QContextMenuEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
-    // The text between two positions of the document.
-    QString textBetween(int from, int to) const;
-    // Inserts `text` at the cursor, its line ends as blocks and its long lines in parts.
-    static void insertInParts(QTextCursor& cursor, QStringView text);
-    // Removes the selected text, keeping how the text went on before it.
-    static void removeSelection(QTextCursor& cursor);
-    // Deletes the character or word before or after the cursor, or the selection, as a plain editor does.
-    void deleteBesideCursor(bool backward, bool word);
-    void cutSelection();
+    // Handles the keys whose plain-editor meaning reaches over a part break; false for the others.
+    bool keyAcrossParts(QKeyEvent* event);
+    // Deletes the character before or after the cursor as a plain editor's Backspace or Delete does.
+    void deleteBesideCursor(bool backward);
+    // Where a word move from `position` lands on the whole line.
+    int wordMove(int position, QTextCursor::MoveOperation move) const;
+    // What is typed, or committed by an input method, goes in at the end of the part before a part
+    // break, so that it joins the grapheme cluster before it as in a plain editor.
+    void leavePartStart();
     // True, having said so at the field, when pasting `source` would pass the limit.
     bool refusedAsTooLong(const QMimeData* source);
+    // Keeps the parts around the last change as a paste leaves them, when that change made an undo
+    // step of its own.
+    void tidyAfterChange();
 
+    LongTextParts m_parts;
     qsizetype m_maxLength;
+    // Set while one key press edits the text in a step that undo may merge with the presses before
+    // it: the parts are left as they are then, so that the merge holds.
+    bool m_keyEdit = false;
+    // Set once the document has added an undo step, until the change that made it is seen.
+    bool m_stepAdded = false;
+    // Set while the parts are tidied: those changes join the step before them.
+    bool m_tidying = false;
+    // Where the last change that made an undo step of its own starts and ends, until the parts around
+    // it are tidied; -1 when no change waits.
+    int m_changedFrom = -1;
+    int m_changedTo = -1;
+    // Where the last double click was, while a third click there selects the whole line.
+    bool m_afterDoubleClick = false;
+    QPoint m_doubleClickAt;
 };
 
 } // namespace tallowmere

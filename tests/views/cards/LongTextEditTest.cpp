@@ -1,13 +1,17 @@
 #include "views/cards/LongTextEdit.h"
 
+#include "views/cards/EditSequence.h"
+
 #include <QApplication>
 #include <QClipboard>
+#include <QInputMethodEvent>
 #include <QTest>
 #include <QTextBlock>
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <random>
 #include <vector>
 
 namespace tallowmere {
@@ -23,10 +27,19 @@ QString longLine() {
     return line;
 }
 
-// The document position of the text's character `index`; where two parts meet, the start of the later
-// part, or with `endOfPart` the end of the earlier one.
+// A text as a plain editor holds it: each line end one line break.
+QString asLines(QString text) {
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    for (QChar lineEnd : {QChar(u'\r'), QChar(QChar::ParagraphSeparator), QChar(0xFDD0), QChar(0xFDD1)}) {
+        text.replace(lineEnd, u'\n');
+    }
+    return text;
+}
+
+// The document position a plain editor holding the same text gives as `index`; where two parts meet,
+// the start of the later part, or with `endOfPart` the end of the earlier one.
 int positionOf(const LongTextEdit& editor, int index, bool endOfPart = false) {
-    const QString text = editor.text();
+    const QString text = asLines(editor.text());
     int seen = 0;
     for (QTextBlock block = editor.document()->begin(); block.isValid(); block = block.next()) {
         const int length = block.length() - 1;
@@ -39,7 +52,8 @@ int positionOf(const LongTextEdit& editor, int index, bool endOfPart = false) {
     return editor.document()->characterCount() - 1;
 }
 
-// The index in the text of a document position: the length of the text copied from the start to it.
+// The position a plain editor holding the same text gives a document position: the length of the text
+// copied from the start to it, each line end one character.
 int indexAt(LongTextEdit& editor, int position) {
     if (position == 0) {
         return 0;
@@ -50,7 +64,7 @@ int indexAt(LongTextEdit& editor, int position) {
     editor.setTextCursor(upTo);
     editor.copy();
     editor.setTextCursor(kept);
-    return int(QApplication::clipboard()->text().size());
+    return int(asLines(QApplication::clipboard()->text()).size());
 }
 
 void placeCursor(LongTextEdit& editor, int from, int to, bool endOfPart = false) {
@@ -58,6 +72,24 @@ void placeCursor(LongTextEdit& editor, int from, int to, bool endOfPart = false)
     cursor.setPosition(positionOf(editor, from, endOfPart));
     cursor.setPosition(positionOf(editor, to, endOfPart), QTextCursor::KeepAnchor);
     editor.setTextCursor(cursor);
+}
+
+// Where two long texts first differ and what each holds there; empty when they are equal.
+std::string difference(const QString& actual, const QString& expected) {
+    if (actual == expected) {
+        return {};
+    }
+    qsizetype at = 0;
+    while (at < actual.size() && at < expected.size() && actual[at] == expected[at]) {
+        ++at;
+    }
+    const qsizetype from = std::max<qsizetype>(at - 8, 0);
+    return QStringLiteral("at %1 of %2 / %3: \"%4\" instead of \"%5\"")
+        .arg(at)
+        .arg(actual.size())
+        .arg(expected.size())
+        .arg(actual.mid(from, 20), expected.mid(from, 20))
+        .toStdString();
 }
 
 int longestBlock(const QTextDocument* document) {
@@ -78,6 +110,17 @@ protected:
     }
     // The end of the first part, as an index of the text.
     int firstPartEnd() { return editor.document()->firstBlock().length() - 1; }
+    // Both editors show `text` with the same selection, from `from` to `to` as a plain editor counts;
+    // where two parts meet, at the start of the later one or with `endOfPart` at the end of the earlier.
+    void showInBoth(const QString& text, int from, int to, bool endOfPart) {
+        editor.setText(text);
+        plain.setPlainText(text);
+        placeCursor(editor, from, to, endOfPart);
+        QTextCursor plainCursor(plain.document());
+        plainCursor.setPosition(from);
+        plainCursor.setPosition(to, QTextCursor::KeepAnchor);
+        plain.setTextCursor(plainCursor);
+    }
 
     LongTextEdit editor;
     QPlainTextEdit plain;
@@ -90,13 +133,14 @@ TEST_F(LongTextEditTest, ALongLineIsShownInPartsAndTheTextStaysWhole) {
     EXPECT_EQ(editor.text(), longLine());
 }
 
-// A line without a blank is cut at the part length, never inside a surrogate pair.
+// A line without a blank is cut at the part length, never inside a surrogate pair; its last part may
+// run a sixteenth further rather than leave a few characters alone.
 TEST_F(LongTextEditTest, ALineWithoutBlanksIsCutAtThePartLength) {
     QString line = QString(LongTextEdit::partLength - 1, u'x') + QString::fromUtf8("\U0001F600") +
                    QString(3 * LongTextEdit::partLength, u'y');
     editor.setText(line);
     EXPECT_EQ(editor.document()->firstBlock().length() - 1, LongTextEdit::partLength - 1);
-    EXPECT_LE(longestBlock(editor.document()), LongTextEdit::partLength);
+    EXPECT_LE(longestBlock(editor.document()), LongTextEdit::partLength + LongTextEdit::partLength / 16);
     EXPECT_EQ(editor.text(), line);
 }
 
@@ -155,13 +199,7 @@ TEST_F(LongTextEditTest, KeysActOnTheTextAsInAPlainEditor) {
          keys({Qt::Key_Delete, Qt::Key_Right, Qt::Key_Backspace, Qt::Key_Backspace})},
     };
     for (const auto& entry : cases) {
-        editor.setText(entry.text);
-        plain.setPlainText(entry.text);
-        placeCursor(editor, entry.from, entry.to, entry.endOfPart);
-        QTextCursor plainCursor(plain.document());
-        plainCursor.setPosition(entry.from);
-        plainCursor.setPosition(entry.to, QTextCursor::KeepAnchor);
-        plain.setTextCursor(plainCursor);
+        showInBoth(entry.text, entry.from, entry.to, entry.endOfPart);
         entry.keys(&editor);
         entry.keys(&plain);
         const QString edited = plain.toPlainText();
@@ -176,6 +214,135 @@ TEST_F(LongTextEditTest, KeysActOnTheTextAsInAPlainEditor) {
             editor.redo();
         }
         EXPECT_EQ(editor.text(), edited) << entry.name;
+    }
+}
+
+// Every way of editing - input method commits, Qt's own removal as a drag-move makes it, a drop, word
+// keys, clicks, pastes and undo - acts where two parts meet as in a plain editor, and keeps each line end
+// it did not touch as it stood.
+TEST_F(LongTextEditTest, EveryWayOfEditingKeepsTheLineEndsItDidNotTouch) {
+    // A long line whose second word runs over the first part break, after a CRLF and before a line feed.
+    const QString line = QString(3500, u'x') + " " + QString(1000, u'y') + " " + QString(5000, u'z');
+    const QString text = "ab\r\n" + line + "\nend";
+    const int lineStart = 3; // as a plain editor counts, the CRLF one position
+    const int lineEnd = lineStart + int(line.size());
+    // The text with what stands between two positions of a plain editor replaced by `put`.
+    const auto edited = [&text, lineStart](int from, int to, const QString& put) {
+        const auto index = [lineStart](int at) { return at < lineStart ? at : at + 1; };
+        return text.left(index(from)) + put + text.mid(index(to));
+    };
+    const int partBreak = lineStart + int(LongTextEdit::partLength);
+    const int wordStart = lineStart + 3501;
+    const int wordEnd = wordStart + 1000;
+    const QString flags = QString::fromUtf8("\U0001F1E9\U0001F1EA\U0001F1EB\U0001F1F7");
+    using Edit = std::function<void(QPlainTextEdit*)>;
+    const auto keys = [](std::vector<Qt::Key> list, Qt::KeyboardModifiers modifiers = {}) {
+        return Edit([list, modifiers](QPlainTextEdit* edit) {
+            for (Qt::Key key : list) {
+                QTest::keyClick(edit, key, modifiers);
+            }
+        });
+    };
+    const auto commit = [](const QString& committed) {
+        return Edit([committed](QPlainTextEdit* edit) {
+            QInputMethodEvent event;
+            event.setCommitString(committed);
+            QApplication::sendEvent(edit, &event);
+        });
+    };
+    const auto paste = [](const QString& pasted, Edit then = {}) {
+        return Edit([pasted, then](QPlainTextEdit* edit) {
+            QApplication::clipboard()->setText(pasted);
+            QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+            if (then) {
+                then(edit);
+            }
+        });
+    };
+    const auto clickCursor = [](int clicks) {
+        return Edit([clicks](QPlainTextEdit* edit) {
+            edit->ensureCursorVisible();
+            const QPoint point = edit->cursorRect().center() + QPoint(1, 0);
+            QTest::mouseDClick(edit->viewport(), Qt::LeftButton, {}, point);
+            if (clicks == 3) {
+                QTest::mouseClick(edit->viewport(), Qt::LeftButton, {}, point);
+            }
+            QTest::keyClicks(edit, "Q");
+        });
+    };
+    const auto undoAfter = [](Edit edit) {
+        return Edit([edit](QPlainTextEdit* shown) {
+            edit(shown);
+            shown->undo();
+        });
+    };
+    const struct {
+        const char* name;
+        int from;
+        int to;
+        bool endOfPart;
+        Edit edit;
+        QString expected;
+    } cases[] = {
+        {"an input method commit from a line start into a later part", lineStart, partBreak + 100, false,
+         commit("é"), edited(lineStart, partBreak + 100, "é")},
+        {"Qt's own removal from a line start into a later part", lineStart, partBreak + 100, false,
+         [](QPlainTextEdit* edit) { edit->textCursor().removeSelectedText(); },
+         edited(lineStart, partBreak + 100, "")},
+        {"an emoji committed from a line start into the next line", lineStart, lineEnd + 2, false,
+         commit(QString::fromUtf8("\U0001F600")),
+         edited(lineStart, lineEnd + 2, QString::fromUtf8("\U0001F600"))},
+        {"a dead key committed at the start of a part", partBreak, partBreak, false, commit("é"),
+         edited(partBreak, partBreak, "é")},
+        {"CJK committed over a part break", partBreak - 5, partBreak + 5, false, commit("漢字"),
+         edited(partBreak - 5, partBreak + 5, "漢字")},
+        {"Right at the end of a part, then typing", partBreak, partBreak, true,
+         keys({Qt::Key_Right, Qt::Key_Q}), edited(partBreak + 1, partBreak + 1, "q")},
+        {"Left at the start of a part, then typing", partBreak, partBreak, false,
+         keys({Qt::Key_Left, Qt::Key_Q}), edited(partBreak - 1, partBreak - 1, "q")},
+        {"Ctrl+Backspace in a word over a part break", partBreak + 100, partBreak + 100, false,
+         keys({Qt::Key_Backspace}, Qt::ControlModifier), edited(wordStart, partBreak + 100, "")},
+        {"Ctrl+Delete in a word over a part break", partBreak - 100, partBreak - 100, false,
+         keys({Qt::Key_Delete}, Qt::ControlModifier), edited(partBreak - 100, wordEnd + 1, "")},
+        {"Ctrl+Left in a word over a part break, then typing", partBreak + 100, partBreak + 100, false,
+         [](QPlainTextEdit* edit) {
+             QTest::keyClick(edit, Qt::Key_Left, Qt::ControlModifier);
+             QTest::keyClicks(edit, "Q");
+         },
+         edited(wordStart, wordStart, "Q")},
+        {"a double click on a word over a part break, then typing", partBreak - 100, partBreak - 100, false,
+         clickCursor(2), edited(wordStart, wordEnd, "Q")},
+        {"a triple click on a long line, then typing", partBreak - 100, partBreak - 100, false,
+         clickCursor(3), edited(lineStart, lineEnd + 1, "Q")},
+        {"Backspace pressed up to a part break, then undone", partBreak + 3, partBreak + 3, false,
+         undoAfter(keys({Qt::Key_Backspace, Qt::Key_Backspace, Qt::Key_Backspace})), text},
+        {"Delete pressed up to a part break, then undone", partBreak - 3, partBreak - 3, false,
+         undoAfter(keys({Qt::Key_Delete, Qt::Key_Delete, Qt::Key_Delete})), text},
+        {"a paste at the start, then undone", 0, 0, false, undoAfter(paste("pasted\r\nlines")), text},
+        {"a paste over a part break, then undone", partBreak - 2, partBreak + 2, false,
+         undoAfter(paste("pasted\r\nlines")), text},
+        {"flags pasted where a part fills up, then Delete", partBreak - 3, partBreak - 3, false,
+         paste(flags, keys({Qt::Key_Left, Qt::Key_Left, Qt::Key_Delete})),
+         edited(partBreak - 3, partBreak - 3, flags.mid(4))},
+        {"a lone carriage return pasted, then Return", 2, 2, false, paste("\r", keys({Qt::Key_Return})),
+         edited(2, 2, "\r\r\n")},
+        {"an empty paste over a selection", 10, 20, false, paste(QString()), text},
+        {"a paragraph separator and a frame mark pasted", 10, 10, false, paste("1\u20292\uFDD03"),
+         edited(10, 10, "1\u20292\uFDD03")},
+    };
+    for (const auto& entry : cases) {
+        showInBoth(text, entry.from, entry.to, entry.endOfPart);
+        entry.edit(&editor);
+        entry.edit(&plain);
+        EXPECT_EQ(difference(asLines(entry.expected), plain.toPlainText()), "") << entry.name;
+        EXPECT_EQ(difference(editor.text(), entry.expected), "") << entry.name;
+        EXPECT_EQ(indexAt(editor, editor.textCursor().anchor()), plain.textCursor().anchor()) << entry.name;
+        EXPECT_EQ(indexAt(editor, editor.textCursor().position()), plain.textCursor().position())
+            << entry.name;
+        while (editor.document()->isUndoAvailable()) {
+            editor.undo();
+        }
+        EXPECT_EQ(difference(editor.text(), text), "") << entry.name;
     }
 }
 
@@ -199,8 +366,8 @@ TEST_F(LongTextEditTest, APastedLongLineIsShownInPartsAndCopiedWhole) {
     EXPECT_EQ(editor.text(), line.left(50) + line + line.mid(50));
 }
 
-// Line ends are kept as typed or pasted, in the text and in what is copied; a paragraph separator in a
-// paste is a line break; showing the same text again leaves the cursor where the owner put it.
+// Line ends are kept as typed or pasted, in the text and in what is copied, a paragraph separator in a
+// paste included; showing the same text again leaves the cursor where the owner put it.
 TEST_F(LongTextEditTest, TheTextKeepsItsLineEndsAndShowingItAgainChangesNothing) {
     const QString text = QStringLiteral("Porch sign\r\n24 x 36 inches\r\nWhite vinyl");
     editor.setText(text);
@@ -217,7 +384,7 @@ TEST_F(LongTextEditTest, TheTextKeepsItsLineEndsAndShowingItAgainChangesNothing)
 
     QApplication::clipboard()->setText(QString::fromUtf8("\rOld Mac line\r\nWindows line\u2029Last"));
     QTest::keyClick(&editor, Qt::Key_V, Qt::ControlModifier);
-    const QString pasted = text + "." + "\rOld Mac line\r\nWindows line\nLast";
+    const QString pasted = text + "." + QString::fromUtf8("\rOld Mac line\r\nWindows line\u2029Last");
     EXPECT_EQ(editor.text(), pasted);
     editor.selectAll();
     editor.copy();
@@ -225,7 +392,8 @@ TEST_F(LongTextEditTest, TheTextKeepsItsLineEndsAndShowingItAgainChangesNothing)
     QTest::keyClick(&editor, Qt::Key_Home, Qt::ControlModifier);
     QTest::keyClick(&editor, Qt::Key_Down);
     QTest::keyClick(&editor, Qt::Key_Backspace);
-    EXPECT_EQ(editor.text(), "Porch sign24 x 36 inches\r\nWhite vinyl.\rOld Mac line\r\nWindows line\nLast");
+    EXPECT_EQ(editor.text(), "Porch sign24 x 36 inches\r\nWhite vinyl.\rOld Mac line\r\nWindows line" +
+                                 QString(QChar::ParagraphSeparator) + "Last");
     editor.undo();
     EXPECT_EQ(editor.text(), pasted);
 }
@@ -245,6 +413,37 @@ TEST_F(LongTextEditTest, APastePastTheLimitIsRefused) {
     capped.paste();
     EXPECT_EQ(capped.text(), "Banner" + QString(14, u'x'));
     EXPECT_EQ(refusals, 1);
+}
+
+// The editor beside a plain one through the same random edits, compared after every step (EditSequence);
+// parts of a few characters bring every kind of edit to a part break, and the last seeds use the real
+// part length. Longer runs: scripts/fuzz long_text_edit.
+TEST(LongTextEditAgainstPlainEditor, EveryEditLeavesThePlainEditorsTextWithItsLineEnds) {
+    const struct {
+        unsigned seed;
+        qsizetype partLength;
+        int steps;
+    } runs[] = {{1, 8, 60},
+                {2, 8, 60},
+                {3, 12, 60},
+                {4, 12, 60},
+                {5, 16, 60},
+                {6, 16, 60},
+                {7, 24, 60},
+                {8, 40, 60},
+                {9, LongTextEdit::partLength, 30},
+                {10, LongTextEdit::partLength, 30}};
+    EditSequence sequence;
+    for (const auto& run : runs) {
+        std::mt19937 random(run.seed);
+        const EditSequence::Choose choose = [&random](int bound) { return int(random() % unsigned(bound)); };
+        sequence.reset(run.partLength);
+        for (int step = 0; step < run.steps; ++step) {
+            const QString failure = sequence.step(choose);
+            ASSERT_TRUE(failure.isEmpty()) << "seed " << run.seed << ", parts of " << run.partLength
+                                           << ", step " << step << ": " << failure.toStdString();
+        }
+    }
 }
 
 } // namespace
