@@ -67,9 +67,9 @@ private:
         std::function<void(const QString&)> setText;
         std::function<void(const QString&)> write;
         // What the field last showed or handed on.
-        QString known;
+        QString known = {};
         bool typed = false;
-        std::vector<Holder> holders;
+        std::vector<Holder> holders = {};
     };
 
     void add(Field field);

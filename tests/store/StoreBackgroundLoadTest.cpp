@@ -114,8 +114,9 @@ TEST(StoreBackgroundLoad, ClosingWithoutAChangeWritesNothing) {
         {
             HeldLoad held(folder.path());
             held.release();
-            if (waitForTheLoad)
+            if (waitForTheLoad) {
                 EXPECT_TRUE(held.waitUntilDone());
+            }
         }
         EXPECT_EQ(fingerprints(folder.path()), before);
     }

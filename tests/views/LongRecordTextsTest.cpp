@@ -298,9 +298,10 @@ TEST(LongRecordTextsTest, AnInfoRowKeepsTheShorterTextWhole) {
         EXPECT_LE(info.minimumSizeHint().width(), 320);
         for (ElidedLabel* text : info.findChildren<ElidedLabel*>()) {
             EXPECT_LE(text->geometry().right(), info.width());
-            if (text->text() == row.whole)
+            if (text->text() == row.whole) {
                 EXPECT_GE(text->width(), text->fontMetrics().horizontalAdvance(row.whole))
                     << row.whole.toStdString();
+            }
         }
     }
 }
