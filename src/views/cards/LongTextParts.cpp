@@ -1,6 +1,7 @@
 #include "views/cards/LongTextParts.h"
 
-#include <QTextBoundaryFinder>
+#include "views/cards/PartCuts.h"
+
 #include <QTextDocument>
 
 #include <algorithm>
@@ -24,11 +25,6 @@ enum class LineEnd {
 };
 
 constexpr int lineEndProperty = QTextFormat::UserProperty + 1;
-
-// A long line is cut after a blank within this many characters before a part is full.
-constexpr qsizetype blankSearch = 256;
-// How far a cut looks back for a boundary between grapheme clusters before it looks ahead.
-constexpr qsizetype clusterSearch = 64;
 
 QTextCharFormat separatorFormat(LineEnd end) {
     QTextCharFormat format;
@@ -101,98 +97,6 @@ public:
 private:
     std::vector<int> m_known;
 };
-
-// Three texts read as one, so that a cut is judged with what stands around it.
-class Joined {
-public:
-    Joined(QStringView before, QStringView text, QStringView after) : m_parts{before, text, after} {}
-
-    qsizetype size() const { return m_parts[0].size() + m_parts[1].size() + m_parts[2].size(); }
-
-    QChar at(qsizetype index) const {
-        for (QStringView part : m_parts) {
-            if (index < part.size()) {
-                return part[index];
-            }
-            index -= part.size();
-        }
-        return {};
-    }
-
-    QString slice(qsizetype from, qsizetype to) const {
-        QString slice;
-        slice.reserve(to - from);
-        for (QStringView part : m_parts) {
-            const qsizetype start = std::clamp<qsizetype>(from, 0, part.size());
-            const qsizetype end = std::clamp<qsizetype>(to, 0, part.size());
-            slice += part.sliced(start, end - start);
-            from -= part.size();
-            to -= part.size();
-        }
-        return slice;
-    }
-
-private:
-    QStringView m_parts[3];
-};
-
-bool isRegionalIndicatorAt(const Joined& text, qsizetype index) {
-    return index >= 0 && index + 1 < text.size() && text.at(index) == QChar(0xD83C) &&
-           text.at(index + 1).unicode() >= 0xDDE6 && text.at(index + 1).unicode() <= 0xDDFF;
-}
-
-// Where the text around `at` is read from to find its grapheme clusters: a few characters each side,
-// and a run of regional indicators whole, as flags pair them from the run's start.
-qsizetype contextStart(const Joined& text, qsizetype at) {
-    qsizetype from = std::max<qsizetype>(at - clusterSearch / 2, 0);
-    if (from > 0 && text.at(from).isLowSurrogate()) {
-        --from;
-    }
-    while (isRegionalIndicatorAt(text, from - 2)) {
-        from -= 2;
-    }
-    return from;
-}
-
-// True when the text may be cut at `at`: between two grapheme clusters, as the layout finds them, and
-// not before a regional indicator, whose pairs the layout finds from what stands before the run.
-bool isClusterBoundary(const Joined& text, qsizetype at) {
-    if (at <= 0 || at >= text.size()) {
-        return true;
-    }
-    if (isRegionalIndicatorAt(text, at) ||
-        (text.at(at).isLowSurrogate() && text.at(at - 1).isHighSurrogate())) {
-        return false;
-    }
-    const qsizetype from = contextStart(text, at);
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme,
-                               text.slice(from, std::min(at + clusterSearch / 2, text.size())));
-    finder.setPosition(int(at - from));
-    return finder.isAtBoundary();
-}
-
-// Where a part of the joined text that starts at `start` ends when it may reach `limit`: after a blank
-// close before the limit when there is one, else at the last boundary between grapheme clusters before
-// it, else at the first one after it (a long run of flags is cut after it); `shortest` is where the
-// part may end at the earliest.
-qsizetype cutPosition(const Joined& text, qsizetype shortest, qsizetype limit, qsizetype lineEnd) {
-    for (qsizetype at = limit; at > shortest && at > limit - blankSearch; --at) {
-        if (text.at(at - 1) == u' ' && isClusterBoundary(text, at)) {
-            return at;
-        }
-    }
-    for (qsizetype at = limit; at >= shortest && at > limit - clusterSearch; --at) {
-        if (isClusterBoundary(text, at)) {
-            return at;
-        }
-    }
-    for (qsizetype at = limit + 1; at < lineEnd; ++at) {
-        if (isClusterBoundary(text, at)) {
-            return at;
-        }
-    }
-    return lineEnd;
-}
 
 void removeSeparator(QTextCursor& cursor, int position) {
     cursor.setPosition(position);
@@ -298,15 +202,16 @@ void LongTextParts::insertLine(QTextCursor& cursor, QStringView line, const QTex
     // Cut where the layout finds a boundary in the line as it will stand, the text of the block around
     // the cursor included.
     const QString blockText = cursor.block().text();
-    const Joined joined(QStringView(blockText).first(column), line,
-                        last ? QStringView(blockText).sliced(column) : QStringView());
+    const JoinedText joined(QStringView(blockText).first(column), line,
+                            last ? QStringView(blockText).sliced(column) : QStringView());
     const qsizetype lineEnd = column + line.size();
     qsizetype start = column;
     qsizetype room = m_partLength - column;
     for (bool first = true; lineEnd - start > room + slack; first = false) {
         // A part is never empty: only the first may end where the line starts, after the text before it.
         const qsizetype shortest = first && column > 0 ? start : start + 1;
-        const qsizetype cut = cutPosition(joined, shortest, start + std::max<qsizetype>(room, 0), lineEnd);
+        const qsizetype cut =
+            partCutPosition(joined, shortest, start + std::max<qsizetype>(room, 0), lineEnd);
         if (cut >= lineEnd) {
             break;
         }
@@ -409,7 +314,7 @@ bool LongTextParts::tidy(int from, int to) const {
             }
             const QString text = block.text();
             const QString nextText = next.text();
-            const Joined joined(text, nextText, {});
+            const JoinedText joined(text, nextText, {});
             if (emptyAt >= 0 || isClusterBoundary(joined, text.size())) {
                 block = next;
                 ++junctions;
@@ -450,11 +355,11 @@ bool LongTextParts::keepsPartsWithout(int from, int to) const {
     }
     if (partBefore) {
         const QString before = block.previous().text();
-        if (!isClusterBoundary(Joined(before, text, {}), before.size())) {
+        if (!isClusterBoundary(JoinedText(before, text, {}), before.size())) {
             return false;
         }
     }
-    return !partAfter || isClusterBoundary(Joined(text, block.next().text(), {}), text.size());
+    return !partAfter || isClusterBoundary(JoinedText(text, block.next().text(), {}), text.size());
 }
 
 LongTextParts::Landing LongTextParts::moveInLine(int position,
