@@ -265,11 +265,11 @@ const std::vector<FieldScreen>& fullRecordScreens() {
          }},
         {"proof", openProofs, "tallowmere::ProofPanel",
          [](Shop& shop) {
-             ProofActions::createProof(shop.context, ProofProductionService(), shop.order(), shop.proofs(),
-                                       systemClock());
+             ProofRecord* created = ProofActions::createProof(shop.context, ProofProductionService(),
+                                                              shop.order(), shop.proofs(), systemClock())
+                                        .proof;
              for (ProofText field : {ProofText::message, ProofText::customerResponse})
-                 ProofActions::editLatest(shop.context, field, textAtLimit(), shop.order(), shop.proofs(),
-                                          systemClock());
+                 ProofActions::editText(shop.context, field, textAtLimit(), *created, systemClock());
          }},
         {"prompt card", openPromptCard, "tallowmere::PromptCardEditor",
          [](Shop& shop) {

@@ -95,16 +95,11 @@ std::optional<QString> ProofActions::mark(ModelContext& context, ProofMark mark,
     return message;
 }
 
-void ProofActions::editLatest(ModelContext& context, ProofText field, const QString& text,
-                              const CustomerOrder& order, const std::vector<ProofRecord*>& allProofs,
-                              const Clock& clock) {
-    const std::vector<ProofRecord*> proofs = ProofProductionService::proofsForOrder(order, allProofs);
-    if (proofs.empty()) {
-        return;
-    }
-    context.modify(proofs.front(), [&](ProofRecord& proof) {
-        (field == ProofText::message ? proof.proofMessage : proof.customerResponse) = text;
-        proof.updatedAt = clock();
+void ProofActions::editText(ModelContext& context, ProofText field, const QString& text, ProofRecord& proof,
+                            const Clock& clock) {
+    context.modify(&proof, [&](ProofRecord& edited) {
+        (field == ProofText::message ? edited.proofMessage : edited.customerResponse) = text;
+        edited.updatedAt = clock();
     });
 }
 

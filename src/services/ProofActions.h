@@ -43,11 +43,10 @@ struct ProofActions {
     static std::optional<QString> mark(ModelContext& context, ProofMark mark, CustomerOrder& order,
                                        const std::vector<ProofRecord*>& allProofs, const Clock& clock);
 
-    // Writes the typed text into the order's latest proof and makes its updatedAt now; the store
-    // saves it with the next autosave. Without a proof nothing changes.
-    static void editLatest(ModelContext& context, ProofText field, const QString& text,
-                           const CustomerOrder& order, const std::vector<ProofRecord*>& allProofs,
-                           const Clock& clock);
+    // Writes the typed text into the proof it was typed into, whether or not a later revision has been
+    // made since, and makes its updatedAt now; the store saves it with the next autosave.
+    static void editText(ModelContext& context, ProofText field, const QString& text, ProofRecord& proof,
+                         const Clock& clock);
 
     // The proof an export of the order writes: its latest proof, or, when it has none, the proof a new
     // revision would be, which is never stored.

@@ -2,6 +2,7 @@
 
 #include "views/cards/LongTextEdit.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QLineEdit>
 
@@ -16,13 +17,50 @@ std::vector<TypingPause*>& livePauses() {
     return pauses;
 }
 
+// Hands on every screen's typing as a mouse button goes down or a shortcut fires, before the widget
+// or the action they are for sees them.
+class ActionsWatch : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::TabletPress:
+        case QEvent::TouchBegin:
+        case QEvent::Shortcut: {
+            const QPointer<QObject> receiver(watched);
+            TypingPause::writeAllNow();
+            // A screen that answered the writing by taking the widget away gets no event.
+            return receiver.isNull();
+        }
+        default:
+            return false;
+        }
+    }
+};
+
+void watchActionsOnce() {
+    static QPointer<ActionsWatch> watch;
+    if (!watch) {
+        watch = new ActionsWatch(QCoreApplication::instance());
+        QCoreApplication::instance()->installEventFilter(watch);
+    }
+}
+
 } // namespace
 
 TypingPause::TypingPause() {
     m_pause.setSingleShot(true);
     m_pause.setInterval(pauseMilliseconds);
     connect(&m_pause, &QTimer::timeout, this, &TypingPause::writeNow);
+    m_longestWait.setSingleShot(true);
+    m_longestWait.setInterval(longestWaitMilliseconds);
+    connect(&m_longestWait, &QTimer::timeout, this, &TypingPause::writeNow);
     livePauses().push_back(this);
+    watchActionsOnce();
 }
 
 TypingPause::~TypingPause() {
@@ -73,6 +111,9 @@ void TypingPause::typedInto(QWidget* widget) {
         }
     }
     m_pause.start();
+    if (!m_longestWait.isActive()) {
+        m_longestWait.start();
+    }
 }
 
 bool TypingPause::holdersWhole() const {
@@ -97,6 +138,7 @@ void TypingPause::show(QWidget* widget, const QString& text) {
 
 void TypingPause::writeNow() {
     m_pause.stop();
+    m_longestWait.stop();
     // A write may make the screen answer at once, and show its fields again.
     for (std::size_t i = 0; i < m_fields.size(); ++i) {
         Field& field = m_fields[i];
@@ -114,7 +156,8 @@ void TypingPause::writeNow() {
 void TypingPause::writeAllNow() {
     const std::vector<TypingPause*> pauses = livePauses();
     for (TypingPause* pause : pauses) {
-        if (std::find(livePauses().begin(), livePauses().end(), pause) != livePauses().end()) {
+        if (std::find(livePauses().begin(), livePauses().end(), pause) != livePauses().end() &&
+            pause->holdersWhole()) {
             pause->writeNow();
         }
     }

@@ -17,10 +17,13 @@ class LongTextEdit;
 
 // Hands what the owner types into a screen's text fields on to the record once the typing pauses,
 // instead of at every key: reading a long field's whole text and writing its record take longer than
-// a keystroke may. Nothing typed is lost: a field's text is also handed on as soon as the focus leaves
-// the field or it is hidden, whenever writeNow() is called (a screen calls it before it acts on the
-// record or shows another) and, for every screen at once, by writeAllNow() (before the store is saved
-// when the window closes).
+// a keystroke may. Nothing typed is lost: typing that goes on without a pause is handed on at least
+// every longestWaitMilliseconds, and a field's text is handed on as soon as the focus leaves the field
+// or it is hidden, whenever writeNow() is called (a screen calls it before it shows another record)
+// and, for every screen at once, by writeAllNow() (before the store is saved when the window closes).
+// Every press of a mouse button and every shortcut, anywhere in the application, hands on what was
+// typed before it reaches the widget it is for, so whatever the owner does next acts on the records
+// as typed, with no call of the screen's own.
 //
 // Keep it as a member of the widget that holds the fields, so that it is gone before they are.
 // While a screen around the fields is being destroyed, the focus and hide events that its going causes
@@ -32,6 +35,8 @@ class TypingPause : public QObject {
 public:
     // How long the typing rests before it is handed on.
     static constexpr int pauseMilliseconds = 400;
+    // How long typing that never rests waits at most before it is handed on.
+    static constexpr int longestWaitMilliseconds = 1500;
 
     TypingPause();
     ~TypingPause() override;
@@ -48,7 +53,7 @@ public:
 
     // Hands on the text of each field typed into since, in the order they were watched.
     void writeNow();
-    // writeNow() for every screen.
+    // writeNow() for every screen but one that is being destroyed.
     static void writeAllNow();
 
 protected:
@@ -80,6 +85,7 @@ private:
 
     std::vector<Field> m_fields;
     QTimer m_pause;
+    QTimer m_longestWait;
     bool m_showing = false;
 };
 

@@ -113,27 +113,19 @@ TEST_F(ProofActionsTest, MarkingWithoutAProofChangesNothing) {
     EXPECT_FALSE(context.hasUnsavedChanges());
 }
 
-TEST_F(ProofActionsTest, TypingGoesIntoTheLatestProofOnly) {
+// Typing started in a revision stays in it when a later revision is made meanwhile.
+TEST_F(ProofActionsTest, TypingGoesIntoTheProofItWasTypedIntoOnly) {
     ProofRecord* older = addProof(context, order, 1, earlier);
     ProofRecord* latest = addProof(context, order, 2, earlier);
-    const auto type = [&](ProofText field, const QString& text) {
-        ProofActions::editLatest(context, field, text, *order, proofsNewestFirst(context),
-                                 fixedClock(actionTime));
-    };
-    type(ProofText::message, QStringLiteral("Hello Ann"));
-    type(ProofText::customerResponse, QStringLiteral("Looks great"));
-    EXPECT_EQ(latest->proofMessage, QStringLiteral("Hello Ann"));
-    EXPECT_EQ(latest->customerResponse, QStringLiteral("Looks great"));
-    EXPECT_EQ(latest->updatedAt, actionTime);
-    EXPECT_EQ(older->proofMessage, QStringLiteral("Message"));
-    EXPECT_EQ(older->updatedAt, earlier);
-
-    CustomerOrder* bare = addOrder(context, QStringLiteral("OTHER-2"));
-    ProofActions::editLatest(context, ProofText::message, QStringLiteral("lost"), *bare,
-                             proofsNewestFirst(context), fixedClock(actionTime));
-    for (const ProofRecord* proof : proofsNewestFirst(context)) {
-        EXPECT_NE(proof->proofMessage, QStringLiteral("lost"));
-    }
+    ProofActions::editText(context, ProofText::message, QStringLiteral("Hello Ann"), *older,
+                           fixedClock(actionTime));
+    ProofActions::editText(context, ProofText::customerResponse, QStringLiteral("Looks great"), *older,
+                           fixedClock(actionTime));
+    EXPECT_EQ(older->proofMessage, QStringLiteral("Hello Ann"));
+    EXPECT_EQ(older->customerResponse, QStringLiteral("Looks great"));
+    EXPECT_EQ(older->updatedAt, actionTime);
+    EXPECT_EQ(latest->proofMessage, QStringLiteral("Message"));
+    EXPECT_EQ(latest->updatedAt, earlier);
 }
 
 TEST_F(ProofActionsTest, AnExportWritesTheLatestProofOrTheNextRevisionUnstored) {

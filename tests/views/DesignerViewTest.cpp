@@ -25,6 +25,7 @@
 #include <QListView>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QTimer>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -76,11 +77,16 @@ protected:
         return nullptr;
     }
 
+    // Opens the Export menu with a click and clicks the item in it, as the owner does.
     void chooseExport(const QString& item) {
         auto* button = m_view->findChild<QToolButton*>(QStringLiteral("exportMenu"));
-        for (QAction* action : button->menu()->actions())
-            if (action->text() == item)
-                action->trigger();
+        QMenu* menu = button->menu();
+        QTimer::singleShot(0, menu, [menu, item] {
+            for (QAction* action : menu->actions())
+                if (action->text() == item)
+                    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+        });
+        QTest::mouseClick(button, Qt::LeftButton);
     }
 
     QString statusLine() {

@@ -155,7 +155,6 @@ QWidget* DesignerLeftColumn::layersBlock() {
 }
 
 void DesignerLeftColumn::change(const std::function<void()>& edit) {
-    emit aboutToChange();
     edit();
     showSize();
     emit designChanged();

@@ -31,8 +31,6 @@ public:
     LayerListModel* layers() const { return m_layers; }
 
 signals:
-    // The design is about to change here: what is typed elsewhere goes into it first.
-    void aboutToChange();
     // Something of the design changed, its selection included.
     void designChanged();
 

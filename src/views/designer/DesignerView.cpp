@@ -75,7 +75,6 @@ DesignerView::DesignerView(ScreenEnvironment& environment, DesignerScreenModel& 
     layout->addWidget(sidewaysScroll(columns), 1);
     layout->addWidget(m_status);
 
-    connect(m_left, &DesignerLeftColumn::aboutToChange, m_inspector, &ElementInspector::writeTyping);
     connect(m_left, &DesignerLeftColumn::designChanged, this, &DesignerView::refresh);
     connect(m_inspector, &ElementInspector::elementEdited, this, [this](const DesignElementDTO& element) {
         m_design.replaceElement(element);
@@ -196,7 +195,6 @@ void DesignerView::setStatusMessage(const QString& message) {
 }
 
 void DesignerView::saveTemplate() {
-    m_inspector->writeTyping();
     const TemplateDesign design{m_design.designName(), m_design.width(), m_design.height(), m_design.unit(),
                                 m_design.elements()};
     const SaveOutcome<DesignTemplate> outcome = TemplateActions::saveDesign(m_context, design, m_clock);
@@ -206,7 +204,6 @@ void DesignerView::saveTemplate() {
 }
 
 void DesignerView::prepareExport(DesignerExportKind kind) {
-    m_inspector->writeTyping();
     QByteArray data;
     try {
         data = m_design.exportData(kind);
@@ -221,7 +218,6 @@ void DesignerView::prepareExport(DesignerExportKind kind) {
 }
 
 void DesignerView::createCricutHandoff() {
-    m_inspector->writeTyping();
     const CricutHandoffPackage package = CricutHandoffPackageService::package(
         m_design.designName(), m_design.svgString(), m_design.designSize(), m_design.handoffLayerNames(),
         m_design.handoffNotes());

@@ -94,7 +94,7 @@ ElementInspector::ElementInspector(QWidget* parent) : QWidget(parent) {
 void ElementInspector::setElement(const DesignElementDTO& element) {
     // The typing belongs to the element shown until now.
     if (element.id != m_element.id)
-        writeTyping();
+        m_typing.writeNow();
     m_showing = true;
     m_element = element;
     m_typing.show(m_name, element.name);
@@ -116,7 +116,7 @@ void ElementInspector::edit(const std::function<void(DesignElementDTO&)>& change
     if (m_showing)
         return;
     // The element handed on holds what was typed so far.
-    writeTyping();
+    m_typing.writeNow();
     change(m_element);
     updateRows();
     emit elementEdited(m_element);

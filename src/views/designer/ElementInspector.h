@@ -31,8 +31,6 @@ public:
 
     // Shows `element` in every field, except in a field holding typing not yet handed on for it.
     void setElement(const DesignElementDTO& element);
-    // Hands on what was typed and not yet handed on.
-    void writeTyping() { m_typing.writeNow(); }
     const DesignElementDTO& element() const { return m_element; }
 
 signals:

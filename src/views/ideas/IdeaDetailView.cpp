@@ -119,10 +119,7 @@ QWidget* IdeaDetailView::makeHeader(const AIProjectIdea& idea) {
     auto* archive = new QPushButton(Symbols::icon(QStringLiteral("archivebox"), namedColor(NamedColor::red)),
                                     tr("Archive"));
     archive->setObjectName(QStringLiteral("archiveIdea"));
-    connect(archive, &QPushButton::clicked, this, [this] {
-        writeTyping();
-        emit archiveRequested(m_ideaID);
-    });
+    connect(archive, &QPushButton::clicked, this, [this] { emit archiveRequested(m_ideaID); });
 
     auto* header = new QWidget;
     auto* row = new QHBoxLayout(header);
@@ -165,7 +162,6 @@ QWidget* IdeaDetailView::makeProjectSection(const AIProjectIdea& idea) {
     // A stored text that is no status selects nothing.
     m_status->setCurrentIndex(m_status->findText(idea.statusRawValue, Qt::MatchExactly));
     connect(m_status, &QComboBox::activated, this, [this](int index) {
-        writeTyping();
         if (AIProjectIdea* shown = m_context.find<AIProjectIdea>(m_ideaID)) {
             IdeaActions::setStatusText(m_context, *shown, m_status->itemText(index));
         }

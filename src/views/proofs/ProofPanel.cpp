@@ -51,7 +51,7 @@ QWidget* ProofPanel::latestProofCard(const QString& approvalTerms) {
     m_message->setMinimumHeight(220);
     m_message->setTabChangesFocus(true);
     m_typing.watch(m_message,
-                   [this](const QString& text) { emit textEdited(m_orderID, ProofText::message, text); });
+                   [this](const QString& text) { emit textEdited(m_proofID, ProofText::message, text); });
     card->column()->addWidget(m_message);
 
     m_terms = plainLabel(approvalTerms, TextStyle::callout);
@@ -95,7 +95,7 @@ QWidget* ProofPanel::approvalCard() {
     m_response->setPlaceholderText(tr("Customer response"));
     m_response->setAccessibleName(tr("Customer response"));
     m_typing.watch(m_response, [this](const QString& text) {
-        emit textEdited(m_orderID, ProofText::customerResponse, text);
+        emit textEdited(m_proofID, ProofText::customerResponse, text);
     });
     card->column()->addWidget(m_response);
     return card;
@@ -117,12 +117,14 @@ QWidget* ProofPanel::historyCard() {
 }
 
 void ProofPanel::showOrder(const CustomerOrder& order, const std::vector<ProofRecord*>& proofs) {
-    if (order.id != m_orderID) {
-        // The typing belongs to the order shown until now. Handing it on may show this order at once.
-        writeTyping();
-        m_orderID = order.id;
-    }
     const ProofRecord* latest = proofs.empty() ? nullptr : proofs.front();
+    const QUuid proofID = latest ? latest->id : QUuid();
+    if (proofID != m_proofID) {
+        // The typing belongs to the proof shown until now, even when a later revision of the same order
+        // takes its place. Handing it on may show this order at once.
+        m_typing.writeNow();
+        m_proofID = proofID;
+    }
     const QString approval = rawValue(order.proofApprovalStatus());
     m_header->setSubtitle(approval);
     if (latest) {

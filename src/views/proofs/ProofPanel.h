@@ -24,7 +24,7 @@ class StatusBadge;
 // The proof column of the proofs screen for one order: its latest proof with the editable message
 // and the approval terms, the four approval actions with the customer's response, and the history
 // of every revision. It changes nothing itself: it asks through its signals. What is typed is handed on
-// when the typing pauses, and before the panel shows another order.
+// when the typing pauses, and before the panel shows another proof, of this order or another.
 class ProofPanel : public QWidget {
     Q_OBJECT
 public:
@@ -33,14 +33,12 @@ public:
     // Shows the order with its proofs, latest first. Without a proof the message editor shows the
     // message a new proof would carry and takes no typing, since there is nothing to keep it in.
     void showOrder(const CustomerOrder& order, const std::vector<ProofRecord*>& proofs);
-    // Hands on what was typed and not yet handed on.
-    void writeTyping() { m_typing.writeNow(); }
 
 signals:
     void createRequested();
     void markRequested(tallowmere::ProofMark mark);
-    // The text typed into the latest proof of the order.
-    void textEdited(const QUuid& orderID, tallowmere::ProofText field, const QString& text);
+    // The text typed into the proof shown as the typing began.
+    void textEdited(const QUuid& proofID, tallowmere::ProofText field, const QString& text);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -61,7 +59,8 @@ private:
     LongTextEdit* m_response;
     ProofHistoryListModel* m_history;
     QLabel* m_noHistory;
-    QUuid m_orderID;
+    // The proof the fields show and take typing for; null while the order has none.
+    QUuid m_proofID;
     TypingPause m_typing;
 };
 

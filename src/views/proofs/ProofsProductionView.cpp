@@ -153,7 +153,7 @@ PaneSplit* ProofsProductionView::panelColumns() {
             mark(how, *order);
         }
     });
-    connect(m_proofPanel, &ProofPanel::textEdited, this, &ProofsProductionView::editLatest);
+    connect(m_proofPanel, &ProofPanel::textEdited, this, &ProofsProductionView::editProof);
 
     m_productionPanel = new ProductionPanel;
     connect(m_productionPanel, &ProductionPanel::advanceRequested, this, [this] {
@@ -245,7 +245,6 @@ void ProofsProductionView::takeSelectionFromQueue() {
 }
 
 void ProofsProductionView::createProof(CustomerOrder& order) {
-    m_proofPanel->writeTyping();
     const ProofActions::Created created =
         ProofActions::createProof(m_context, m_service, order, m_model.proofRecords(), m_clock);
     m_model.select(order.id);
@@ -254,32 +253,28 @@ void ProofsProductionView::createProof(CustomerOrder& order) {
 }
 
 void ProofsProductionView::mark(ProofMark how, CustomerOrder& order) {
-    m_proofPanel->writeTyping();
     if (const std::optional<QString> message =
             ProofActions::mark(m_context, how, order, m_model.proofRecords(), m_clock)) {
         setStatusMessage(*message);
     }
 }
 
-void ProofsProductionView::editLatest(const QUuid& orderID, ProofText field, const QString& text) {
-    if (const CustomerOrder* order = m_context.find<CustomerOrder>(orderID)) {
-        ProofActions::editLatest(m_context, field, text, *order, m_model.proofRecords(), m_clock);
+void ProofsProductionView::editProof(const QUuid& proofID, ProofText field, const QString& text) {
+    if (ProofRecord* proof = m_context.find<ProofRecord>(proofID)) {
+        ProofActions::editText(m_context, field, text, *proof, m_clock);
     }
 }
 
 void ProofsProductionView::advance(CustomerOrder& order) {
-    m_proofPanel->writeTyping();
     setStatusMessage(OrderActions::advance(m_context, order));
 }
 
 void ProofsProductionView::exportProof(const CustomerOrder& order) {
-    m_proofPanel->writeTyping();
     const ProofRecord proof = ProofActions::proofToExport(m_service, order, m_model.proofRecords(), m_clock);
     exportText(ProofProductionService::proofText(proof), ProofProductionService::proofFileName(proof));
 }
 
 void ProofsProductionView::exportProductionSheet(const CustomerOrder& order) {
-    m_proofPanel->writeTyping();
     exportText(ProofProductionService::productionSheet(order),
                ProofProductionService::productionSheetFileName(order));
 }

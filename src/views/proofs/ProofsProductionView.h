@@ -38,7 +38,7 @@ public:
 
     void createProof(CustomerOrder& order);
     void mark(ProofMark how, CustomerOrder& order);
-    void editLatest(const QUuid& orderID, ProofText field, const QString& text);
+    void editProof(const QUuid& proofID, ProofText field, const QString& text);
     void advance(CustomerOrder& order);
     void exportProof(const CustomerOrder& order);
     void exportProductionSheet(const CustomerOrder& order);

@@ -241,5 +241,30 @@ TEST_F(IdeasViewTest, TypingIsWrittenOnceAndBeforeAnotherIdeaOrSectionShows) {
     EXPECT_FALSE(context().hasUnsavedChanges());
 }
 
+// Typing that never rests as long as a pause reaches the idea and the store while it goes on.
+TEST_F(IdeasViewTest, SteadyTypingReachesTheIdeaAndTheStoreWhileItGoesOn) {
+    AIProjectIdea* idea = addIdea("Sign", 1);
+    ASSERT_TRUE(context().save());
+    show();
+    QStringList savedTitles;
+    QObject saves;
+    QObject::connect(&context(), &ModelContext::saved, &saves, [&] { savedTitles << idea->title; });
+    auto* title = child<QLineEdit>("ideaTitle");
+    title->setFocus();
+    title->end(false);
+    // Twenty keys 150 ms apart: three seconds without a pause.
+    const QString typed = QStringLiteral("abcdefghijklmnopqrst");
+    for (const QChar key : typed) {
+        QTest::keyClick(title, key.toLatin1());
+        QTest::qWait(150);
+    }
+    ASSERT_FALSE(savedTitles.isEmpty()) << "nothing was saved while the owner typed";
+    // The first save came while the typing went on, with every key typed until then.
+    const QString first = savedTitles.first();
+    EXPECT_TRUE(first.startsWith("Sign") && typed.startsWith(first.mid(4))) << first.toStdString();
+    EXPECT_GE(first.size() - 4, 5);
+    EXPECT_LT(first.size() - 4, typed.size());
+}
+
 } // namespace
 } // namespace tallowmere

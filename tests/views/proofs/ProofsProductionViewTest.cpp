@@ -7,6 +7,7 @@
 #include "views/ProductsAndInventoryTestSupport.h"
 #include "views/Reachable.h"
 #include "views/TestScreenEnvironment.h"
+#include "views/TypingPause.h"
 #include "views/proofs/OrderQueueListModel.h"
 #include "views/proofs/OrderQueueRowDelegate.h"
 #include "views/proofs/ProofHistoryListModel.h"
@@ -319,6 +320,36 @@ TEST_F(ProofsProductionViewTest, TypingGoesIntoTheProofOfItsOwnOrderBeforeAnothe
     EXPECT_EQ(proofOf(second)->customerResponse, QString());
     EXPECT_EQ(editor("customerResponse")->toPlainText(), QString());
     EXPECT_EQ(editor("proofMessage")->toPlainText(), proofOf(second)->proofMessage);
+}
+
+// Two screens on one store: what is typed into a revision stays in that revision when the other screen
+// makes a later one meanwhile, and the field then shows the later revision.
+TEST_F(ProofsProductionViewTest, TypingStaysInTheRevisionItWasTypedIntoWhenAnotherScreenMakesANewOne) {
+    CustomerOrder* order = addOrder(context, "FHW-1", nullptr, utc("2026-03-10T12:00:00.000Z"));
+    ProofRecord* first = ProofActions::createProof(context, ProofProductionService(), *order,
+                                                   context.fetch<ProofRecord>(), systemClock())
+                             .proof;
+    const QString firstMessage = first->proofMessage;
+    open();
+    ProofsProductionView other(env.environment());
+    other.resize(1400, 1000);
+    other.show();
+
+    QPlainTextEdit* message = editor("proofMessage");
+    message->moveCursor(QTextCursor::End);
+    QTest::keyClicks(message, " PS");
+    QTest::keyClicks(editor("customerResponse"), "Yes");
+    QTest::keyClick(buttonNamed(&other, "Create Revision"), Qt::Key_Space);
+    ASSERT_EQ(context.fetch<ProofRecord>().size(), 2u);
+    ProofRecord* second = context.fetch<ProofRecord>().back();
+    const QString secondMessage = second->proofMessage;
+
+    EXPECT_TRUE(QTest::qWaitFor([&] { return first->proofMessage == firstMessage + " PS"; },
+                                2 * TypingPause::longestWaitMilliseconds));
+    EXPECT_EQ(first->customerResponse, "Yes");
+    EXPECT_EQ(second->proofMessage, secondMessage);
+    EXPECT_EQ(second->customerResponse, QString());
+    EXPECT_EQ(message->toPlainText(), secondMessage);
 }
 
 // The proof message and the customer's response take a pasted line of any length and keep it whole.
