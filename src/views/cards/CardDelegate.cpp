@@ -5,7 +5,6 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -146,21 +145,6 @@ void CardDelegate::paintRow(QPainter* painter, const Row& row) const {
             style->drawControl(QStyle::CE_PushButton, &button, painter, row.option.widget);
         }
     }
-}
-
-bool CardDelegate::editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
-                               const QModelIndex& index) {
-    if (event->type() == QEvent::MouseButtonRelease) {
-        const auto* mouse = static_cast<QMouseEvent*>(event);
-        const std::vector<QRect> rects = actionRects(option.rect, index, option.widget);
-        for (std::size_t i = 0; i < rects.size(); ++i) {
-            if (mouse->button() == Qt::LeftButton && rects[i].contains(mouse->position().toPoint())) {
-                emit actionClicked(index, int(i));
-                return true;
-            }
-        }
-    }
-    return RowDelegate::editorEvent(event, model, option, index);
 }
 
 } // namespace tallowmere

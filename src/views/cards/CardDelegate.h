@@ -17,7 +17,7 @@ struct CardAction {
 };
 
 // Draws a card on a softly tinted rounded panel, its content from paintCard() and a row of actions
-// at its foot; a click on an action emits actionClicked(). Cards of one grid are all one height.
+// at its foot, which the CardGridView showing it makes clickable. Cards of one grid are all one height.
 class CardDelegate : public RowDelegate {
     Q_OBJECT
 public:
@@ -27,14 +27,9 @@ public:
     using RowDelegate::RowDelegate;
 
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
-    bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
-                     const QModelIndex& index) override;
 
     // Where the actions of a card in `card` are drawn, in the order actions() gives them.
     std::vector<QRect> actionRects(const QRect& card, const QModelIndex& index, const QWidget* widget) const;
-
-signals:
-    void actionClicked(const QModelIndex& index, int action);
 
 protected:
     // The card's content above its actions, drawn in `content`.

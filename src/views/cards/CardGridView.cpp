@@ -1,9 +1,13 @@
 #include "views/cards/CardGridView.h"
 
+#include "views/cards/CardDelegate.h"
+
+#include <QMouseEvent>
 #include <QResizeEvent>
 #include <QScrollBar>
 
 #include <algorithm>
+#include <utility>
 
 namespace tallowmere {
 
@@ -89,6 +93,44 @@ void CardGridView::resizeEvent(QResizeEvent* event) {
 void CardGridView::wheelEvent(QWheelEvent* event) {
     // The grid never scrolls itself: the page around it does.
     event->ignore();
+}
+
+// The action under the left button of a mouse event.
+std::optional<CardGridView::ActionPlace> CardGridView::actionAt(const QMouseEvent* event) const {
+    if (event->button() != Qt::LeftButton)
+        return std::nullopt;
+    const QPoint point = event->position().toPoint();
+    const auto* cards = qobject_cast<const CardDelegate*>(itemDelegate());
+    const QModelIndex index = indexAt(point);
+    if (!cards || !index.isValid())
+        return std::nullopt;
+    const std::vector<QRect> rects = cards->actionRects(visualRect(index), index, this);
+    for (std::size_t i = 0; i < rects.size(); ++i) {
+        if (rects[i].contains(point))
+            return ActionPlace{index.row(), int(i)};
+    }
+    return std::nullopt;
+}
+
+void CardGridView::mousePressEvent(QMouseEvent* event) {
+    m_pressedAction = actionAt(event);
+    QListView::mousePressEvent(event);
+}
+
+// The second press of a double click clicks an action again, as it does a push button.
+void CardGridView::mouseDoubleClickEvent(QMouseEvent* event) {
+    m_pressedAction = actionAt(event);
+    QListView::mouseDoubleClickEvent(event);
+}
+
+void CardGridView::mouseReleaseEvent(QMouseEvent* event) {
+    const std::optional<ActionPlace> pressed = std::exchange(m_pressedAction, std::nullopt);
+    const std::optional<ActionPlace> released = actionAt(event);
+    QListView::mouseReleaseEvent(event);
+    // The list passes on no release whose press closed a card open for typing; the action acts all the
+    // same, on the card as it was typed.
+    if (pressed && pressed == released)
+        emit actionClicked(model()->index(released->row, 0, rootIndex()), released->action);
 }
 
 } // namespace tallowmere

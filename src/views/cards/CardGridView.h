@@ -2,10 +2,13 @@
 
 #include <QListView>
 
+#include <optional>
+
 namespace tallowmere {
 
 // Cards drawn by a delegate in a grid: as many columns as fit at the least column width, sharing the
-// width, `spacing` apart. The grid is as high as its cards, so the page around it scrolls.
+// width, `spacing` apart. The grid is as high as its cards, so the page around it scrolls. A card's
+// action (drawn by a CardDelegate) is clicked when the left button goes down and up on it.
 class CardGridView : public QListView {
     Q_OBJECT
 public:
@@ -24,11 +27,26 @@ public:
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
+signals:
+    void actionClicked(const QModelIndex& index, int action);
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    struct ActionPlace {
+        int row;
+        int action;
+        bool operator==(const ActionPlace&) const = default;
+    };
+    std::optional<ActionPlace> actionAt(const QMouseEvent* event) const;
+
+    // The action the left button went down on, until it goes up.
+    std::optional<ActionPlace> m_pressedAction;
     int m_leastColumnWidth;
     int m_spacing;
     int m_columnWidth;

@@ -179,7 +179,7 @@ bool PromptCardDelegate::editorEvent(QEvent* event, QAbstractItemModel* model,
             }
         }
     }
-    return CardDelegate::editorEvent(event, model, option, index);
+    return RowDelegate::editorEvent(event, model, option, index);
 }
 
 QWidget* PromptCardDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,

@@ -100,7 +100,7 @@ QWidget* PromptLibraryView::makeSavedSection() {
     m_savedGrid->setEditTriggers(QAbstractItemView::EditKeyPressed);
     connect(m_savedDelegate, &PromptCardDelegate::openRequested, m_savedGrid,
             qOverload<const QModelIndex&>(&QAbstractItemView::edit));
-    connect(m_savedDelegate, &CardDelegate::actionClicked, this, &PromptLibraryView::savedCardAction);
+    connect(m_savedGrid, &CardGridView::actionClicked, this, &PromptLibraryView::savedCardAction);
     connect(m_savedDelegate, &PromptCardDelegate::textEdited, this,
             [this](const QModelIndex& index, PromptTemplateText field, const QString& text) {
                 if (AIPromptTemplate* saved = m_savedModel->recordAt(index.row())) {
@@ -135,7 +135,7 @@ QWidget* PromptLibraryView::makeStarterSection() {
     m_starterGrid->setItemDelegate(delegate);
     m_starterGrid->setModel(m_starterModel);
     m_starterGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    connect(delegate, &CardDelegate::actionClicked, this, &PromptLibraryView::starterCardAction);
+    connect(m_starterGrid, &CardGridView::actionClicked, this, &PromptLibraryView::starterCardAction);
 
     auto* section = new QWidget;
     auto* layout = new QVBoxLayout(section);

@@ -189,5 +189,35 @@ TEST_F(PromptLibraryViewTest, AClickOnAFieldOfACardEditsItThereAndLeavingTheCard
     EXPECT_EQ(saved->purpose, purpose + " Today.");
 }
 
+// The first click on a card's action right after its texts were typed acts, on the card as typed: the
+// click that closes the open card is not taken for a click that only closes it.
+TEST_F(PromptLibraryViewTest, ACardsActionActsAtTheFirstClickAfterAnEditOnTheCardAsEdited) {
+    PromptActions::saveStarter(context(), PromptTemplateSeed::starters()[0], systemClock());
+    show();
+    m_view->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_view.get()));
+    clickAction("starterPromptGrid", 1, PromptCardDelegate::save);
+    const QString before = m_view->statusMessage();
+    ASSERT_NE(before, "Prompt copied.");
+    AIPromptTemplate* saved = context().fetch<AIPromptTemplate>().front();
+    CardGridView* cards = grid("savedPromptGrid");
+    auto* delegate = static_cast<PromptCardDelegate*>(cards->itemDelegate());
+    const int row = int(names("savedPromptGrid").indexOf(saved->name));
+    const QModelIndex index = cards->model()->index(row, 0);
+
+    QTest::mouseClick(
+        cards->viewport(), Qt::LeftButton, {},
+        delegate->fieldRect(cards->visualRect(index), index, PromptTemplateText::instructions).center());
+    QWidget* typing = QApplication::focusWidget();
+    ASSERT_TRUE(typing && cards->viewport()->isAncestorOf(typing));
+    QTest::keyClick(typing, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(typing, " Keep it short.");
+    clickAction("savedPromptGrid", row, PromptCardDelegate::copySaved);
+
+    EXPECT_TRUE(saved->baseInstructions.endsWith(" Keep it short."));
+    EXPECT_EQ(m_environment.desktop().clipboard.contents, promptTemplateText(*saved));
+    EXPECT_EQ(m_view->statusMessage(), "Prompt copied.");
+}
+
 } // namespace
 } // namespace tallowmere
