@@ -5,12 +5,14 @@
 #include "app/StoreOpening.h"
 #include "services/BundleIdentityMigrationService.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 
 namespace tallowmere {
 
 TallowmereApp::TallowmereApp(FileManager& fileManager, QSettings& userDefaults)
-    : m_fileManager(fileManager), m_userDefaults(userDefaults) {}
+    : m_fileManager(fileManager), m_userDefaults(userDefaults) {
+    QObject::connect(&m_quitSignals, &QuitSignals::quitRequested, qApp, &QApplication::closeAllWindows);
+}
 
 // The windows go before the store they use.
 TallowmereApp::~TallowmereApp() {

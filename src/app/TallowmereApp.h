@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/QuitSignals.h"
 #include "app/SystemDesktop.h"
 #include "app/WindowGroup.h"
 #include "platform/FileManager.h"
@@ -16,7 +17,9 @@ namespace tallowmere {
 // The application: carries legacy data over, opens the store in the data folder, then opens the
 // first main window while the store reads its records, and tells the owner there when the legacy data
 // could not be carried over. While it runs, no picker or number field of any window
-// takes the mouse wheel unless it has focus.
+// takes the mouse wheel unless it has focus, and a signal that asks it to end (a logout, a shutdown,
+// `kill`, Ctrl+C in its terminal) closes its windows as its Quit command does, saving what was typed
+// first.
 class TallowmereApp {
 public:
     // On the file system and with the user-defaults store given.
@@ -32,6 +35,7 @@ public:
 
 private:
     WheelGuard m_wheelGuard;
+    QuitSignals m_quitSignals;
     FileManager& m_fileManager;
     QSettings& m_userDefaults;
     SystemDesktop m_desktop;
