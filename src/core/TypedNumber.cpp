@@ -2,6 +2,7 @@
 
 #include "core/LocaleNumberFormat.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace tallowmere {
@@ -128,6 +129,30 @@ void scale(NumberText& number, int exponent) {
     number.fraction = digits.mid(point);
 }
 
+// Whether `c` can begin a unit word: a letter, or a currency or percent sign ("12 €", "60 %").
+bool beginsAUnit(char32_t c) {
+    return QChar::isLetter(c) || QChar::category(c) == QChar::Symbol_Currency || c == U'%' ||
+           c == U'\u2030' || c == U'\u066A';
+}
+
+// Whether `rest`, the text right after a number, is nothing but a unit word: blanks, then a word that
+// begins with a letter or a unit sign (beginsAUnit) and holds no digit of any script, no fraction, sign or
+// other mathematical character and no blank ("12.5 in", "12,5 cm", "60 %"). Anything else means more than
+// the number was typed: "12 .50", "5 / 8", "12 x 18", "3 ½", "5-", "12٣" (where the locale writes other
+// digits).
+bool isUnitWord(QStringView rest) {
+    const QList<uint> word = rest.trimmed().toUcs4();
+    if (word.isEmpty())
+        return true;
+    if (!beginsAUnit(word.front()))
+        return false;
+    return std::none_of(word.begin(), word.end(), [](uint code) {
+        const char32_t c = code;
+        return QChar::isSpace(c) || QChar::isNumber(c) || c == U'/' ||
+               QChar::category(c) == QChar::Symbol_Math || QChar::category(c) == QChar::Punctuation_Dash;
+    });
+}
+
 } // namespace
 
 QString withPlainDigitsAndSigns(QStringView text, const QLocale& locale) {
@@ -195,18 +220,6 @@ NumberDigits readNumberDigits(QStringView text, const QLocale& locale, DecimalMa
     return number;
 }
 
-bool continuesNumber(QStringView rest, const QLocale& locale) {
-    if (rest.isEmpty())
-        return false;
-    const QChar first = rest.front();
-    if (isAsciiDigit(first) || first == u'.' || rest.startsWith(locale.decimalPoint()))
-        return true;
-    const QString separator = locale.groupSeparator();
-    if (!separator.isEmpty() && !separator.front().isSpace() && rest.startsWith(separator))
-        return true;
-    return !first.isLetter() && rest.size() > 1 && isAsciiDigit(rest[1]);
-}
-
 QString NumberText::plainText() const {
     QStringView digits(whole);
     while (digits.startsWith(u'0'))
@@ -244,7 +257,7 @@ std::optional<LeadingNumber> readLeadingNumberText(QStringView typed, const QLoc
     QStringView rest = text.mid(digits.length);
     const Exponent exponent = readExponent(rest);
     rest = rest.mid(exponent.length);
-    if (!exponent.value || continuesNumber(rest, locale))
+    if (!exponent.value || !isUnitWord(rest))
         return std::nullopt;
     number.whole = digits.whole;
     number.fraction = digits.fraction;

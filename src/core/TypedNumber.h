@@ -21,8 +21,8 @@ QString withPlainDigitsAndSigns(QStringView text, const QLocale& locale);
 // ("1,00,000"), or the groups the locale itself writes ("1234.567" in Spanish), the first group not
 // starting with 0. The group mark is the locale's group separator, or any space (also where the locale
 // groups with a no-break space), or an apostrophe where the locale groups with ’. Digits and marks
-// grouped any other way count only up to the first mark, which then carries the number on (see
-// continuesNumber): "1,5" and "1,2,3" are no whole number in English.
+// grouped any other way count only up to the first mark, so that what follows is more than the number:
+// "1,5" and "1,2,3" are no whole number in English.
 struct WholeDigits {
     QString digits;       // the digits without marks; empty when the text starts with none
     qsizetype length = 0; // how much of the text they take, marks included
@@ -45,11 +45,6 @@ struct NumberDigits {
 };
 NumberDigits readNumberDigits(QStringView text, const QLocale& locale, DecimalMarks marks);
 
-// Whether `rest`, the text right after a number, carries the number on instead of ending it: a digit,
-// ".", the locale's decimal or group separator, or any other mark or space followed by a digit ("1,5",
-// "12.5.6", "1 000,5", "5/8"). A word may follow a number ("12.5 in", "1e3"), never more of it.
-bool continuesNumber(QStringView rest, const QLocale& locale);
-
 // A signed number as a field reads it.
 struct NumberText {
     bool negative = false;
@@ -64,10 +59,12 @@ struct NumberText {
 
 // The number at the start of a text, surrounding blanks ignored: an optional sign, then the number
 // (readNumberDigits, with a point or the locale's decimal separator) and an optional exponent ("1.5e2"),
-// in the locale's digits and signs or ASCII ones. A word may follow it; nothing when no number starts the
-// text, when it has two signs, or when what follows carries it on (continuesNumber). "12,500.5 kg" gives
-// 12500.5 and "100,000" gives 100000 in English and Indian English, "1.234,50" gives 1234.5 in German;
-// "1,5" and "1.234.567,89" give nothing in English.
+// in the locale's digits and signs or ASCII ones. A unit word may follow it: a word that starts with a
+// letter, a currency or a percent sign and holds no digit, fraction or sign ("12.5 in", "0,05 €", "60 %").
+// Nothing when no number starts the text, or when anything else follows it: more of the number, a second
+// number, a sign or an operator ("1,5" and "1.234.567,89" in English, "12 .50", "10 -20", "12 x 18", "3 ½",
+// "5-"). "12,500.5 kg" gives 12500.5 and "100,000" gives 100000 in English and Indian English, "1.234,50"
+// gives 1234.5 in German.
 struct LeadingNumber : NumberText {
     QString rest; // what follows the number, with plain digits and signs (withPlainDigitsAndSigns)
 };

@@ -1,74 +1,27 @@
-#include "models/AIProjectModels.h"
-#include "viewmodels/designer/LeadingNumber.h"
-#include "viewmodels/library/MaterialCostText.h"
-#include "viewmodels/planning/PlanningNumbers.h"
-#include "viewmodels/settings/AISettingsForm.h"
-#include "views/DecimalField.h"
-
 #include "DecimalText.h"
+#include "viewmodels/NumberReaders.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <random>
 #include <span>
 
 namespace tallowmere {
 namespace {
 
 using testing::dec;
+using testing::NamedReader;
+using testing::Reader;
 
 const QLocale english(QLocale::English, QLocale::UnitedStates);
 const QLocale german(QLocale::German, QLocale::Germany);
 const QLocale french(QLocale::French, QLocale::France);
-
-using Reader = std::function<std::optional<Decimal>(const QString&, const QLocale&)>;
-
-// Every field that reads the decimal at the start of its text: the designer's, the planning screens',
-// the library's material cost and the AI settings' decimals.
-const std::pair<const char*, Reader> decimalReaders[] = {
-    {"design number",
-     [](const QString& text, const QLocale& locale) { return readLeadingNumber(text, locale); }},
-    {"planning figure",
-     [](const QString& text, const QLocale& locale) { return readPlanningNumber(text, locale); }},
-    {"material cost",
-     [](const QString& text, const QLocale& locale) { return readMaterialCost(text, locale); }},
-    {"AI budget",
-     [](const QString& text, const QLocale& locale) {
-         return AISettingsForm::readNumber(AINumberField::monthlyBudget, text, locale).value;
-     }},
-    {"AI cost per request",
-     [](const QString& text, const QLocale& locale) {
-         return AISettingsForm::readNumber(AINumberField::estimatedAverageCostPerRequest, text, locale).value;
-     }},
-};
-
 const QLocale indian(QLocale::English, QLocale::India);
 const QLocale swedish(QLocale::Swedish, QLocale::Sweden);
 const QLocale swiss(QLocale::German, QLocale::Switzerland);
 const QLocale egyptian(QLocale::Arabic, QLocale::Egypt);
-
-// Every field that reads a whole number: the planning screens' and the AI settings' limits.
-const std::pair<const char*, Reader> wholeNumberReaders[] = {
-    {"planning whole number",
-     [](const QString& text, const QLocale& locale) {
-         const std::optional<std::int64_t> whole = readWholeNumber(text, locale);
-         return whole ? std::optional<Decimal>(*whole) : std::nullopt;
-     }},
-    {"AI request limit",
-     [](const QString& text, const QLocale& locale) {
-         return AISettingsForm::readNumber(AINumberField::monthlyRequestLimit, text, locale).value;
-     }},
-    {"AI token limit",
-     [](const QString& text, const QLocale& locale) {
-         return AISettingsForm::readNumber(AINumberField::monthlyTokenLimit, text, locale).value;
-     }},
-};
-
-// The sheets' number and money fields, which read their whole text.
-const std::pair<const char*, Reader> sheetReaders[] = {
-    {"sheet number or money",
-     [](const QString& text, const QLocale& locale) { return DecimalField::parse(text, locale); }},
-};
+const QLocale persian(QLocale::Persian, QLocale::Iran);
 
 // What a typed text reads as in each kind of field; nullptr: refused.
 struct Reading {
@@ -111,6 +64,28 @@ TEST(TypedNumbersTest, EveryReaderReadsATextWholeOrRefusesIt) {
         {english, " 12,500.5 kg", "12500.5", refused, refused},
         {english, "12.5 in", "12.5", refused, refused},
         {english, "1e3", "1000", refused, refused},
+        {english, "12.5cm", "12.5", refused, refused},
+        {english, "12.5 sq in", refused, refused, refused},
+        {english, "12\"", refused, refused, refused},
+        {english, "12 .50", refused, refused, refused},
+        {german, "12 ,50", refused, refused, refused},
+        {french, "12 ,50", refused, refused, refused},
+        {french, "1 234 ,5", refused, refused, refused},
+        {english, "5 / 8", refused, refused, refused},
+        {english, "12 x 18", refused, refused, refused},
+        {english, "12 in x 18 in", refused, refused, refused},
+        {english, "10 -20", refused, refused, refused},
+        {english, "3 ½", refused, refused, refused},
+        {english, "12.5 ± 0.1", refused, refused, refused},
+        {english, "0x10", refused, refused, refused},
+        {english, "60 %", "60", refused, refused},
+        {german, "0,05 €", "0.05", refused, refused},
+        {english, "12٣", refused, refused, refused},
+        {english, "12３", refused, refused, refused},
+        {english, "1e3-", refused, refused, refused},
+        {english, "5-", refused, refused, refused},
+        {english, "-5-", refused, refused, refused},
+        {english, "5 −", refused, refused, refused},
         {english, "1.5e2.5", refused, refused, refused},
         {english, "-5", "-5", "-5", "-5"},
         {english, "+20", "20", "20", "20"},
@@ -142,12 +117,12 @@ TEST(TypedNumbersTest, EveryReaderReadsATextWholeOrRefusesIt) {
         {egyptian, "١٬٥", refused, refused, refused},
     };
     const struct {
-        std::span<const std::pair<const char*, Reader>> readers;
+        std::span<const NamedReader> readers;
         const char* Reading::*expected;
     } kinds[] = {
-        {decimalReaders, &Reading::leading},
-        {sheetReaders, &Reading::sheet},
-        {wholeNumberReaders, &Reading::whole},
+        {testing::leadingNumberReaders, &Reading::leading},
+        {testing::sheetReaders, &Reading::sheet},
+        {testing::wholeNumberReaders, &Reading::whole},
     };
     for (const auto& kind : kinds) {
         for (const auto& [name, read] : kind.readers) {
@@ -163,6 +138,25 @@ TEST(TypedNumbersTest, EveryReaderReadsATextWholeOrRefusesIt) {
             }
         }
     }
+}
+
+// Texts made of digits, marks, blanks, signs, operators, fractions and words, in several locales: every
+// reader refuses a text or reads a number that holds every digit typed, in order, and the sign typed, and
+// no two readers read a text as different numbers. scripts/fuzz typed_number runs this for longer.
+TEST(TypedNumbersTest, EveryTextReadHoldsEveryDigitAndTheSignTyped) {
+    const QLocale locales[] = {english, german, french, swiss, swedish, indian, egyptian, persian};
+    std::mt19937 random(52);
+    const testing::Choose choose = [&random](int bound) { return int(random() % unsigned(bound)); };
+    const int texts = 3000;
+    int readAsANumber = 0;
+    for (int count = 0; count < texts; ++count) {
+        const QLocale& locale = locales[choose(int(std::size(locales)))];
+        const QString typed = testing::generatedNumberText(choose, locale);
+        EXPECT_EQ(testing::firstMisreading(typed, locale), QString())
+            << locale.name().toStdString() << ": \"" << typed.toStdString() << '"';
+        readAsANumber += readLeadingNumber(typed, locale).has_value();
+    }
+    EXPECT_GT(readAsANumber, texts / 10) << "the texts generated give the readers too few numbers";
 }
 
 // Each reader with the text its field shows for a value.
@@ -218,11 +212,11 @@ TEST(TypedNumbersTest, EveryReaderReadsBackWhatItsFieldShows) {
         return leadingNumberText(value, locale);
     };
     const ShownAndRead decimalFields[] = {
-        {"design number", leadingShown, decimalReaders[0].second},
-        {"planning figure", leadingShown, decimalReaders[1].second},
+        {"design number", leadingShown, testing::leadingNumberReaders[0].second},
+        {"planning figure", leadingShown, testing::leadingNumberReaders[1].second},
         {"material cost",
          [](const Decimal& value, const QLocale& locale) { return materialCostText(value, locale); },
-         decimalReaders[2].second},
+         testing::leadingNumberReaders[2].second},
         aiField("AI budget", AINumberField::monthlyBudget),
         aiField("AI cost per request", AINumberField::estimatedAverageCostPerRequest),
     };

@@ -12,7 +12,7 @@
 namespace tallowmere {
 
 // The number at the start of a planning figure's text, read as the designer's fields read it
-// (readLeadingNumber: a word may follow the number, more of the number may not). A number of 39 or more
+// (readLeadingNumber: a unit word may follow the number, nothing else may). A number of 39 or more
 // whole digits is not taken: no plan needs it, and every figure stays within reach of the arithmetic.
 std::optional<Decimal> readPlanningNumber(const QString& text, const QLocale& locale = appLocale());
 

@@ -155,11 +155,13 @@ TEST_F(TemplateLibraryViewTest, TheOwnerOpensGeneratesRecalculatesAndCustomizes)
     EXPECT_EQ(detail().selectedTab(), TemplateDetailTab::pricing); // the same template stays on its tab
 
     const QByteArray stored = detailed->contentData;
-    typeCost(QStringLiteral("1e99999"));
-    click(&detail(), QStringLiteral("Calculate Profit"));
-    EXPECT_EQ(detail().pricingMessage(), QStringLiteral("Enter a valid material cost."));
-    EXPECT_EQ(detailed->contentData, stored);
-    EXPECT_EQ(detailed->estimatedMaterialCost, dec("10"));
+    for (const char* typed : {"1e99999", "5-", "12 x 18"}) {
+        typeCost(QString::fromLatin1(typed));
+        click(&detail(), QStringLiteral("Calculate Profit"));
+        EXPECT_EQ(detail().pricingMessage(), QStringLiteral("Enter a valid material cost.")) << typed;
+        EXPECT_EQ(detailed->contentData, stored) << typed;
+        EXPECT_EQ(detailed->estimatedMaterialCost, dec("10")) << typed;
+    }
 
     {
         const ScopedDefaultLocale german(germanLocale());
