@@ -200,8 +200,7 @@ void DateField::keyPressEvent(QKeyEvent* event) {
         typeIntoSection(event);
         return;
     }
-    m_sectionCaret = -1;
-    m_movedOn = false;
+    endTypingIntoSections();
     QDateEdit::keyPressEvent(event);
     // The Return that ends a refused text stays here, where the refusal shows: a sheet is not saved by it.
     if (endsTyping && m_refusedByTheKey) {
@@ -212,8 +211,7 @@ void DateField::keyPressEvent(QKeyEvent* event) {
 
 void DateField::focusOutEvent(QFocusEvent* event) {
     finishTypingWhole();
-    m_sectionCaret = -1;
-    m_movedOn = false;
+    endTypingIntoSections();
     QDateEdit::focusOutEvent(event);
 }
 
@@ -227,7 +225,17 @@ bool DateField::startsAWholeDate(const QKeyEvent* event) const {
            (event->text().at(0).isDigit() && currentSection() == MonthSection);
 }
 
+DateField::LineState DateField::lineState() const {
+    const QLineEdit* line = lineEdit();
+    return {line->text(), line->cursorPosition(), line->selectionStart(), line->selectionLength()};
+}
+
 void DateField::typeIntoSection(QKeyEvent* event) {
+    if (lineState() != m_lineAfterTyping) {
+        m_typedIntoSections.clear();
+        m_dateBeforeTyping = date();
+    }
+    m_typedIntoSections += event->text();
     // A section that is full moves on by itself; the separator typed after it is the one already passed.
     if (m_movedOn && !event->text().at(0).isLetterOrNumber())
         return;
@@ -251,14 +259,33 @@ void DateField::typeIntoSection(QKeyEvent* event) {
     m_movedOn = currentSection() != section;
     const bool refused = line->text() == before && line->cursorPosition() == caret &&
                          line->selectedText() == selected && wouldRead != before;
+    if (refused && !event->text().at(0).isDigit()) {
+        typeWholeFromSections();
+        return;
+    }
     if (refused)
         sayNotADate(wouldRead);
+    m_lineAfterTyping = lineState();
+}
+
+// What was typed into the sections is no date the sections can show ("next Tuesday"): it goes on as a
+// whole date, as typed, and is read as one.
+void DateField::typeWholeFromSections() {
+    const QString typed = std::exchange(m_typedIntoSections, QString());
+    setDate(m_dateBeforeTyping);
+    startTypingWhole();
+    lineEdit()->setText(typed);
+}
+
+void DateField::endTypingIntoSections() {
+    m_sectionCaret = -1;
+    m_movedOn = false;
+    m_lineAfterTyping = {};
 }
 
 void DateField::startTypingWhole() {
     m_typingWhole = true;
-    m_sectionCaret = -1;
-    m_movedOn = false;
+    endTypingIntoSections();
     m_typed = QString();
     sayNothing();
     // Unheard, the spin box leaves the text alone instead of reading and reselecting sections at every key.

@@ -13,10 +13,12 @@ namespace tallowmere {
 // Typing over a selection that reaches past one section, erasing or pasting turns the field into a plain
 // line of text, read as a whole date on Return or when the field is left. Digits typed at the month's name
 // begin such a whole date too. Letters and digits typed into a section replace that section, and further
-// keys add to it. Stepping the day or the month carries into the month and the year instead of wrapping
-// around. The calendar pops up from the field's arrow. Text that is not a date, or a date outside the field's
-// range, gives way to the date as it was, and the field says so; the Return that ended such a text stays
-// in the field, so a sheet around it is not saved by it.
+// keys add to it; a key other than a digit that a section cannot take turns what was typed into the sections,
+// that key included, into such a whole date, and the date goes back to what it was before that typing.
+// Stepping the day or the month carries into the month and the year instead of wrapping around. The calendar
+// pops up from the field's arrow. Text that is not a date, or a date outside the field's range, gives way to
+// the date as it was, and the field says so; the Return that ended such a text stays in the field, so a sheet
+// around it is not saved by it.
 class DateField : public QDateEdit {
     Q_OBJECT
 public:
@@ -47,6 +49,8 @@ private:
     QDate typedDateInRange(const QString& text) const;
     bool startsAWholeDate(const QKeyEvent* event) const;
     void typeIntoSection(QKeyEvent* event);
+    void typeWholeFromSections();
+    void endTypingIntoSections();
     void startTypingWhole();
     void finishTypingWhole();
     void sayNotADate(const QString& typed);
@@ -61,6 +65,19 @@ private:
     bool m_typingWhole = false;
     // Where the caret stood after the last key typed into a section; typing on from there adds to it.
     int m_sectionCaret = -1;
+    // The line as the last key typed into a section left it; a key that finds it so goes on with that typing.
+    struct LineState {
+        QString text;
+        int caret = -1;
+        int selectionStart = -1;
+        int selectionLength = 0;
+        bool operator==(const LineState&) const = default;
+    };
+    LineState lineState() const;
+    LineState m_lineAfterTyping;
+    // What that typing has typed into the sections so far, and the date before it began.
+    QString m_typedIntoSections;
+    QDate m_dateBeforeTyping;
     // The last key typed filled its section and moved on to the next one.
     bool m_movedOn = false;
 };

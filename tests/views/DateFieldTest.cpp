@@ -280,6 +280,22 @@ TEST_F(DateFieldAsTyped, ADigitASectionCannotTakeIsSaid) {
     EXPECT_EQ(edit->toolTip(), "");
 }
 
+// Keys typed into the sections that make no date there are one text typed whole: Return refuses it as
+// typed, and the date is the one before that typing, whatever the sections took on the way.
+TEST_F(DateFieldAsTyped, TextTypedIntoTheSectionsThatIsNoDateIsRefusedAsTyped) {
+    for (const char* typed : {"next Tuesday", "Dec 5, 20x", "Ja!"}) {
+        field.setDate(QDate(2026, 12, 22));
+        field.clearFocus();
+        field.setFocus(Qt::TabFocusReason);
+        type(typed);
+        EXPECT_EQ(edit->text(), QString::fromUtf8(typed)) << "as typed";
+        QTest::keyClick(&field, Qt::Key_Return);
+        EXPECT_EQ(field.date(), QDate(2026, 12, 22)) << typed;
+        EXPECT_EQ(edit->toolTip(), QStringLiteral("“%1” is not a date, so the field keeps Dec 22, 2026.")
+                                       .arg(QString::fromUtf8(typed)));
+    }
+}
+
 TEST(DateFieldLocales, TakesTheLocalesShortDateAndItsOwnFormat) {
     const QLocale us(QLocale::English, QLocale::UnitedStates);
     const QLocale german(QLocale::German, QLocale::Germany);

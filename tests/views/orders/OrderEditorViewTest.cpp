@@ -282,5 +282,47 @@ TEST_F(OrderEditorViewTest, ARefusedDateOrAmountIsSeenBeforeTheSheetSaves) {
     }
 }
 
+// Text typed key by key into the due date, however the owner reached it, is refused as typed: Save says
+// so once, quoting it, and the order keeps its date.
+TEST_F(OrderEditorViewTest, ARefusedDueDateQuotesTheTextTyped) {
+    enum class Reaching { byTabbing, byClickingTheMonth, byClickingTheDay, byClickingTheYear };
+    const struct {
+        Reaching reaching;
+        int index; // where the click falls in "Mar 1, 2026"
+    } cases[] = {
+        {Reaching::byTabbing, 0},
+        {Reaching::byClickingTheMonth, 1},
+        {Reaching::byClickingTheDay, 4},
+        {Reaching::byClickingTheYear, 9},
+    };
+    for (const auto& c : cases) {
+        CustomerOrder* order = addOrder(context, QStringLiteral("ABC-%1").arg(int(c.reaching)), ann,
+                                        utc("2026-03-01T12:00:00.000Z"), OrderStatus::newOrder, "5",
+                                        {addLine(context, QStringLiteral("Mug"), 1, "5")});
+        open(order, {ann, bob}, {mug, sign});
+        QApplication::setActiveWindow(sheet.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(sheet.get()));
+        QWidget* dueDate = formField(sheet.get(), QStringLiteral("Due date"));
+        QLineEdit* text = dueDate->findChild<QLineEdit*>();
+        if (c.reaching == Reaching::byTabbing) {
+            dueDate->setFocus(Qt::TabFocusReason);
+        } else {
+            text->setCursorPosition(c.index);
+            const QPoint at = text->inputMethodQuery(Qt::ImCursorRectangle).toRect().center() + QPoint(2, 0);
+            text->setCursorPosition(0);
+            QTest::mouseClick(text, Qt::LeftButton, {}, at);
+        }
+        QTest::keyClicks(dueDate, QStringLiteral("next Tuesday"));
+        click(sheet.get(), "Save");
+        EXPECT_TRUE(sheet->isVisible()) << int(c.reaching);
+        EXPECT_EQ(validationText(sheet.get()),
+                  "Due date: “next Tuesday” is not a date, so the field keeps Mar 1, 2026.")
+            << int(c.reaching);
+        click(sheet.get(), "Save");
+        EXPECT_FALSE(sheet->isVisible()) << int(c.reaching);
+        EXPECT_EQ(order->dueDate.toLocalTime().date(), QDate(2026, 3, 1)) << int(c.reaching);
+    }
+}
+
 } // namespace
 } // namespace tallowmere
