@@ -46,6 +46,8 @@ QString newName() {
            QString::number(QRandomGenerator::global()->generate(), 16).rightJustified(randomDigits, u'0');
 }
 
+// Never through a link at `path` itself: the folders opened so are the handoff's own, or found in a
+// folder to be removed.
 int openFolder(const QString& path) {
     return ::open(encoded(path).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
 }
@@ -57,13 +59,22 @@ std::optional<QString> sync(int folder) {
     return std::nullopt;
 }
 
-std::optional<QString> syncFolder(const QString& path) {
-    const int folder = openFolder(path);
+// `folder` as open() gave it: -1, with errno saying why, when it could not be opened.
+std::optional<QString> syncOpened(int folder) {
     if (folder < 0)
         return reason(errno);
     const std::optional<QString> failure = sync(folder);
     ::close(folder);
     return failure;
+}
+
+std::optional<QString> syncFolder(const QString& path) {
+    return syncOpened(openFolder(path));
+}
+
+// The folder that holds the finished folder is synced as it was given, through a link as well.
+std::optional<QString> syncHoldingFolder(const QString& path) {
+    return syncOpened(::open(encoded(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
 }
 
 std::optional<QString> syncFoldersInside(const QString& path) {
@@ -120,7 +131,7 @@ UnfinishedFolder::UnfinishedFolder(const QString& parent) {
 UnfinishedFolder::~UnfinishedFolder() {
     if (m_lock < 0)
         return;
-    if (!m_finished) {
+    if (!m_hasItsName) {
         std::error_code ignored;
         std::filesystem::remove_all(std::filesystem::path(m_path.toStdU16String()), ignored);
     }
@@ -135,9 +146,9 @@ std::optional<QString> UnfinishedFolder::finish(const QString& destination) {
     if (const std::optional<QString> failure = renameToFreeName(m_path, destination))
         return failure;
     m_path = destination;
-    if (const std::optional<QString> failure = syncFolder(QFileInfo(destination).path()))
+    m_hasItsName = true;
+    if (const std::optional<QString> failure = syncHoldingFolder(QFileInfo(destination).path()))
         return failure;
-    m_finished = true;
     return std::nullopt;
 }
 

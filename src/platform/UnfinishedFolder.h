@@ -23,9 +23,11 @@ public:
     QString path() const { return m_path; }
 
     // Syncs every folder in it and itself to the disk, gives it the name `destination` (where nothing
-    // may be yet) and syncs the folder that holds it. Returns why not, in the system's words; the folder
-    // is then removed as when it is never finished.
+    // may be yet) and syncs the folder that holds it. Returns why not, in the system's words. A failure
+    // before it has its name removes it as when it is never finished; once it has its name it stays
+    // (`hasItsName`), and a failure returned then is that of syncing the holding folder.
     std::optional<QString> finish(const QString& destination);
+    bool hasItsName() const { return m_hasItsName; }
 
     // Removes every unfinished folder in `parent` that no one is filling any more. One that cannot be
     // removed stays; it is hidden and harms nothing.
@@ -35,7 +37,7 @@ private:
     QString m_path;
     std::optional<QString> m_failure;
     int m_lock = -1;
-    bool m_finished = false;
+    bool m_hasItsName = false;
 };
 
 } // namespace tallowmere

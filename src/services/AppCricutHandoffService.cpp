@@ -203,11 +203,18 @@ void writePackageFile(const QString& folder, const QString& shownFolder, const C
         throw UserFacingError(QStringLiteral("Could not write %1: %2").arg(shownFolder + below, *failure));
 }
 
+// A package folder written whole and given its name; the folder that holds it may not be on the disk yet.
+struct WrittenPackage {
+    QString folder;
+    // Why the folder that holds it could not be synced to the disk, or nothing when it was.
+    std::optional<QString> holdingFolderUnsynced;
+};
+
 // Writes the package into an unfinished folder in `parentFolder` and gives it its name only once every
 // file is on the disk, so no package folder is ever seen half written, not even after a crash; one left
-// unfinished by an earlier run goes first. When a step fails the unfinished folder goes with everything
-// in it, and the error names the package's path. Returns the package folder.
-QString writePackage(const CricutHandoffPackage& package, const QString& parentFolder) {
+// unfinished by an earlier run goes first. When a step before the name fails the unfinished folder goes
+// with everything in it, and the error names the package's path; once it has its name it stays.
+WrittenPackage writePackage(const CricutHandoffPackage& package, const QString& parentFolder) {
     UnfinishedFolder::removeLeftovers(parentFolder);
     const QString packageFolder = uniqueFolderPath(package.folderName, parentFolder);
     UnfinishedFolder unfinished(parentFolder);
@@ -215,9 +222,16 @@ QString writePackage(const CricutHandoffPackage& package, const QString& parentF
         throw UserFacingError(folderError(packageFolder, *failure));
     for (const CricutHandoffFile& file : package.files)
         writePackageFile(unfinished.path(), packageFolder, file);
-    if (const std::optional<QString> failure = unfinished.finish(packageFolder))
+    const std::optional<QString> failure = unfinished.finish(packageFolder);
+    if (failure && !unfinished.hasItsName())
         throw UserFacingError(folderError(packageFolder, *failure));
-    return packageFolder;
+    return {packageFolder, failure};
+}
+
+QString unsyncedMessage(const QString& parentFolder, const QString& reason, const QString& packageFolder) {
+    return QStringLiteral("Could not sync the folder %1 to the disk: %2. The package %3 is there, whole, but "
+                          "a power cut before the disk catches up may lose it.")
+        .arg(parentFolder, reason, packageFolder);
 }
 
 QString desktopFolder() {
@@ -249,19 +263,21 @@ CricutHandoffResult AppCricutHandoffService::exportPackage(const CricutHandoffPa
 
     const QString parentFolder = QDir::cleanPath(QDir(*chosen).absolutePath());
     MadeFolders madeForChosenPath;
-    QString packageFolder;
+    WrittenPackage written;
     try {
         makeChosenFolder(parentFolder, madeForChosenPath);
-        packageFolder = writePackage(package, parentFolder);
+        written = writePackage(package, parentFolder);
     } catch (const UserFacingError& error) {
         if (const std::optional<QString> left = madeForChosenPath.removeAll())
             throw UserFacingError(error.message() + QStringLiteral("; ") + *left);
         throw;
     }
+    if (written.holdingFolderUnsynced)
+        throw UserFacingError(unsyncedMessage(parentFolder, *written.holdingFolderUnsynced, written.folder));
 
     desktop.clipboard.setText(package.uploadInstructions);
-    desktop.fileBrowser.revealFolder(packageFolder);
-    return CricutHandoffResult{packageFolder, openDesignSpace(desktop.applicationLauncher)};
+    desktop.fileBrowser.revealFolder(written.folder);
+    return CricutHandoffResult{written.folder, openDesignSpace(desktop.applicationLauncher)};
 }
 
 } // namespace tallowmere

@@ -38,7 +38,10 @@ struct AppCricutHandoffService {
     // folder cannot be searched. A handoff that fails part way removes what it wrote and the folders it
     // made for the chosen path, so older packages stay as they were and a later try takes the same name;
     // the clipboard, the reveal and Design Space are then skipped. A file whose path is absolute, climbs
-    // out of the package folder or leads through a link is refused the same way.
+    // out of the package folder or leads through a link is refused the same way. A package folder that
+    // has its name is never removed: when the chosen folder (synced as chosen, through a link as well)
+    // cannot then be synced to the disk, UserFacingError says so and where the package is, and the
+    // clipboard, the reveal and Design Space are skipped.
     static CricutHandoffResult exportPackage(const CricutHandoffPackage& package, Desktop& desktop,
                                              QWidget* parent = nullptr);
 };

@@ -340,6 +340,56 @@ TEST_F(HandoffFixture, AFolderThatCannotBeMadeSaysWhy) {
               QStringList{QStringLiteral("notes.txt")});
 }
 
+// The chosen folder is a link to a folder, as the Desktop is on many systems: the package is written
+// there and the handoff goes on.
+TEST_F(HandoffFixture, AChosenFolderReachedThroughALinkKeepsThePackage) {
+    ASSERT_TRUE(QDir(parent.path()).mkdir(QStringLiteral("Real Desktop")));
+    const QString desktopLink = inParent(QStringLiteral("Desktop"));
+    ASSERT_TRUE(QFile::link(inParent(QStringLiteral("Real Desktop")), desktopLink));
+    fake.folderChooser.answer = desktopLink;
+    const CricutHandoffPackage rose = rosePackage();
+
+    const CricutHandoffResult result = AppCricutHandoffService::exportPackage(rose, fake.desktop);
+    const QString folder = desktopLink + QStringLiteral("/Rose-Sign-Cricut-Handoff");
+    EXPECT_EQ(result.folderPath, folder);
+    for (const CricutHandoffFile& file : rose.files)
+        EXPECT_EQ(
+            read(inParent(QStringLiteral("Real Desktop/Rose-Sign-Cricut-Handoff/") + file.relativePath)),
+            file.contents.toUtf8())
+            << file.relativePath.toStdString();
+    EXPECT_EQ(fake.clipboard.contents, rose.uploadInstructions);
+    EXPECT_EQ(fake.fileBrowser.revealedFolders, QStringList{folder});
+}
+
+// Once the package has its name it stays, whatever follows. This chosen folder takes new entries but
+// cannot be read, so it cannot be synced to the disk: the owner is told so and where the package is.
+TEST_F(HandoffFixture, APackageThatHasItsNameStaysWhenItsFolderCannotBeSynced) {
+    const QString dropBox = inParent(QStringLiteral("Drop box"));
+    ASSERT_TRUE(QDir(parent.path()).mkdir(QStringLiteral("Drop box")));
+    ASSERT_TRUE(QFile::setPermissions(dropBox, QFile::WriteOwner | QFile::ExeOwner));
+    fake.folderChooser.answer = dropBox;
+    const CricutHandoffPackage rose = rosePackage();
+    const QString folder = dropBox + QStringLiteral("/Rose-Sign-Cricut-Handoff");
+    EXPECT_TRUE(asOrdinaryUser(parent.path(), [&] {
+        try {
+            AppCricutHandoffService::exportPackage(rose, fake.desktop);
+            return false;
+        } catch (const UserFacingError& error) {
+            const QString expected =
+                QStringLiteral("Could not sync the folder %1 to the disk: Permission denied. The package %2 "
+                               "is there, whole, but a power cut before the disk catches up may lose it.")
+                    .arg(dropBox, folder);
+            EXPECT_EQ(error.message(), expected);
+            bool whole = true;
+            for (const CricutHandoffFile& file : rose.files)
+                whole = whole && read(folder + u'/' + file.relativePath) == file.contents.toUtf8();
+            return error.message() == expected && whole && !fake.clipboard.contents.has_value() &&
+                   fake.fileBrowser.revealedFolders.isEmpty();
+        }
+    }));
+    QFile::setPermissions(dropBox, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
 TEST_F(HandoffFixture, PathsThatLeaveThePackageFolderAreRefused) {
     QTemporaryDir outside;
     const std::vector<QString> badPaths = {
