@@ -1,6 +1,7 @@
 #include "platform/FileManager.h"
 
 #include "platform/MakeFolder.h"
+#include "platform/RenameWithoutReplacing.h"
 
 #include <QDir>
 #include <QFile>
@@ -99,8 +100,9 @@ QStringList FileManager::copyItem(const QString& source, const QString& destinat
 }
 
 void FileManager::moveItem(const QString& source, const QString& destination) {
-    if (!QFile::rename(source, destination))
-        throw FileSystemError(QStringLiteral("Could not move \"%1\" to \"%2\"").arg(source, destination));
+    if (const std::optional<QString> failure = renameWithoutReplacing(source, destination))
+        throw FileSystemError(
+            QStringLiteral("Could not move \"%1\" to \"%2\": %3").arg(source, destination, *failure));
 }
 
 void FileManager::removeItem(const QString& path) {

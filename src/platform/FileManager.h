@@ -39,7 +39,7 @@ public:
     // inside `confinedTo`; other links are left out. Returns the paths left out.
     virtual QStringList copyItem(const QString& source, const QString& destination,
                                  const QString& confinedTo);
-    // Renames an item to a destination where nothing exists yet.
+    // Renames an item to a destination where nothing exists yet, never over anything there.
     virtual void moveItem(const QString& source, const QString& destination);
     // Removes a file or a folder with its contents; nothing happens when nothing is there.
     virtual void removeItem(const QString& path);

@@ -1,5 +1,7 @@
 #include "platform/UnfinishedFolder.h"
 
+#include "platform/RenameWithoutReplacing.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -7,7 +9,6 @@
 #include <QRandomGenerator>
 
 #include <cerrno>
-#include <cstdio>
 #include <filesystem>
 #include <system_error>
 
@@ -86,23 +87,6 @@ std::optional<QString> syncFoldersInside(const QString& path) {
     return std::nullopt;
 }
 
-// Renames, never over something already at `destination`.
-std::optional<QString> renameToFreeName(const QString& source, const QString& destination) {
-    const QByteArray from = encoded(source);
-    const QByteArray to = encoded(destination);
-    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
-        return std::nullopt;
-    if (errno != EINVAL)
-        return reason(errno);
-    // A file system that cannot refuse to replace: look first.
-    struct stat existing {};
-    if (::lstat(to.constData(), &existing) == 0)
-        return reason(EEXIST);
-    if (::rename(from.constData(), to.constData()) != 0)
-        return reason(errno);
-    return std::nullopt;
-}
-
 } // namespace
 
 UnfinishedFolder::UnfinishedFolder(const QString& parent) {
@@ -143,7 +127,7 @@ std::optional<QString> UnfinishedFolder::finish(const QString& destination) {
         return failure;
     if (const std::optional<QString> failure = sync(m_lock))
         return failure;
-    if (const std::optional<QString> failure = renameToFreeName(m_path, destination))
+    if (const std::optional<QString> failure = renameWithoutReplacing(m_path, destination))
         return failure;
     m_path = destination;
     m_hasItsName = true;

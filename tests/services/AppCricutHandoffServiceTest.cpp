@@ -5,6 +5,7 @@
 #include "SmallDisk.h"
 #include "core/GraphemeText.h"
 #include "core/UserFacingError.h"
+#include "platform/FailingRename.h"
 #include "platform/FailingSync.h"
 #include "platform/FakeDesktop.h"
 #include "services/CricutHandoffPackage.h"
@@ -388,6 +389,28 @@ TEST_F(HandoffFixture, APackageThatHasItsNameStaysWhenItsFolderCannotBeSynced) {
         }
     }));
     QFile::setPermissions(dropBox, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+// Where the system cannot refuse to replace in the rename itself (an older kernel, a sandbox), the
+// handoff looks first, then renames: the package arrives under a free name, and the older one stays.
+TEST(HandoffWhereARenameCannotRefuseToReplace, ThePackageArrivesBesideTheOlderOne) {
+    const CricutHandoffPackage small =
+        package(QStringLiteral("Rose-Sign-Cricut-Handoff"), {{QStringLiteral("a.txt"), QStringLiteral("a")}});
+    for (const int unavailable : {ENOSYS, EPERM}) {
+        SCOPED_TRACE(unavailable);
+        QTemporaryDir parent;
+        const QString older = parent.filePath(QStringLiteral("Rose-Sign-Cricut-Handoff"));
+        ASSERT_TRUE(QDir().mkpath(older));
+        FakeDesktop fake;
+        fake.folderChooser.answer = parent.path();
+        const FailingRename failingRename(unavailable);
+        const QString made = AppCricutHandoffService::exportPackage(small, fake.desktop).folderPath;
+        EXPECT_EQ(failingRename.failed(), 1);
+        EXPECT_EQ(made, older + QStringLiteral("-2"));
+        EXPECT_EQ(read(made + QStringLiteral("/a.txt")), QByteArray("a"));
+        EXPECT_TRUE(QDir(older).isEmpty());
+        EXPECT_EQ(fake.fileBrowser.revealedFolders, QStringList{made});
+    }
 }
 
 TEST_F(HandoffFixture, PathsThatLeaveThePackageFolderAreRefused) {

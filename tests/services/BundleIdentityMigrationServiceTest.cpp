@@ -1,6 +1,7 @@
 #include "services/BundleIdentityMigrationService.h"
 
 #include "models/TallowmereSchema.h"
+#include "platform/FailingRename.h"
 #include "platform/QtTestPrinters.h"
 #include "services/EarlierStoreFiles.h"
 #include "store/ModelContainer.h"
@@ -13,12 +14,14 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
+#include <cerrno>
 #include <vector>
 
 namespace tallowmere {
 namespace {
 
 using testing::earlierStoreFiles;
+using testing::FailingRename;
 
 // Folders of the default layout, relative to the temporary home folder.
 const QString current = QStringLiteral(".local/share/Tallowmere/Tallowmere");
@@ -114,6 +117,12 @@ protected:
     BundleIdentityMigrationReport migrate() {
         BundleIdentityMigrationService service(fileManager, *settings, home.path());
         return service.prepareMigrationIfNeeded();
+    }
+    // As before the first start: no data of the current build, no record of a run.
+    void forgetTheCurrentData() {
+        QDir(path(".local")).removeRecursively();
+        QFile::remove(path(currentPreferences));
+        settings->clear();
     }
     QString stored(const char* suffix) const {
         return settings->value(BundleIdentityMigrationService::keyPrefix() + QLatin1String(suffix))
@@ -435,6 +444,24 @@ TEST_F(MigrationTest, AFileWhereAFolderBelongsIsReportedAndStartUpGoesOn) {
     const auto report = migrate();
     EXPECT_EQ(report.status, BundleIdentityMigrationStatus::failed);
     EXPECT_TRUE(report.message.startsWith("Bundle identity migration failed: Could not create the folder"));
+}
+
+// Where the system cannot refuse to replace in the rename itself (an older kernel, a sandbox), the
+// migration looks first, then renames: the store comes over.
+TEST_F(MigrationTest, WhereARenameCannotRefuseToReplaceTheStoreStillComesOver) {
+    makeEarlierStore(container);
+    makeFile(legacyPreferences, "preferences");
+    for (const int unavailable : {ENOSYS, EPERM}) {
+        SCOPED_TRACE(unavailable);
+        forgetTheCurrentData();
+        const FailingRename failingRename(unavailable);
+        const auto report = migrate();
+        EXPECT_EQ(report.status, BundleIdentityMigrationStatus::completedCopiedLegacyData)
+            << report.message.toStdString();
+        EXPECT_EQ(testing::storeFilesIn(path(current)), earlierStoreFiles());
+        EXPECT_EQ(contents(currentPreferences), "preferences");
+        EXPECT_GT(failingRename.failed(), 0);
+    }
 }
 
 TEST(MigrationStatusTest, RawValuesRoundTrip) {
