@@ -2,11 +2,13 @@
 
 #include "platform/MakeFolder.h"
 #include "platform/RenameWithoutReplacing.h"
+#include "platform/WriteAll.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QTemporaryFile>
 
 namespace tallowmere {
 
@@ -25,11 +27,34 @@ QString confinedTarget(const QFileInfo& link, const QString& confinedTo) {
     return target;
 }
 
+FileSystemError copyError(const QString& source, const QString& destination, const QString& reason) {
+    return FileSystemError(
+        QStringLiteral("Could not copy \"%1\" to \"%2\": %3").arg(source, destination, reason));
+}
+
+// The copy is made under a hidden name beside the destination and given its name once whole, so a copy
+// cut short never stands there. Every failure names the system's reason.
 void copyFile(const QString& source, const QString& destination) {
-    QFile file(source);
-    if (!file.copy(destination))
-        throw FileSystemError(QStringLiteral("Could not copy \"%1\" to \"%2\": %3")
-                                  .arg(source, destination, file.errorString()));
+    QFile original(source);
+    if (!original.open(QIODevice::ReadOnly))
+        throw copyError(source, destination, original.errorString());
+    QTemporaryFile copy(QFileInfo(destination).dir().filePath(QStringLiteral(".copying-XXXXXX")));
+    if (!copy.open())
+        throw copyError(source, destination, copy.errorString());
+    QByteArray block(64 * 1024, Qt::Uninitialized);
+    for (qint64 count; (count = original.read(block.data(), block.size())) != 0;) {
+        if (count < 0)
+            throw copyError(source, destination, original.errorString());
+        if (const std::optional<QString> failure =
+                writeAll(copy, QByteArray::fromRawData(block.constData(), count)))
+            throw copyError(source, destination, *failure);
+    }
+    if (!copy.flush())
+        throw copyError(source, destination, copy.errorString());
+    copy.setPermissions(original.permissions());
+    if (const std::optional<QString> failure = renameWithoutReplacing(copy.fileName(), destination))
+        throw copyError(source, destination, *failure);
+    copy.setAutoRemove(false);
 }
 
 void makeFolder(const QString& path) {

@@ -1,5 +1,7 @@
 #include "services/BundleIdentityMigrationService.h"
 
+#include "OrdinaryUser.h"
+#include "SmallDisk.h"
 #include "models/TallowmereSchema.h"
 #include "platform/FailingRename.h"
 #include "platform/QtTestPrinters.h"
@@ -15,6 +17,7 @@
 #include <QTemporaryDir>
 
 #include <cerrno>
+#include <climits>
 #include <vector>
 
 namespace tallowmere {
@@ -117,6 +120,12 @@ protected:
     BundleIdentityMigrationReport migrate() {
         BundleIdentityMigrationService service(fileManager, *settings, home.path());
         return service.prepareMigrationIfNeeded();
+    }
+    // A run, and what the owner is told after it.
+    std::pair<BundleIdentityMigrationReport, QString> migrateAndTell() {
+        BundleIdentityMigrationService service(fileManager, *settings, home.path());
+        BundleIdentityMigrationReport report = service.prepareMigrationIfNeeded();
+        return {report, service.ownerNotice()};
     }
     // As before the first start: no data of the current build, no record of a run.
     void forgetTheCurrentData() {
@@ -461,6 +470,65 @@ TEST_F(MigrationTest, WhereARenameCannotRefuseToReplaceTheStoreStillComesOver) {
         EXPECT_EQ(testing::storeFilesIn(path(current)), earlierStoreFiles());
         EXPECT_EQ(contents(currentPreferences), "preferences");
         EXPECT_GT(failingRename.failed(), 0);
+    }
+}
+
+// Whether the run fails or leaves a legacy file where it is, what the owner is told names the reason.
+bool namesTheReason(const BundleIdentityMigrationReport& report, const QString& notice,
+                    const QString& reason) {
+    const bool failed = report.status == BundleIdentityMigrationStatus::failed;
+    return notice.contains(reason) && (!failed || report.message.contains(reason));
+}
+
+// A rename that fails at any point of a run, once or from there on, is told with the system's reason,
+// as are a folder that cannot be made, a legacy file that cannot be read and a full disk.
+TEST_F(MigrationTest, EveryFailureNamesTheReasonTheSystemGave) {
+    const QString notes = container + "/Notes.sqlite";
+    const QString notesLog = container + "/Notes.sqlite-wal";
+    makeFile(notes, QByteArray(64 * 1024, 'n'));
+    makeFile(notesLog, "log");
+    makeFile(legacyPreferences, "preferences");
+    for (const int renamesFailing : {1, INT_MAX}) {
+        int told = 0;
+        for (int renamesBefore = 0;; ++renamesBefore) {
+            SCOPED_TRACE(::testing::Message() << renamesBefore << " renames before, " << renamesFailing);
+            forgetTheCurrentData();
+            const FailingRename failingRename(EIO, renamesBefore, renamesFailing);
+            const auto [report, notice] = migrateAndTell();
+            if (failingRename.failed() == 0)
+                break;
+            EXPECT_TRUE(namesTheReason(report, notice, "Input/output error"))
+                << report.message.toStdString() << "\n"
+                << notice.toStdString();
+            ++told;
+        }
+        EXPECT_EQ(told, 6) << "two copies, the folder of copies made ready, two files put in place and the "
+                              "preferences copied";
+    }
+
+    forgetTheCurrentData();
+    makeFile(".local/share/Tallowmere"); // a file where the data folder's parent belongs
+    const auto [blocked, blockedNotice] = migrateAndTell();
+    EXPECT_TRUE(namesTheReason(blocked, blockedNotice, "Not a directory")) << blocked.message.toStdString();
+
+    for (const QString& unreadable : {path(notesLog), path(legacyPreferences)}) {
+        SCOPED_TRACE(unreadable.toStdString());
+        forgetTheCurrentData();
+        ASSERT_TRUE(QFile::setPermissions(unreadable, QFileDevice::Permissions()));
+        EXPECT_TRUE(testing::asOrdinaryUser(home.path(), [&] {
+            const auto [report, notice] = migrateAndTell();
+            return namesTheReason(report, notice, "Permission denied") && notice.contains(unreadable);
+        }));
+        QFile::setPermissions(unreadable, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther);
+    }
+
+    testing::SmallDisk disk(16);
+    if (disk.mounted()) {
+        forgetTheCurrentData();
+        BundleIdentityMigrationService service(fileManager, *settings, home.path(), disk.path());
+        const auto report = service.prepareMigrationIfNeeded();
+        EXPECT_TRUE(namesTheReason(report, service.ownerNotice(), "No space left on device"))
+            << report.message.toStdString();
     }
 }
 
