@@ -4,14 +4,11 @@
 #include "models/TallowmereSchema.h"
 #include "services/OwnersEntries.h"
 #include "store/ModelContainer.h"
-#include "store/StoreLock.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 
-#include <algorithm>
-#include <array>
 #include <exception>
 #include <utility>
 
@@ -24,28 +21,9 @@ const QString failedMessagePrefix = QStringLiteral("Bundle identity migration fa
 const QString currentStoreExistsNote = QStringLiteral(" skipped because a current store already exists");
 const QString linkLeftOutNote = QStringLiteral(" not copied because it links outside its folder");
 const QString formerProductFolderName = QStringLiteral("Fernhollow");
-const QString setAsideFolderName = QStringLiteral("Empty store set aside");
-// The legacy store files are copied into the first folder, which becomes the second once every copy is
-// made and checked; from there they are put in place.
-const QString copyingFolderName = QStringLiteral(".migrating");
-const QString readyFolderName = QStringLiteral(".migrating-ready");
-const QString checkFolderName = QStringLiteral("check");
 
 QString key(const char* suffix) {
     return BundleIdentityMigrationService::keyPrefix() + QLatin1String(suffix);
-}
-
-// The store's lock file says only which process has the store open: it is no data.
-bool isStoreFileName(const QString& name) {
-    static const std::array suffixes{".sqlite", ".sqlite-shm", ".sqlite-wal",
-                                     ".store",  ".store-shm",  ".store-wal"};
-    static const QString storeName = QString::fromLatin1(ModelContainer::storeFileName);
-    if (name == lockFilePath(storeName))
-        return false;
-    if (name == storeName || name.startsWith(storeName + u'-') || name.startsWith(storeName + u'.'))
-        return true;
-    return std::any_of(suffixes.begin(), suffixes.end(),
-                       [&](const char* suffix) { return name.endsWith(QLatin1String(suffix)); });
 }
 
 QString joined(const QString& folder, const QString& relative) {
@@ -70,12 +48,6 @@ std::optional<QString> storedText(const QSettings& settings, const QString& text
     if (value.typeId() != QMetaType::QString)
         return std::nullopt;
     return value.toString();
-}
-
-// Errors that say the store itself cannot be used by this application, wherever it lies.
-bool isErrorOfTheStoreItself(StoreError::Kind kind) {
-    using Kind = StoreError::Kind;
-    return kind == Kind::notADatabase || kind == Kind::corrupt || kind == Kind::newerSchema;
 }
 
 QString failedNotice(const QString& reason, const QString& folder) {
@@ -166,9 +138,9 @@ BundleIdentityMigrationService::defaultPreferenceMigrationPairs(const QString& h
 }
 
 BundleIdentityMigrationReport BundleIdentityMigrationService::prepareMigrationIfNeeded() {
-    m_placedStoreFiles.clear();
     m_keptApartFolder.clear();
     m_ownerNotice.clear();
+    LegacyStorePlacement placement(m_fileManager, m_currentSupportURL, m_logger);
     const std::optional<QString> status = storedText(m_userDefaults, key("status"));
     if (status && *status != QStringLiteral("failed")) {
         BundleIdentityMigrationReport report{
@@ -177,21 +149,21 @@ BundleIdentityMigrationReport BundleIdentityMigrationService::prepareMigrationIf
             storedList(m_userDefaults, key("skippedItems")),
             storedText(m_userDefaults, key("message")).value_or(alreadyCompletedMessage),
         };
-        removeLeftover(readyFolder()); // emptied by a start stopped just after recording its outcome
+        placement.removeReadyFolder(); // emptied by a start stopped just after recording its outcome
         m_logger.log(LogLevel::info, alreadyCompletedMessage);
         return report;
     }
 
     try {
-        BundleIdentityMigrationReport report = runMigration(status.has_value());
+        BundleIdentityMigrationReport report = runMigration(status.has_value(), placement);
         store(report);
-        removeLeftover(readyFolder()); // kept until now: it tells a stopped start that the store was placed
+        placement.removeReadyFolder(); // kept until now: it tells a stopped start that the store was placed
         log(report);
         if (!m_keptApartFolder.isEmpty())
             m_ownerNotice = keptApartNotice(m_keptApartFolder);
         return report;
     } catch (const std::exception& error) {
-        takeBackPlacedStoreFiles();
+        placement.takeBack();
         const QString description = QString::fromUtf8(error.what());
         BundleIdentityMigrationReport report{
             BundleIdentityMigrationStatus::failed, {}, {}, failedMessagePrefix + description};
@@ -204,22 +176,23 @@ BundleIdentityMigrationReport BundleIdentityMigrationService::prepareMigrationIf
 }
 
 bool BundleIdentityMigrationService::placementUnfinished() const {
-    return !storeFiles(readyFolder()).isEmpty();
+    return LegacyStorePlacement::isUnfinished(m_fileManager, m_currentSupportURL);
 }
 
 // After a failed run the application opened a store of its own. While nothing in that store was entered
 // by the owner, the first legacy store found takes its place and it is set aside; once something is, the
 // legacy store is kept apart and the owner is told where it is. A run that was stopped while putting a
 // store in place is finished first, and that store counts as copied.
-BundleIdentityMigrationReport BundleIdentityMigrationService::runMigration(bool afterFailure) {
+BundleIdentityMigrationReport BundleIdentityMigrationService::runMigration(bool afterFailure,
+                                                                           LegacyStorePlacement& placement) {
     ItemLists items;
     bool legacyDataFound = false;
     bool mayReplaceEmptyStore = afterFailure;
-    bool finishedStoppedRun = finishStoppedRun();
-    const qsizetype currentStoreFileCount = storeFiles(m_currentSupportURL).size();
+    bool finishedStoppedRun = placement.finishStoppedRun();
+    const qsizetype currentStoreFileCount = listStoreFiles(m_fileManager, m_currentSupportURL).size();
 
     for (const QString& legacyFolder : m_legacySupportURLs) {
-        const QStringList legacyFiles = storeFiles(legacyFolder);
+        const QStringList legacyFiles = listStoreFiles(m_fileManager, legacyFolder);
         if (legacyFiles.isEmpty())
             continue;
         legacyDataFound = true;
@@ -227,23 +200,23 @@ BundleIdentityMigrationReport BundleIdentityMigrationService::runMigration(bool 
             mayReplaceEmptyStore = false;
             for (const QString& file : legacyFiles) {
                 const QString destination = joined(m_currentSupportURL, QFileInfo(file).fileName());
-                if (m_placedStoreFiles.contains(destination))
+                if (placement.placedFiles().contains(destination))
                     items.copied.append(file + QStringLiteral(" -> ") + destination);
             }
             continue;
         }
 
-        const QStringList currentFiles = storeFiles(m_currentSupportURL);
+        const QStringList currentFiles = listStoreFiles(m_fileManager, m_currentSupportURL);
         QStringList emptyStoreFiles;
         if (std::exchange(mayReplaceEmptyStore, false) && !currentFiles.isEmpty()) {
             if (currentStoreHoldsOwnersEntries())
                 m_keptApartFolder = legacyFolder;
             else // listed again: looking into the store ends its write-ahead log
-                emptyStoreFiles = storeFiles(m_currentSupportURL);
+                emptyStoreFiles = listStoreFiles(m_fileManager, m_currentSupportURL);
         }
         if (currentFiles.isEmpty() || !emptyStoreFiles.isEmpty()) {
             m_fileManager.createDirectory(m_currentSupportURL);
-            bringStoreOver(legacyFiles, legacyFolder, emptyStoreFiles, items);
+            bringStoreOver(placement, legacyFiles, legacyFolder, emptyStoreFiles, items);
         } else {
             for (const QString& file : legacyFiles)
                 items.skipped.append(file + currentStoreExistsNote);
@@ -283,19 +256,6 @@ BundleIdentityMigrationReport BundleIdentityMigrationService::runMigration(bool 
                 legacyBundleIdentifiers().join(QStringLiteral(", ")) + u'.'};
 }
 
-QStringList BundleIdentityMigrationService::storeFiles(const QString& folder) const {
-    QStringList names = m_fileManager.visibleEntryNames(folder);
-    names.erase(
-        std::remove_if(names.begin(), names.end(),
-                       [](const QString& name) { return name.startsWith(u'.') || !isStoreFileName(name); }),
-        names.end());
-    std::stable_sort(names.begin(), names.end()); // by UTF-16 code units
-    QStringList files;
-    for (const QString& name : names)
-        files.append(joined(folder, name));
-    return files;
-}
-
 // Whether the store made after a failed run holds something the owner entered. Store files without its
 // database count as such and are never touched. A store that cannot be looked into (in use, unreadable
 // just now, damaged) ends the run, so that a later start looks again.
@@ -311,153 +271,28 @@ bool BundleIdentityMigrationService::currentStoreHoldsOwnersEntries() const {
     }
 }
 
-// A store is its database file together with its journal files, and they arrive together or not at all.
-// They are copied into a folder of their own, and the copy of the store is opened as the application
-// will open it; only then is the store without records that stands in the way set aside, and the
-// folder marked ready by its name. From there the files are put in place. A run that fails takes back
-// what it put in place (`takeBackPlacedStoreFiles`); a start stopped before the folder was ready leaves
-// only copies, which the next start takes away, and one stopped later is finished by the next start
-// before anything opens the store.
-void BundleIdentityMigrationService::bringStoreOver(const QStringList& legacyFiles,
+void BundleIdentityMigrationService::bringStoreOver(LegacyStorePlacement& placement,
+                                                    const QStringList& legacyFiles,
                                                     const QString& legacyFolder,
                                                     const QStringList& emptyStoreFiles, ItemLists& items) {
-    const QString copying = joined(m_currentSupportURL, copyingFolderName);
-    QStringList copied;
-    try {
-        m_fileManager.createDirectory(copying);
-        for (const QString& file : legacyFiles) {
-            const QString name = QFileInfo(file).fileName();
-            const QString destination = joined(m_currentSupportURL, name);
-            if (m_fileManager.itemExists(destination) && !emptyStoreFiles.contains(destination)) {
-                items.skipped.append(file + QStringLiteral(" -> ") + destination +
-                                     QStringLiteral(" already exists"));
-                continue;
-            }
-            const QStringList leftOut = m_fileManager.copyItem(file, joined(copying, name), legacyFolder);
-            for (const QString& path : leftOut)
-                items.skipped.append(path + linkLeftOutNote);
-            if (!leftOut.contains(file))
-                copied.append(file);
-        }
-        checkCopiedStore(copying, legacyFolder);
-        setAside(emptyStoreFiles);
-        m_fileManager.moveItem(copying, readyFolder());
-    } catch (const std::exception&) {
-        removeLeftover(copying);
-        throw;
-    }
-    placeReadyFiles();
-    for (const QString& file : copied)
+    const LegacyStorePlacement::Outcome outcome =
+        placement.bringOver(legacyFiles, legacyFolder, emptyStoreFiles);
+    for (const QString& file : outcome.alreadyThere)
+        items.skipped.append(file + QStringLiteral(" -> ") +
+                             joined(m_currentSupportURL, QFileInfo(file).fileName()) +
+                             QStringLiteral(" already exists"));
+    for (const QString& path : outcome.leftOut)
+        items.skipped.append(path + linkLeftOutNote);
+    for (const QString& file : outcome.placed)
         items.copied.append(file + QStringLiteral(" -> ") +
                             joined(m_currentSupportURL, QFileInfo(file).fileName()));
-}
-
-// Opens a copy of the copied store, so that what is put in place stays the legacy files byte for byte. A
-// store this application cannot use (damaged, of a newer version, not its own) is not brought over: the
-// run fails, naming the legacy store and why.
-void BundleIdentityMigrationService::checkCopiedStore(const QString& copying, const QString& legacyFolder) {
-    const QString storeName = QString::fromLatin1(ModelContainer::storeFileName);
-    if (!m_fileManager.itemExists(joined(copying, storeName)))
-        return;
-    const QString check = joined(copying, checkFolderName);
-    m_fileManager.createDirectory(check);
-    for (const QString& name :
-         {storeName, storeName + QStringLiteral("-wal"), storeName + QStringLiteral("-shm")}) {
-        if (m_fileManager.itemExists(joined(copying, name)))
-            m_fileManager.copyItem(joined(copying, name), joined(check, name), copying);
-    }
-    try {
-        ModelContainer opened(check, recordTypes(TallowmereSchema()));
-    } catch (const StoreError& error) {
-        if (isErrorOfTheStoreItself(error.kind()))
-            throw FileSystemError(error.forStoreAt(joined(legacyFolder, storeName)).message());
-        throw FileSystemError(error.message());
-    }
-    m_fileManager.removeItem(check);
-}
-
-// Moves the files of a store holding nothing the owner entered into a new folder beside them, its
-// journals first: a run stopped on the way leaves the database, which a later run looks into again, never
-// journals without it.
-void BundleIdentityMigrationService::setAside(const QStringList& emptyStoreFiles) {
-    if (emptyStoreFiles.isEmpty())
-        return;
-    // A folder made by a run stopped before it moved anything in is used again.
-    QString folder = joined(m_currentSupportURL, setAsideFolderName);
-    for (int number = 2;
-         m_fileManager.itemExists(folder) && !m_fileManager.visibleEntryNames(folder).isEmpty(); ++number)
-        folder = joined(m_currentSupportURL, setAsideFolderName + u' ' + QString::number(number));
-    m_fileManager.createDirectory(folder);
-    const QString database = joined(m_currentSupportURL, QString::fromLatin1(ModelContainer::storeFileName));
-    QStringList files = emptyStoreFiles;
-    std::stable_partition(files.begin(), files.end(), [&](const QString& file) { return file != database; });
-    for (const QString& file : files)
-        m_fileManager.moveItem(file, joined(folder, QFileInfo(file).fileName()));
-    m_logger.log(
-        LogLevel::info,
-        QStringLiteral("Bundle identity migration set the empty current store aside in %1.").arg(folder));
-}
-
-// Puts every store file of the ready folder in place, in name order: a store's database before its
-// journals.
-void BundleIdentityMigrationService::placeReadyFiles() {
-    for (const QString& file : storeFiles(readyFolder())) {
-        const QString destination = joined(m_currentSupportURL, QFileInfo(file).fileName());
-        m_fileManager.moveItem(file, destination);
-        m_placedStoreFiles.append(destination);
-    }
-}
-
-// What a start that was stopped on the way left behind: copies not yet ready are taken away, and ready
-// ones are put in place. True when a store was put in place; it counts as placed by this run.
-bool BundleIdentityMigrationService::finishStoppedRun() {
-    removeLeftover(joined(m_currentSupportURL, copyingFolderName));
-    if (!m_fileManager.itemExists(readyFolder()))
-        return false;
-    // Every store file here was placed by the stopped start: a store there before was set aside first.
-    m_placedStoreFiles = storeFiles(m_currentSupportURL);
-    placeReadyFiles();
-    return true;
-}
-
-// A failed run takes back the store files it put in place: they go back into the ready folder, which is
-// then no longer marked ready and is taken away. The current folder is as it was, but for the store set
-// aside, and the owner is rightly told that the earlier data is not there; the legacy files stay as they
-// are. Should that fail too, the ready folder stays, the store is not to be opened (`placementUnfinished`),
-// and the next start finishes the placement.
-void BundleIdentityMigrationService::takeBackPlacedStoreFiles() {
-    const QString copying = joined(m_currentSupportURL, copyingFolderName);
-    try {
-        if (m_fileManager.itemExists(readyFolder())) {
-            for (auto file = m_placedStoreFiles.crbegin(); file != m_placedStoreFiles.crend(); ++file)
-                m_fileManager.moveItem(*file, joined(readyFolder(), QFileInfo(*file).fileName()));
-            m_fileManager.moveItem(readyFolder(), copying);
-        }
-    } catch (const std::exception&) {
-        return; // the next start finishes what is left; the failure reported is the first one
-    }
-    removeLeftover(copying);
-}
-
-// Removes what a run leaves behind; what cannot be removed now is taken away by a later start.
-void BundleIdentityMigrationService::removeLeftover(const QString& path) {
-    if (!m_fileManager.itemExists(path))
-        return;
-    try {
-        m_fileManager.removeItem(path);
-    } catch (const std::exception&) {
-    }
-}
-
-QString BundleIdentityMigrationService::readyFolder() const {
-    return joined(m_currentSupportURL, readyFolderName);
 }
 
 // Where the legacy data is: the first legacy folder with store files, else the folder of the first legacy
 // preferences file.
 QString BundleIdentityMigrationService::earlierDataFolder() const {
     for (const QString& folder : m_legacySupportURLs) {
-        if (!storeFiles(folder).isEmpty())
+        if (!listStoreFiles(m_fileManager, folder).isEmpty())
             return folder;
     }
     for (const auto& pair : m_preferenceMigrationPairs) {

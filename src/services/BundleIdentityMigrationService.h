@@ -3,6 +3,7 @@
 #include "core/Enumeration.h"
 #include "platform/FileManager.h"
 #include "platform/Logger.h"
+#include "services/LegacyStorePlacement.h"
 
 #include <QList>
 #include <QSettings>
@@ -93,18 +94,10 @@ private:
         QStringList skipped;
     };
 
-    BundleIdentityMigrationReport runMigration(bool afterFailure);
-    QStringList storeFiles(const QString& folder) const;
+    BundleIdentityMigrationReport runMigration(bool afterFailure, LegacyStorePlacement& placement);
     bool currentStoreHoldsOwnersEntries() const;
-    void bringStoreOver(const QStringList& legacyFiles, const QString& legacyFolder,
-                        const QStringList& emptyStoreFiles, ItemLists& items);
-    void checkCopiedStore(const QString& copying, const QString& legacyFolder);
-    void setAside(const QStringList& emptyStoreFiles);
-    void placeReadyFiles();
-    bool finishStoppedRun();
-    void takeBackPlacedStoreFiles();
-    void removeLeftover(const QString& path);
-    QString readyFolder() const;
+    void bringStoreOver(LegacyStorePlacement& placement, const QStringList& legacyFiles,
+                        const QString& legacyFolder, const QStringList& emptyStoreFiles, ItemLists& items);
     QString earlierDataFolder() const;
     void copyItemIfDestinationIsEmpty(const QString& source, const QString& destination,
                                       const QString& confinedTo, ItemLists& items);
@@ -117,8 +110,6 @@ private:
     QStringList m_legacySupportURLs;
     QList<BundleIdentityMigrationFilePair> m_preferenceMigrationPairs;
     Logger m_logger;
-    // The store files the running migration has put in place; taken back when the run fails.
-    QStringList m_placedStoreFiles;
     QString m_keptApartFolder;
     QString m_ownerNotice;
 };

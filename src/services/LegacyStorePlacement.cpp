@@ -1,0 +1,203 @@
+#include "services/LegacyStorePlacement.h"
+
+#include "models/TallowmereSchema.h"
+#include "store/ModelContainer.h"
+#include "store/StoreLock.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <array>
+#include <exception>
+
+namespace tallowmere {
+
+namespace {
+
+const QString setAsideFolderName = QStringLiteral("Empty store set aside");
+// The legacy store files are copied into the first folder, which becomes the second once every copy is
+// made and checked; from there they are put in place.
+const QString copyingFolderName = QStringLiteral(".migrating");
+const QString readyFolderName = QStringLiteral(".migrating-ready");
+const QString checkFolderName = QStringLiteral("check");
+
+// The store's lock file says only which process has the store open: it is no data.
+bool isStoreFileName(const QString& name) {
+    static const std::array suffixes{".sqlite", ".sqlite-shm", ".sqlite-wal",
+                                     ".store",  ".store-shm",  ".store-wal"};
+    static const QString storeName = QString::fromLatin1(ModelContainer::storeFileName);
+    if (name == lockFilePath(storeName))
+        return false;
+    if (name == storeName || name.startsWith(storeName + u'-') || name.startsWith(storeName + u'.'))
+        return true;
+    return std::any_of(suffixes.begin(), suffixes.end(),
+                       [&](const char* suffix) { return name.endsWith(QLatin1String(suffix)); });
+}
+
+QString joined(const QString& folder, const QString& name) {
+    return QDir::cleanPath(folder + u'/' + name);
+}
+
+// Errors that say the store itself cannot be used by this application, wherever it lies.
+bool isErrorOfTheStoreItself(StoreError::Kind kind) {
+    using Kind = StoreError::Kind;
+    return kind == Kind::notADatabase || kind == Kind::corrupt || kind == Kind::newerSchema;
+}
+
+} // namespace
+
+QStringList listStoreFiles(const FileManager& fileManager, const QString& folder) {
+    QStringList names = fileManager.visibleEntryNames(folder);
+    names.erase(
+        std::remove_if(names.begin(), names.end(),
+                       [](const QString& name) { return name.startsWith(u'.') || !isStoreFileName(name); }),
+        names.end());
+    std::stable_sort(names.begin(), names.end()); // by UTF-16 code units
+    QStringList files;
+    for (const QString& name : names)
+        files.append(joined(folder, name));
+    return files;
+}
+
+LegacyStorePlacement::LegacyStorePlacement(FileManager& fileManager, QString currentFolder,
+                                           const Logger& logger)
+    : m_fileManager(fileManager), m_currentFolder(std::move(currentFolder)), m_logger(logger) {}
+
+LegacyStorePlacement::Outcome LegacyStorePlacement::bringOver(const QStringList& legacyFiles,
+                                                              const QString& legacyFolder,
+                                                              const QStringList& emptyStoreFiles) {
+    const QString copying = inCurrent(copyingFolderName);
+    Outcome outcome;
+    QStringList copied;
+    try {
+        m_fileManager.createDirectory(copying);
+        for (const QString& file : legacyFiles) {
+            const QString name = QFileInfo(file).fileName();
+            const QString destination = inCurrent(name);
+            if (m_fileManager.itemExists(destination) && !emptyStoreFiles.contains(destination)) {
+                outcome.alreadyThere.append(file);
+                continue;
+            }
+            const QStringList leftOut = m_fileManager.copyItem(file, joined(copying, name), legacyFolder);
+            outcome.leftOut.append(leftOut);
+            if (!leftOut.contains(file))
+                copied.append(file);
+        }
+        checkCopiedStore(copying, legacyFolder);
+        setAside(emptyStoreFiles);
+        m_fileManager.moveItem(copying, inCurrent(readyFolderName));
+    } catch (const std::exception&) {
+        removeLeftover(copying);
+        throw;
+    }
+    placeReadyFiles();
+    outcome.placed = copied;
+    return outcome;
+}
+
+// Opens a copy of the copied store, so that what is put in place stays the legacy files byte for byte.
+void LegacyStorePlacement::checkCopiedStore(const QString& copying, const QString& legacyFolder) {
+    const QString storeName = QString::fromLatin1(ModelContainer::storeFileName);
+    if (!m_fileManager.itemExists(joined(copying, storeName)))
+        return;
+    const QString check = joined(copying, checkFolderName);
+    m_fileManager.createDirectory(check);
+    for (const QString& name :
+         {storeName, storeName + QStringLiteral("-wal"), storeName + QStringLiteral("-shm")}) {
+        if (m_fileManager.itemExists(joined(copying, name)))
+            m_fileManager.copyItem(joined(copying, name), joined(check, name), copying);
+    }
+    try {
+        ModelContainer opened(check, recordTypes(TallowmereSchema()));
+    } catch (const StoreError& error) {
+        if (isErrorOfTheStoreItself(error.kind()))
+            throw FileSystemError(error.forStoreAt(joined(legacyFolder, storeName)).message());
+        throw FileSystemError(error.message());
+    }
+    m_fileManager.removeItem(check);
+}
+
+// Moves the files of a store holding nothing the owner entered into a new folder beside them, its
+// journals first: a run stopped on the way leaves the database, which a later run looks into again, never
+// journals without it.
+void LegacyStorePlacement::setAside(const QStringList& emptyStoreFiles) {
+    if (emptyStoreFiles.isEmpty())
+        return;
+    // A folder made by a run stopped before it moved anything in is used again.
+    QString folder = inCurrent(setAsideFolderName);
+    for (int number = 2;
+         m_fileManager.itemExists(folder) && !m_fileManager.visibleEntryNames(folder).isEmpty(); ++number)
+        folder = inCurrent(setAsideFolderName + u' ' + QString::number(number));
+    m_fileManager.createDirectory(folder);
+    const QString database = inCurrent(QString::fromLatin1(ModelContainer::storeFileName));
+    QStringList files = emptyStoreFiles;
+    std::stable_partition(files.begin(), files.end(), [&](const QString& file) { return file != database; });
+    for (const QString& file : files)
+        m_fileManager.moveItem(file, joined(folder, QFileInfo(file).fileName()));
+    m_logger.log(
+        LogLevel::info,
+        QStringLiteral("Bundle identity migration set the empty current store aside in %1.").arg(folder));
+}
+
+// Puts every store file of the ready folder in place, in name order: a store's database before its
+// journals.
+void LegacyStorePlacement::placeReadyFiles() {
+    for (const QString& file : listStoreFiles(m_fileManager, inCurrent(readyFolderName))) {
+        const QString destination = inCurrent(QFileInfo(file).fileName());
+        m_fileManager.moveItem(file, destination);
+        m_placed.append(destination);
+    }
+}
+
+bool LegacyStorePlacement::finishStoppedRun() {
+    removeLeftover(inCurrent(copyingFolderName));
+    if (!m_fileManager.itemExists(inCurrent(readyFolderName)))
+        return false;
+    // Every store file here was placed by the stopped start: a store there before was set aside first.
+    m_placed = listStoreFiles(m_fileManager, m_currentFolder);
+    placeReadyFiles();
+    return true;
+}
+
+// The store files put in place go back into the ready folder, which is then no longer marked ready and
+// is taken away. The current folder is as it was, but for the store set aside, and the owner is rightly
+// told that the earlier data is not there; the legacy files stay as they are.
+void LegacyStorePlacement::takeBack() {
+    const QString copying = inCurrent(copyingFolderName);
+    const QString ready = inCurrent(readyFolderName);
+    try {
+        if (m_fileManager.itemExists(ready)) {
+            for (auto file = m_placed.crbegin(); file != m_placed.crend(); ++file)
+                m_fileManager.moveItem(*file, joined(ready, QFileInfo(*file).fileName()));
+            m_fileManager.moveItem(ready, copying);
+        }
+    } catch (const std::exception&) {
+        return; // the next start finishes what is left; the failure reported is the first one
+    }
+    removeLeftover(copying);
+}
+
+void LegacyStorePlacement::removeReadyFolder() {
+    removeLeftover(inCurrent(readyFolderName));
+}
+
+bool LegacyStorePlacement::isUnfinished(const FileManager& fileManager, const QString& currentFolder) {
+    return !listStoreFiles(fileManager, joined(currentFolder, readyFolderName)).isEmpty();
+}
+
+// Removes what a run leaves behind; what cannot be removed now is taken away by a later start.
+void LegacyStorePlacement::removeLeftover(const QString& path) {
+    if (!m_fileManager.itemExists(path))
+        return;
+    try {
+        m_fileManager.removeItem(path);
+    } catch (const std::exception&) {
+    }
+}
+
+QString LegacyStorePlacement::inCurrent(const QString& name) const {
+    return joined(m_currentFolder, name);
+}
+
+} // namespace tallowmere

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "platform/FileManager.h"
+#include "platform/Logger.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace tallowmere {
+
+// The store files in the folder, by name (UTF-16 code units): a store's database, its journals, and other
+// files named like a store's; hidden entries and the store's lock file are none. Empty when the folder
+// cannot be listed.
+QStringList listStoreFiles(const FileManager& fileManager, const QString& folder);
+
+// Puts a legacy store in place in the current data folder for one run of the start-up migration. A store
+// is its database file together with its journal files, and they arrive together or not at all. They are
+// copied into a folder of their own, and the copy of the store is opened as the application will open it;
+// only then is the store without records that stands in the way set aside, and the folder marked ready by
+// its name. From there the files are put in place. A run that fails takes back what it put in place
+// (`takeBack`); a start stopped before the folder was ready leaves only copies, which the next start takes
+// away, and one stopped later is finished by the next start before anything opens the store.
+class LegacyStorePlacement {
+public:
+    LegacyStorePlacement(FileManager& fileManager, QString currentFolder, const Logger& logger);
+
+    struct Outcome {
+        // The legacy files put in place, each now in the current folder under its own name.
+        QStringList placed;
+        // The legacy files whose name is taken in the current folder by a file not set aside.
+        QStringList alreadyThere;
+        // Links left out of a copy because they lead outside the legacy folder.
+        QStringList leftOut;
+    };
+
+    // Brings the store in `legacyFolder` over, setting aside `emptyStoreFiles` (files of the current
+    // folder) to make room. A store this application cannot use is not brought over: it fails, naming
+    // the legacy store and why.
+    Outcome bringOver(const QStringList& legacyFiles, const QString& legacyFolder,
+                      const QStringList& emptyStoreFiles);
+
+    // What a start that was stopped on the way left behind: copies not yet ready are taken away, and
+    // ready ones are put in place. True when a store was put in place; it counts as placed by this run.
+    bool finishStoppedRun();
+
+    // Takes back what this run put in place. Should that fail, the ready folder stays, the store is not to
+    // be opened (`isUnfinished`), and the next start finishes the placement.
+    void takeBack();
+
+    // Takes away the emptied ready folder once the run's outcome is recorded.
+    void removeReadyFolder();
+
+    // The store files this run put in place.
+    const QStringList& placedFiles() const { return m_placed; }
+
+    // True while a placement could neither be finished nor taken back: the store is not to be opened
+    // before the next start has finished it.
+    static bool isUnfinished(const FileManager& fileManager, const QString& currentFolder);
+
+private:
+    void checkCopiedStore(const QString& copying, const QString& legacyFolder);
+    void setAside(const QStringList& emptyStoreFiles);
+    void placeReadyFiles();
+    void removeLeftover(const QString& path);
+    QString inCurrent(const QString& name) const;
+
+    FileManager& m_fileManager;
+    QString m_currentFolder;
+    const Logger& m_logger;
+    QStringList m_placed;
+};
+
+} // namespace tallowmere
