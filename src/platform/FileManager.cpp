@@ -138,4 +138,8 @@ void FileManager::removeItem(const QString& path) {
         QFile::remove(path);
 }
 
+void FileManager::removeEmptyFolder(const QString& path) {
+    QDir().rmdir(path);
+}
+
 } // namespace tallowmere

@@ -43,6 +43,8 @@ public:
     virtual void moveItem(const QString& source, const QString& destination);
     // Removes a file or a folder with its contents; nothing happens when nothing is there.
     virtual void removeItem(const QString& path);
+    // Removes the folder when it is empty; nothing happens otherwise.
+    virtual void removeEmptyFolder(const QString& path);
 };
 
 } // namespace tallowmere

@@ -66,6 +66,13 @@ QString unfinishedNotice(const QString& reason, const QString& folder) {
         .arg(reason, folder);
 }
 
+QString leftBehindNotice(const QStringList& failures) {
+    return QStringLiteral(
+               "These files of your earlier Tallowmere data could not be brought over and are still "
+               "where they were:\n\n%1")
+        .arg(failures.join(u'\n'));
+}
+
 QString keptApartNotice(const QString& folder) {
     return QStringLiteral("Your earlier Tallowmere data was not brought over: it could not be at an earlier "
                           "start, and records have been entered here since. Nothing was overwritten. The "
@@ -139,6 +146,7 @@ BundleIdentityMigrationService::defaultPreferenceMigrationPairs(const QString& h
 
 BundleIdentityMigrationReport BundleIdentityMigrationService::prepareMigrationIfNeeded() {
     m_keptApartFolder.clear();
+    m_leftBehind.clear();
     m_ownerNotice.clear();
     LegacyStorePlacement placement(m_fileManager, m_currentSupportURL, m_logger);
     const std::optional<QString> status = storedText(m_userDefaults, key("status"));
@@ -159,8 +167,12 @@ BundleIdentityMigrationReport BundleIdentityMigrationService::prepareMigrationIf
         store(report);
         placement.removeReadyFolder(); // kept until now: it tells a stopped start that the store was placed
         log(report);
+        QStringList notices;
         if (!m_keptApartFolder.isEmpty())
-            m_ownerNotice = keptApartNotice(m_keptApartFolder);
+            notices << keptApartNotice(m_keptApartFolder);
+        if (!m_leftBehind.isEmpty())
+            notices << leftBehindNotice(m_leftBehind);
+        m_ownerNotice = notices.join(QStringLiteral("\n\n"));
         return report;
     } catch (const std::exception& error) {
         placement.takeBack();
@@ -182,7 +194,9 @@ bool BundleIdentityMigrationService::placementUnfinished() const {
 // After a failed run the application opened a store of its own. While nothing in that store was entered
 // by the owner, the first legacy store found takes its place and it is set aside; once something is, the
 // legacy store is kept apart and the owner is told where it is. A run that was stopped while putting a
-// store in place is finished first, and that store counts as copied.
+// store in place is finished first, and that store counts as copied. A legacy file other than a store
+// that cannot be copied is left where it is and named to the owner; it fails the run only when nothing
+// came over, so that a later start tries again.
 BundleIdentityMigrationReport BundleIdentityMigrationService::runMigration(bool afterFailure,
                                                                            LegacyStorePlacement& placement) {
     ItemLists items;
@@ -227,8 +241,15 @@ BundleIdentityMigrationReport BundleIdentityMigrationService::runMigration(bool 
         if (!m_fileManager.itemExists(pair.source))
             continue;
         legacyDataFound = true;
-        copyItemIfDestinationIsEmpty(pair.source, pair.destination, QFileInfo(pair.source).path(), items);
+        try {
+            copyItemIfDestinationIsEmpty(pair.source, pair.destination, QFileInfo(pair.source).path(), items);
+        } catch (const FileSystemError& error) {
+            m_leftBehind.append(error.description());
+        }
     }
+    if (items.copied.isEmpty() && !m_leftBehind.isEmpty())
+        throw FileSystemError(m_leftBehind.first());
+    items.skipped.append(m_leftBehind);
 
     if (!items.copied.isEmpty()) {
         const QString message =

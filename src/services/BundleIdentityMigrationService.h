@@ -52,8 +52,9 @@ struct BundleIdentityMigrationFilePair {
 // records the outcome in the user-defaults store. A legacy store is put in place whole or not at all,
 // and only once a copy of it has opened as the application will open it. A failed run is tried again at
 // every start; the store the application made meanwhile is set aside (never deleted) while nothing in it
-// was entered by the owner, so that the legacy store can take its place. Nothing is ever overwritten or
-// deleted.
+// was entered by the owner, so that the legacy store can take its place, and a run that fails puts it
+// back, so no retry sets aside a second one. A legacy file other than a store that cannot be copied is
+// left where it is and named to the owner with the reason. Nothing is ever overwritten or deleted.
 class BundleIdentityMigrationService {
 public:
     BundleIdentityMigrationService(
@@ -70,7 +71,7 @@ public:
     // What the owner is to be told after the last run, or nothing: that the earlier data could not be
     // brought over, why and where it still is (and, when the placement is unfinished, that the store is
     // not opened now); or, after a failure, that it was kept apart because records have been entered in
-    // the current store since, and where it is.
+    // the current store since, and where it is; or which legacy files could not be copied, and why.
     const QString& ownerNotice() const { return m_ownerNotice; }
 
     static QString defaultCurrentApplicationSupportURL(const FileManager& fileManager,
@@ -111,6 +112,8 @@ private:
     QList<BundleIdentityMigrationFilePair> m_preferenceMigrationPairs;
     Logger m_logger;
     QString m_keptApartFolder;
+    // Why each legacy file that could not be copied was left where it is.
+    QStringList m_leftBehind;
     QString m_ownerNotice;
 };
 

@@ -124,17 +124,24 @@ void LegacyStorePlacement::checkCopiedStore(const QString& copying, const QStrin
 void LegacyStorePlacement::setAside(const QStringList& emptyStoreFiles) {
     if (emptyStoreFiles.isEmpty())
         return;
-    // A folder made by a run stopped before it moved anything in is used again.
+    // A folder made by a run stopped before it moved anything in, or emptied by a run taken back, is used
+    // again.
     QString folder = inCurrent(setAsideFolderName);
     for (int number = 2;
          m_fileManager.itemExists(folder) && !m_fileManager.visibleEntryNames(folder).isEmpty(); ++number)
         folder = inCurrent(setAsideFolderName + u' ' + QString::number(number));
-    m_fileManager.createDirectory(folder);
+    if (!m_fileManager.itemExists(folder)) {
+        m_fileManager.createDirectory(folder);
+        m_madeSetAsideFolder = folder;
+    }
     const QString database = inCurrent(QString::fromLatin1(ModelContainer::storeFileName));
     QStringList files = emptyStoreFiles;
     std::stable_partition(files.begin(), files.end(), [&](const QString& file) { return file != database; });
-    for (const QString& file : files)
-        m_fileManager.moveItem(file, joined(folder, QFileInfo(file).fileName()));
+    for (const QString& file : files) {
+        const QString aside = joined(folder, QFileInfo(file).fileName());
+        m_fileManager.moveItem(file, aside);
+        m_setAside.append({file, aside});
+    }
     m_logger.log(
         LogLevel::info,
         QStringLiteral("Bundle identity migration set the empty current store aside in %1.").arg(folder));
@@ -161,8 +168,9 @@ bool LegacyStorePlacement::finishStoppedRun() {
 }
 
 // The store files put in place go back into the ready folder, which is then no longer marked ready and
-// is taken away. The current folder is as it was, but for the store set aside, and the owner is rightly
-// told that the earlier data is not there; the legacy files stay as they are.
+// is taken away; the store set aside goes back where it was, its database first, and the folder made for
+// it goes again. The current folder is as it was, so a later run sets the same store aside again, never a
+// second one; the legacy files stay as they are.
 void LegacyStorePlacement::takeBack() {
     const QString copying = inCurrent(copyingFolderName);
     const QString ready = inCurrent(readyFolderName);
@@ -172,6 +180,10 @@ void LegacyStorePlacement::takeBack() {
                 m_fileManager.moveItem(*file, joined(ready, QFileInfo(*file).fileName()));
             m_fileManager.moveItem(ready, copying);
         }
+        for (auto file = m_setAside.crbegin(); file != m_setAside.crend(); ++file)
+            m_fileManager.moveItem(file->second, file->first);
+        if (!m_madeSetAsideFolder.isEmpty())
+            m_fileManager.removeEmptyFolder(m_madeSetAsideFolder);
     } catch (const std::exception&) {
         return; // the next start finishes what is left; the failure reported is the first one
     }

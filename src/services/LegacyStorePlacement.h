@@ -3,8 +3,11 @@
 #include "platform/FileManager.h"
 #include "platform/Logger.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
+
+#include <utility>
 
 namespace tallowmere {
 
@@ -17,9 +20,10 @@ QStringList listStoreFiles(const FileManager& fileManager, const QString& folder
 // is its database file together with its journal files, and they arrive together or not at all. They are
 // copied into a folder of their own, and the copy of the store is opened as the application will open it;
 // only then is the store without records that stands in the way set aside, and the folder marked ready by
-// its name. From there the files are put in place. A run that fails takes back what it put in place
-// (`takeBack`); a start stopped before the folder was ready leaves only copies, which the next start takes
-// away, and one stopped later is finished by the next start before anything opens the store.
+// its name. From there the files are put in place. A run that fails takes back what it put in place and
+// what it set aside (`takeBack`); a start stopped before the folder was ready leaves only copies, which the
+// next start takes away, and one stopped later is finished by the next start before anything opens the
+// store.
 class LegacyStorePlacement {
 public:
     LegacyStorePlacement(FileManager& fileManager, QString currentFolder, const Logger& logger);
@@ -43,8 +47,8 @@ public:
     // ready ones are put in place. True when a store was put in place; it counts as placed by this run.
     bool finishStoppedRun();
 
-    // Takes back what this run put in place. Should that fail, the ready folder stays, the store is not to
-    // be opened (`isUnfinished`), and the next start finishes the placement.
+    // Takes back what this run put in place, then what it set aside. Should that fail, the ready folder
+    // stays, the store is not to be opened (`isUnfinished`), and the next start finishes the placement.
     void takeBack();
 
     // Takes away the emptied ready folder once the run's outcome is recorded.
@@ -68,6 +72,10 @@ private:
     QString m_currentFolder;
     const Logger& m_logger;
     QStringList m_placed;
+    // Each file set aside, from where to where, in the order moved.
+    QList<std::pair<QString, QString>> m_setAside;
+    // The folder made to set the store aside in, or empty.
+    QString m_madeSetAsideFolder;
 };
 
 } // namespace tallowmere

@@ -59,10 +59,16 @@ public:
     QStringList copyItem(const QString& source, const QString& destination,
                          const QString& confinedTo) override {
         write("copy", destination);
+        if (source == unreadable)
+            throw FileSystemError(QStringLiteral("Could not copy \"%1\" to \"%2\": Permission denied")
+                                      .arg(source, destination));
         return FileManager::copyItem(source, destination, confinedTo);
     }
     void moveItem(const QString& source, const QString& destination) override {
         write("move", destination);
+        if (QFileInfo(destination).fileName() == movesFailTo)
+            throw FileSystemError(QStringLiteral("Could not move \"%1\" to \"%2\": Input/output error")
+                                      .arg(source, destination));
         renamesFail = renamesFail || QFileInfo(destination).fileName() == renamesFailFrom;
         if (renamesFail)
             throw FileSystemError(QStringLiteral("Could not move \"%1\" to \"%2\"").arg(source, destination));
@@ -76,10 +82,13 @@ public:
 
     int failAt = 0;
     int writes = 0;
+    QString failedWrite;
     // Killed before the first write of this kind ("create", "copy", "move", "remove") to a path of this name.
     std::pair<QString, QString> killedBefore;
     QString renamesFailFrom; // the name of the first destination whose rename fails
     bool renamesFail = false;
+    QString movesFailTo; // every move to a path of this name fails, and only those
+    QString unreadable;  // a copy of the file at this path fails as that of an unreadable file does
 
 private:
     void write(const char* operation, const QString& path) {
@@ -87,8 +96,10 @@ private:
             killedBefore = {};
             throw Killed{};
         }
-        if (++writes == failAt)
+        if (++writes == failAt) {
+            failedWrite = path;
             throw FileSystemError(QStringLiteral("Could not write \"%1\": Input/output error").arg(path));
+        }
     }
 
     QString m_home;
@@ -169,6 +180,16 @@ public:
     BundleIdentityMigrationStatus status = BundleIdentityMigrationStatus::failed;
 };
 
+// The application opens its store after a start, made anew where there is none, and closes it again.
+void openAsTheApplicationDoes(const QString& folder) {
+    EXPECT_NE(openStoreOrExplain(folder), nullptr);
+}
+
+// The folders a store was set aside in.
+QStringList setAsideFolders(const Home& home) {
+    return home.currentEntries().filter(QStringLiteral("Empty store set aside"));
+}
+
 // What the owner reads over the window just opened.
 QString shownOverTheWindow(const QString& notice) {
     QWidget window;
@@ -201,7 +222,8 @@ QString failedNoticeStart(const QString& reason) {
 }
 
 // A migration that fails at any one of its writes leaves the legacy data as it was and the data folder as
-// it found it, hidden copies included, and says so on screen, with the reason and the folder. The
+// it found it, hidden copies included, and says so on screen, with the reason and the folder; a write of
+// the preferences file that fails leaves only that file behind, named with the reason. The
 // application then opens a store of its own. The next start, with the cause gone, brings the store of 21
 // customers over whole, setting that store aside, as long as it holds nothing the owner entered; once
 // the owner has entered something there, nothing is overwritten and the owner is told where the earlier
@@ -229,6 +251,16 @@ TEST(StartupMigrationTest, AFailedMigrationIsToldAndTriedAgainUntilTheOwnerHasEn
             EXPECT_EQ(home.start(), QString());
             EXPECT_EQ(home.currentEntries(),
                       QStringList({"default.store", "default.store-shm", "default.store-wal"}));
+            continue;
+        }
+        if (home.files.failedWrite.contains(QStringLiteral("/Library/Preferences"))) {
+            // The preferences file is left where it is and named; the store has come over.
+            EXPECT_EQ(home.status, BundleIdentityMigrationStatus::completedCopiedLegacyData) << where;
+            EXPECT_TRUE(notice.startsWith("These files of your earlier Tallowmere data could not be brought "
+                                          "over and are still where they were:\n\nCould not write \""))
+                << where << ": " << notice.toStdString();
+            EXPECT_TRUE(notice.contains("Input/output error")) << where;
+            EXPECT_EQ(storeFilesIn(home.current()), earlierStoreFiles()) << where;
             continue;
         }
         ASSERT_EQ(home.status, BundleIdentityMigrationStatus::failed) << where;
@@ -347,6 +379,45 @@ TEST(StartupMigrationTest, AStoreThatCannotBeLookedIntoIsTriedAgainAtTheNextStar
         EXPECT_EQ(customerNamesIn(home.current()).size(), 21) << fault.name;
         EXPECT_TRUE(QFileInfo::exists(home.current() + setAsideStore)) << fault.name;
     }
+}
+
+// A legacy preferences file that cannot be read is left where it is and named, with the reason; the store
+// comes over at the first start all the same, and no later start sets a store aside.
+TEST(StartupMigrationTest, AnUnreadablePreferencesFileDoesNotKeepTheStoreOut) {
+    Home home;
+    const QMap<QString, QByteArray> legacy = home.legacyFiles();
+    home.files.unreadable = home.path(legacyPreferences);
+    QStringList notices;
+    for (int start = 1; start <= 3; ++start) {
+        notices << home.start();
+        openAsTheApplicationDoes(home.current());
+    }
+    EXPECT_EQ(home.status, BundleIdentityMigrationStatus::alreadyCompleted);
+    EXPECT_EQ(customerNamesIn(home.current()).size(), 21);
+    EXPECT_TRUE(notices[0].contains(home.path(legacyPreferences))) << notices[0].toStdString();
+    EXPECT_TRUE(notices[0].contains("Permission denied")) << notices[0].toStdString();
+    EXPECT_EQ(notices.mid(1), QStringList({QString(), QString()}));
+    EXPECT_EQ(home.legacyFiles(), legacy);
+    EXPECT_LE(setAsideFolders(home).size(), 1);
+}
+
+// A start that fails once the store made meanwhile is set aside puts that store back, so however many
+// starts fail, the store is set aside once, when the earlier data comes over.
+TEST(StartupMigrationTest, StartsThatFailAfterSettingAStoreAsideNeverPileUpStoresSetAside) {
+    Home home;
+    home.failFirstStart();
+    home.files.movesFailTo = QStringLiteral(".migrating-ready");
+    for (int start = 1; start <= 3; ++start) {
+        const QMap<QString, QByteArray> madeMeanwhile = storeFilesIn(home.current());
+        EXPECT_TRUE(home.start().startsWith(failedNoticeStart("Could not move"))) << start;
+        EXPECT_EQ(storeFilesIn(home.current()), madeMeanwhile) << start;
+        EXPECT_EQ(setAsideFolders(home), QStringList()) << start;
+        openAsTheApplicationDoes(home.current());
+    }
+    home.files.movesFailTo.clear();
+    EXPECT_EQ(home.start(), QString());
+    EXPECT_EQ(customerNamesIn(home.current()).size(), 21);
+    EXPECT_EQ(setAsideFolders(home), QStringList{"Empty store set aside"});
 }
 
 // A start killed anywhere while the earlier store is being brought over leaves nothing that the next
