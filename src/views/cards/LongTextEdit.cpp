@@ -3,6 +3,7 @@
 #include "core/AppLocale.h"
 
 #include <QApplication>
+#include <QDropEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
@@ -348,11 +349,10 @@ QString LongTextEdit::refusalMessage() const {
         .arg(appLocale().toString(m_maxLength));
 }
 
-bool LongTextEdit::refusedAsTooLong(const QMimeData* source) {
-    const QTextCursor cursor = textCursor();
+bool LongTextEdit::refusedAsTooLong(const QTextCursor& replaced, const QString& added) {
     const qsizetype kept =
-        text().size() - m_parts.textBetween(cursor.selectionStart(), cursor.selectionEnd()).size();
-    if (kept + source->text().size() <= m_maxLength) {
+        text().size() - m_parts.textBetween(replaced.selectionStart(), replaced.selectionEnd()).size();
+    if (kept + added.size() <= m_maxLength) {
         return false;
     }
     QToolTip::showText(viewport()->mapToGlobal(cursorRect().bottomLeft()), refusalMessage(), viewport());
@@ -362,20 +362,55 @@ bool LongTextEdit::refusedAsTooLong(const QMimeData* source) {
 
 void LongTextEdit::insertFromMimeData(const QMimeData* source) {
     // An empty text changes nothing, as in a plain editor: the selection stays.
-    if (!source->hasText() || source->text().isEmpty() || refusedAsTooLong(source)) {
+    const QTextCursor cursor = textCursor();
+    if (!source->hasText() || source->text().isEmpty() || refusedAsTooLong(cursor, source->text())) {
         return;
     }
-    QTextCursor cursor = textCursor();
-    // One edit, begun where its first change is, so that undo leaves the cursor as a plain editor's.
-    QTextCursor edit(document());
-    edit.setPosition(cursor.selectionStart());
-    edit.beginEditBlock();
-    cursor.removeSelectedText();
-    while (cursor.atBlockStart() && LongTextParts::isPartStart(cursor.block())) {
-        cursor.setPosition(cursor.position() - 1);
+    insertText(cursor, QTextCursor(), source->text());
+}
+
+void LongTextEdit::dropEvent(QDropEvent* event) {
+    // Not the plain editor's drop: that one puts the text in inside an edit of its own, so that the
+    // cursor placed after it would be laid out on the lines its part held before. The drag ends here as
+    // there: no drop caret stays, the view scrolls no further.
+    QDragLeaveEvent leave;
+    QPlainTextEdit::dragLeaveEvent(&leave);
+    if (isReadOnly() || !canInsertFromMimeData(event->mimeData())) {
+        event->ignore();
+        return;
     }
-    const QString added = source->text();
-    if (cursor.position() == 0 && LongTextParts::lineEndLength(added, 0) == 0) {
+    // A plain editor tells its own drag by the drag's source, which is its viewport.
+    dropText(event->mimeData()->text(), cursorForPosition(event->position().toPoint()).position(),
+             event->dropAction() == Qt::MoveAction && event->source() == viewport());
+    event->acceptProposedAction();
+}
+
+void LongTextEdit::dropText(const QString& text, int position, bool moveSelection) {
+    QTextCursor moved = textCursor();
+    if (!moveSelection) {
+        moved.clearSelection();
+    }
+    if (text.isEmpty() || refusedAsTooLong(moved, text)) {
+        return;
+    }
+    QTextCursor at(document());
+    at.setPosition(position);
+    insertText(at, moved, text);
+}
+
+void LongTextEdit::insertText(QTextCursor at, QTextCursor moved, const QString& added) {
+    // One edit, begun where a plain editor's begins, so that undo leaves the cursor as there. The
+    // cursor is put after the text once the edit is done: until then the layout still holds the lines
+    // of the text before it, and reading them would read text that is no longer there.
+    QTextCursor edit(document());
+    edit.setPosition(at.selectionStart());
+    edit.beginEditBlock();
+    moved.removeSelectedText();
+    at.removeSelectedText();
+    while (at.atBlockStart() && LongTextParts::isPartStart(at.block())) {
+        at.setPosition(at.position() - 1);
+    }
+    if (at.position() == 0 && LongTextParts::lineEndLength(added, 0) == 0) {
         // A plain editor gives the first line the pasted text's format here; undo then leaves the
         // cursor after that line, and so does it here.
         QTextCursor firstLine(document());
@@ -383,9 +418,9 @@ void LongTextEdit::insertFromMimeData(const QMimeData* source) {
                               QTextCursor::KeepAnchor);
         firstLine.setBlockFormat(QTextBlockFormat());
     }
-    m_parts.insert(cursor, added, cursor.charFormat());
+    m_parts.insert(at, added, at.charFormat());
     edit.endEditBlock();
-    setTextCursor(cursor);
+    setTextCursor(at);
     ensureCursorVisible();
     emit pasted();
 }

@@ -45,6 +45,10 @@ signals:
 protected:
     void insertFromMimeData(const QMimeData* source) override;
     QMimeData* createMimeDataFromSelection() const override;
+    void dropEvent(QDropEvent* event) override;
+    // Drops `text` at document position `position` as a plain editor takes a drop; `moveSelection` when
+    // it is this field's own drag, whose selection then moves there.
+    void dropText(const QString& text, int position, bool moveSelection);
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -60,8 +64,12 @@ private:
     // What is typed, or committed by an input method, goes in at the end of the part before a part
     // break, so that it joins the grapheme cluster before it as in a plain editor.
     void leavePartStart();
-    // True, having said so at the field, when pasting `source` would pass the limit.
-    bool refusedAsTooLong(const QMimeData* source);
+    // True, having said so at the field, when putting `added` in place of the text selected by
+    // `replaced` would pass the limit.
+    bool refusedAsTooLong(const QTextCursor& replaced, const QString& added);
+    // Puts `added` in place of the text `at` selects, in one undo step with removing the text `moved`
+    // selects, and leaves the cursor after it, once the step is done.
+    void insertText(QTextCursor at, QTextCursor moved, const QString& added);
     // Keeps the parts around the last change as a paste leaves them, when that change made an undo
     // step of its own.
     void tidyAfterChange();

@@ -2,16 +2,18 @@
 
 // Drives a LongTextEdit beside a plain QPlainTextEdit through the same random edits - typed keys,
 // Return, Backspace and Delete by character and by word, cursor and word moves, clicks, double and
-// triple clicks, input method commits, pastes, cuts, copies, undo and redo - and checks after every
-// step that the long-line editor holds what the plain one holds: the same lines, cursor, selection and
-// undo steps, and its text as typed or pasted, line ends included, where the plain editor keeps only
-// line breaks. The suite runs it on a few fixed seeds; tests/fuzz/long_text_edit_fuzz.cpp on the
-// fuzzer's bytes.
+// triple clicks, input method commits, pastes, drops from another program, drag-moves of the selection,
+// cuts, copies, undo and redo - and checks after every step that the long-line editor holds what the
+// plain one holds: the same lines, cursor, selection and undo steps, and its text as typed or pasted,
+// line ends included, where the plain editor keeps only line breaks. The suite runs it on a few fixed
+// seeds, and steps given by hand for named cases; tests/fuzz/long_text_edit_fuzz.cpp on the fuzzer's
+// bytes.
 
 #include "views/cards/LongTextEdit.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDropEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
@@ -19,6 +21,7 @@
 #include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QTextBoundaryFinder>
+#include <QTextDocumentFragment>
 
 #include <functional>
 #include <vector>
@@ -64,27 +67,19 @@ public:
     QString step(const Choose& choose) {
         m_choose = &choose;
         const Operation operation = pickOperation();
-        const Reference before = m_reference;
-        // Positions, not a cursor: the document moves its cursors with the edit.
-        const int plainStart = m_plain.textCursor().selectionStart();
-        m_plainSelected = m_plain.textCursor().selectionEnd() - plainStart;
-        QString expectedClipboard;
-        m_plainStepsAdded = 0;
-        m_editorStepsAdded = 0;
-        m_splitsBefore = splitClusters().size();
-        m_plainChanged = false;
-        m_insertedLineEnds.clear();
         switch (operation) {
         case Operation::type: {
             static const QString typable = QStringLiteral("abcxyz QW.,-'");
             const QChar typed = typable[below(int(typable.size()))];
-            note(QStringLiteral("type ") + typed);
-            const int code =
-                typed.isLetter() ? Qt::Key_A + (typed.toUpper().unicode() - u'A') : typed.unicode();
-            for (QWidget* widget : {static_cast<QWidget*>(&m_editor), static_cast<QWidget*>(&m_plain)}) {
-                key(widget, code, typed.isUpper() ? Qt::ShiftModifier : Qt::NoModifier, QString(typed));
-            }
-            break;
+            return edited(operation, [this, typed](Change&) {
+                note(QStringLiteral("type ") + typed);
+                const int code =
+                    typed.isLetter() ? Qt::Key_A + (typed.toUpper().unicode() - u'A') : typed.unicode();
+                for (QWidget* widget : {static_cast<QWidget*>(&m_editor), static_cast<QWidget*>(&m_plain)}) {
+                    key(widget, code, typed.isUpper() ? Qt::ShiftModifier : Qt::NoModifier, QString(typed));
+                }
+                return QString();
+            });
         }
         case Operation::lineEnd: {
             static const struct {
@@ -95,36 +90,26 @@ public:
                             {"Enter", Qt::Key_Enter, Qt::KeypadModifier},
                             {"Shift+Return", Qt::Key_Return, Qt::ShiftModifier}};
             const auto& chosen = lineEnds[below(3)];
-            note(chosen.name);
-            // Shift+Return breaks the line in both, a plain editor with a line separator inside its block.
-            key(&m_editor, chosen.key, chosen.modifiers, QStringLiteral("\r"));
-            key(&m_plain, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
-            m_insertedLineEnds = {typedLineEnd(before, plainStart)};
-            break;
+            return edited(operation, [this, &chosen](Change& change) {
+                note(chosen.name);
+                // Shift+Return breaks the line in both, a plain editor with a line separator inside its
+                // block.
+                key(&m_editor, chosen.key, chosen.modifiers, QStringLiteral("\r"));
+                key(&m_plain, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+                m_insertedLineEnds = {typedLineEnd(change.before, change.start)};
+                return QString();
+            });
         }
         case Operation::remove: {
             static const struct {
-                const char* name;
                 int key;
                 Qt::KeyboardModifiers modifiers;
-                const char16_t* text;
-            } removals[] = {{"Backspace", Qt::Key_Backspace, Qt::NoModifier, u"\b"},
-                            {"Delete", Qt::Key_Delete, Qt::NoModifier, u"\x7f"},
-                            {"Ctrl+Backspace", Qt::Key_Backspace, Qt::ControlModifier, u""},
-                            {"Ctrl+Delete", Qt::Key_Delete, Qt::ControlModifier, u""}};
+            } removals[] = {{Qt::Key_Backspace, Qt::NoModifier},
+                            {Qt::Key_Delete, Qt::NoModifier},
+                            {Qt::Key_Backspace, Qt::ControlModifier},
+                            {Qt::Key_Delete, Qt::ControlModifier}};
             const auto& chosen = removals[below(4)];
-            note(chosen.name);
-            if (chosen.modifiers == Qt::NoModifier && reachesOverPartBreak(chosen.key == Qt::Key_Backspace)) {
-                // Undo cannot merge a press that reaches over a part break with the presses before it:
-                // the plain editor's run of merged presses ends here too (setModified leaves no step).
-                note("  (a new undo step in both)");
-                m_editor.document()->setModified(false);
-                m_plain.document()->setModified(false);
-            }
-            for (QWidget* widget : {static_cast<QWidget*>(&m_editor), static_cast<QWidget*>(&m_plain)}) {
-                key(widget, chosen.key, chosen.modifiers, QString::fromUtf16(chosen.text));
-            }
-            break;
+            return press(chosen.key, chosen.modifiers);
         }
         case Operation::move: {
             static const struct {
@@ -141,30 +126,24 @@ public:
                          {"Ctrl+Home", QKeySequence::MoveToStartOfDocument},
                          {"Ctrl+End", QKeySequence::MoveToEndOfDocument}};
             const auto& chosen = moves[below(int(std::size(moves)))];
-            note(chosen.name);
-            bothStandardKey(chosen.key);
-            break;
+            return edited(operation, [this, &chosen](Change&) {
+                note(chosen.name);
+                bothStandardKey(chosen.key);
+                return QString();
+            });
         }
         case Operation::place: {
             const int anchor = pickPosition();
-            const int position = below(3) == 0 ? anchor : pickPosition();
-            note(QStringLiteral("place %1..%2").arg(anchor).arg(position));
-            QTextCursor cursor = m_editor.textCursor();
-            cursor.setPosition(editorPosition(anchor));
-            cursor.setPosition(editorPosition(position), QTextCursor::KeepAnchor);
-            m_editor.setTextCursor(cursor);
-            QTextCursor plainCursor = m_plain.textCursor();
-            plainCursor.setPosition(anchor);
-            plainCursor.setPosition(position, QTextCursor::KeepAnchor);
-            m_plain.setTextCursor(plainCursor);
-            break;
+            return placeBoth(anchor, below(3) == 0 ? anchor : pickPosition());
         }
         case Operation::click: {
             const int at = pickPosition();
             const int clicks = 2 + below(2);
-            note(QStringLiteral("%1 clicks at %2").arg(clicks).arg(at));
-            click(at, clicks);
-            break;
+            return edited(operation, [this, at, clicks](Change&) {
+                note(QStringLiteral("%1 clicks at %2").arg(clicks).arg(at));
+                click(at, clicks);
+                return QString();
+            });
         }
         case Operation::paste: {
             QString pasted = m_pastes[below(int(m_pastes.size()))];
@@ -172,27 +151,20 @@ public:
                 const int from = below(int(pasted.size()));
                 pasted = pasted.mid(from, 1 + below(int(pasted.size()) - from));
             }
-            note(QStringLiteral("paste %1 characters: %2").arg(pasted.size()).arg(shown(pasted)));
-            QApplication::clipboard()->setText(pasted);
-            bothStandardKey(QKeySequence::Paste);
-            m_insertedLineEnds = lineEndsOf(pasted);
-            break;
+            return paste(pasted);
         }
-        case Operation::cut:
-        case Operation::copy: {
-            const bool cut = operation == Operation::cut;
-            note(cut ? "cut" : "copy");
-            const QTextCursor selection = m_plain.textCursor();
-            expectedClipboard = referenceText(before, selection.selectionStart(), selection.selectionEnd());
-            QApplication::clipboard()->clear();
-            standardKey(&m_editor, cut ? QKeySequence::Cut : QKeySequence::Copy);
-            if (selection.hasSelection() && QApplication::clipboard()->text() != expectedClipboard) {
-                return failure(QStringLiteral("the clipboard holds %1, not %2")
-                                   .arg(shown(QApplication::clipboard()->text()), shown(expectedClipboard)));
+        case Operation::drop: {
+            QString dropped = m_pastes[below(int(m_pastes.size()))];
+            if (below(2) == 0 && !dropped.isEmpty()) {
+                dropped = dropped.mid(below(int(dropped.size())), 1 + below(3));
             }
-            standardKey(&m_plain, cut ? QKeySequence::Cut : QKeySequence::Copy);
-            break;
+            return dropBoth(pickPosition(), dropped);
         }
+        case Operation::dragMove:
+            return dragBoth(pickPosition());
+        case Operation::cut:
+        case Operation::copy:
+            return copy(operation == Operation::cut);
         case Operation::inputMethod: {
             static const QString commits[] = {QStringLiteral("é"),
                                               QStringLiteral("ñ"),
@@ -202,64 +174,111 @@ public:
                                               QString::fromUtf8("\U0001F1E9\U0001F1EA"),
                                               QStringLiteral("e\u0301"),
                                               QStringLiteral("\u0301")};
-            const QString commit = commits[below(int(std::size(commits)))];
-            note("input method commits " + shown(commit));
-            for (QWidget* widget : {static_cast<QWidget*>(&m_editor), static_cast<QWidget*>(&m_plain)}) {
-                QInputMethodEvent event;
-                event.setCommitString(commit);
-                QApplication::sendEvent(widget, &event);
-            }
-            break;
+            return commit(commits[below(int(std::size(commits)))], 0);
         }
         case Operation::undo:
-        case Operation::redo: {
-            const bool undo = operation == Operation::undo;
-            note(undo ? "undo" : "redo");
-            const bool available =
-                undo ? m_plain.document()->isUndoAvailable() : m_plain.document()->isRedoAvailable();
-            bothStandardKey(undo ? QKeySequence::Undo : QKeySequence::Redo);
-            if (available) {
-                std::vector<Reference>& from = undo ? m_undone : m_redone;
-                std::vector<Reference>& to = undo ? m_redone : m_undone;
-                if (from.empty()) {
-                    return failure("the plain editor has a step the driver did not see");
-                }
-                to.push_back(m_reference);
-                m_reference = from.back();
-                from.pop_back();
-                if (m_reference.raw != rawText(m_plain)) {
-                    return failure(
-                        QStringLiteral("the plain editor's %1 gave %2, not %3")
-                            .arg(undo ? "undo" : "redo", shown(rawText(m_plain)), shown(m_reference.raw)));
-                }
-                if (m_reference.raw == to.back().raw && m_reference.lineEnds == to.back().lineEnds) {
-                    // A step that changed formats only (Return on an empty line makes such steps): where
-                    // undo leaves the cursor then depends on how the document holds the text in pieces,
-                    // which the parts change. The cursor goes where the plain editor's went.
-                    followPlainCursor();
-                }
-            }
-            return compare(true);
+        case Operation::redo:
+            return undoOrRedo(operation == Operation::undo);
         }
-        }
-        const QString changed = followPlainEditor(operation, before, plainStart);
-        if (!changed.isEmpty()) {
-            return failure(changed);
-        }
-        if (operation == Operation::remove && m_plainChanged && m_plainStepsAdded == 0 &&
-            m_editorStepsAdded > 0) {
-            // The plain editor merged the press into its last undo step; here that step's removal lies
-            // beyond a part break, or in text that a part break divided as it went in, which keeps the
-            // two apart. Both editors start afresh from here.
-            note("  (undo steps start afresh: the plain editor merged this press into its last one)");
-            for (QPlainTextEdit* shown : {static_cast<QPlainTextEdit*>(&m_editor), &m_plain}) {
-                shown->document()->clearUndoRedoStacks();
-            }
-            m_undone.clear();
-            m_redone.clear();
-        }
-        return compare(false);
+        return {};
     }
+
+    // The steps above with what they do given, for cases a test names; each returns what differs after
+    // it, as step() does. Where two parts of the long-line editor meet, a position given is the end of
+    // the earlier part there with `endOfPart`, else the start of the later one.
+
+    // Selects from `anchor` to `position`, a cursor where the two are one.
+    QString place(int anchor, int position, bool endOfPart) {
+        return atPartEnds(endOfPart, [this, anchor, position] { return placeBoth(anchor, position); });
+    }
+    // Pastes `text` over the selection.
+    QString paste(const QString& text) {
+        return edited(Operation::paste, [this, text](Change&) {
+            note(QStringLiteral("paste %1 characters: %2").arg(text.size()).arg(shown(text)));
+            QApplication::clipboard()->setText(text);
+            bothStandardKey(QKeySequence::Paste);
+            m_insertedLineEnds = lineEndsOf(text);
+            return QString();
+        });
+    }
+    // Presses Backspace or Delete (`key`), by word with Ctrl.
+    QString press(int key, Qt::KeyboardModifiers modifiers) {
+        const bool backspace = key == Qt::Key_Backspace;
+        const bool byCharacter = !(modifiers & Qt::ControlModifier);
+        const bool overPartBreak = byCharacter && reachesOverPartBreak(backspace);
+        const auto act = [this, key, modifiers, backspace, byCharacter](Change&) {
+            note(QString(byCharacter ? "" : "Ctrl+") + (backspace ? "Backspace" : "Delete"));
+            const QString text = !byCharacter ? QString()
+                                 : backspace  ? QStringLiteral("\b")
+                                              : QStringLiteral("\x7f");
+            for (QWidget* widget : {static_cast<QWidget*>(&m_editor), static_cast<QWidget*>(&m_plain)}) {
+                this->key(widget, key, modifiers, text);
+            }
+            return QString();
+        };
+        if (overPartBreak) {
+            // Undo cannot merge a press that reaches over a part break with the presses before it: the
+            // plain editor's run of merged presses ends here too (setModified leaves no step).
+            note("  (a new undo step in both)");
+            m_editor.document()->setModified(false);
+            m_plain.document()->setModified(false);
+        }
+        return edited(Operation::remove, act, [this] {
+            if (m_plainStepsAdded == 0 && m_editorStepsAdded > 0) {
+                // The plain editor merged the press into its last undo step; here that step's removal
+                // lies beyond a part break, or in text that a part break divided as it went in, which
+                // keeps the two apart. Both editors start afresh from here.
+                note("  (undo steps start afresh: the plain editor merged this press into its last one)");
+                for (QPlainTextEdit* shown : {static_cast<QPlainTextEdit*>(&m_editor), &m_plain}) {
+                    shown->document()->clearUndoRedoStacks();
+                }
+                m_undone.clear();
+                m_redone.clear();
+            }
+        });
+    }
+    // Drops `text` from another program at `at`.
+    QString drop(int at, const QString& text, bool endOfPart) {
+        return atPartEnds(endOfPart, [this, at, &text] { return dropBoth(at, text); });
+    }
+    // Drags the selection to `at`, which moves it there.
+    QString dragTo(int at, bool endOfPart) {
+        return atPartEnds(endOfPart, [this, at] { return dragBoth(at); });
+    }
+    // Copies the selection, or cuts it.
+    QString copy(bool cut) {
+        return edited(cut ? Operation::cut : Operation::copy, [this, cut](Change& change) {
+            note(cut ? "cut" : "copy");
+            const QString expected =
+                referenceText(change.before, change.start, change.start + change.selected);
+            QApplication::clipboard()->clear();
+            standardKey(&m_editor, cut ? QKeySequence::Cut : QKeySequence::Copy);
+            if (change.selected > 0 && QApplication::clipboard()->text() != expected) {
+                return QStringLiteral("the clipboard holds %1, not %2")
+                    .arg(shown(QApplication::clipboard()->text()), shown(expected));
+            }
+            standardKey(&m_plain, cut ? QKeySequence::Cut : QKeySequence::Copy);
+            return QString();
+        });
+    }
+    // An input method commits `text` in place of the selection and of the `replaced` characters before
+    // the cursor.
+    QString commit(const QString& text, int replaced) {
+        return edited(Operation::inputMethod, [this, text, replaced](Change& change) {
+            note(QStringLiteral("input method commits %1 over %2 characters").arg(shown(text)).arg(replaced));
+            for (QWidget* widget : {static_cast<QWidget*>(&m_editor), static_cast<QWidget*>(&m_plain)}) {
+                QInputMethodEvent event;
+                event.setCommitString(text, -replaced, replaced);
+                QApplication::sendEvent(widget, &event);
+            }
+            change.from -= replaced;
+            change.length += replaced;
+            m_insertedLineEnds = lineEndsOf(text);
+            return QString();
+        });
+    }
+    QString undo() { return undoOrRedo(true); }
+    QString redo() { return undoOrRedo(false); }
 
     const QStringList& log() const { return m_log; }
 
@@ -272,6 +291,8 @@ private:
         place,
         click,
         paste,
+        drop,
+        dragMove,
         cut,
         copy,
         inputMethod,
@@ -286,16 +307,153 @@ private:
         QStringList lineEnds;
     };
 
-    int below(int bound) { return bound <= 1 ? 0 : (*m_choose)(bound); }
+    // A number below `bound`, as `choose` picks it; the first where a scripted step chooses nothing.
+    int below(int bound) { return bound <= 1 || m_choose == nullptr ? 0 : (*m_choose)(bound); }
+
+    // What an edit starts from: the reference and the plain editor's selection; and what its last
+    // change went into: that reference, or what a move left of it, and where the change replaced what.
+    struct Change {
+        Reference before;
+        int start;
+        int selected;
+        Reference changed;
+        int from;
+        int length;
+    };
+
+    // Runs `act` on both editors, then brings the reference along with the plain editor, runs `settle`
+    // and compares; `act` returns what went wrong on the way, if anything.
+    QString edited(Operation operation, const std::function<QString(Change&)>& act,
+                   const std::function<void()>& settle = {}) {
+        const int start = m_plain.textCursor().selectionStart();
+        const int selected = m_plain.textCursor().selectionEnd() - start;
+        Change change = {m_reference, start, selected, m_reference, start, selected};
+        m_plainStepsAdded = 0;
+        m_editorStepsAdded = 0;
+        m_splitsBefore = splitClusters().size();
+        m_plainChanged = false;
+        m_insertedLineEnds.clear();
+        const QString wrong = act(change);
+        if (!wrong.isEmpty()) {
+            return failure(wrong);
+        }
+        const QString unfollowed = followPlainEditor(operation, change);
+        if (!unfollowed.isEmpty()) {
+            return failure(unfollowed);
+        }
+        if (m_plainChanged && settle) {
+            settle();
+        }
+        return compare(false);
+    }
+
+    // True when Backspace (or Delete) in the long-line editor removes a character beyond a part break.
+    bool reachesOverPartBreak(bool backward) const {
+        const QTextCursor cursor = m_editor.textCursor();
+        if (cursor.hasSelection()) {
+            return false;
+        }
+        return backward ? cursor.atBlockStart() && LongTextParts::isPartStart(cursor.block())
+                        : cursor.atBlockEnd() && LongTextParts::isPartStart(cursor.block().next());
+    }
+
+    // Runs `scripted` with each position where two parts meet taken as the end of the earlier part
+    // (`endOfPart`) or the start of the later one.
+    QString atPartEnds(bool endOfPart, const std::function<QString()>& scripted) {
+        const Choose side = [endOfPart](int bound) { return endOfPart ? 0 : bound - 1; };
+        m_choose = &side;
+        const QString result = scripted();
+        m_choose = nullptr;
+        return result;
+    }
+
+    QString placeBoth(int anchor, int position) {
+        return edited(Operation::place, [this, anchor, position](Change&) {
+            note(QStringLiteral("place %1..%2").arg(anchor).arg(position));
+            QTextCursor cursor = m_editor.textCursor();
+            cursor.setPosition(editorPosition(anchor));
+            cursor.setPosition(editorPosition(position), QTextCursor::KeepAnchor);
+            m_editor.setTextCursor(cursor);
+            QTextCursor plainCursor = m_plain.textCursor();
+            plainCursor.setPosition(anchor);
+            plainCursor.setPosition(position, QTextCursor::KeepAnchor);
+            m_plain.setTextCursor(plainCursor);
+            return QString();
+        });
+    }
+
+    QString dropBoth(int at, const QString& text) {
+        return edited(Operation::drop, [this, at, &text](Change& change) {
+            note(QStringLiteral("drop %1 characters at %2: %3").arg(text.size()).arg(at).arg(shown(text)));
+            if (!dropFromOutside(at, text)) {
+                note("  (no drop)");
+            }
+            change.from = at;
+            change.length = 0;
+            m_insertedLineEnds = lineEndsOf(text);
+            return QString();
+        });
+    }
+
+    QString dragBoth(int at) {
+        return edited(Operation::dragMove, [this, at](Change& change) {
+            const int end = change.start + change.selected;
+            const QString moved = referenceText(change.before, change.start, end);
+            note(
+                QStringLiteral("drag %1..%2 to %3: %4").arg(change.start).arg(end).arg(at).arg(shown(moved)));
+            if (change.selected == 0) {
+                note("  (nothing selected)");
+                return QString();
+            }
+            dragMove(at, moved);
+            // As the plain editor moves it: the selection goes, then the text goes in where the drop
+            // point stands after that.
+            change.changed = without(change.before, change.start, end);
+            change.from = at < change.start ? at : at > end ? at - change.selected : change.start;
+            change.length = 0;
+            m_insertedLineEnds = lineEndsOf(moved);
+            return QString();
+        });
+    }
+
+    QString undoOrRedo(bool undo) {
+        note(undo ? "undo" : "redo");
+        const bool available =
+            undo ? m_plain.document()->isUndoAvailable() : m_plain.document()->isRedoAvailable();
+        bothStandardKey(undo ? QKeySequence::Undo : QKeySequence::Redo);
+        if (available) {
+            std::vector<Reference>& from = undo ? m_undone : m_redone;
+            std::vector<Reference>& to = undo ? m_redone : m_undone;
+            if (from.empty()) {
+                return failure("the plain editor has a step the driver did not see");
+            }
+            to.push_back(m_reference);
+            m_reference = from.back();
+            from.pop_back();
+            if (m_reference.raw != rawText(m_plain)) {
+                return failure(
+                    QStringLiteral("the plain editor's %1 gave %2, not %3")
+                        .arg(undo ? "undo" : "redo", shown(rawText(m_plain)), shown(m_reference.raw)));
+            }
+            if (m_reference.raw == to.back().raw && m_reference.lineEnds == to.back().lineEnds) {
+                // A step that changed formats only (Return on an empty line makes such steps): where undo
+                // leaves the cursor then depends on how the document holds the text in pieces, which the
+                // parts change. The cursor goes where the plain editor's went.
+                followPlainCursor();
+            }
+        }
+        return compare(true);
+    }
 
     Operation pickOperation() {
         static const struct {
             Operation operation;
             int weight;
-        } weights[] = {{Operation::type, 8},  {Operation::lineEnd, 3},     {Operation::remove, 10},
-                       {Operation::move, 6},  {Operation::place, 6},       {Operation::click, 2},
-                       {Operation::paste, 5}, {Operation::cut, 2},         {Operation::copy, 1},
-                       {Operation::undo, 5},  {Operation::inputMethod, 3}, {Operation::redo, 2}};
+        } weights[] = {{Operation::type, 8},        {Operation::lineEnd, 3}, {Operation::remove, 10},
+                       {Operation::move, 6},        {Operation::place, 6},   {Operation::click, 2},
+                       {Operation::paste, 5},       {Operation::drop, 3},    {Operation::dragMove, 3},
+                       {Operation::cut, 2},         {Operation::copy, 1},    {Operation::undo, 5},
+                       {Operation::inputMethod, 3}, {Operation::redo, 2}};
         int total = 0;
         for (const auto& entry : weights) {
             total += entry.weight;
@@ -383,32 +541,43 @@ private:
         return text;
     }
 
+    // `reference` without the text between two plain positions and the line ends in it.
+    static Reference without(const Reference& reference, int from, int to) {
+        Reference rest = reference;
+        rest.lineEnds.remove(reference.raw.left(from).count(QChar::ParagraphSeparator),
+                             reference.raw.mid(from, to - from).count(QChar::ParagraphSeparator));
+        rest.raw.remove(from, to - from);
+        return rest;
+    }
+
     // Brings the reference to the plain editor's new text: the line ends removed with the text it
     // removed, the ones it inserted after them.
-    QString followPlainEditor(Operation operation, const Reference& before, int plainStart) {
+    QString followPlainEditor(Operation operation, const Change& change) {
         const QString raw = rawText(m_plain);
         if (!m_plainChanged) {
             return {};
         }
-        qsizetype from = plainStart;
-        qsizetype removed = 0;
+        const Reference& before = change.before;
+        const Reference& changed = change.changed;
+        qsizetype from = change.from;
+        qsizetype removed = change.length;
         QString inserted;
         const bool removes = operation == Operation::remove || operation == Operation::cut;
         if (removes) {
             from = m_plain.textCursor().position();
-            removed = before.raw.size() - raw.size();
+            removed = changed.raw.size() - raw.size();
         } else {
-            removed = m_plainSelected;
-            inserted = raw.mid(from, raw.size() - before.raw.size() + removed);
+            inserted = raw.mid(from, raw.size() - changed.raw.size() + removed);
         }
-        if (raw != before.raw.left(from) + inserted + before.raw.mid(from + removed) ||
+        if (raw != changed.raw.left(from) + inserted + changed.raw.mid(from + removed) ||
             inserted.count(QChar::ParagraphSeparator) != m_insertedLineEnds.size()) {
             return QStringLiteral("the plain editor changed %1 into %2, which the driver does not follow")
-                .arg(shown(before.raw), shown(raw));
+                .arg(shown(changed.raw), shown(raw));
         }
-        const qsizetype first = before.raw.left(from).count(QChar::ParagraphSeparator);
+        const qsizetype first = changed.raw.left(from).count(QChar::ParagraphSeparator);
+        m_reference = changed;
         m_reference.raw = raw;
-        m_reference.lineEnds.remove(first, before.raw.mid(from, removed).count(QChar::ParagraphSeparator));
+        m_reference.lineEnds.remove(first, changed.raw.mid(from, removed).count(QChar::ParagraphSeparator));
         for (qsizetype i = 0; i < m_insertedLineEnds.size(); ++i) {
             m_reference.lineEnds.insert(first + i, m_insertedLineEnds[i]);
         }
@@ -487,16 +656,6 @@ private:
         return candidates.empty() ? 0 : candidates[std::size_t(below(int(candidates.size())))];
     }
 
-    // True when Backspace (or Delete) in the long-line editor removes a character beyond a part break.
-    bool reachesOverPartBreak(bool backward) const {
-        const QTextCursor cursor = m_editor.textCursor();
-        if (cursor.hasSelection()) {
-            return false;
-        }
-        return backward ? cursor.atBlockStart() && LongTextParts::isPartStart(cursor.block())
-                        : cursor.atBlockEnd() && LongTextParts::isPartStart(cursor.block().next());
-    }
-
     // A plain position, often where two parts of the long-line editor meet or near a line's ends, and
     // where a cursor can stand: between two grapheme clusters, as clicks and keys put it.
     int pickPosition() {
@@ -532,6 +691,60 @@ private:
     void bothStandardKey(QKeySequence::StandardKey standard) {
         standardKey(&m_editor, standard);
         standardKey(&m_plain, standard);
+    }
+
+    // Drops `text` from another program at plain position `at`: into the long-line editor as the
+    // platform delivers it, where the drag enters, moves and drops at a point that shows that position
+    // (the cursors go there first, so that it is in view), and into the plain editor as its own drop
+    // does. False, having dropped nothing, where no point shows that position.
+    bool dropFromOutside(int at, const QString& text) {
+        QTextCursor plainCursor = m_plain.textCursor();
+        plainCursor.setPosition(at);
+        m_plain.setTextCursor(plainCursor);
+        QTextCursor cursor = m_editor.textCursor();
+        cursor.setPosition(editorPosition(at));
+        m_editor.setTextCursor(cursor);
+        m_editor.ensureCursorVisible();
+        const QPoint point = m_editor.cursorRect().center();
+        if (plainPosition(m_editor.cursorForPosition(point).position()) != at) {
+            return false;
+        }
+        QMimeData data;
+        data.setText(text);
+        const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction;
+        QDragEnterEvent enter(point, actions, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(m_editor.viewport(), &enter);
+        QDragMoveEvent move(point, actions, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(m_editor.viewport(), &move);
+        QDropEvent drop(point, actions, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(m_editor.viewport(), &drop);
+        dropInPlainEditor(at, text, false);
+        return true;
+    }
+
+    // Moves the selection, whose text is `moved`, to plain position `at` by dragging it there. The
+    // offscreen platform runs no drag, and a drop tells a move of the editor's own selection by the
+    // drag that runs: the long-line editor takes the drop of its own drag here.
+    void dragMove(int at, const QString& moved) {
+        m_editor.dropText(moved, editorPosition(at), true);
+        dropInPlainEditor(at, moved, true);
+    }
+
+    // Drops `text` at `at` in the plain editor as its own drop does: one edit, begun at the drop point,
+    // which removes the selection first where the drop moves it. The cursor goes after the text once
+    // the edit is done: the plain editor's own drop puts it there inside the edit, which reads the
+    // layout of lines not yet laid out again and crashes where a drop lengthens a long wrapped line.
+    void dropInPlainEditor(int at, const QString& text, bool moveSelection) {
+        QTextCursor dropPoint(m_plain.document());
+        dropPoint.setPosition(at);
+        dropPoint.beginEditBlock();
+        if (moveSelection) {
+            m_plain.textCursor().removeSelectedText();
+        }
+        QTextCursor inserted = dropPoint;
+        inserted.insertFragment(QTextDocumentFragment::fromPlainText(text));
+        dropPoint.endEditBlock();
+        m_plain.setTextCursor(inserted);
     }
 
     // Clicks two or three times where the editors show plain position `at`. The cursors go there first;
@@ -714,14 +927,19 @@ private:
                    .arg(m_editor.textCursor().position());
     }
 
-    LongTextEdit m_editor;
+    // The long-line editor, with its drop of its own drag at hand.
+    class Editor : public LongTextEdit {
+    public:
+        using LongTextEdit::dropText;
+    };
+
+    Editor m_editor;
     QPlainTextEdit m_plain;
     Reference m_reference;
     std::vector<Reference> m_undone;
     std::vector<Reference> m_redone;
     std::vector<QString> m_pastes;
     QStringList m_insertedLineEnds;
-    int m_plainSelected = 0;
     QPoint m_doubleClickedAt[2] = {QPoint(-100, -100), QPoint(-100, -100)};
     int m_plainStepsAdded = 0;
     int m_editorStepsAdded = 0;

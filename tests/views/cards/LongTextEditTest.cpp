@@ -415,6 +415,65 @@ TEST_F(LongTextEditTest, APastePastTheLimitIsRefused) {
     EXPECT_EQ(refusals, 1);
 }
 
+// The first difference between the editors that scripted steps of EditSequence meet, run in order until
+// one does; empty when none does.
+std::string firstDifference(std::initializer_list<std::function<QString()>> steps) {
+    for (const auto& step : steps) {
+        const QString difference = step();
+        if (!difference.isEmpty()) {
+            return difference.toStdString();
+        }
+    }
+    return {};
+}
+
+// Drops from another program and drag-moves of the selection, of short texts and of texts longer than a
+// part, at every position around a part end, then undone: the editor beside a plain one (EditSequence).
+TEST(LongTextEditAgainstPlainEditor, DropsAndDragMovesAroundAPartEndActAsInAPlainEditor) {
+    EditSequence sequence;
+    // As measured: "x" dropped one character before the first part of a long line ends, and a selection
+    // over the part break dragged after it.
+    sequence.reset(LongTextEdit::partLength);
+    EXPECT_EQ(
+        firstDifference({[&] { return sequence.paste(QString(5000, u'a')); },
+                         [&] { return sequence.drop(4095, QStringLiteral("x"), true); },
+                         [&] { return sequence.undo(); }, [&] { return sequence.place(4090, 4100, false); },
+                         [&] { return sequence.dragTo(4500, false); }, [&] { return sequence.undo(); }}),
+        "");
+
+    const int partLength = 16;
+    const QString line(40, u'a');
+    const QString texts[] = {QStringLiteral("x"), QStringLiteral("x\ry"), QString(partLength + 4, u'b')};
+    const struct {
+        int from;
+        int to;
+    } selections[] = {
+        {partLength - 3, partLength + 3}, {2, 5}, {partLength + 4, partLength + 8}, {0, partLength + 5}};
+    for (int at :
+         {partLength - 2, partLength - 1, partLength, partLength + 1, partLength + 2, partLength + 6}) {
+        for (bool endOfPart : {false, true}) {
+            for (const QString& text : texts) {
+                sequence.reset(partLength);
+                EXPECT_EQ(firstDifference({[&] { return sequence.paste(line); },
+                                           [&] { return sequence.drop(at, text, endOfPart); },
+                                           [&] { return sequence.undo(); }}),
+                          "")
+                    << text.size() << " characters dropped at " << at;
+            }
+            for (const auto& selection : selections) {
+                sequence.reset(partLength);
+                EXPECT_EQ(
+                    firstDifference({[&] { return sequence.paste(line); },
+                                     [&] { return sequence.place(selection.from, selection.to, endOfPart); },
+                                     [&] { return sequence.dragTo(at, endOfPart); },
+                                     [&] { return sequence.undo(); }}),
+                    "")
+                    << selection.from << ".." << selection.to << " dragged to " << at;
+            }
+        }
+    }
+}
+
 // The editor beside a plain one through the same random edits, compared after every step (EditSequence);
 // parts of a few characters bring every kind of edit to a part break, and the last seeds use the real
 // part length. Longer runs: scripts/fuzz long_text_edit.
