@@ -156,7 +156,11 @@ QString LongTextParts::textBetween(int from, int to) const {
     for (QTextBlock block = m_document->findBlock(from); block.isValid() && block.position() <= to;
          block = block.next()) {
         if (block.position() > from) {
-            text += lineEndText(lineEnds.before(block));
+            const LineEnd end = lineEnds.before(block);
+            // However a line feed came to stand right after a lone carriage return, the two would read
+            // back as one line end: the line feed is written as CRLF.
+            text +=
+                end == LineEnd::lineFeed && text.endsWith(u'\r') ? QStringView(u"\r\n") : lineEndText(end);
         }
         const int start = std::max(from - block.position(), 0);
         const int end = std::min(to - block.position(), block.length() - 1);
@@ -248,26 +252,14 @@ void LongTextParts::insertTypedLineEnd(QTextCursor& cursor) {
     edit.setPosition(cursor.selectionStart());
     edit.beginEditBlock();
     cursor.removeSelectedText();
-    // What stands right before the cursor in the text: a character, or the line end before its block.
-    LineEnd typed = LineEnd::lineFeed;
-    for (QTextBlock block = cursor.block(); cursor.atBlockStart() && block.blockNumber() > 0;) {
-        const LineEnd before = lineEndBefore(block);
-        if (before != LineEnd::partBreak) {
-            typed = before == LineEnd::carriageReturn ? LineEnd::crlf : LineEnd::lineFeed;
-            break;
-        }
-        block = block.previous();
-        if (block.length() > 1) {
-            break;
-        }
-    }
+    const QTextCharFormat lineFeed = separatorFormat(LineEnd::lineFeed);
     QTextCursor partBreak = cursor;
     if (cursor.atBlockStart() && isPartStart(cursor.block())) {
         partBreak.setPosition(cursor.position() - 1);
     } else if (cursor.atBlockEnd() && isPartStart(cursor.block().next())) {
         partBreak.setPosition(cursor.position());
     } else {
-        cursor.insertBlock(QTextBlockFormat(), separatorFormat(typed));
+        cursor.insertBlock(QTextBlockFormat(), lineFeed);
         edit.endEditBlock();
         return;
     }
@@ -276,7 +268,7 @@ void LongTextParts::insertTypedLineEnd(QTextCursor& cursor) {
     // step of its own, as there.
     partBreak.setPosition(partBreak.position() + 1, QTextCursor::KeepAnchor);
     partBreak.removeSelectedText();
-    partBreak.insertBlock(QTextBlockFormat(), separatorFormat(typed));
+    partBreak.insertBlock(QTextBlockFormat(), lineFeed);
     cursor.setPosition(partBreak.position());
     edit.endEditBlock();
 }

@@ -21,7 +21,8 @@ public:
 
     qsizetype partLength() const { return m_partLength; }
 
-    // The text between two positions of the document, line ends as typed or pasted.
+    // The text between two positions of the document, line ends as typed or pasted; a line feed right
+    // after a lone carriage return as CRLF, so that the two read back as the two line ends shown.
     QString textBetween(int from, int to) const;
     // How many characters of `text` from `at` make one line end; 0 where the line goes on.
     static qsizetype lineEndLength(QStringView text, qsizetype at);
@@ -38,8 +39,8 @@ public:
     // Inserts `text` at the cursor: its line ends as blocks, its long lines in parts, each part cut
     // between grapheme clusters; its characters take `format`.
     void insert(QTextCursor& cursor, QStringView text, const QTextCharFormat& format) const;
-    // Inserts a typed line end at the cursor: "\n", or "\r\n" right after a lone "\r", which the "\n"
-    // would otherwise join. Where two parts meet, the line end takes the place of the part break.
+    // Inserts a typed line end, a line feed, at the cursor. Where two parts meet, it takes the place of
+    // the part break.
     static void insertTypedLineEnd(QTextCursor& cursor);
 
     // After an edit that changed the text between two positions, keeps the parts there as a paste

@@ -90,13 +90,13 @@ public:
                             {"Enter", Qt::Key_Enter, Qt::KeypadModifier},
                             {"Shift+Return", Qt::Key_Return, Qt::ShiftModifier}};
             const auto& chosen = lineEnds[below(3)];
-            return edited(operation, [this, &chosen](Change& change) {
+            return edited(operation, [this, &chosen](Change&) {
                 note(chosen.name);
                 // Shift+Return breaks the line in both, a plain editor with a line separator inside its
                 // block.
                 key(&m_editor, chosen.key, chosen.modifiers, QStringLiteral("\r"));
                 key(&m_plain, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
-                m_insertedLineEnds = {typedLineEnd(change.before, change.start)};
+                m_insertedLineEnds = {QStringLiteral("\n")};
                 return QString();
             });
         }
@@ -484,6 +484,8 @@ private:
             QStringLiteral("\n"),
             QStringLiteral("\r\n"),
             QStringLiteral("tail\r"),
+            QStringLiteral("x\ry"),
+            QStringLiteral("a\rb\nc"),
             QStringLiteral("\nhead"),
             QStringLiteral("a\u2029b\uFDD0c\uFDD1d\u2028e\u00A0f"),
             QString(),
@@ -518,25 +520,22 @@ private:
         return ends;
     }
 
-    // A typed Return is "\n", or "\r\n" right after a lone "\r" that a "\n" would join.
-    static QString typedLineEnd(const Reference& reference, int at) {
-        if (at > 0 && reference.raw[at - 1] == QChar::ParagraphSeparator &&
-            reference.lineEnds[reference.raw.left(at).count(QChar::ParagraphSeparator) - 1] == u"\r") {
-            return QStringLiteral("\r\n");
-        }
-        return QStringLiteral("\n");
-    }
-
     static QString rawText(const QPlainTextEdit& plain) { return plain.document()->toRawText(); }
 
     // The text between two positions of the plain editor, each block separator as the line end it
-    // stands for.
+    // stands for; a line feed right after a lone carriage return as CRLF, so that the two line ends
+    // the plain editor shows read back as two.
     static QString referenceText(const Reference& reference, int from, int to) {
         QString text;
         qsizetype separator = reference.raw.left(from).count(QChar::ParagraphSeparator);
         for (int at = from; at < to; ++at) {
             const QChar c = reference.raw[at];
-            text += c == QChar::ParagraphSeparator ? reference.lineEnds[separator++] : QString(c);
+            if (c != QChar::ParagraphSeparator) {
+                text += c;
+                continue;
+            }
+            const QString& lineEnd = reference.lineEnds[separator++];
+            text += lineEnd == u"\n" && text.endsWith(u'\r') ? QStringLiteral("\r\n") : lineEnd;
         }
         return text;
     }
@@ -813,6 +812,11 @@ private:
         const QString text = m_editor.text();
         if (text != expected) {
             return failure(QStringLiteral("the text differs: %1").arg(difference(text, expected)));
+        }
+        if (lineEndsOf(text).size() != m_plain.document()->blockCount() - 1) {
+            return failure(QStringLiteral("the text reads back as %1 lines where the field shows %2")
+                               .arg(lineEndsOf(text).size() + 1)
+                               .arg(m_plain.document()->blockCount()));
         }
         QString lines;
         for (const Part& part : parts()) {

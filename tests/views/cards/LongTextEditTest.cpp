@@ -474,6 +474,49 @@ TEST(LongTextEditAgainstPlainEditor, DropsAndDragMovesAroundAPartEndActAsInAPlai
     }
 }
 
+// However a lone carriage return comes to stand right before a line feed, the text reads back with the
+// line ends the field shows (EditSequence checks both).
+TEST(LongTextEditAgainstPlainEditor, ALoneCarriageReturnMeetingALineFeedReadsBackAsShown) {
+    EditSequence sequence;
+    const QString loneReturn = QStringLiteral("\r");
+    const QString between = QStringLiteral("a\rb\nc");
+    const struct {
+        const char* name;
+        QString start;
+        std::function<QString()> meet;
+    } cases[] = {
+        {"a line feed pasted after it", loneReturn, [&] { return sequence.paste(QStringLiteral("\n")); }},
+        {"a line feed pasted after it, undone and pasted again", loneReturn,
+         [&] {
+             return sequence.paste(QStringLiteral("\n")).append(sequence.undo()).append(sequence.redo());
+         }},
+        {"what was typed between undone", loneReturn,
+         [&] {
+             return sequence.paste(QStringLiteral("\n"))
+                 .append(sequence.place(1, 1, false))
+                 .append(sequence.paste(QStringLiteral("z")))
+                 .append(sequence.undo());
+         }},
+        {"what stands between deleted", between,
+         [&] { return sequence.place(2, 3, false).append(sequence.press(Qt::Key_Delete, {})); }},
+        {"what stands between taken back with Backspace", between,
+         [&] { return sequence.place(3, 3, false).append(sequence.press(Qt::Key_Backspace, {})); }},
+        {"what stands between cut", between,
+         [&] { return sequence.place(2, 3, false).append(sequence.copy(true)); }},
+        {"what stands between replaced by nothing by an input method", between,
+         [&] { return sequence.place(3, 3, false).append(sequence.commit(QString(), 1)); }},
+        {"what stands between dragged away", between,
+         [&] { return sequence.place(2, 3, false).append(sequence.dragTo(5, false)); }},
+        {"a text ending in it dropped before a line feed", QStringLiteral("a\nb"),
+         [&] { return sequence.drop(1, QStringLiteral("x\r"), false); }},
+    };
+    for (const auto& entry : cases) {
+        sequence.reset(LongTextEdit::partLength);
+        EXPECT_EQ(firstDifference({[&] { return sequence.paste(entry.start); }, entry.meet}), "")
+            << entry.name;
+    }
+}
+
 // The editor beside a plain one through the same random edits, compared after every step (EditSequence);
 // parts of a few characters bring every kind of edit to a part break, and the last seeds use the real
 // part length. Longer runs: scripts/fuzz long_text_edit.
