@@ -7,11 +7,13 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QToolTip>
 
+#include <algorithm>
 #include <utility>
 
 namespace tallowmere {
@@ -41,12 +43,50 @@ bool isCharacterMove(const QKeyEvent* event) {
            event->matches(QKeySequence::SelectNextChar) || event->matches(QKeySequence::SelectPreviousChar);
 }
 
+// What a Backspace (`backward`) or Delete press at `cursor` removes: the code
+// point before it or the grapheme cluster after it, once `cursor` has stepped
+// over the part breaks beside it, which are no characters of the text. An empty
+// range where a line end, or nothing, stands there.
+std::pair<int, int> removalBeside(QTextCursor& cursor, bool backward) {
+    if (backward) {
+        while (cursor.atBlockStart() && LongTextParts::isPartStart(cursor.block())) {
+            cursor.setPosition(cursor.position() - 1);
+        }
+    } else {
+        while (cursor.atBlockEnd() && LongTextParts::isPartStart(cursor.block().next())) {
+            cursor.setPosition(cursor.position() + 1);
+        }
+    }
+    int from = cursor.position();
+    int to = from;
+    if (backward && !cursor.atBlockStart()) {
+        const QString text = cursor.block().text();
+        const int at = cursor.positionInBlock() - 1;
+        from -= at > 0 && text[at].isLowSurrogate() && text[at - 1].isHighSurrogate() ? 2 : 1;
+    } else if (!backward && !cursor.atBlockEnd()) {
+        QTextCursor next = cursor;
+        next.movePosition(QTextCursor::NextCharacter);
+        to = next.position();
+    }
+    return {from, to};
+}
+
 } // namespace
 
 LongTextEdit::LongTextEdit(qsizetype maxLength, QWidget* parent)
     : QPlainTextEdit(parent), m_parts(document(), partLength), m_maxLength(maxLength) {
     connect(document(), &QTextDocument::undoCommandAdded, this, [this] { m_stepAdded = true; });
+    // Once its step is undone or cleared away, a run of presses is over, whatever
+    // is done after.
+    connect(document(), &QTextDocument::undoAvailable, this, [this](bool available) {
+        if (!available) {
+            m_pressRun.undoDepth = -1;
+        }
+    });
     connect(document(), &QTextDocument::contentsChange, this, [this](int from, int, int added) {
+        if (document()->availableUndoSteps() < m_pressRun.undoDepth) {
+            m_pressRun.undoDepth = -1;
+        }
         if (m_tidying) {
             return;
         }
@@ -54,7 +94,8 @@ LongTextEdit::LongTextEdit(qsizetype maxLength, QWidget* parent)
         m_changedFrom = ownStep ? from : -1;
         m_changedTo = from + added;
     });
-    // The parts are tidied once the document has told its layout about the change.
+    // The parts are tidied once the document has told its layout about the
+    // change.
     connect(document(), &QTextDocument::contentsChanged, this, &LongTextEdit::tidyAfterChange);
 }
 
@@ -75,9 +116,9 @@ void LongTextEdit::setText(const QString& text) {
     cursor.beginEditBlock();
     cursor.select(QTextCursor::Document);
     cursor.removeSelectedText();
-    // The field's own cursor waits before a line end put in for the time, so that the text going in
-    // after it leaves it where it is: carried along to the end and brought back, it would lay out much
-    // of the text on the way.
+    // The field's own cursor waits before a line end put in for the time, so that
+    // the text going in after it leaves it where it is: carried along to the end
+    // and brought back, it would lay out much of the text on the way.
     cursor.insertBlock();
     setTextCursor(QTextCursor(document()));
     m_parts.insert(cursor, text, QTextCharFormat());
@@ -118,8 +159,9 @@ int LongTextEdit::wordMove(int position, QTextCursor::MoveOperation move) const 
         if (landing != position) {
             return landing;
         }
-        // The move does not move on the line: from the line's end or start it goes on into the next or
-        // the previous line, as the document's own move does from there.
+        // The move does not move on the line: from the line's end or start it goes
+        // on into the next or the previous line, as the document's own move does
+        // from there.
         const int end = last.position() + last.length() - 1;
         const bool atEnd = !m_parts.holdsText(position, end);
         const bool atStart = !m_parts.holdsText(first.position(), position);
@@ -134,50 +176,110 @@ int LongTextEdit::wordMove(int position, QTextCursor::MoveOperation move) const 
 
 void LongTextEdit::deleteBesideCursor(bool backward) {
     QTextCursor cursor = textCursor();
-    // Step over the breaks between parts first: they are no characters of the text.
-    if (backward) {
-        while (cursor.atBlockStart() && LongTextParts::isPartStart(cursor.block())) {
-            cursor.setPosition(cursor.position() - 1);
+    const int pressedAt = cursor.position();
+    const auto [from, to] = removalBeside(cursor, backward);
+    const bool overPartBreak = cursor.position() != pressedAt;
+    const QScopedValueRollback keyEdit(m_keyEdit, true);
+    if (from == to) {
+        // A line end, or nothing: the plain editor's own removal, an undo step no
+        // press joins.
+        if (backward) {
+            cursor.deletePreviousChar();
+        } else {
+            cursor.deleteChar();
         }
-    } else {
-        while (cursor.atBlockEnd() && LongTextParts::isPartStart(cursor.block().next())) {
-            cursor.setPosition(cursor.position() + 1);
-        }
+        setTextCursor(cursor);
+        return;
     }
-    // What the key removes: the code point before the cursor, or the grapheme cluster after it.
-    int from = cursor.position();
-    int to = from;
-    if (backward && !cursor.atBlockStart()) {
-        const QString text = cursor.block().text();
-        const int at = cursor.positionInBlock() - 1;
-        from -= at > 0 && text[at].isLowSurrogate() && text[at - 1].isHighSurrogate() ? 2 : 1;
-    } else if (!backward && !cursor.atBlockEnd()) {
-        QTextCursor next = cursor;
-        next.movePosition(QTextCursor::NextCharacter);
-        to = next.position();
+    const bool continues = continuesPressRun(from, to, backward);
+    const bool keepsParts = m_parts.keepsPartsWithout(from, to);
+    if (continues && (overPartBreak || !keepsParts || m_pressRun.ownStep)) {
+        remakePressRunStep(backward);
+        return;
     }
-    // A removal that would end a part inside a grapheme cluster moves the part break in the same undo
-    // step; any other is the plain editor's own, which undo merges with the presses around it.
-    const bool keepsParts = from == to || m_parts.keepsPartsWithout(from, to);
+    const int commands = document()->availableUndoSteps();
+    // A removal that would end a part inside a grapheme cluster moves the part
+    // break in the same undo step; any other is the plain editor's own, which
+    // undo merges with the presses around it.
     QTextCursor edit(document());
+    edit.setPosition(from);
     if (!keepsParts) {
-        edit.setPosition(from);
         edit.beginEditBlock();
     }
-    m_keyEdit = true;
     if (backward) {
         cursor.deletePreviousChar();
     } else {
         cursor.deleteChar();
     }
-    m_keyEdit = false;
     if (!keepsParts) {
-        m_tidying = true;
         m_parts.tidy(from, from);
-        m_tidying = false;
         edit.endEditBlock();
     }
+    const int removedAt = edit.position();
+    if (continues && document()->availableUndoSteps() == commands) {
+        // Undo merged the press into the run's step: the run's text reaches over
+        // one more character.
+        m_pressRun.start = m_pressRun.end = removedAt;
+        if (backward) {
+            m_pressRun.removedFrom = from;
+        } else {
+            m_pressRun.removedTo += to - from;
+        }
+    } else {
+        // A run starts where the press made an undo step; where undo merged it with
+        // a step that no run of this editor made, none does.
+        const bool newStep = document()->availableUndoSteps() > commands;
+        m_pressRun = {removedAt, removedAt, from, to, newStep ? 0 : -1, !keepsParts};
+    }
+    if (m_pressRun.undoDepth >= 0) {
+        m_pressRun.undoDepth = document()->availableUndoSteps();
+    }
     setTextCursor(cursor);
+}
+
+bool LongTextEdit::continuesPressRun(int from, int to, bool backward) const {
+    // As a plain editor merges the presses: the run's step is the last one to
+    // undo, the text counts as modified, and the press removes right beside what
+    // the run removed.
+    if (m_pressRun.undoDepth != document()->availableUndoSteps() || !document()->isModified() ||
+        !document()->isUndoRedoEnabled()) {
+        return false;
+    }
+    return backward ? to <= m_pressRun.start && !m_parts.holdsText(to, m_pressRun.start)
+                    : from >= m_pressRun.end && !m_parts.holdsText(m_pressRun.end, from);
+}
+
+void LongTextEdit::remakePressRunStep(bool backward) {
+    // The document is as it was before the run, its text back between removedFrom
+    // and removedTo; the press removes the character beside that.
+    document()->undo();
+    QTextCursor beside(document());
+    beside.setPosition(backward ? m_pressRun.removedFrom : m_pressRun.removedTo);
+    const auto [from, to] = removalBeside(beside, backward);
+    const int first = backward ? from : m_pressRun.removedFrom;
+    const int last = backward ? m_pressRun.removedTo : to;
+    // One edit, begun where the removed text ends, so that undo leaves the cursor
+    // there as a plain editor's does; each part's text goes, from the last part
+    // to the first, the part breaks stay.
+    QTextCursor start(document());
+    start.setPosition(first);
+    QTextCursor end(document());
+    end.setPosition(last);
+    end.beginEditBlock();
+    for (QTextBlock block = document()->findBlock(last); block.isValid(); block = block.previous()) {
+        QTextCursor piece(document());
+        piece.setPosition(std::max(first, block.position()));
+        piece.setPosition(std::min(end.position(), block.position() + block.length() - 1),
+                          QTextCursor::KeepAnchor);
+        piece.removeSelectedText();
+        if (block.position() <= first) {
+            break;
+        }
+    }
+    m_parts.tidy(start.position(), start.position());
+    end.endEditBlock();
+    m_pressRun = {start.position(), end.position(), first, last, document()->availableUndoSteps(), true};
+    setTextCursor(start);
 }
 
 bool LongTextEdit::keyAcrossParts(QKeyEvent* event) {
@@ -248,7 +350,8 @@ bool LongTextEdit::keyAcrossParts(QKeyEvent* event) {
                                    QTextCursor::KeepAnchor);
             }
         }
-        // Nothing but part breaks between the cursor and where the word ends: nothing to delete.
+        // Nothing but part breaks between the cursor and where the word ends:
+        // nothing to delete.
         if (m_parts.holdsText(cursor.selectionStart(), cursor.selectionEnd())) {
             cursor.removeSelectedText();
             setTextCursor(cursor);
@@ -259,7 +362,8 @@ bool LongTextEdit::keyAcrossParts(QKeyEvent* event) {
 }
 
 void LongTextEdit::keyPressEvent(QKeyEvent* event) {
-    // A selection of nothing but part breaks selects no text: keys act as without a selection.
+    // A selection of nothing but part breaks selects no text: keys act as without
+    // a selection.
     QTextCursor selection = textCursor();
     if (selection.hasSelection() &&
         !m_parts.holdsText(selection.selectionStart(), selection.selectionEnd())) {
@@ -282,7 +386,8 @@ void LongTextEdit::keyPressEvent(QKeyEvent* event) {
     if (!isCharacterMove(event)) {
         return;
     }
-    // A move that only crossed a part break moved over no character: it goes on to the next one.
+    // A move that only crossed a part break moved over no character: it goes on
+    // to the next one.
     for (int after = textCursor().position(); (after == before + 1 && m_parts.isPartBreakAt(before)) ||
                                               (after == before - 1 && m_parts.isPartBreakAt(after));
          after = textCursor().position()) {
@@ -313,7 +418,8 @@ void LongTextEdit::mousePressEvent(QMouseEvent* event) {
     if (cursor.anchor() != block.position() || cursor.position() != blockEnd) {
         return;
     }
-    // A triple click selects the whole line and its line end, as in a plain editor.
+    // A triple click selects the whole line and its line end, as in a plain
+    // editor.
     const QTextBlock last = LongTextParts::lineEnd(block);
     cursor.setPosition(LongTextParts::lineStart(block).position());
     cursor.setPosition(last.next().isValid() ? last.next().position() : last.position() + last.length() - 1,
@@ -345,7 +451,8 @@ void LongTextEdit::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 QString LongTextEdit::refusalMessage() const {
-    return tr("This field takes at most %1 characters; the pasted text was not added.")
+    return tr("This field takes at most %1 characters; the pasted text was not "
+              "added.")
         .arg(appLocale().toString(m_maxLength));
 }
 
@@ -370,16 +477,18 @@ void LongTextEdit::insertFromMimeData(const QMimeData* source) {
 }
 
 void LongTextEdit::dropEvent(QDropEvent* event) {
-    // Not the plain editor's drop: that one puts the text in inside an edit of its own, so that the
-    // cursor placed after it would be laid out on the lines its part held before. The drag ends here as
-    // there: no drop caret stays, the view scrolls no further.
+    // Not the plain editor's drop: that one puts the text in inside an edit of
+    // its own, so that the cursor placed after it would be laid out on the lines
+    // its part held before. The drag ends here as there: no drop caret stays, the
+    // view scrolls no further.
     QDragLeaveEvent leave;
     QPlainTextEdit::dragLeaveEvent(&leave);
     if (isReadOnly() || !canInsertFromMimeData(event->mimeData())) {
         event->ignore();
         return;
     }
-    // A plain editor tells its own drag by the drag's source, which is its viewport.
+    // A plain editor tells its own drag by the drag's source, which is its
+    // viewport.
     dropText(event->mimeData()->text(), cursorForPosition(event->position().toPoint()).position(),
              event->dropAction() == Qt::MoveAction && event->source() == viewport());
     event->acceptProposedAction();
@@ -399,9 +508,10 @@ void LongTextEdit::dropText(const QString& text, int position, bool moveSelectio
 }
 
 void LongTextEdit::insertText(QTextCursor at, QTextCursor moved, const QString& added) {
-    // One edit, begun where a plain editor's begins, so that undo leaves the cursor as there. The
-    // cursor is put after the text once the edit is done: until then the layout still holds the lines
-    // of the text before it, and reading them would read text that is no longer there.
+    // One edit, begun where a plain editor's begins, so that undo leaves the
+    // cursor as there. The cursor is put after the text once the edit is done:
+    // until then the layout still holds the lines of the text before it, and
+    // reading them would read text that is no longer there.
     QTextCursor edit(document());
     edit.setPosition(at.selectionStart());
     edit.beginEditBlock();
@@ -411,8 +521,8 @@ void LongTextEdit::insertText(QTextCursor at, QTextCursor moved, const QString& 
         at.setPosition(at.position() - 1);
     }
     if (at.position() == 0 && LongTextParts::lineEndLength(added, 0) == 0) {
-        // A plain editor gives the first line the pasted text's format here; undo then leaves the
-        // cursor after that line, and so does it here.
+        // A plain editor gives the first line the pasted text's format here; undo
+        // then leaves the cursor after that line, and so does it here.
         QTextCursor firstLine(document());
         firstLine.setPosition(LongTextParts::lineEnd(document()->firstBlock()).position(),
                               QTextCursor::KeepAnchor);

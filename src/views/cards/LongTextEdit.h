@@ -59,6 +59,12 @@ private:
     bool keyAcrossParts(QKeyEvent* event);
     // Deletes the character before or after the cursor as a plain editor's Backspace or Delete does.
     void deleteBesideCursor(bool backward);
+    // True when a press that removes the text between two positions goes on with the run of presses
+    // before it, so that a plain editor's undo takes them back together.
+    bool continuesPressRun(int from, int to, bool backward) const;
+    // Undoes the run's undo step and makes it again, with the removal of the next press, as one edit
+    // block: undo joins no removal beyond a part break to a step of its own.
+    void remakePressRunStep(bool backward);
     // Where a word move from `position` lands on the whole line.
     int wordMove(int position, QTextCursor::MoveOperation move) const;
     // What is typed, or committed by an input method, goes in at the end of the part before a part
@@ -87,6 +93,19 @@ private:
     // it are tidied; -1 when no change waits.
     int m_changedFrom = -1;
     int m_changedTo = -1;
+    // The last run of Backspace and Delete presses, while the next press may go on with it: where its
+    // removals meet (nothing but part breaks from start to end), where the text it removed stood before
+    // it, how many changes there are to undo while its step is the last of them (-1 once the run is
+    // over), and whether its step is an edit block of the editor's own.
+    struct PressRun {
+        int start = 0;
+        int end = 0;
+        int removedFrom = 0;
+        int removedTo = 0;
+        int undoDepth = -1;
+        bool ownStep = false;
+    };
+    PressRun m_pressRun;
     // Where the last double click was, while a third click there selects the whole line.
     bool m_afterDoubleClick = false;
     QPoint m_doubleClickAt;

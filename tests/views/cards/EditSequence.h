@@ -40,8 +40,6 @@ public:
         }
         QObject::connect(m_plain.document(), &QTextDocument::undoCommandAdded,
                          [this] { ++m_plainStepsAdded; });
-        QObject::connect(m_editor.document(), &QTextDocument::undoCommandAdded,
-                         [this] { ++m_editorStepsAdded; });
         QObject::connect(m_plain.document(), &QTextDocument::contentsChange,
                          [this](int, int removed, int added) { m_plainChanged |= removed + added > 0; });
     }
@@ -216,25 +214,24 @@ public:
             }
             return QString();
         };
-        if (overPartBreak) {
-            // Undo cannot merge a press that reaches over a part break with the presses before it: the
-            // plain editor's run of merged presses ends here too (setModified leaves no step).
-            note("  (a new undo step in both)");
-            m_editor.document()->setModified(false);
-            m_plain.document()->setModified(false);
-        }
-        return edited(Operation::remove, act, [this] {
-            if (m_plainStepsAdded == 0 && m_editorStepsAdded > 0) {
-                // The plain editor merged the press into its last undo step; here that step's removal
-                // lies beyond a part break, or in text that a part break divided as it went in, which
-                // keeps the two apart. Both editors start afresh from here.
-                note("  (undo steps start afresh: the plain editor merged this press into its last one)");
+        return edited(Operation::remove, act, [this, byCharacter, overPartBreak] {
+            const bool newStep = m_plainStepsAdded > 0;
+            if (byCharacter && newStep && m_reference.afterCharacterPress &&
+                (overPartBreak || m_reference.pressRunOverPartBreak)) {
+                // The plain editor keeps apart presses that remove text put in at different times. Where
+                // a part break stands between, the editor cannot tell: undo takes the presses back
+                // together there. Both editors start afresh from here.
+                note("  (undo steps start afresh: the plain editor did not merge this press over a part "
+                     "break)");
                 for (QPlainTextEdit* shown : {static_cast<QPlainTextEdit*>(&m_editor), &m_plain}) {
                     shown->document()->clearUndoRedoStacks();
                 }
                 m_undone.clear();
                 m_redone.clear();
             }
+            m_reference.pressRunOverPartBreak =
+                byCharacter && (overPartBreak || (!newStep && m_reference.pressRunOverPartBreak));
+            m_reference.afterCharacterPress = byCharacter;
         });
     }
     // Drops `text` from another program at `at`.
@@ -301,10 +298,14 @@ private:
     };
 
     // The plain editor's text as its document holds it (a block separator between its blocks) and the
-    // line end each separator stands for, in order.
+    // line end each separator stands for, in order; and whether its last undo step then is a run of
+    // Backspace or Delete presses by character, and whether that run reached over a part break in the
+    // long-line editor.
     struct Reference {
         QString raw;
         QStringList lineEnds;
+        bool afterCharacterPress = false;
+        bool pressRunOverPartBreak = false;
     };
 
     // A number below `bound`, as `choose` picks it; the first where a scripted step chooses nothing.
@@ -329,7 +330,6 @@ private:
         const int selected = m_plain.textCursor().selectionEnd() - start;
         Change change = {m_reference, start, selected, m_reference, start, selected};
         m_plainStepsAdded = 0;
-        m_editorStepsAdded = 0;
         m_splitsBefore = splitClusters().size();
         m_plainChanged = false;
         m_insertedLineEnds.clear();
@@ -343,6 +343,9 @@ private:
         }
         if (m_plainChanged && settle) {
             settle();
+        } else if (m_plainChanged) {
+            m_reference.afterCharacterPress = false;
+            m_reference.pressRunOverPartBreak = false;
         }
         return compare(false);
     }
@@ -593,7 +596,8 @@ private:
         for (const QString& text : stepStarts) {
             m_plain.document()->redo();
             // No step inside an edit and no change merged into the step before changes a line end.
-            m_undone.push_back({text, before.lineEnds});
+            m_undone.push_back(
+                {text, before.lineEnds, before.afterCharacterPress, before.pressRunOverPartBreak});
             if (text.count(QChar::ParagraphSeparator) != m_undone.back().lineEnds.size()) {
                 return QStringLiteral("an edit of several undo steps changed line ends in between");
             }
@@ -946,7 +950,6 @@ private:
     QStringList m_insertedLineEnds;
     QPoint m_doubleClickedAt[2] = {QPoint(-100, -100), QPoint(-100, -100)};
     int m_plainStepsAdded = 0;
-    int m_editorStepsAdded = 0;
     qsizetype m_splitsBefore = 0;
     bool m_plainChanged = false;
     QStringList m_log;

@@ -517,6 +517,51 @@ TEST(LongTextEditAgainstPlainEditor, ALoneCarriageReturnMeetingALineFeedReadsBac
     }
 }
 
+// A run of Backspace and Delete presses that reaches over part breaks undoes in one step, either way and
+// both ways mixed, as in a plain editor (EditSequence).
+TEST(LongTextEditAgainstPlainEditor, PressesOverAPartBreakUndoInOneStep) {
+    EditSequence sequence;
+    const int partLength = 8;
+    QString line;
+    while (line.size() < 30) {
+        line += QChar(char16_t(u'a' + line.size() % 26));
+    }
+    const int backspace = Qt::Key_Backspace;
+    const int del = Qt::Key_Delete;
+    const struct {
+        const char* name;
+        int at;
+        bool endOfPart;
+        std::vector<int> keys;
+    } runs[] = {
+        {"Backspace from the second part into the first",
+         partLength + 2,
+         false,
+         {backspace, backspace, backspace, backspace}},
+        {"Delete from the first part into the second", partLength - 2, true, {del, del, del, del}},
+        {"Backspace from the start of a part", partLength, false, {backspace, backspace}},
+        {"Delete from the end of a part", partLength, true, {del, del}},
+        {"Delete and Backspace around a part break", partLength, true, {del, backspace, del, backspace}},
+        {"Backspace over two part breaks", 2 * partLength + 2, false, std::vector<int>(12, backspace)},
+        {"Delete over two part breaks", 2, false, std::vector<int>(12, del)},
+    };
+    for (const auto& run : runs) {
+        sequence.reset(partLength);
+        std::string difference =
+            firstDifference({[&] { return sequence.paste(line); },
+                             [&] { return sequence.place(run.at, run.at, run.endOfPart); }});
+        for (int key : run.keys) {
+            if (difference.empty()) {
+                difference = sequence.press(key, {}).toStdString();
+            }
+        }
+        if (difference.empty()) {
+            difference = sequence.undo().toStdString();
+        }
+        EXPECT_EQ(difference, "") << run.name;
+    }
+}
+
 // The editor beside a plain one through the same random edits, compared after every step (EditSequence);
 // parts of a few characters bring every kind of edit to a part break, and the last seeds use the real
 // part length. Longer runs: scripts/fuzz long_text_edit.
