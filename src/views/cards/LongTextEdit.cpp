@@ -68,6 +68,9 @@ void LongTextEdit::setText(const QString& text) {
     cursor.deleteChar();
     cursor.endEditBlock();
     document()->clearUndoRedoStacks();
+    // Shown from its start, as a plain editor shows a new text, wherever the text before was scrolled to.
+    verticalScrollBar()->setValue(0);
+    horizontalScrollBar()->setValue(0);
 }
 
 void LongTextEdit::tidyAfterChange() {

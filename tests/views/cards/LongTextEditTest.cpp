@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QInputMethodEvent>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
 
@@ -396,6 +397,28 @@ TEST_F(LongTextEditTest, TheTextKeepsItsLineEndsAndShowingItAgainChangesNothing)
                                  QString(QChar::ParagraphSeparator) + "Last");
     editor.undo();
     EXPECT_EQ(editor.text(), pasted);
+}
+
+// A new text shows from its start, as in a plain editor, also where the text before was scrolled down.
+TEST_F(LongTextEditTest, ANewTextShowsFromItsStart) {
+    QStringList lines;
+    for (int line = 1; line <= 60; ++line)
+        lines << QStringLiteral("Line %1").arg(line);
+    for (QPlainTextEdit* shown : {static_cast<QPlainTextEdit*>(&editor), &plain}) {
+        if (shown == &editor)
+            editor.setText(lines.join(u'\n'));
+        else
+            plain.setPlainText(lines.join(u'\n'));
+        shown->moveCursor(QTextCursor::End);
+        shown->ensureCursorVisible();
+        ASSERT_GT(shown->verticalScrollBar()->value(), 0);
+    }
+    lines.first() = QStringLiteral("Another text");
+    editor.setText(lines.join(u'\n'));
+    plain.setPlainText(lines.join(u'\n'));
+    EXPECT_EQ(plain.verticalScrollBar()->value(), 0);
+    EXPECT_EQ(editor.verticalScrollBar()->value(), 0);
+    EXPECT_EQ(editor.textCursor().position(), 0);
 }
 
 // A paste that would make the text longer than the field takes is refused at the field.
