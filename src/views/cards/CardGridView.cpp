@@ -2,6 +2,7 @@
 
 #include "views/cards/CardDelegate.h"
 
+#include <QApplication>
 #include <QMouseEvent>
 #include <QResizeEvent>
 #include <QScrollBar>
@@ -96,7 +97,7 @@ void CardGridView::wheelEvent(QWheelEvent* event) {
 }
 
 // The action under the left button of a mouse event.
-std::optional<CardGridView::ActionPlace> CardGridView::actionAt(const QMouseEvent* event) const {
+std::optional<CardGridView::PressedAction> CardGridView::actionAt(const QMouseEvent* event) const {
     if (event->button() != Qt::LeftButton)
         return std::nullopt;
     const QPoint point = event->position().toPoint();
@@ -107,9 +108,20 @@ std::optional<CardGridView::ActionPlace> CardGridView::actionAt(const QMouseEven
     const std::vector<QRect> rects = cards->actionRects(visualRect(index), index, this);
     for (std::size_t i = 0; i < rects.size(); ++i) {
         if (rects[i].contains(point))
-            return ActionPlace{index.row(), int(i)};
+            return PressedAction{index.data(identityRole), int(i), point};
     }
     return std::nullopt;
+}
+
+QModelIndex CardGridView::cardWith(const QVariant& identity) const {
+    if (!identity.isValid())
+        return {};
+    for (int row = 0; row < model()->rowCount(rootIndex()); ++row) {
+        const QModelIndex card = model()->index(row, 0, rootIndex());
+        if (card.data(identityRole) == identity)
+            return card;
+    }
+    return {};
 }
 
 void CardGridView::mousePressEvent(QMouseEvent* event) {
@@ -124,13 +136,17 @@ void CardGridView::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 void CardGridView::mouseReleaseEvent(QMouseEvent* event) {
-    const std::optional<ActionPlace> pressed = std::exchange(m_pressedAction, std::nullopt);
-    const std::optional<ActionPlace> released = actionAt(event);
+    const std::optional<PressedAction> pressed = std::exchange(m_pressedAction, std::nullopt);
     QListView::mouseReleaseEvent(event);
-    // The list passes on no release whose press closed a card open for typing; the action acts all the
-    // same, on the card as it was typed.
-    if (pressed && pressed == released)
-        emit actionClicked(model()->index(released->row, 0, rootIndex()), released->action);
+    if (!pressed || event->button() != Qt::LeftButton ||
+        (event->position().toPoint() - pressed->at).manhattanLength() >= QApplication::startDragDistance())
+        return;
+    // The press may have closed a card open for typing, and the list sorted the card elsewhere since
+    // (the list passes on no release whose press closed an open card): the action acts all the same,
+    // on the card as it was typed.
+    const QModelIndex card = cardWith(pressed->card);
+    if (card.isValid())
+        emit actionClicked(card, pressed->action);
 }
 
 } // namespace tallowmere

@@ -8,10 +8,14 @@ namespace tallowmere {
 
 // Cards drawn by a delegate in a grid: as many columns as fit at the least column width, sharing the
 // width, `spacing` apart. The grid is as high as its cards, so the page around it scrolls. A card's
-// action (drawn by a CardDelegate) is clicked when the left button goes down and up on it.
+// action (drawn by a CardDelegate) is clicked when the left button goes down on it and comes up where
+// it went down; it acts on the card it went down on, wherever the list has moved that card meanwhile.
 class CardGridView : public QListView {
     Q_OBJECT
 public:
+    // What a card's model answers at this role names the card's record whatever row it stands in.
+    static constexpr int identityRole = Qt::UserRole;
+
     CardGridView(int leastColumnWidth, int spacing, QWidget* parent = nullptr);
 
     // The width each card is drawn at.
@@ -38,15 +42,16 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    struct ActionPlace {
-        int row;
+    struct PressedAction {
+        QVariant card; // at identityRole
         int action;
-        bool operator==(const ActionPlace&) const = default;
+        QPoint at;
     };
-    std::optional<ActionPlace> actionAt(const QMouseEvent* event) const;
+    std::optional<PressedAction> actionAt(const QMouseEvent* event) const;
+    QModelIndex cardWith(const QVariant& identity) const;
 
     // The action the left button went down on, until it goes up.
-    std::optional<ActionPlace> m_pressedAction;
+    std::optional<PressedAction> m_pressedAction;
     int m_leastColumnWidth;
     int m_spacing;
     int m_columnWidth;

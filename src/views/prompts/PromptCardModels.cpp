@@ -3,6 +3,7 @@
 #include "core/Enumeration.h"
 #include "models/AIProjectModels.h"
 #include "services/PromptTemplateSeed.h"
+#include "views/cards/CardGridView.h"
 
 namespace tallowmere {
 
@@ -15,6 +16,8 @@ QVariant SavedPromptListModel::data(const QModelIndex& index, int role) const {
     case Qt::DisplayRole:
     case Qt::AccessibleTextRole:
         return saved->name;
+    case CardGridView::identityRole:
+        return saved->id;
     case promptCategoryRole:
         return rawValue(saved->category());
     case promptFavoriteRole:
@@ -58,6 +61,7 @@ QVariant StarterPromptListModel::data(const QModelIndex& index, int role) const 
     switch (role) {
     case Qt::DisplayRole:
     case Qt::AccessibleTextRole:
+    case CardGridView::identityRole:
         return seed->name;
     case promptCategoryRole:
         return rawValue(seed->category);

@@ -219,5 +219,70 @@ TEST_F(PromptLibraryViewTest, ACardsActionActsAtTheFirstClickAfterAnEditOnTheCar
     EXPECT_EQ(m_view->statusMessage(), "Prompt copied.");
 }
 
+// A real click lets the event loop turn between press and release: the press closes the card open for
+// typing, and the list sorts the renamed card to another row before the button comes up. The action
+// acts on the card the button went down on.
+TEST_F(PromptLibraryViewTest, ACardsActionActsOnTheCardItWentDownOnWhereverTheListMovedIt) {
+    for (const std::size_t starter : {0, 1, 2})
+        PromptActions::saveStarter(context(), PromptTemplateSeed::starters()[starter], systemClock());
+    show();
+    m_view->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_view.get()));
+    CardGridView* cards = grid("savedPromptGrid");
+    auto* delegate = static_cast<PromptCardDelegate*>(cards->itemDelegate());
+    const std::vector<AIPromptTemplate*> saved = context().fetch<AIPromptTemplate>();
+    const auto states = [&saved] {
+        std::vector<std::pair<bool, bool>> favoriteAndArchived;
+        for (const AIPromptTemplate* card : saved)
+            favoriteAndArchived.emplace_back(card->isFavorite, card->isArchived);
+        return favoriteAndArchived;
+    };
+    // Renames the second card so that it sorts first, then presses `action` on it and lets the event
+    // loop turn before the button comes up `moved` away. Gives the index of the renamed card in `saved`.
+    int renames = 0;
+    const auto renameSecondAndClick = [&](int action, QPoint moved = {}) {
+        const QModelIndex second = cards->model()->index(1, 0);
+        const auto renamed = std::size_t(std::find_if(saved.begin(), saved.end(),
+                                                      [&second](const AIPromptTemplate* card) {
+                                                          return card->name == second.data().toString();
+                                                      }) -
+                                         saved.begin());
+        QTest::mouseClick(
+            cards->viewport(), Qt::LeftButton, {},
+            delegate->fieldRect(cards->visualRect(second), second, PromptTemplateText::name).center());
+        QWidget* typing = QApplication::focusWidget();
+        EXPECT_TRUE(typing && cards->viewport()->isAncestorOf(typing));
+        QTest::keyClick(typing, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(typing, QStringLiteral("A%1 card").arg(9 - renames++));
+        const QPoint place =
+            delegate->actionRects(cards->visualRect(second), second, cards).at(std::size_t(action)).center();
+        QTest::mousePress(cards->viewport(), Qt::LeftButton, {}, place);
+        QTest::qWait(50);
+        EXPECT_EQ(names("savedPromptGrid").front(), saved.at(renamed)->name) << "sorted first meanwhile";
+        QTest::mouseRelease(cards->viewport(), Qt::LeftButton, {}, place + moved);
+        QCoreApplication::processEvents();
+        return renamed;
+    };
+
+    const std::size_t copied = renameSecondAndClick(PromptCardDelegate::copySaved);
+    EXPECT_EQ(m_environment.desktop().clipboard.contents, promptTemplateText(*saved[copied]));
+    EXPECT_EQ(m_view->statusMessage(), "Prompt copied.");
+
+    for (const int action : {PromptCardDelegate::favorite, PromptCardDelegate::archive}) {
+        std::vector<std::pair<bool, bool>> expected = states();
+        const std::size_t clicked = renameSecondAndClick(action);
+        if (action == PromptCardDelegate::favorite)
+            expected[clicked].first = !expected[clicked].first;
+        else
+            expected[clicked].second = true;
+        EXPECT_EQ(states(), expected) << "action " << action;
+    }
+
+    // A release that has moved away from where the button went down clicks nothing.
+    const std::vector<std::pair<bool, bool>> before = states();
+    renameSecondAndClick(PromptCardDelegate::favorite, QPoint(QApplication::startDragDistance(), 0));
+    EXPECT_EQ(states(), before);
+}
+
 } // namespace
 } // namespace tallowmere
