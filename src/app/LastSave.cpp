@@ -3,6 +3,7 @@
 #include "store/ModelContext.h"
 
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 
 namespace tallowmere {
@@ -10,6 +11,9 @@ namespace tallowmere {
 namespace {
 
 enum class Answer { tryAgain, keepWindowOpen, quitWithoutSaving };
+
+// The "Quit Without Saving" button of the box that asks, while it is open.
+QPointer<QPushButton> quitAnswerShown;
 
 Answer askAfterFailedSave(const QString& reason, QWidget* window) {
     QMessageBox box(QMessageBox::Warning, QStringLiteral("Tallowmere Workshop"),
@@ -23,7 +27,9 @@ Answer askAfterFailedSave(const QString& reason, QWidget* window) {
     QPushButton* quit = box.addButton(QStringLiteral("Quit Without Saving"), QMessageBox::DestructiveRole);
     box.setDefaultButton(tryAgain);
     box.setEscapeButton(keepOpen);
+    quitAnswerShown = quit;
     box.exec();
+    quitAnswerShown = nullptr;
     if (box.clickedButton() == tryAgain)
         return Answer::tryAgain;
     return box.clickedButton() == quit ? Answer::quitWithoutSaving : Answer::keepWindowOpen;
@@ -46,6 +52,13 @@ bool saveBeforeLastWindowCloses(ModelContext& context, QWidget* window) {
             return true;
         }
     }
+    return true;
+}
+
+bool quitWithoutSavingIfAsked() {
+    if (!quitAnswerShown)
+        return false;
+    quitAnswerShown->click();
     return true;
 }
 

@@ -11,4 +11,8 @@ class ModelContext;
 // window may close.
 bool saveBeforeLastWindowCloses(ModelContext& context, QWidget* window);
 
+// While the owner is being asked what to do about a failed last save, answers "Quit Without Saving" for
+// them and says true; says false when nothing is being asked.
+bool quitWithoutSavingIfAsked();
+
 } // namespace tallowmere

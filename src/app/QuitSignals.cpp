@@ -47,15 +47,19 @@ void QuitSignals::takeSignals() {
     action.sa_handler = onQuitSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    for (std::size_t i = 0; i < std::size(quitSignals); ++i)
-        ::sigaction(quitSignals[i], &action, &m_previous[i]);
+    for (std::size_t i = 0; i < std::size(quitSignals); ++i) {
+        if (::sigaction(quitSignals[i], nullptr, &m_previous[i]) == 0 && m_previous[i].sa_handler != SIG_IGN)
+            m_taken[i] = ::sigaction(quitSignals[i], &action, nullptr) == 0;
+    }
 }
 
 QuitSignals::~QuitSignals() {
     if (m_writeEnd < 0)
         return;
-    for (std::size_t i = 0; i < std::size(quitSignals); ++i)
-        ::sigaction(quitSignals[i], &m_previous[i], nullptr);
+    for (std::size_t i = 0; i < std::size(quitSignals); ++i) {
+        if (m_taken[i])
+            ::sigaction(quitSignals[i], &m_previous[i], nullptr);
+    }
     signalWriteEnd = -1;
     delete m_notifier;
     ::close(m_readEnd);

@@ -1,5 +1,6 @@
 #include "app/TallowmereApp.h"
 
+#include "app/LastSave.h"
 #include "app/MainWindow.h"
 #include "app/StartupNotice.h"
 #include "app/StoreOpening.h"
@@ -11,7 +12,12 @@ namespace tallowmere {
 
 TallowmereApp::TallowmereApp(FileManager& fileManager, QSettings& userDefaults)
     : m_fileManager(fileManager), m_userDefaults(userDefaults) {
-    QObject::connect(&m_quitSignals, &QuitSignals::quitRequested, qApp, &QApplication::closeAllWindows);
+    // A signal never leaves the application running: one that comes while the owner is asked what to
+    // do about a failed last save answers that the application quits without saving.
+    QObject::connect(&m_quitSignals, &QuitSignals::quitRequested, qApp, [] {
+        if (!quitWithoutSavingIfAsked())
+            QApplication::closeAllWindows();
+    });
 }
 
 // The windows go before the store they use.

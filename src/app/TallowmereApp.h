@@ -19,7 +19,7 @@ namespace tallowmere {
 // could not be carried over. While it runs, no picker or number field of any window
 // takes the mouse wheel unless it has focus, and a signal that asks it to end (a logout, a shutdown,
 // `kill`, Ctrl+C in its terminal) closes its windows as its Quit command does, saving what was typed
-// first.
+// first; a further one while the owner is asked about a failed save quits without saving.
 class TallowmereApp {
 public:
     // On the file system and with the user-defaults store given.
