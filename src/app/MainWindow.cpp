@@ -18,6 +18,7 @@ namespace tallowmere {
 
 MainWindow::MainWindow(SharedServices services, QWidget* parent)
     : QMainWindow(parent), m_context(services.modelContext) {
+    TypingPause::watchActions();
     setAttribute(Qt::WA_DeleteOnClose);
     auto* content = new QWidget(this);
     auto* layout = new QVBoxLayout(content);

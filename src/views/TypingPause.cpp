@@ -2,8 +2,10 @@
 
 #include "views/cards/LongTextEdit.h"
 
+#include <QAbstractButton>
+#include <QAction>
+#include <QActionEvent>
 #include <QCoreApplication>
-#include <QEvent>
 #include <QLineEdit>
 
 #include <algorithm>
@@ -17,8 +19,13 @@ std::vector<TypingPause*>& livePauses() {
     return pauses;
 }
 
-// Hands on every screen's typing as a mouse button goes down or a shortcut fires, before the widget
-// or the action they are for sees them.
+// The one door every action passes through: hands on every screen's typing before the widget or the
+// action it is for acts, however the owner works it. It does so as a mouse button goes down and as a
+// shortcut fires, and as any button is pressed or any action is triggered by other means: the
+// keyboard, an assistive technology's press action, a click from the program. A button says it is
+// pressed before it says it is clicked or toggled; an action is watched from the moment it is added to
+// a widget, before what its screen connects to it then (a screen adds its actions before connecting
+// them).
 class ActionsWatch : public QObject {
 public:
     using QObject::QObject;
@@ -36,21 +43,33 @@ protected:
             // A screen that answered the writing by taking the widget away gets no event.
             return receiver.isNull();
         }
+        case QEvent::Polish:
+            if (auto* button = qobject_cast<QAbstractButton*>(watched))
+                connect(button, &QAbstractButton::pressed, this, &ActionsWatch::handOnTyping,
+                        Qt::UniqueConnection);
+            return false;
+        case QEvent::ActionAdded:
+            connect(static_cast<QActionEvent*>(event)->action(), &QAction::triggered, this,
+                    &ActionsWatch::handOnTyping, Qt::UniqueConnection);
+            return false;
         default:
             return false;
         }
     }
+
+private:
+    void handOnTyping() { TypingPause::writeAllNow(); }
 };
 
-void watchActionsOnce() {
+} // namespace
+
+void TypingPause::watchActions() {
     static QPointer<ActionsWatch> watch;
     if (!watch) {
         watch = new ActionsWatch(QCoreApplication::instance());
         QCoreApplication::instance()->installEventFilter(watch);
     }
 }
-
-} // namespace
 
 TypingPause::TypingPause() {
     m_pause.setSingleShot(true);
@@ -60,7 +79,7 @@ TypingPause::TypingPause() {
     m_longestWait.setInterval(longestWaitMilliseconds);
     connect(&m_longestWait, &QTimer::timeout, this, &TypingPause::writeNow);
     livePauses().push_back(this);
-    watchActionsOnce();
+    watchActions();
 }
 
 TypingPause::~TypingPause() {

@@ -358,6 +358,16 @@ TEST_F(DesignerViewTest, TypedTextGoesIntoItsElementBeforeTheLayersChangeOrAnExp
     EXPECT_EQ(design().elements()[1].text, "Custom Name Smith");
     EXPECT_EQ(design().elements()[2].text, "Custom Name Smith!");
     EXPECT_TRUE(QString::fromUtf8(DataExportDocument::fromFile(path).data).contains("Custom Name Smith!"));
+
+    // The same without a mouse: an assistive technology triggers the menu's item while the menu is
+    // closed and the text keeps the focus.
+    field->setFocus();
+    QTest::keyClicks(field, "?");
+    for (QAction* action : m_view->findChild<QToolButton*>(QStringLiteral("exportMenu"))->menu()->actions())
+        if (action->text() == "SVG")
+            action->trigger();
+    EXPECT_EQ(design().elements()[2].text, "Custom Name Smith!?");
+    EXPECT_TRUE(QString::fromUtf8(DataExportDocument::fromFile(path).data).contains("Custom Name Smith!?"));
 }
 
 TEST_F(DesignerViewTest, AddsMovesDuplicatesDeletesAndDragsLayers) {

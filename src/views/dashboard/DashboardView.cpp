@@ -297,8 +297,8 @@ DashboardView::DashboardView(ScreenEnvironment& environment, QWidget* parent)
     auto* newOrderShortcut = new QAction(this);
     newOrderShortcut->setShortcut(QKeySequence::New);
     newOrderShortcut->setShortcutContext(Qt::WindowShortcut);
-    connect(newOrderShortcut, &QAction::triggered, &navigation, &ScreenNavigation::newOrderRequested);
     addAction(newOrderShortcut);
+    connect(newOrderShortcut, &QAction::triggered, &navigation, &ScreenNavigation::newOrderRequested);
 
     auto* page = new QWidget;
     auto* pageLayout = new QVBoxLayout(page);

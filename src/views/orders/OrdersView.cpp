@@ -70,8 +70,8 @@ OrdersView::OrdersView(ScreenEnvironment& environment, QWidget* parent)
     auto* newOrder = new QAction(tr("New Order"), this);
     newOrder->setShortcut(QKeySequence::New);
     newOrder->setShortcutContext(Qt::WindowShortcut);
-    connect(newOrder, &QAction::triggered, this, [this] { openEditor(nullptr); });
     addAction(newOrder);
+    connect(newOrder, &QAction::triggered, this, [this] { openEditor(nullptr); });
 
     connect(&environment.navigation, &ScreenNavigation::newOrderEditorRequested, this,
             [this](QWidget* screen) {

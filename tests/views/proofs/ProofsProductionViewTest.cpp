@@ -17,6 +17,7 @@
 #include "views/shared/Labels.h"
 #include "views/shared/Typography.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QFile>
@@ -468,6 +469,36 @@ TEST_F(ProofsProductionViewTest, TheWheelOverAPanelListScrollsItsColumn) {
     QSpontaneKeyEvent::setSpontaneous(&wheel);
     qApp->notify(checklist->viewport(), &wheel);
     EXPECT_GT(column->verticalScrollBar()->value(), 0);
+}
+
+// Export Proof exports the message as typed a moment before, however the button is pressed: by an
+// assistive technology's press action or by the program, with no mouse and the focus left in the text.
+TEST_F(ProofsProductionViewTest, ExportProofTakesTheTypingHoweverItIsPressed) {
+    CustomerOrder* order = addOrder(context, "FHW-1", addCustomer(context, "Ann"));
+    ProofActions::createProof(context, ProofProductionService(), *order, {}, systemClock());
+    open();
+    FakeSaveDialog& dialog = env.desktop().saveDialog;
+    dialog.answer = env.folder() + "/proof.txt";
+    const auto exported = [&dialog] {
+        QFile file(*dialog.answer);
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    };
+    QPlainTextEdit* message = editor("proofMessage");
+    message->setFocus();
+    message->moveCursor(QTextCursor::End);
+    QAbstractButton* exportProof = buttonNamed(view.get(), "Export Proof");
+
+    QTest::keyClicks(message, " PS");
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(exportProof);
+    ASSERT_TRUE(accessible && accessible->actionInterface());
+    accessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    ASSERT_TRUE(QTest::qWaitFor([&dialog] { return !dialog.requests.isEmpty(); }));
+    EXPECT_TRUE(exported().contains(" PS\n")) << exported().toStdString();
+
+    QTest::keyClicks(message, " 2");
+    exportProof->click();
+    EXPECT_TRUE(exported().contains(" PS 2\n")) << exported().toStdString();
+    EXPECT_TRUE(message->hasFocus());
 }
 
 TEST_F(ProofsProductionViewTest, ExportsWriteTheTextsUnderTheirNamesAndReportTheOutcome) {
