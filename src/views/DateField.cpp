@@ -1,5 +1,6 @@
 #include "views/DateField.h"
 
+#include "core/TypedNumber.h"
 #include "views/FieldNotes.h"
 
 #include <QKeyEvent>
@@ -40,6 +41,31 @@ std::array<int, 3> shortDateOrder(const QLocale& locale) {
 bool typesACharacter(const QKeyEvent* event) {
     return !event->text().isEmpty() && event->text().at(0).isPrint() &&
            !(event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier));
+}
+
+// A key that types nothing when pressed on its own: a modifier, a lock or a dead key, which only changes
+// what the next key types ("T" after Shift, "é" after a dead acute).
+bool typesNothingAlone(const QKeyEvent* event) {
+    const int key = event->key();
+    switch (key) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+    case Qt::Key_Super_L:
+    case Qt::Key_Super_R:
+    case Qt::Key_Hyper_L:
+    case Qt::Key_Hyper_R:
+    case Qt::Key_Mode_switch:
+    case Qt::Key_CapsLock:
+    case Qt::Key_NumLock:
+    case Qt::Key_ScrollLock:
+    case Qt::Key_Multi_key:
+        return true;
+    default:
+        return key >= Qt::Key_Dead_Grave && key <= Qt::Key_Dead_Longsolidusoverlay;
+    }
 }
 
 bool erasesOrPastes(const QKeyEvent* event) {
@@ -91,14 +117,15 @@ QSize DateField::minimumSizeHint() const {
 }
 
 QDate DateField::typedDate(const QString& text, QDate current, const QLocale& locale) {
-    const QString typed = text.simplified();
+    // The locale's own digits read as ASCII ones, without the direction marks it writes around "/".
+    const QString typed = withPlainDigitsAndSigns(text, locale).simplified();
     for (const char* format : {"MMM d, yyyy", "MMMM d, yyyy", "MMM d yyyy", "MMMM d yyyy"}) {
         const QDate date = locale.toDate(typed, QString::fromLatin1(format));
         if (date.isValid())
             return date;
     }
     static const QRegularExpression numbers(
-        QStringLiteral(R"re(^(\d+)(?:[/.\- ]+(\d+)[/.\- ]+(\d+))?\.?$)re"));
+        QStringLiteral(R"re(^([0-9]+)(?:[/.\- ]+([0-9]+)[/.\- ]+([0-9]+))?\.?$)re"));
     const QRegularExpressionMatch match = numbers.match(typed);
     if (!match.hasMatch())
         return {};
@@ -182,6 +209,11 @@ void DateField::stepBy(int steps) {
 }
 
 void DateField::keyPressEvent(QKeyEvent* event) {
+    // Shift going down before a capital, or a dead key before its accent, is part of what is being typed.
+    if (typesNothingAlone(event)) {
+        QDateEdit::keyPressEvent(event);
+        return;
+    }
     const bool endsTyping = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     m_refusedByTheKey = false;
     if (!m_typingWhole && startsAWholeDate(event)) {

@@ -9,12 +9,15 @@ namespace tallowmere {
 
 // The application's date field. It shows a date as "Jan 5, 2020" and takes a date typed whole: in the
 // format it shows (also with the month's full name), as the locale writes short dates ("12/22/2026" or
-// "12/22/26" in the United States) or as 2026-12-22; a year typed alone keeps the month and the day.
+// "12/22/26" in the United States) or as 2026-12-22, in ASCII digits or the locale's own; a year typed
+// alone keeps the month and the day.
 // Typing over a selection that reaches past one section, erasing or pasting turns the field into a plain
 // line of text, read as a whole date on Return or when the field is left. Digits typed at the month's name
 // begin such a whole date too. Letters and digits typed into a section replace that section, and further
 // keys add to it; a key other than a digit that a section cannot take turns what was typed into the sections,
-// that key included, into such a whole date, and the date goes back to what it was before that typing.
+// that key included, into such a whole date, and the date goes back to what it was before that typing. A key
+// that types nothing by itself (Shift, Control, Alt, AltGr, Meta, a lock or a dead key) is part of what is
+// being typed: it neither ends nor restarts it.
 // Stepping the day or the month carries into the month and the year instead of wrapping around. The calendar
 // pops up from the field's arrow. Text that is not a date, or a date outside the field's range, gives way to
 // the date as it was, and the field says so; the Return that ended such a text stays in the field, so a sheet

@@ -1,10 +1,12 @@
 #include "views/DateField.h"
 
 #include "ScopedDefaultLocale.h"
+#include "views/KeyboardTyping.h"
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -14,6 +16,8 @@ namespace {
 TEST(DateFieldTest, ReadsAWholeTypedDate) {
     const QLocale us(QLocale::English, QLocale::UnitedStates);
     const QLocale german(QLocale::German, QLocale::Germany);
+    const QLocale egyptian(QLocale::Arabic, QLocale::Egypt);
+    const QLocale persian(QLocale::Persian, QLocale::Iran);
     const QDate jan5(2020, 1, 5);
     const struct {
         const QLocale& locale;
@@ -31,6 +35,12 @@ TEST(DateFieldTest, ReadsAWholeTypedDate) {
         {us, "2025", QDate(2024, 2, 29), QDate(2025, 2, 28)},
         {german, "22.12.2026", jan5, QDate(2026, 12, 22)},
         {german, "22.12.26", jan5, QDate(2026, 12, 22)},
+        {egyptian, "٥/٣/٢٠٢٧", jan5, QDate(2027, 3, 5)},
+        {egyptian, "٥\u200F/٣\u200F/٢٠٢٧", jan5, QDate(2027, 3, 5)}, // as the locale writes it
+        {egyptian, "5/3/2027", jan5, QDate(2027, 3, 5)},
+        {egyptian, "٢٠٢٧", jan5, QDate(2027, 1, 5)},
+        {persian, "۲۰۲۷/۳/۵", jan5, QDate(2027, 3, 5)},
+        {persian, "2027/3/5", jan5, QDate(2027, 3, 5)},
         {us, "13/45/2026", jan5, QDate()},
         {us, "12/22/202", jan5, QDate()},
         {us, "202", jan5, QDate()},
@@ -109,17 +119,23 @@ TEST_F(DateFieldTyping, TextThatIsNoDateKeepsTheDateAndSaysSo) {
     EXPECT_EQ(edit->toolTip(), "");
 }
 
-// The field as its owner meets it: focused in an active window, showing Dec 22, 2026.
+// The field as its owner meets it: focused in an active window, showing Dec 22, 2026, with a field after
+// it that Tab leaves it for.
 struct DateFieldAsTyped : ::testing::Test {
-    DateField field{QDate(2026, 12, 22)};
+    QWidget form;
+    DateField& field = *new DateField(QDate(2026, 12, 22), &form);
+    QLineEdit& nextField = *new QLineEdit(&form);
     QLineEdit* edit = field.findChild<QLineEdit*>();
 
     void SetUp() override {
-        field.resize(240, 30);
-        field.show();
-        QApplication::setActiveWindow(&field);
+        auto* layout = new QVBoxLayout(&form);
+        layout->addWidget(&field);
+        layout->addWidget(&nextField);
+        form.resize(240, 80);
+        form.show();
+        QApplication::setActiveWindow(&form);
         field.setFocus(Qt::TabFocusReason);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&field));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
     }
 
     // The middle of the character at `index` of the shown text.
@@ -134,6 +150,17 @@ struct DateFieldAsTyped : ::testing::Test {
     }
 
     void type(const char* text) { QTest::keyClicks(&field, QString::fromUtf8(text)); }
+
+    enum class Ending { byReturn, byLeaving };
+    void end(Ending ending) {
+        if (ending == Ending::byReturn) {
+            QTest::keyClick(&field, Qt::Key_Return);
+        } else {
+            QTest::mouseClick(&nextField, Qt::LeftButton);
+            EXPECT_TRUE(nextField.hasFocus());
+            field.setFocus(Qt::TabFocusReason);
+        }
+    }
 };
 
 enum class Selecting { withCtrlA, fromTheEnd, byTabbingIn, byErasingAll };
@@ -293,6 +320,92 @@ TEST_F(DateFieldAsTyped, TextTypedIntoTheSectionsThatIsNoDateIsRefusedAsTyped) {
         EXPECT_EQ(field.date(), QDate(2026, 12, 22)) << typed;
         EXPECT_EQ(edit->toolTip(), QStringLiteral("“%1” is not a date, so the field keeps Dec 22, 2026.")
                                        .arg(QString::fromUtf8(typed)));
+    }
+}
+
+// Text typed as a keyboard types it, the Shift key going down on its own before each capital, is one text
+// from whichever section it starts in: it is refused whole, as typed, on Return and on leaving the field.
+TEST_F(DateFieldAsTyped, TextTypedWithShiftIsRefusedWholeAsTyped) {
+    const int sections[] = {1, 4, 9}; // where "Dec 22, 2026" shows the month, the day and the year
+    for (const char* typed : {"next Tuesday", "TBD", "End of May"}) {
+        for (const int section : sections) {
+            for (const Ending ending : {Ending::byReturn, Ending::byLeaving}) {
+                const std::string label = std::string(typed) + " from " + std::to_string(section) +
+                                          (ending == Ending::byReturn ? " with Return" : " leaving");
+                field.setDate(QDate(2026, 12, 22));
+                QTest::mouseClick(edit, Qt::LeftButton, {}, pointAt(section));
+                testing::typeAsAKeyboardDoes(&field, QString::fromUtf8(typed));
+                EXPECT_EQ(edit->text(), QString::fromUtf8(typed)) << label;
+                EXPECT_EQ(edit->toolTip(), "") << label;
+                end(ending);
+                EXPECT_EQ(field.date(), QDate(2026, 12, 22)) << label;
+                EXPECT_EQ(edit->toolTip(),
+                          QStringLiteral("“%1” is not a date, so the field keeps Dec 22, 2026.")
+                              .arg(QString::fromUtf8(typed)))
+                    << label;
+            }
+        }
+    }
+}
+
+// A key that types nothing by itself, pressed and released between two keys, leaves what they type as it
+// was: text typed into the sections ("n", then "ext Tuesday") and a date typed whole ("Dec 2", then
+// "4, 2026").
+TEST_F(DateFieldAsTyped, AKeyThatTypesNothingByItselfLeavesTheTypingAsItWas) {
+    const Qt::Key keys[] = {Qt::Key_Shift, Qt::Key_Control,  Qt::Key_Alt,       Qt::Key_AltGr,
+                            Qt::Key_Meta,  Qt::Key_CapsLock, Qt::Key_Dead_Acute};
+    const struct {
+        bool overTheWholeDate;
+        const char* before;
+        const char* after;
+        QDate expected;
+        const char* note;
+    } cases[] = {
+        {false, "n", "ext Tuesday", QDate(2026, 12, 22),
+         "“next Tuesday” is not a date, so the field keeps Dec 22, 2026."},
+        {true, "Dec 2", "4, 2026", QDate(2026, 12, 24), ""},
+    };
+    for (const Qt::Key key : keys) {
+        for (const auto& c : cases) {
+            field.setDate(QDate(2026, 12, 22));
+            field.setFocus(Qt::TabFocusReason);
+            if (c.overTheWholeDate)
+                QTest::keyClick(&field, Qt::Key_A, Qt::ControlModifier);
+            testing::typeAsAKeyboardDoes(&field, QString::fromUtf8(c.before));
+            testing::pressAndRelease(&field, key);
+            testing::typeAsAKeyboardDoes(&field, QString::fromUtf8(c.after));
+            QTest::keyClick(&field, Qt::Key_Return);
+            EXPECT_EQ(field.date(), c.expected) << std::hex << key << " " << c.before << c.after;
+            EXPECT_EQ(edit->toolTip(), QString::fromUtf8(c.note)) << std::hex << key << " " << c.before;
+        }
+    }
+}
+
+// A date typed in the locale's own digits is read as the same date typed in ASCII digits, on Return and on
+// leaving the field.
+TEST_F(DateFieldAsTyped, ADateTypedInTheLocalesOwnDigitsIsRead) {
+    const QLocale egyptian(QLocale::Arabic, QLocale::Egypt);
+    const QLocale persian(QLocale::Persian, QLocale::Iran);
+    const struct {
+        const QLocale& locale;
+        const char* typed;
+    } cases[] = {
+        {egyptian, "٥/٣/٢٠٢٧"},
+        {egyptian, "5/3/2027"},
+        {persian, "۲۰۲۷/۳/۵"},
+        {persian, "2027/3/5"},
+    };
+    for (const auto& c : cases) {
+        for (const Ending ending : {Ending::byReturn, Ending::byLeaving}) {
+            field.setLocale(c.locale);
+            field.setDate(QDate(2026, 12, 22));
+            field.setFocus(Qt::TabFocusReason);
+            testing::typeAsAKeyboardDoes(&field, QString::fromUtf8(c.typed));
+            end(ending);
+            EXPECT_EQ(field.date(), QDate(2027, 3, 5)) << c.locale.name().toStdString() << " " << c.typed;
+            EXPECT_EQ(field.text(), c.locale.toString(QDate(2027, 3, 5), QStringLiteral("MMM d, yyyy")));
+            EXPECT_EQ(edit->toolTip(), "") << c.typed;
+        }
     }
 }
 

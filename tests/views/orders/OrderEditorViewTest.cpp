@@ -3,6 +3,7 @@
 #include "viewmodels/orders/OrdersTestSupport.h"
 #include "views/DecimalField.h"
 #include "views/EditorFields.h"
+#include "views/KeyboardTyping.h"
 #include "views/ProductsAndInventoryTestSupport.h"
 #include "views/TestScreenEnvironment.h"
 #include "views/orders/OrderLineItemEditorRow.h"
@@ -282,21 +283,24 @@ TEST_F(OrderEditorViewTest, ARefusedDateOrAmountIsSeenBeforeTheSheetSaves) {
     }
 }
 
-// Text typed key by key into the due date, however the owner reached it, is refused as typed: Save says
-// so once, quoting it, and the order keeps its date.
+// Text typed into the due date key by key, as a keyboard types it (the Shift key going down on its own
+// before each capital), however the owner reached the field, is refused whole, as typed: Return says so at
+// the field, and Save, which the owner leaves the field for, says so at the sheet. The order keeps its date.
 TEST_F(OrderEditorViewTest, ARefusedDueDateQuotesTheTextTyped) {
     enum class Reaching { byTabbing, byClickingTheMonth, byClickingTheDay, byClickingTheYear };
     const struct {
         Reaching reaching;
         int index; // where the click falls in "Mar 1, 2026"
-    } cases[] = {
+    } reachings[] = {
         {Reaching::byTabbing, 0},
         {Reaching::byClickingTheMonth, 1},
         {Reaching::byClickingTheDay, 4},
         {Reaching::byClickingTheYear, 9},
     };
-    for (const auto& c : cases) {
-        CustomerOrder* order = addOrder(context, QStringLiteral("ABC-%1").arg(int(c.reaching)), ann,
+    enum class Ending { pressingReturn, clickingSave };
+    const QString kept = QStringLiteral("“%1” is not a date, so the field keeps Mar 1, 2026.");
+    for (const auto& r : reachings) {
+        CustomerOrder* order = addOrder(context, QStringLiteral("ABC-%1").arg(int(r.reaching)), ann,
                                         utc("2026-03-01T12:00:00.000Z"), OrderStatus::newOrder, "5",
                                         {addLine(context, QStringLiteral("Mug"), 1, "5")});
         open(order, {ann, bob}, {mug, sign});
@@ -304,23 +308,35 @@ TEST_F(OrderEditorViewTest, ARefusedDueDateQuotesTheTextTyped) {
         ASSERT_TRUE(QTest::qWaitForWindowActive(sheet.get()));
         QWidget* dueDate = formField(sheet.get(), QStringLiteral("Due date"));
         QLineEdit* text = dueDate->findChild<QLineEdit*>();
-        if (c.reaching == Reaching::byTabbing) {
-            dueDate->setFocus(Qt::TabFocusReason);
-        } else {
-            text->setCursorPosition(c.index);
-            const QPoint at = text->inputMethodQuery(Qt::ImCursorRectangle).toRect().center() + QPoint(2, 0);
-            text->setCursorPosition(0);
-            QTest::mouseClick(text, Qt::LeftButton, {}, at);
+        for (const char* typed : {"next Tuesday", "TBD", "End of May"}) {
+            for (const Ending ending : {Ending::pressingReturn, Ending::clickingSave}) {
+                const std::string label = std::to_string(int(r.reaching)) + " " + typed +
+                                          (ending == Ending::pressingReturn ? " Return" : " Save");
+                if (r.reaching == Reaching::byTabbing) {
+                    dueDate->setFocus(Qt::TabFocusReason);
+                } else {
+                    text->setCursorPosition(r.index);
+                    const QPoint at =
+                        text->inputMethodQuery(Qt::ImCursorRectangle).toRect().center() + QPoint(2, 0);
+                    text->setCursorPosition(0);
+                    QTest::mouseClick(text, Qt::LeftButton, {}, at);
+                }
+                testing::typeAsAKeyboardDoes(dueDate, QString::fromUtf8(typed));
+                if (ending == Ending::pressingReturn) {
+                    QTest::keyClick(dueDate, Qt::Key_Return);
+                    EXPECT_EQ(text->toolTip(), kept.arg(QString::fromUtf8(typed))) << label;
+                } else {
+                    click(sheet.get(), "Save");
+                    EXPECT_EQ(validationText(sheet.get()),
+                              QStringLiteral("Due date: ") + kept.arg(QString::fromUtf8(typed)))
+                        << label;
+                }
+                EXPECT_TRUE(sheet->isVisible()) << label;
+            }
         }
-        QTest::keyClicks(dueDate, QStringLiteral("next Tuesday"));
         click(sheet.get(), "Save");
-        EXPECT_TRUE(sheet->isVisible()) << int(c.reaching);
-        EXPECT_EQ(validationText(sheet.get()),
-                  "Due date: “next Tuesday” is not a date, so the field keeps Mar 1, 2026.")
-            << int(c.reaching);
-        click(sheet.get(), "Save");
-        EXPECT_FALSE(sheet->isVisible()) << int(c.reaching);
-        EXPECT_EQ(order->dueDate.toLocalTime().date(), QDate(2026, 3, 1)) << int(c.reaching);
+        EXPECT_FALSE(sheet->isVisible()) << int(r.reaching);
+        EXPECT_EQ(order->dueDate.toLocalTime().date(), QDate(2026, 3, 1)) << int(r.reaching);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "models/Order.h"
 #include "views/DateField.h"
 #include "views/FatalModelTester.h"
+#include "views/KeyboardTyping.h"
 #include "views/ModalDialogs.h"
 #include "views/Reachable.h"
 #include "views/TestScreenEnvironment.h"
@@ -225,6 +226,45 @@ TEST_F(ReportsViewTest, DrivingKindAndDatesThenExportingAndPrinting) {
     ASSERT_EQ(dialog.requests.size(), 2);
     EXPECT_EQ(dialog.requests[1].suggestedFileName, "Low-Stock-Inventory-report.csv");
     EXPECT_EQ(status(), "Print dialog opened for Sales by Customer Type Mar 10, 2026 - Mar 31, 2026.");
+}
+
+// Text typed into a date field as a keyboard types it, the Shift key going down on its own before each
+// capital, is refused whole, as typed, whichever section it starts in, on Return and on leaving the field
+// for the other one; the report keeps its range.
+TEST_F(ReportsViewTest, ARefusedDateQuotesTheTextTyped) {
+    QApplication::setActiveWindow(view.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(view.get()));
+    const struct {
+        const char* typed;
+        int section; // where the click falls in "Feb 28, 2026" and "Mar 31, 2026"
+    } cases[] = {{"next Tuesday", 1}, {"TBD", 4}, {"End of May", 9}};
+    const QString title = reportTitle();
+    for (const bool typingIntoFrom : {true, false}) {
+        DateField* field = typingIntoFrom ? from() : to();
+        DateField* other = typingIntoFrom ? to() : from();
+        QLineEdit* text = field->findChild<QLineEdit*>();
+        const QString shown = field->text();
+        for (const auto& c : cases) {
+            for (const bool leaving : {false, true}) {
+                const std::string label = std::string(typingIntoFrom ? "From " : "To ") + c.typed +
+                                          (leaving ? " leaving" : " with Return");
+                text->setCursorPosition(c.section);
+                const QPoint at =
+                    text->inputMethodQuery(Qt::ImCursorRectangle).toRect().center() + QPoint(2, 0);
+                QTest::mouseClick(text, Qt::LeftButton, {}, at);
+                testing::typeAsAKeyboardDoes(field, QString::fromUtf8(c.typed));
+                if (leaving)
+                    QTest::mouseClick(other->findChild<QLineEdit*>(), Qt::LeftButton);
+                else
+                    QTest::keyClick(field, Qt::Key_Return);
+                EXPECT_EQ(text->toolTip(), QStringLiteral("“%1” is not a date, so the field keeps %2.")
+                                               .arg(QString::fromUtf8(c.typed), shown))
+                    << label;
+                EXPECT_EQ(field->text(), shown) << label;
+                EXPECT_EQ(reportTitle(), title) << label;
+            }
+        }
+    }
 }
 
 // Under a locale with its own digits the table writes its counts, quantities and percentages in them, as it
