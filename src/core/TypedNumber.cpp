@@ -129,28 +129,35 @@ void scale(NumberText& number, int exponent) {
     number.fraction = digits.mid(point);
 }
 
-// Whether `c` can begin a unit word: a letter, or a currency or percent sign ("12 €", "60 %").
-bool beginsAUnit(char32_t c) {
-    return QChar::isLetter(c) || QChar::category(c) == QChar::Symbol_Currency || c == U'%' ||
-           c == U'\u2030' || c == U'\u066A';
+// Whether `c` would read as part of a number or as arithmetic with it: a digit of any script or a fraction
+// ("12٣", "3 ½"), a sign or a dash ("5-", "10 –20"), an operator or a slash ("12 × 18", "12.5 ± 0.1", "2^3",
+// "5 / 8"). "%", "‰" and "٪" are units, not operators.
+bool readsAsNumberOrArithmetic(char32_t c) {
+    switch (QChar::category(c)) {
+    case QChar::Number_DecimalDigit:
+    case QChar::Number_Letter:
+    case QChar::Number_Other:
+    case QChar::Symbol_Math:
+    case QChar::Punctuation_Dash:
+        return true;
+    default:
+        return c == U'/' || c == U'*' || c == U'^';
+    }
 }
 
-// Whether `rest`, the text right after a number, is nothing but a unit word: blanks, then a word that
-// begins with a letter or a unit sign (beginsAUnit) and holds no digit of any script, no fraction, sign or
-// other mathematical character and no blank ("12.5 in", "12,5 cm", "60 %"). Anything else means more than
-// the number was typed: "12 .50", "5 / 8", "12 x 18", "3 ½", "5-", "12٣" (where the locale writes other
-// digits).
-bool isUnitWord(QStringView rest) {
-    const QList<uint> word = rest.trimmed().toUcs4();
-    if (word.isEmpty())
-        return true;
-    if (!beginsAUnit(word.front()))
+// Whether `rest`, the text right after a number, holds nothing but units: words, marks and symbols, as
+// many as typed ("12.5 in", 12" and "12″" in inches, "12 sq in", "4.5 in wide", "0,05 €", "100 % margin").
+// What would read a number in part is no unit: the number's own decimal or group mark right after it
+// ("12,500," in English), or anywhere in `rest` a digit of any script, a fraction, a sign, a dash, an
+// operator or a slash, also in a compatibility form such as "²" or "／" ("12 .50", "5 / 8", "12 x 18",
+// "3 ½", "5-").
+bool onlyUnitsFollow(QStringView rest, const QLocale& locale) {
+    const LocaleNumberFormat format = LocaleNumberFormat::of(locale);
+    if (rest.startsWith(u'.') || rest.startsWith(locale.decimalPoint()) ||
+        groupMarkAt(rest, format).kind == GroupMark::separator)
         return false;
-    return std::none_of(word.begin(), word.end(), [](uint code) {
-        const char32_t c = code;
-        return QChar::isSpace(c) || QChar::isNumber(c) || c == U'/' ||
-               QChar::category(c) == QChar::Symbol_Math || QChar::category(c) == QChar::Punctuation_Dash;
-    });
+    const QList<uint> units = rest.toString().normalized(QString::NormalizationForm_KC).toUcs4();
+    return std::none_of(units.begin(), units.end(), readsAsNumberOrArithmetic);
 }
 
 } // namespace
@@ -257,7 +264,7 @@ std::optional<LeadingNumber> readLeadingNumberText(QStringView typed, const QLoc
     QStringView rest = text.mid(digits.length);
     const Exponent exponent = readExponent(rest);
     rest = rest.mid(exponent.length);
-    if (!exponent.value || !isUnitWord(rest))
+    if (!exponent.value || !onlyUnitsFollow(rest, locale))
         return std::nullopt;
     number.whole = digits.whole;
     number.fraction = digits.fraction;

@@ -59,12 +59,12 @@ struct NumberText {
 
 // The number at the start of a text, surrounding blanks ignored: an optional sign, then the number
 // (readNumberDigits, with a point or the locale's decimal separator) and an optional exponent ("1.5e2"),
-// in the locale's digits and signs or ASCII ones. A unit word may follow it: a word that starts with a
-// letter, a currency or a percent sign and holds no digit, fraction or sign ("12.5 in", "0,05 €", "60 %").
-// Nothing when no number starts the text, or when anything else follows it: more of the number, a second
-// number, a sign or an operator ("1,5" and "1.234.567,89" in English, "12 .50", "10 -20", "12 x 18", "3 ½",
-// "5-"). "12,500.5 kg" gives 12500.5 and "100,000" gives 100000 in English and Indian English, "1.234,50"
-// gives 1234.5 in German.
+// in the locale's digits and signs or ASCII ones. Units may follow it, words, marks and symbols, and are
+// passed over ("12.5 in", 12" and "12″" in inches, "12 sq in", "0,05 €", "100 % margin"). Nothing when no
+// number starts the text, or when what follows it would read a number in part: more of the number, or a digit
+// of any script, a fraction, a sign, a dash, an operator or a slash anywhere after it ("1,5" and
+// "1.234.567,89" in English, "12 .50", "10 -20", "12 x 18", "3 ½", "5-"). "12,500.5 kg" gives 12500.5 and
+// "100,000" gives 100000 in English and Indian English, "1.234,50" gives 1234.5 in German.
 struct LeadingNumber : NumberText {
     QString rest; // what follows the number, with plain digits and signs (withPlainDigitsAndSigns)
 };

@@ -1,8 +1,9 @@
 // Every reader of a typed number on texts chosen by the fuzzer's bytes: each one refuses a text or reads
-// a number holding every digit typed, in order, and the sign typed, and no two read it as different
-// numbers. The first byte picks the locale and whether the rest is the text itself (as UTF-8) or the
-// choices that build one of the generated texts TypedNumbersTest gives the readers. A text of its own
-// that holds an "e" is passed over: it may hold an exponent, whose digits the number does not show.
+// a number holding every digit typed, in order, and the sign typed, with nothing passed over after it that
+// would read a number in part, and no two read it as different numbers. The first byte picks the locale and
+// whether the rest is the text itself (as UTF-8) or the choices that build one of the generated texts
+// TypedNumbersTest gives the readers. A text of its own that holds an "e" is passed over: it may hold an
+// exponent, whose digits the number does not show.
 #include "../viewmodels/NumberReaders.h"
 
 #include <cstdint>

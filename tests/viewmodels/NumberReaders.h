@@ -107,12 +107,14 @@ inline QString generatedNumberText(const Choose& choose, const QLocale& locale) 
             text += digits();
             break;
         case 3:
-            text += pick({"-", "+", "\u2212", "/", " / ", "x", " x ", "\u00D7", " \u00B1 ", "\u00BD",
-                          " \u00BD", "%", "\u2044", "\u00B2"});
+            text += pick({"-",        "+",        "\u2212",  "/", " / ",    "x",      " x ",   "\u00D7",
+                          " \u00B1 ", "\u00BD",   " \u00BD", "%", "\u2044", "\u00B2", " * ",   "^",
+                          "=",        " \u2013 ", "\u2014",  "<", "\u00F7", "\uFF0F", "\u2030"});
             break;
         default:
             text += pick({" ", ""});
-            text += pick({"in", "kg", "cm", "ft", "Zoll", "\u0633\u0645", "x", "mm", "in.", "\u20AC"});
+            text += pick({"in", "kg", "cm", "ft", "Zoll", "\u0633\u0645", "x", "mm", "in.", "\u20AC", "\"",
+                          "\u2033", "sq in", "in wide", "% margin", "\u00B0"});
             break;
         }
     }
@@ -140,12 +142,39 @@ inline std::optional<QString> significantDigits(const QString& text) {
     return digits;
 }
 
+// What a text read as a number holds after its first digit that would read a number in part: a sign, a
+// dash, an operator or a slash (also in a compatibility form such as "＋"), or a digit after anything that
+// is neither a digit, a blank nor a mark between digits ("12 in 0", whose zero the value cannot show).
+// Empty when it holds none.
+inline QString passedOverAfterTheNumber(const QString& typed) {
+    bool afterDigit = false;
+    bool afterUnit = false;
+    for (const char32_t c : typed.normalized(QString::NormalizationForm_KC).toUcs4()) {
+        if (QChar::isNumber(c)) {
+            if (afterUnit)
+                return QStringLiteral("a digit after a unit was passed over");
+            afterDigit = true;
+        } else if (afterDigit) {
+            const QChar::Category category = QChar::category(c);
+            if (category == QChar::Symbol_Math || category == QChar::Punctuation_Dash || c == U'/' ||
+                c == U'*' || c == U'^')
+                return QStringLiteral("a sign, dash, operator or slash after the number was passed over");
+            afterUnit =
+                afterUnit || !(QChar::isSpace(c) || QStringView(u",.'\u2019\u066B\u066C").contains(QChar(c)));
+        }
+    }
+    return {};
+}
+
 // What is wrong with a reader taking `value` from `typed` in `locale`: empty when the value holds every
-// digit typed, in order, and the sign typed (a minus sign, or parentheses around the text).
+// digit typed, in order, and the sign typed (a minus sign, or parentheses around the text), and nothing
+// after the number would read a number in part.
 inline QString misreading(const QString& typed, const Decimal& value, const QLocale& locale) {
     const std::optional<QString> typedDigits = significantDigits(typed);
     if (!typedDigits)
         return QStringLiteral("a number character that is no digit was read as part of the number");
+    if (const QString passedOver = passedOverAfterTheNumber(typed); !passedOver.isEmpty())
+        return passedOver;
     if (significantDigits(value.toString()) != typedDigits)
         return QStringLiteral("the digits typed are %1, those read %2").arg(*typedDigits, value.toString());
     const auto count = [&typed](QStringList signs) {

@@ -34,8 +34,9 @@ struct Reading {
 
 const char* const refused = nullptr;
 
-// A text is read whole, grouped as a common locale groups it, or refused; a word may follow the number
-// where a field reads the number at the start of its text, never more of the number. No field reads a
+// A text is read whole, grouped as a common locale groups it, or refused; units (words, marks, symbols)
+// may follow the number where a field reads the number at the start of its text, never what would read a
+// number in part: more of it, a digit, a fraction, a sign, a dash, an operator or a slash. No field reads a
 // text as another number than the rest do.
 TEST(TypedNumbersTest, EveryReaderReadsATextWholeOrRefusesIt) {
     const Reading readings[] = {
@@ -65,8 +66,31 @@ TEST(TypedNumbersTest, EveryReaderReadsATextWholeOrRefusesIt) {
         {english, "12.5 in", "12.5", refused, refused},
         {english, "1e3", "1000", refused, refused},
         {english, "12.5cm", "12.5", refused, refused},
-        {english, "12.5 sq in", refused, refused, refused},
-        {english, "12\"", refused, refused, refused},
+        {english, "12.5 sq in", "12.5", refused, refused},
+        {english, "12\"", "12", refused, refused},
+        {english, "12″", "12", refused, refused},
+        {english, "12 sq in", "12", refused, refused},
+        {english, "4.5 in wide", "4.5", refused, refused},
+        {english, "100 % margin", "100", refused, refused},
+        {english, "12 ‰", "12", refused, refused},
+        {english, "12'", "12", refused, refused},
+        {swiss, "12'", refused, refused, refused},
+        {english, "12 in 0", refused, refused, refused},
+        {english, "12 m²", refused, refused, refused},
+        {english, "12 in ×", refused, refused, refused},
+        {english, "12 ±", refused, refused, refused},
+        {english, "12 in –", refused, refused, refused},
+        {english, "12 —", refused, refused, refused},
+        {english, "12 in +", refused, refused, refused},
+        {english, "12 *", refused, refused, refused},
+        {english, "12 =", refused, refused, refused},
+        {english, "12 in <", refused, refused, refused},
+        {english, "12 >", refused, refused, refused},
+        {english, "12^", refused, refused, refused},
+        {english, "12 in /", refused, refused, refused},
+        {english, "12 ÷", refused, refused, refused},
+        {english, "12 ／", refused, refused, refused},
+        {english, "12..", refused, refused, refused},
         {english, "12 .50", refused, refused, refused},
         {german, "12 ,50", refused, refused, refused},
         {french, "12 ,50", refused, refused, refused},

@@ -12,8 +12,9 @@
 namespace tallowmere {
 
 // The number at the start of a planning figure's text, read as the designer's fields read it
-// (readLeadingNumber: a unit word may follow the number, nothing else may). A number of 39 or more
-// whole digits is not taken: no plan needs it, and every figure stays within reach of the arithmetic.
+// (readLeadingNumber: units may follow the number, nothing that would read a number in part may). A
+// number of 39 or more whole digits is not taken: no plan needs it, and every figure stays within reach of
+// the arithmetic.
 std::optional<Decimal> readPlanningNumber(const QString& text, const QLocale& locale = appLocale());
 
 // A whole number, plain or grouped as a common locale groups it ("1,000" here, "1.000" in German,
