@@ -1,6 +1,7 @@
 #include "platform/UnfinishedFolder.h"
 
 #include "platform/RenameWithoutReplacing.h"
+#include "platform/SyncToDisk.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -53,35 +54,10 @@ int openFolder(const QString& path) {
     return ::open(encoded(path).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
 }
 
-// EINVAL: a file system that cannot sync at all; what it holds is as safe as it gets there.
-std::optional<QString> sync(int folder) {
-    if (::fsync(folder) != 0 && errno != EINVAL)
-        return reason(errno);
-    return std::nullopt;
-}
-
-// `folder` as open() gave it: -1, with errno saying why, when it could not be opened.
-std::optional<QString> syncOpened(int folder) {
-    if (folder < 0)
-        return reason(errno);
-    const std::optional<QString> failure = sync(folder);
-    ::close(folder);
-    return failure;
-}
-
-std::optional<QString> syncFolder(const QString& path) {
-    return syncOpened(openFolder(path));
-}
-
-// The folder that holds the finished folder is synced as it was given, through a link as well.
-std::optional<QString> syncHoldingFolder(const QString& path) {
-    return syncOpened(::open(encoded(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-}
-
 std::optional<QString> syncFoldersInside(const QString& path) {
     QDirIterator it(path, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
     while (it.hasNext()) {
-        if (const std::optional<QString> failure = syncFolder(it.next()))
+        if (const std::optional<QString> failure = syncAndClose(openFolder(it.next())))
             return failure;
     }
     return std::nullopt;
@@ -125,13 +101,14 @@ UnfinishedFolder::~UnfinishedFolder() {
 std::optional<QString> UnfinishedFolder::finish(const QString& destination) {
     if (const std::optional<QString> failure = syncFoldersInside(m_path))
         return failure;
-    if (const std::optional<QString> failure = sync(m_lock))
+    if (const std::optional<QString> failure = syncToDisk(m_lock))
         return failure;
     if (const std::optional<QString> failure = renameWithoutReplacing(m_path, destination))
         return failure;
     m_path = destination;
     m_hasItsName = true;
-    if (const std::optional<QString> failure = syncHoldingFolder(QFileInfo(destination).path()))
+    // The folder that holds it is synced as it was given, through a link as well.
+    if (const std::optional<QString> failure = syncFolder(QFileInfo(destination).path()))
         return failure;
     return std::nullopt;
 }
