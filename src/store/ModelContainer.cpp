@@ -17,6 +17,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <system_error>
 
@@ -30,9 +31,27 @@ namespace {
 // id ("TlMr") tells our stores from other SQLite files.
 constexpr StoreIdentity ourStore{0x546C4D72, 1};
 
+// A connection that cannot be opened is closed before SQLite says why: the system's reason is asked of
+// SQLite's file access at once.
+std::unique_ptr<SQLite::Database> openConnection(const QString& file, int flags, const QString& storePath) {
+    errno = 0;
+    try {
+        return std::make_unique<SQLite::Database>(QFile::encodeName(file).toStdString(), flags);
+    } catch (const SQLite::Exception& exception) {
+        throw storeErrorOf(exception, nullptr, storePath);
+    }
+}
+
+// SQLite opens a file that cannot be written for reading only, without keeping why: opening it for
+// writing again gives the system's reason.
 void throwUnlessWritable(SQLite::Database& database, const QString& path) {
     if (sqlite3_db_readonly(database.getHandle(), "main") == 1) {
-        throw StoreError(StoreError::Kind::readOnly, path);
+        QFile file(QString::fromStdString(database.getFilename()));
+        const bool opened = file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly);
+        throw StoreError(StoreError::Kind::readOnly, path,
+                         opened
+                             ? QString()
+                             : QStringLiteral("it cannot be opened for writing: %1").arg(file.errorString()));
     }
 }
 
@@ -70,8 +89,8 @@ void checkMarksInCopy(const QString& path) {
         throw StoreError(StoreError::Kind::other, path,
                          QStringLiteral("its write-ahead log cannot be checked: %1").arg(reason));
     }
-    SQLite::Database database(QFile::encodeName(copy).toStdString(), SQLite::OPEN_READWRITE);
-    checkedMarks(database, path);
+    const std::unique_ptr<SQLite::Database> database = openConnection(copy, SQLite::OPEN_READWRITE, path);
+    checkedMarks(*database, path);
 }
 
 void stamp(SQLite::Database& database, int applicationId, int version) {
@@ -144,26 +163,28 @@ void ModelContainer::createStore(const std::vector<RecordType>& models) {
     };
     removeDraft();
     try {
-        SQLite::Database draft(QFile::encodeName(draftPath).toStdString(),
-                               SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE | SQLite::OPEN_NOFOLLOW);
+        const std::unique_ptr<SQLite::Database> draft = openConnection(
+            draftPath, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE | SQLite::OPEN_NOFOLLOW, m_path);
         try {
-            throwUnlessWritable(draft, m_path);
-            ModelContext tables(draft, m_path, models);
-            SQLite::Transaction transaction(draft);
+            throwUnlessWritable(*draft, m_path);
+            ModelContext tables(*draft, m_path, models);
+            SQLite::Transaction transaction(*draft);
             tables.createOrExtendTables();
-            stamp(draft, 0, 0);
+            stamp(*draft, 0, 0);
             transaction.commit();
         } catch (const SQLite::Exception& exception) {
-            throw storeErrorOf(exception, draft.getHandle(), m_path);
+            throw storeErrorOf(exception, draft->getHandle(), m_path);
         }
     } catch (...) {
         removeDraft();
         throw;
     }
-    if (!QFile::rename(draftPath, m_path)) {
+    QFile draft(draftPath);
+    if (!draft.rename(m_path)) {
+        const QString reason = draft.errorString();
         QFile::remove(draftPath);
         throw StoreError(StoreError::Kind::readOnly, m_path,
-                         QStringLiteral("the new store cannot be put in place"));
+                         QStringLiteral("the new store cannot be put in place: %1").arg(reason));
     }
 }
 
@@ -172,9 +193,8 @@ void ModelContainer::openDatabase(const std::vector<RecordType>& models, StoreFi
         checkMarksInCopy(m_path);
     }
     // One connection, used from the main thread only: no per-call locking.
-    m_database = std::make_unique<SQLite::Database>(QFile::encodeName(m_path).toStdString(),
-                                                    SQLite::OPEN_READWRITE | SQLite::OPEN_NOFOLLOW |
-                                                        SQLite::OPEN_NOMUTEX);
+    m_database =
+        openConnection(m_path, SQLite::OPEN_READWRITE | SQLite::OPEN_NOFOLLOW | SQLite::OPEN_NOMUTEX, m_path);
     throwUnlessWritable(*m_database, m_path);
     sqlite3* handle = m_database->getHandle();
     // Until the store is known to be ours and usable nothing is written: closing it then must not

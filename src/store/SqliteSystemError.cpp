@@ -4,6 +4,9 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
+#include <system_error>
+
 namespace tallowmere {
 
 namespace {
@@ -17,11 +20,26 @@ int lastErrorOf(sqlite3_file* file) {
     return error;
 }
 
+// Whether the system's error number names the cause of the SQLite result: only a failure of its file
+// access has one, and for any other the number left from an earlier failure would mislead.
+bool comesFromTheSystem(int code, int systemError) {
+    switch (code & 0xff) {
+    case SQLITE_IOERR:
+    case SQLITE_CANTOPEN:
+        return systemError != 0;
+    case SQLITE_FULL:
+        return systemError == ENOSPC || systemError == EDQUOT;
+    default:
+        return false;
+    }
+}
+
 } // namespace
 
 int lastSystemError(sqlite3* database) {
     if (database == nullptr) {
-        return 0;
+        sqlite3_vfs* files = sqlite3_vfs_find(nullptr);
+        return files != nullptr ? files->xGetLastError(files, 0, nullptr) : 0;
     }
     sqlite3_file* log = nullptr;
     sqlite3_file* file = nullptr;
@@ -37,9 +55,12 @@ int lastSystemError(sqlite3* database) {
 }
 
 StoreError storeErrorOf(const SQLite::Exception& exception, sqlite3* database, const QString& path) {
+    const int code = exception.getExtendedErrorCode();
     const int systemError = lastSystemError(database);
-    return StoreError(StoreError::kindOfSqliteCode(exception.getExtendedErrorCode(), systemError), path,
-                      QString::fromUtf8(exception.what()));
+    QString detail = QString::fromUtf8(exception.what());
+    if (comesFromTheSystem(code, systemError))
+        detail += QStringLiteral(": ") + QString::fromStdString(std::generic_category().message(systemError));
+    return StoreError(StoreError::kindOfSqliteCode(code, systemError), path, detail);
 }
 
 } // namespace tallowmere

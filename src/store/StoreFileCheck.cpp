@@ -28,9 +28,15 @@ quint32 bigEndian32(const QByteArray& bytes, int offset) {
 QByteArray readStart(const QString& path, qint64 size) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        throw StoreError(Kind::readOnly, path, QStringLiteral("it cannot be read"));
+        throw StoreError(Kind::readOnly, path,
+                         QStringLiteral("it cannot be read: %1").arg(file.errorString()));
     }
-    return file.read(size);
+    const QByteArray start = file.read(size);
+    if (file.error() != QFile::NoError) {
+        throw StoreError(Kind::diskError, path,
+                         QStringLiteral("it cannot be read: %1").arg(file.errorString()));
+    }
+    return start;
 }
 
 // True when the log beside the store holds pages. A log that is not a write-ahead log at all is

@@ -17,8 +17,17 @@ namespace {
 
 using Kind = StoreError::Kind;
 
-// QLockFile does not say why it could not write its file. Writing one of the same size by hand gives
-// the system's reason; 0 when that works after all.
+// QLockFile does not say why it could not make or write its file, but the system's reason is still in
+// errno when it returns; 0 when it left none.
+bool tryLock(QLockFile& lock, int& systemError) {
+    errno = 0;
+    const bool locked = lock.tryLock(0);
+    systemError = locked ? 0 : errno;
+    return locked;
+}
+
+// Writing a lock file by hand gives the system's reason where QLockFile left none in errno; 0 when that
+// works after all.
 int lockWriteError(const QString& lockPath) {
     const QByteArray path = QFile::encodeName(lockPath);
     const int file = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
@@ -33,8 +42,8 @@ int lockWriteError(const QString& lockPath) {
     return error;
 }
 
-[[noreturn]] void throwWriteFailure(const QString& storePath, const QString& lockPath) {
-    const int error = lockWriteError(lockPath);
+[[noreturn]] void throwWriteFailure(const QString& storePath, const QString& lockPath, int systemError) {
+    const int error = systemError ? systemError : lockWriteError(lockPath);
     const QString detail = QStringLiteral("its lock file “%1” cannot be written: %2")
                                .arg(lockPath, error ? QString::fromLocal8Bit(std::strerror(error))
                                                     : QStringLiteral("the reason is unknown"));
@@ -69,7 +78,9 @@ QString lockFilePath(const QString& storePath) {
 std::unique_ptr<QLockFile> lockStore(const QString& storePath) {
     const QString lockPath = lockFilePath(storePath);
     auto lock = std::make_unique<QLockFile>(lockPath);
-    if (lock->tryLock(0) || (removeAbandonedEmptyLock(*lock, QFileInfo(lockPath)) && lock->tryLock(0))) {
+    int systemError = 0;
+    if (tryLock(*lock, systemError) ||
+        (removeAbandonedEmptyLock(*lock, QFileInfo(lockPath)) && tryLock(*lock, systemError))) {
         return lock;
     }
     const QFileInfo info(lockPath);
@@ -88,12 +99,11 @@ std::unique_ptr<QLockFile> lockStore(const QString& storePath) {
         }
         throw StoreError(Kind::locked, storePath);
     case QLockFile::PermissionError:
-        throw StoreError(Kind::readOnly, storePath);
     case QLockFile::NoError:
     case QLockFile::UnknownError:
         break;
     }
-    throwWriteFailure(storePath, lockPath);
+    throwWriteFailure(storePath, lockPath, systemError);
 }
 
 } // namespace tallowmere
