@@ -2,6 +2,7 @@
 
 #include "platform/MakeFolder.h"
 #include "platform/RenameWithoutReplacing.h"
+#include "platform/SyncToDisk.h"
 #include "platform/WriteAll.h"
 
 #include <QDir>
@@ -10,9 +11,35 @@
 #include <QStandardPaths>
 #include <QTemporaryFile>
 
+#include <algorithm>
+#include <cerrno>
+#include <system_error>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace tallowmere {
 
 namespace {
+
+// A copy is written under this name and six letters or digits beside its destination.
+const QString copyingPrefix = QStringLiteral(".copying-");
+constexpr qsizetype copyingRandomLength = 6;
+
+QString reason(int errorNumber) {
+    return QString::fromStdString(std::generic_category().message(errorNumber));
+}
+
+bool isUnfinishedCopyName(const QString& name) {
+    if (!name.startsWith(copyingPrefix) || name.size() != copyingPrefix.size() + copyingRandomLength)
+        return false;
+    const QStringView random = QStringView(name).sliced(copyingPrefix.size());
+    return std::all_of(random.begin(), random.end(), [](QChar c) {
+        return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9');
+    });
+}
 
 bool isInside(const QString& path, const QString& folder) {
     return !folder.isEmpty() && (path == folder || path.startsWith(folder + u'/'));
@@ -27,24 +54,43 @@ QString confinedTarget(const QFileInfo& link, const QString& confinedTo) {
     return target;
 }
 
-FileSystemError copyError(const QString& source, const QString& destination, const QString& reason) {
-    return FileSystemError(
-        QStringLiteral("Could not copy \"%1\" to \"%2\": %3").arg(source, destination, reason));
+QString copyFailure(const QString& source, const QString& destination, const QString& reason) {
+    return QStringLiteral("Could not copy \"%1\" to \"%2\": %3").arg(source, destination, reason);
 }
 
-// The copy is made under a hidden name beside the destination and given its name once whole, so a copy
-// cut short never stands there. Every failure names the system's reason.
+FileSystemError copyError(const QString& source, const QString& destination, const QString& reason) {
+    return FileSystemError(copyFailure(source, destination, reason));
+}
+
+UnreadableItemError readError(const QString& source, const QString& destination, const QString& reason) {
+    return UnreadableItemError(copyFailure(source, destination, reason));
+}
+
+// Why the folder at `path` cannot be listed, or nothing when it can.
+std::optional<QString> whyFolderCannotBeListed(const QString& path) {
+    const int folder = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0)
+        return reason(errno);
+    ::close(folder);
+    return std::nullopt;
+}
+
+// The copy is made under a hidden name beside the destination, locked while it is written, and given its
+// name once whole and on the disk, so a copy cut short never stands there. Every failure names the
+// system's reason.
 void copyFile(const QString& source, const QString& destination) {
     QFile original(source);
     if (!original.open(QIODevice::ReadOnly))
-        throw copyError(source, destination, original.errorString());
-    QTemporaryFile copy(QFileInfo(destination).dir().filePath(QStringLiteral(".copying-XXXXXX")));
+        throw readError(source, destination, original.errorString());
+    QTemporaryFile copy(QFileInfo(destination).dir().filePath(copyingPrefix + QStringLiteral("XXXXXX")));
     if (!copy.open())
         throw copyError(source, destination, copy.errorString());
+    // A file system without locks leaves it unlocked; removeUnfinishedCopies cannot lock it there either.
+    ::flock(copy.handle(), LOCK_EX | LOCK_NB);
     QByteArray block(64 * 1024, Qt::Uninitialized);
     for (qint64 count; (count = original.read(block.data(), block.size())) != 0;) {
         if (count < 0)
-            throw copyError(source, destination, original.errorString());
+            throw readError(source, destination, original.errorString());
         if (const std::optional<QString> failure =
                 writeAll(copy, QByteArray::fromRawData(block.constData(), count)))
             throw copyError(source, destination, *failure);
@@ -52,9 +98,13 @@ void copyFile(const QString& source, const QString& destination) {
     if (!copy.flush())
         throw copyError(source, destination, copy.errorString());
     copy.setPermissions(original.permissions());
+    if (const std::optional<QString> failure = syncToDisk(copy.handle()))
+        throw copyError(source, destination, *failure);
     if (const std::optional<QString> failure = renameWithoutReplacing(copy.fileName(), destination))
         throw copyError(source, destination, *failure);
     copy.setAutoRemove(false);
+    if (const std::optional<QString> failure = syncFolder(QFileInfo(destination).path()))
+        throw copyError(source, destination, *failure);
 }
 
 void makeFolder(const QString& path) {
@@ -81,6 +131,8 @@ void copyRecursively(const QString& source, const QString& destination, const QS
         copyFile(realSource, destination);
         return;
     }
+    if (const std::optional<QString> failure = whyFolderCannotBeListed(realSource))
+        throw readError(source, destination, *failure);
     makeFolder(destination);
     const QDir folder(realSource);
     const QStringList names =
@@ -113,6 +165,21 @@ bool FileManager::itemExists(const QString& path) const {
     return info.exists() || info.isSymLink();
 }
 
+bool FileManager::lookForItem(const QString& path) const {
+    const QByteArray encoded = QFile::encodeName(path);
+    struct stat status {};
+    if (::lstat(encoded.constData(), &status) != 0) {
+        if (errno == ENOENT || errno == ENOTDIR)
+            return false;
+        throw UnreadableItemError(QStringLiteral("Could not look at \"%1\": %2").arg(path, reason(errno)));
+    }
+    if (!QFileInfo(path).isDir())
+        return true;
+    if (const std::optional<QString> failure = whyFolderCannotBeListed(path))
+        throw UnreadableItemError(QStringLiteral("Could not look into \"%1\": %2").arg(path, *failure));
+    return true;
+}
+
 void FileManager::createDirectory(const QString& path) {
     makeFolder(path);
 }
@@ -124,10 +191,32 @@ QStringList FileManager::copyItem(const QString& source, const QString& destinat
     return leftOut;
 }
 
+// A move whose folder cannot be synced is taken back, so that a move that fails leaves the item where it
+// was (unless taking it back fails too).
 void FileManager::moveItem(const QString& source, const QString& destination) {
-    if (const std::optional<QString> failure = renameWithoutReplacing(source, destination))
+    std::optional<QString> failure = renameWithoutReplacing(source, destination);
+    if (!failure && (failure = syncFolder(QFileInfo(destination).path())))
+        renameWithoutReplacing(destination, source);
+    if (failure)
         throw FileSystemError(
             QStringLiteral("Could not move \"%1\" to \"%2\": %3").arg(source, destination, *failure));
+}
+
+// Only files of our own hidden name, never links, and only those no copy holds locked.
+void FileManager::removeUnfinishedCopies(const QString& folder) {
+    const QDir dir(folder);
+    for (const QString& name :
+         dir.entryList({copyingPrefix + u'*'}, QDir::Files | QDir::Hidden | QDir::NoSymLinks)) {
+        if (!isUnfinishedCopyName(name))
+            continue;
+        const QByteArray path = QFile::encodeName(dir.filePath(name));
+        const int file = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (file < 0)
+            continue;
+        if (::flock(file, LOCK_EX | LOCK_NB) == 0)
+            ::unlink(path.constData());
+        ::close(file);
+    }
 }
 
 void FileManager::removeItem(const QString& path) {

@@ -15,6 +15,14 @@ public:
     QString description() const { return QString::fromUtf8(what()); }
 };
 
+// An item that is there, or may be, but cannot be read or looked at: the source of a copy that cannot be
+// read, or a path that cannot be looked at because a folder on the way cannot be searched. Nothing
+// written elsewhere is the cause, and a failed write never gives one.
+class UnreadableItemError : public FileSystemError {
+public:
+    using FileSystemError::FileSystemError;
+};
+
 // The file-system access the start-up migration goes through. The real one works on
 // the disk; tests derive from it to make a chosen operation fail.
 class FileManager {
@@ -32,15 +40,25 @@ public:
     virtual QStringList visibleEntryNames(const QString& folder) const;
     // True when anything is at the path, a dangling link included.
     virtual bool itemExists(const QString& path) const;
+    // The same, but what cannot be told is no answer: throws UnreadableItemError, with the system's
+    // reason, when a folder on the way cannot be searched or a folder at the path cannot be listed.
+    virtual bool lookForItem(const QString& path) const;
     // Creates the folder and every missing parent.
     virtual void createDirectory(const QString& path);
     // Copies a file, or a folder with its contents, to a destination where nothing
     // exists yet. A link to a file is copied as that file, and only when the file lies
-    // inside `confinedTo`; other links are left out. Returns the paths left out.
+    // inside `confinedTo`; other links are left out. Returns the paths left out. A file is
+    // written under a hidden name beside its destination, synced to the disk, given its
+    // name, and then its folder is synced. What cannot be read throws UnreadableItemError.
     virtual QStringList copyItem(const QString& source, const QString& destination,
                                  const QString& confinedTo);
-    // Renames an item to a destination where nothing exists yet, never over anything there.
+    // Renames an item to a destination where nothing exists yet, never over anything there,
+    // then syncs the folder that holds it to the disk. A move that fails leaves the item where
+    // it was.
     virtual void moveItem(const QString& source, const QString& destination);
+    // Removes the hidden files that copies cut short (by a crash, a power cut) left in the
+    // folder; one that a copy is still writing stays.
+    virtual void removeUnfinishedCopies(const QString& folder);
     // Removes a file or a folder with its contents; nothing happens when nothing is there.
     virtual void removeItem(const QString& path);
     // Removes the folder when it is empty; nothing happens otherwise.

@@ -195,8 +195,9 @@ bool BundleIdentityMigrationService::placementUnfinished() const {
 // by the owner, the first legacy store found takes its place and it is set aside; once something is, the
 // legacy store is kept apart and the owner is told where it is. A run that was stopped while putting a
 // store in place is finished first, and that store counts as copied. A legacy file other than a store
-// that cannot be copied is left where it is and named to the owner; it fails the run only when nothing
-// came over, so that a later start tries again.
+// that cannot be read or looked at is left where it is and named to the owner; it fails the run only when
+// nothing came over, so that a later start tries again. A legacy folder that cannot be looked into fails
+// the run when its store is to come over. Any other failure, a write among them, fails the run.
 BundleIdentityMigrationReport BundleIdentityMigrationService::runMigration(bool afterFailure,
                                                                            LegacyStorePlacement& placement) {
     ItemLists items;
@@ -206,8 +207,15 @@ BundleIdentityMigrationReport BundleIdentityMigrationService::runMigration(bool 
     const qsizetype currentStoreFileCount = listStoreFiles(m_fileManager, m_currentSupportURL).size();
 
     for (const QString& legacyFolder : m_legacySupportURLs) {
-        const QStringList legacyFiles = listStoreFiles(m_fileManager, legacyFolder);
-        if (legacyFiles.isEmpty())
+        QStringList legacyFiles;
+        std::optional<UnreadableItemError> outOfReach;
+        try {
+            if (m_fileManager.lookForItem(legacyFolder))
+                legacyFiles = listStoreFiles(m_fileManager, legacyFolder);
+        } catch (const UnreadableItemError& error) {
+            outOfReach = error;
+        }
+        if (legacyFiles.isEmpty() && !outOfReach)
             continue;
         legacyDataFound = true;
         if (std::exchange(finishedStoppedRun, false)) {
@@ -229,21 +237,27 @@ BundleIdentityMigrationReport BundleIdentityMigrationService::runMigration(bool 
                 emptyStoreFiles = listStoreFiles(m_fileManager, m_currentSupportURL);
         }
         if (currentFiles.isEmpty() || !emptyStoreFiles.isEmpty()) {
+            if (outOfReach) // as a store file that cannot be read: no store comes over in part
+                throw *outOfReach;
             m_fileManager.createDirectory(m_currentSupportURL);
             bringStoreOver(placement, legacyFiles, legacyFolder, emptyStoreFiles, items);
         } else {
             for (const QString& file : legacyFiles)
                 items.skipped.append(file + currentStoreExistsNote);
+            if (outOfReach)
+                items.skipped.append(outOfReach->description());
         }
     }
 
     for (const auto& pair : m_preferenceMigrationPairs) {
-        if (!m_fileManager.itemExists(pair.source))
-            continue;
-        legacyDataFound = true;
+        m_fileManager.removeUnfinishedCopies(QFileInfo(pair.destination).path());
         try {
+            if (!m_fileManager.lookForItem(pair.source))
+                continue;
+            legacyDataFound = true;
             copyItemIfDestinationIsEmpty(pair.source, pair.destination, QFileInfo(pair.source).path(), items);
-        } catch (const FileSystemError& error) {
+        } catch (const UnreadableItemError& error) {
+            legacyDataFound = true;
             m_leftBehind.append(error.description());
         }
     }
@@ -313,14 +327,24 @@ void BundleIdentityMigrationService::bringStoreOver(LegacyStorePlacement& placem
 // preferences file.
 QString BundleIdentityMigrationService::earlierDataFolder() const {
     for (const QString& folder : m_legacySupportURLs) {
-        if (!listStoreFiles(m_fileManager, folder).isEmpty())
+        if (!listStoreFiles(m_fileManager, folder).isEmpty() || isOutOfReach(folder))
             return folder;
     }
     for (const auto& pair : m_preferenceMigrationPairs) {
-        if (m_fileManager.itemExists(pair.source))
+        if (m_fileManager.itemExists(pair.source) || isOutOfReach(pair.source))
             return QFileInfo(pair.source).path();
     }
     return m_legacySupportURLs.value(0);
+}
+
+// Whether something may be at the path that cannot be looked at.
+bool BundleIdentityMigrationService::isOutOfReach(const QString& path) const {
+    try {
+        m_fileManager.lookForItem(path);
+        return false;
+    } catch (const UnreadableItemError&) {
+        return true;
+    }
 }
 
 void BundleIdentityMigrationService::copyItemIfDestinationIsEmpty(const QString& source,

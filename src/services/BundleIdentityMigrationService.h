@@ -53,8 +53,9 @@ struct BundleIdentityMigrationFilePair {
 // and only once a copy of it has opened as the application will open it. A failed run is tried again at
 // every start; the store the application made meanwhile is set aside (never deleted) while nothing in it
 // was entered by the owner, so that the legacy store can take its place, and a run that fails puts it
-// back, so no retry sets aside a second one. A legacy file other than a store that cannot be copied is
-// left where it is and named to the owner with the reason. Nothing is ever overwritten or deleted.
+// back, so no retry sets aside a second one. A legacy file other than a store that cannot be read or looked
+// at is left where it is and named to the owner with the reason; a write that fails fails the run. Nothing
+// is ever overwritten or deleted.
 class BundleIdentityMigrationService {
 public:
     BundleIdentityMigrationService(
@@ -71,7 +72,8 @@ public:
     // What the owner is to be told after the last run, or nothing: that the earlier data could not be
     // brought over, why and where it still is (and, when the placement is unfinished, that the store is
     // not opened now); or, after a failure, that it was kept apart because records have been entered in
-    // the current store since, and where it is; or which legacy files could not be copied, and why.
+    // the current store since, and where it is; or which legacy files could not be read or looked at, and
+    // why.
     const QString& ownerNotice() const { return m_ownerNotice; }
 
     static QString defaultCurrentApplicationSupportURL(const FileManager& fileManager,
@@ -100,6 +102,7 @@ private:
     void bringStoreOver(LegacyStorePlacement& placement, const QStringList& legacyFiles,
                         const QString& legacyFolder, const QStringList& emptyStoreFiles, ItemLists& items);
     QString earlierDataFolder() const;
+    bool isOutOfReach(const QString& path) const;
     void copyItemIfDestinationIsEmpty(const QString& source, const QString& destination,
                                       const QString& confinedTo, ItemLists& items);
     void store(const BundleIdentityMigrationReport& report);
@@ -112,7 +115,7 @@ private:
     QList<BundleIdentityMigrationFilePair> m_preferenceMigrationPairs;
     Logger m_logger;
     QString m_keptApartFolder;
-    // Why each legacy file that could not be copied was left where it is.
+    // Why each legacy file that could not be read or looked at was left where it is.
     QStringList m_leftBehind;
     QString m_ownerNotice;
 };

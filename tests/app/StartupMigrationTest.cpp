@@ -3,6 +3,7 @@
 #include "app/StoreOpening.h"
 #include "app/TallowmereApp.h"
 
+#include "StartupMigrationHome.h"
 #include "models/TallowmereSchema.h"
 #include "platform/FakeDesktop.h"
 #include "platform/QtTestPrinters.h"
@@ -30,160 +31,15 @@ namespace {
 
 using testing::customerNamesIn;
 using testing::earlierStoreFiles;
+using testing::failedNoticeStart;
 using testing::FaultyDisk;
+using testing::Home;
+using testing::legacyFolder;
+using testing::legacyPreferences;
+using testing::openAsTheApplicationDoes;
+using testing::setAsideStore;
 using testing::storeFilesIn;
 using testing::writeFiles;
-
-const QString currentFolder = QStringLiteral(".local/share/Tallowmere/Tallowmere");
-const QString legacyFolder =
-    QStringLiteral("Library/Containers/com.fernhollow.workshop/Data/Library/Application Support");
-const QString legacyPreferences = QStringLiteral("Library/Preferences/com.fernhollow.workshop.plist");
-const QString setAsideStore = QStringLiteral("/Empty store set aside/default.store");
-
-// The process ends at this point: nothing of the migration runs on, nothing is cleaned up.
-struct Killed {};
-
-// The real file manager in a temporary home, where the n-th call that writes to the disk fails as a
-// failing disk does, where the start can be killed before a chosen write, and where renames (and
-// removals, which fail without a word) can fail from a chosen one on.
-class FailingFileManager : public FileManager {
-public:
-    explicit FailingFileManager(QString home) : m_home(std::move(home)) {}
-
-    QString homeDirectory() const override { return m_home; }
-    QString applicationSupportDirectory() const override { return m_home + u'/' + currentFolder; }
-    void createDirectory(const QString& path) override {
-        write("create", path);
-        FileManager::createDirectory(path);
-    }
-    QStringList copyItem(const QString& source, const QString& destination,
-                         const QString& confinedTo) override {
-        write("copy", destination);
-        if (source == unreadable)
-            throw FileSystemError(QStringLiteral("Could not copy \"%1\" to \"%2\": Permission denied")
-                                      .arg(source, destination));
-        return FileManager::copyItem(source, destination, confinedTo);
-    }
-    void moveItem(const QString& source, const QString& destination) override {
-        write("move", destination);
-        if (QFileInfo(destination).fileName() == movesFailTo)
-            throw FileSystemError(QStringLiteral("Could not move \"%1\" to \"%2\": Input/output error")
-                                      .arg(source, destination));
-        renamesFail = renamesFail || QFileInfo(destination).fileName() == renamesFailFrom;
-        if (renamesFail)
-            throw FileSystemError(QStringLiteral("Could not move \"%1\" to \"%2\"").arg(source, destination));
-        FileManager::moveItem(source, destination);
-    }
-    void removeItem(const QString& path) override {
-        write("remove", path);
-        if (!renamesFail)
-            FileManager::removeItem(path);
-    }
-
-    int failAt = 0;
-    int writes = 0;
-    QString failedWrite;
-    // Killed before the first write of this kind ("create", "copy", "move", "remove") to a path of this name.
-    std::pair<QString, QString> killedBefore;
-    QString renamesFailFrom; // the name of the first destination whose rename fails
-    bool renamesFail = false;
-    QString movesFailTo; // every move to a path of this name fails, and only those
-    QString unreadable;  // a copy of the file at this path fails as that of an unreadable file does
-
-private:
-    void write(const char* operation, const QString& path) {
-        if (killedBefore == std::pair(QString::fromLatin1(operation), QFileInfo(path).fileName())) {
-            killedBefore = {};
-            throw Killed{};
-        }
-        if (++writes == failAt) {
-            failedWrite = path;
-            throw FileSystemError(QStringLiteral("Could not write \"%1\": Input/output error").arg(path));
-        }
-    }
-
-    QString m_home;
-};
-
-// The store the application opens where it finds none, as it leaves it when it quits: as opened, or with
-// a customer the owner entered.
-const QMap<QString, QByteArray>& applicationsStore(bool entered) {
-    const auto made = [](bool withCustomer) {
-        QTemporaryDir folder;
-        std::unique_ptr<ModelContainer> store = openStoreOrExplain(folder.path());
-        EXPECT_NE(store, nullptr);
-        if (withCustomer) {
-            store->mainContext().insert(testing::customerNamed(QStringLiteral("Entered after the failure")));
-            EXPECT_TRUE(store->mainContext().save());
-        }
-        store.reset();
-        return storeFilesIn(folder.path());
-    };
-    static const QMap<QString, QByteArray> opened = made(false);
-    static const QMap<QString, QByteArray> withEntry = made(true);
-    return entered ? withEntry : opened;
-}
-
-// A home folder in which an earlier build left its store and a preferences file.
-class Home {
-public:
-    Home() {
-        writeFiles(path(legacyFolder), earlierStoreFiles());
-        QDir().mkpath(QFileInfo(path(legacyPreferences)).path());
-        QFile preferences(path(legacyPreferences));
-        EXPECT_TRUE(preferences.open(QIODevice::WriteOnly));
-        preferences.write("preferences");
-    }
-
-    QString path(const QString& relative) const { return m_folder.path() + u'/' + relative; }
-    QString current() const { return path(currentFolder); }
-
-    // A start of the application as far as the migration: what it tells the owner. A kill ends it there.
-    QString start() {
-        BundleIdentityMigrationService migration(files, defaults, m_folder.path());
-        try {
-            status = migration.prepareMigrationIfNeeded().status;
-        } catch (const Killed&) {
-            status = BundleIdentityMigrationStatus::failed;
-            return {};
-        }
-        return migration.ownerNotice();
-    }
-
-    // A first start that fails at its first write, after which the application opens a store of its own.
-    void failFirstStart(bool entered = false) {
-        files.failAt = 1;
-        start();
-        files.failAt = 0;
-        writeFiles(current(), applicationsStore(entered));
-    }
-
-    // The legacy files, name by name, with their bytes.
-    QMap<QString, QByteArray> legacyFiles() const {
-        QMap<QString, QByteArray> found = storeFilesIn(path(legacyFolder));
-        QFile preferences(path(legacyPreferences));
-        found[legacyPreferences] = preferences.open(QIODevice::ReadOnly) ? preferences.readAll() : "missing";
-        return found;
-    }
-
-    // The entries of the data folder, hidden ones included.
-    QStringList currentEntries() const {
-        return QDir(current()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
-    }
-
-private:
-    QTemporaryDir m_folder;
-
-public:
-    FailingFileManager files{m_folder.path()};
-    QSettings defaults{m_folder.path() + QStringLiteral("/defaults.ini"), QSettings::IniFormat};
-    BundleIdentityMigrationStatus status = BundleIdentityMigrationStatus::failed;
-};
-
-// The application opens its store after a start, made anew where there is none, and closes it again.
-void openAsTheApplicationDoes(const QString& folder) {
-    EXPECT_NE(openStoreOrExplain(folder), nullptr);
-}
 
 // The folders a store was set aside in.
 QStringList setAsideFolders(const Home& home) {
@@ -217,17 +73,12 @@ StartOutcome startApplication(Home& home, bool saysSomething) {
     return {wentOn, box.text()};
 }
 
-QString failedNoticeStart(const QString& reason) {
-    return "Your earlier Tallowmere data could not be brought over: " + reason;
-}
-
-// A migration that fails at any one of its writes leaves the legacy data as it was and the data folder as
-// it found it, hidden copies included, and says so on screen, with the reason and the folder; a write of
-// the preferences file that fails leaves only that file behind, named with the reason. The
-// application then opens a store of its own. The next start, with the cause gone, brings the store of 21
-// customers over whole, setting that store aside, as long as it holds nothing the owner entered; once
-// the owner has entered something there, nothing is overwritten and the owner is told where the earlier
-// data is.
+// A migration that fails at any one of its writes, those of the preferences file included, leaves the
+// legacy data as it was and the data folder as it found it, hidden copies included, and says so on screen,
+// with the reason and the folder. The application then opens a store of its own. The next start, with the
+// cause gone, brings the store of 21 customers over whole, setting that store aside, as long as it holds
+// nothing the owner entered; once the owner has entered something there, nothing is overwritten and the
+// owner is told where the earlier data is.
 TEST(StartupMigrationTest, AFailedMigrationIsToldAndTriedAgainUntilTheOwnerHasEnteredSomething) {
     Home clean;
     clean.start();
@@ -251,16 +102,6 @@ TEST(StartupMigrationTest, AFailedMigrationIsToldAndTriedAgainUntilTheOwnerHasEn
             EXPECT_EQ(home.start(), QString());
             EXPECT_EQ(home.currentEntries(),
                       QStringList({"default.store", "default.store-shm", "default.store-wal"}));
-            continue;
-        }
-        if (home.files.failedWrite.contains(QStringLiteral("/Library/Preferences"))) {
-            // The preferences file is left where it is and named; the store has come over.
-            EXPECT_EQ(home.status, BundleIdentityMigrationStatus::completedCopiedLegacyData) << where;
-            EXPECT_TRUE(notice.startsWith("These files of your earlier Tallowmere data could not be brought "
-                                          "over and are still where they were:\n\nCould not write \""))
-                << where << ": " << notice.toStdString();
-            EXPECT_TRUE(notice.contains("Input/output error")) << where;
-            EXPECT_EQ(storeFilesIn(home.current()), earlierStoreFiles()) << where;
             continue;
         }
         ASSERT_EQ(home.status, BundleIdentityMigrationStatus::failed) << where;

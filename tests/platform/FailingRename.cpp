@@ -1,9 +1,13 @@
 #include "platform/FailingRename.h"
 
+#include "platform/DiskCallLog.h"
+
 #include <cerrno>
 #include <cstdio>
 
 #include <dlfcn.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -28,7 +32,12 @@ extern "C" int renameat2(int fromFolder, const char* from, int toFolder, const c
     }
     using Rename = int (*)(int, const char*, int, const char*, unsigned int);
     static const auto library = reinterpret_cast<Rename>(::dlsym(RTLD_NEXT, "renameat2"));
-    return library(fromFolder, from, toFolder, to, flags);
+    struct stat renamed {};
+    ::fstatat(fromFolder, from, &renamed, AT_SYMLINK_NOFOLLOW);
+    const int result = library(fromFolder, from, toFolder, to, flags);
+    if (result == 0)
+        tallowmere::testing::noteRename(from, to, renamed.st_ino);
+    return result;
 }
 
 namespace tallowmere::testing {

@@ -1,10 +1,16 @@
 #include "platform/FileManager.h"
 
+#include "platform/DiskCallLog.h"
+#include "platform/QtTestPrinters.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
+
+#include <cerrno>
 
 namespace tallowmere {
 namespace {
@@ -78,6 +84,69 @@ TEST(FileManagerTest, ACopyOrAMoveThatFailsSaysWhy) {
     QFile taken(at("taken.txt"));
     ASSERT_TRUE(taken.open(QIODevice::ReadOnly));
     EXPECT_EQ(taken.readAll(), "taken.txt");
+}
+
+// A copy is written under a hidden name, synced to the disk, and only then given its name, after which
+// its folder is synced; a move is followed by a sync of the folder it went into.
+TEST(FileManagerTest, ACopyOrAMoveIsOnTheDiskBeforeItHasItsNameAndItsFolderAfter) {
+    QTemporaryDir temporary;
+    const QString folder = QFileInfo(temporary.path()).canonicalFilePath();
+    ASSERT_TRUE(QDir(folder).mkdir(QStringLiteral("inner")));
+    QFile notes(folder + QStringLiteral("/notes.txt"));
+    ASSERT_TRUE(notes.open(QIODevice::WriteOnly));
+    notes.write("notes");
+    notes.close();
+    const QString copied = folder + QStringLiteral("/inner/copied.txt");
+    const QString moved = folder + QStringLiteral("/moved.txt");
+
+    FileManager fileManager;
+    const testing::DiskCallLog log;
+    fileManager.copyItem(notes.fileName(), copied, folder);
+    fileManager.moveItem(copied, moved);
+
+    // The copy's data is synced before it has a name, be it its hidden one.
+    using Kind = testing::DiskCall::Kind;
+    const QList<testing::DiskCall> calls = log.calls();
+    ASSERT_EQ(calls.size(), 5);
+    EXPECT_EQ(calls[0].kind, Kind::sync);
+    EXPECT_EQ(calls[1].kind, Kind::rename);
+    EXPECT_EQ(calls[1].file, calls[0].file);
+    EXPECT_TRUE(calls[1].path.startsWith(folder + QStringLiteral("/inner/.copying-")))
+        << calls[1].path.toStdString();
+    EXPECT_EQ(calls[1].destination, copied);
+    EXPECT_EQ(calls[2].kind, Kind::sync);
+    EXPECT_EQ(calls[2].path, folder + QStringLiteral("/inner"));
+    EXPECT_EQ(calls[3].kind, Kind::rename);
+    EXPECT_EQ(calls[3].path + " -> " + calls[3].destination, copied + " -> " + moved);
+    EXPECT_EQ(calls[4].kind, Kind::sync);
+    EXPECT_EQ(calls[4].path, folder);
+}
+
+// A copy or a move whose sync to the disk fails says why and leaves nothing at the destination: the copy
+// goes, the moved file goes back.
+TEST(FileManagerTest, ACopyOrAMoveWhoseSyncFailsLeavesNothingAtTheDestination) {
+    QTemporaryDir folder;
+    QFile notes(folder.filePath(QStringLiteral("notes.txt")));
+    ASSERT_TRUE(notes.open(QIODevice::WriteOnly));
+    notes.write("notes");
+    notes.close();
+    const QString destination = folder.filePath(QStringLiteral("elsewhere.txt"));
+    FileManager fileManager;
+    const testing::DiskCallLog failingDisk(EIO);
+    for (const bool move : {false, true}) {
+        try {
+            if (move)
+                fileManager.moveItem(notes.fileName(), destination);
+            else
+                fileManager.copyItem(notes.fileName(), destination, folder.path());
+            ADD_FAILURE() << (move ? "moved" : "copied");
+        } catch (const FileSystemError& error) {
+            EXPECT_TRUE(error.description().endsWith(QStringLiteral("\": Input/output error")))
+                << error.description().toStdString();
+        }
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                  QStringList{"notes.txt"});
+    }
 }
 
 } // namespace

@@ -1,0 +1,193 @@
+#include "OrdinaryUser.h"
+#include "SmallDisk.h"
+#include "StartupMigrationHome.h"
+#include "platform/DiskCallLog.h"
+#include "platform/QtTestPrinters.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <cstdio>
+
+#include <sys/file.h>
+#include <sys/stat.h>
+
+// What the start-up migration does on the disk: what it cannot reach, a disk that fills up, what reaches
+// the disk before a power cut, and what a killed copy leaves.
+namespace tallowmere {
+namespace {
+
+using testing::currentPreferences;
+using testing::customerNamesIn;
+using testing::earlierStoreFiles;
+using testing::failedNoticeStart;
+using testing::Home;
+using testing::legacyFolder;
+using testing::legacyPreferences;
+using testing::openAsTheApplicationDoes;
+using testing::storeFilesIn;
+
+// The bytes of the file, or "missing".
+QByteArray contentsOf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("missing");
+}
+
+// A legacy folder that cannot be searched is no folder without data: the owner is told which and why. The
+// preferences file in it is left where it is and the store comes over; a store in it is not brought over
+// in part, so the run fails and the next start, with the folder open again, brings everything over.
+TEST(StartupMigrationDiskTest, ALegacyFolderThatCannotBeSearchedIsNamedWithItsReason) {
+    const struct {
+        const char* name;
+        QString folder;
+        bool failsTheRun;
+    } cases[] = {
+        {"the preferences folder", QFileInfo(legacyPreferences).path(), false},
+        {"the store's folder", legacyFolder, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Home home;
+        const QMap<QString, QByteArray> legacy = home.legacyFiles();
+        const QByteArray closed = QFile::encodeName(home.path(c.folder));
+        ASSERT_EQ(::chmod(closed.constData(), 0), 0);
+        const QString said =
+            c.failsTheRun
+                ? failedNoticeStart("Could not look into \"" + home.path(legacyFolder) +
+                                    "\": Permission denied")
+                : "These files of your earlier Tallowmere data could not be brought over and are still where "
+                  "they were:\n\nCould not look at \"" +
+                      home.path(legacyPreferences) + "\": Permission denied";
+        EXPECT_TRUE(testing::asOrdinaryUser(home.root(), [&] {
+            const QString notice = home.start();
+            const bool told = c.failsTheRun ? notice.startsWith(said) : notice == said;
+            const bool storeAsExpected =
+                storeFilesIn(home.current()).isEmpty() == c.failsTheRun &&
+                (c.failsTheRun || storeFilesIn(home.current()) == earlierStoreFiles());
+            const bool later =
+                c.failsTheRun ||
+                (home.start().isEmpty() && home.status == BundleIdentityMigrationStatus::alreadyCompleted);
+            if (!told)
+                std::fprintf(stderr, "told: %s\n", qPrintable(notice));
+            return told && storeAsExpected && later;
+        }));
+        ASSERT_EQ(::chmod(closed.constData(), 0755), 0);
+        EXPECT_EQ(home.legacyFiles(), legacy);
+        if (c.failsTheRun) {
+            EXPECT_EQ(home.start(), QString());
+            EXPECT_EQ(customerNamesIn(home.current()).size(), 21);
+            EXPECT_EQ(contentsOf(home.path(currentPreferences)), "preferences");
+        }
+    }
+}
+
+// A write of the preferences file that fails (a full disk) fails the run, which takes the store back, and
+// the next start, with room on the disk, brings the store and the preferences file over.
+TEST(StartupMigrationDiskTest, APreferencesCopyOntoAFullDiskFailsTheRunAndTheNextStartBringsAllOver) {
+    testing::SmallDisk disk(64);
+    if (!disk.mounted())
+        GTEST_SKIP() << "only root can mount a small disk";
+    Home home;
+    const QString preferencesFolder = home.path(QFileInfo(legacyPreferences).path());
+    const QByteArray preferences = contentsOf(home.path(legacyPreferences));
+    ASSERT_TRUE(QDir(preferencesFolder).removeRecursively());
+    ASSERT_TRUE(QFile::link(disk.path(), preferencesFolder));
+    QFile onTheDisk(home.path(legacyPreferences));
+    ASSERT_TRUE(onTheDisk.open(QIODevice::WriteOnly));
+    onTheDisk.write(preferences);
+    onTheDisk.close();
+    disk.fillUp();
+    const QMap<QString, QByteArray> legacy = home.legacyFiles();
+
+    const QString notice = home.start();
+    EXPECT_EQ(home.status, BundleIdentityMigrationStatus::failed);
+    EXPECT_TRUE(
+        notice.startsWith(failedNoticeStart("Could not copy \"" + home.path(legacyPreferences) + "\" to \"" +
+                                            home.path(currentPreferences) + "\": No space left on device")))
+        << notice.toStdString();
+    EXPECT_EQ(home.currentEntries(), QStringList());
+    openAsTheApplicationDoes(home.current());
+
+    ASSERT_TRUE(QFile::remove(disk.filePath(QStringLiteral("filler"))));
+    EXPECT_EQ(home.start(), QString());
+    EXPECT_EQ(home.status, BundleIdentityMigrationStatus::completedCopiedLegacyData);
+    EXPECT_EQ(customerNamesIn(home.current()).size(), 21);
+    EXPECT_EQ(contentsOf(home.path(currentPreferences)), preferences);
+    EXPECT_EQ(home.legacyFiles(), legacy);
+}
+
+// Every file the migration puts in place, the store's and the preferences file, was synced to the disk
+// under its hidden name before it took its name, and the folder it went into is synced after every
+// rename, before anything else is renamed: a power cut never leaves a completed migration with an empty
+// file.
+TEST(StartupMigrationDiskTest, EveryFileTheMigrationPlacesIsOnTheDiskBeforeItHasItsNameAndItsFolderAfter) {
+    Home home;
+    QList<testing::DiskCall> calls;
+    {
+        const testing::DiskCallLog log;
+        home.start();
+        calls = log.calls();
+    }
+    ASSERT_EQ(home.status, BundleIdentityMigrationStatus::completedCopiedLegacyData);
+    using Kind = testing::DiskCall::Kind;
+    const QString realRoot = QFileInfo(home.root()).canonicalFilePath();
+    QStringList placed;
+    for (qsizetype i = 0; i < calls.size(); ++i) {
+        const testing::DiskCall& rename = calls[i];
+        if (rename.kind != Kind::rename)
+            continue;
+        placed << rename.destination;
+        const auto synced = [&](const testing::DiskCall& call) {
+            return call.kind == Kind::sync && call.file == rename.file;
+        };
+        if (QFileInfo(rename.path).fileName().startsWith(QStringLiteral(".copying-"))) {
+            EXPECT_TRUE(std::any_of(calls.begin(), calls.begin() + i, synced)) << rename.path.toStdString();
+        }
+        QString folder = QFileInfo(rename.destination).path();
+        folder.replace(home.root(), realRoot);
+        const auto next =
+            std::find_if(calls.begin() + i + 1, calls.end(), [&](const testing::DiskCall& call) {
+                return call.kind == Kind::rename || call.path == folder;
+            });
+        EXPECT_TRUE(next != calls.end() && next->kind == Kind::sync) << rename.destination.toStdString();
+    }
+    for (const char* name : {"default.store", "default.store-shm", "default.store-wal"})
+        EXPECT_TRUE(placed.contains(home.current() + u'/' + QLatin1String(name))) << name;
+    EXPECT_TRUE(placed.contains(home.path(currentPreferences)));
+}
+
+// A start killed while copying the preferences file leaves the copy's hidden file beside the destination;
+// the next start removes it, and only it: a copy that is still being written (it holds its file locked),
+// files of other names and a link stay.
+TEST(StartupMigrationDiskTest, WhatACopyKilledPartWayLeftIsRemovedAtTheNextStart) {
+    Home home;
+    home.files.killedBefore = {"copy", "com.tallowmere.workshop.plist"};
+    home.start();
+    ASSERT_TRUE(home.files.killedBefore.first.isEmpty());
+    const QDir folder(home.path(QFileInfo(legacyPreferences).path()));
+    for (const char* name : {".copying-kiLLd1", ".copying-HeLd22", ".copying-notes.txt", ".copying-ab"}) {
+        QFile file(folder.filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("prefer");
+    }
+    ASSERT_TRUE(
+        QFile::link(home.path(legacyPreferences), folder.filePath(QStringLiteral(".copying-LiNkEd"))));
+    QFile stillWritten(folder.filePath(QStringLiteral(".copying-HeLd22")));
+    ASSERT_TRUE(stillWritten.open(QIODevice::ReadWrite));
+    ASSERT_EQ(::flock(stillWritten.handle(), LOCK_EX | LOCK_NB), 0);
+
+    EXPECT_EQ(home.start(), QString());
+    EXPECT_EQ(home.status, BundleIdentityMigrationStatus::completedCopiedLegacyData);
+    EXPECT_EQ(contentsOf(home.path(currentPreferences)), "preferences");
+    EXPECT_EQ(
+        folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name),
+        QStringList({".copying-HeLd22", ".copying-LiNkEd", ".copying-ab", ".copying-notes.txt",
+                     "com.fernhollow.workshop.plist", "com.tallowmere.workshop.plist"}));
+}
+
+} // namespace
+} // namespace tallowmere
