@@ -9,6 +9,7 @@
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextLayout>
 #include <QToolTip>
 
 #include <utility>
@@ -87,7 +88,38 @@ void LongTextEdit::inputMethodEvent(QInputMethodEvent* event) {
     if (!event->commitString().isEmpty()) {
         leavePartStart();
     }
-    QPlainTextEdit::inputMethodEvent(event);
+    if (isReadOnly() || !LongTextParts::holdsLineEnd(event->commitString())) {
+        QPlainTextEdit::inputMethodEvent(event);
+        return;
+    }
+    // The plain editor would give each line end committed the format at the
+    // cursor, which at the start of a line is that of the line end before it: the
+    // field puts the commit in itself, and leaves the plain editor what is being
+    // composed.
+    commitLines(event);
+    QInputMethodEvent composing(event->preeditString(), event->attributes());
+    QPlainTextEdit::inputMethodEvent(&composing);
+    ensureCursorVisible();
+}
+
+void LongTextEdit::commitLines(const QInputMethodEvent* event) {
+    // One edit, begun where the plain editor's begins; the text being composed
+    // leaves the line it stood in, as the commit moves the cursor on.
+    QTextCursor cursor = textCursor();
+    cursor.beginEditBlock();
+    QTextLayout* layout = cursor.block().layout();
+    if (!layout->preeditAreaText().isEmpty()) {
+        layout->setPreeditArea(-1, QString());
+        layout->clearFormats();
+    }
+    cursor.removeSelectedText();
+    QTextCursor at = cursor;
+    at.setPosition(at.position() + event->replacementStart());
+    at.setPosition(at.position() + event->replacementLength(), QTextCursor::KeepAnchor);
+    const QTextCharFormat format = at.charFormat();
+    at.removeSelectedText();
+    LongTextParts::insertCommitted(at, event->commitString(), format);
+    cursor.endEditBlock();
 }
 
 void LongTextEdit::mousePressEvent(QMouseEvent* event) {

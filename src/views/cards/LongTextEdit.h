@@ -10,9 +10,9 @@ namespace tallowmere {
 // one line: a line longer than partLength is shown in parts, each a block of the document of its own,
 // so that the editor lays out only the parts on screen and a keystroke only the part it changes. The
 // document keeps what stands before each part (LongTextParts), so text(), copy and drag give the text
-// exactly as typed or pasted, line ends included, whichever way it was edited. Keys, double and triple
-// clicks and undo act on the text as in a plain editor: the break between two parts is no character and
-// no word boundary.
+// exactly as typed, pasted or committed, line ends included, whichever way it was edited. Keys, double
+// and triple clicks and undo act on the text as in a plain editor: the break between two parts is no
+// character and no word boundary.
 // A paste or drop that would make the text longer than its limit is refused and said at the field.
 // Its text is set with setText and read with text(), never through setPlainText or toPlainText.
 class LongTextEdit : public QPlainTextEdit {
@@ -70,6 +70,11 @@ private:
     // What is typed, or committed by an input method, goes in at the end of the part before a part
     // break, so that it joins the grapheme cluster before it as in a plain editor.
     void leavePartStart();
+    // What is typed into an empty line takes no kind of line end from the format at the cursor there.
+    void takeTextFormat();
+    // Puts an input method's commit that holds line ends in as the plain editor does, each line end of
+    // the kind committed.
+    void commitLines(const QInputMethodEvent* event);
     // True, having said so at the field, when putting `added` in place of the text selected by
     // `replaced` would pass the limit.
     bool refusedAsTooLong(const QTextCursor& replaced, const QString& added);

@@ -80,6 +80,15 @@ void LongTextEdit::leavePartStart() {
     setTextCursor(cursor);
 }
 
+void LongTextEdit::takeTextFormat() {
+    // In an empty line the cursor gives the format of the line end before it.
+    const QTextCursor cursor = textCursor();
+    const QTextCharFormat format = LongTextParts::textFormat(cursor.charFormat());
+    if (cursor.block().length() == 1 && cursor.charFormat() != format) {
+        setCurrentCharFormat(format);
+    }
+}
+
 int LongTextEdit::wordMove(int position, QTextCursor::MoveOperation move) const {
     const QTextBlock block = document()->findBlock(position);
     const QTextBlock first = LongTextParts::lineStart(block);
@@ -309,6 +318,7 @@ void LongTextEdit::keyPressEvent(QKeyEvent* event) {
     const bool typing = !isReadOnly() && !textCursor().hasSelection() && isTypedText(event);
     if (typing) {
         leavePartStart();
+        takeTextFormat();
     }
     int before = textCursor().position();
     m_keyEdit = typing;

@@ -113,6 +113,15 @@ qsizetype LongTextParts::lineEndLength(QStringView text, qsizetype at) {
     return at < text.size() ? lineEndAt(text, at).second : 0;
 }
 
+bool LongTextParts::holdsLineEnd(QStringView text) {
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        if (lineEndAt(text, at).second > 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
 bool LongTextParts::isPartStart(const QTextBlock& block) {
     return block.isValid() && block.blockNumber() > 0 && lineEndBefore(block) == LineEnd::partBreak;
 }
@@ -169,7 +178,13 @@ QString LongTextParts::textBetween(int from, int to) const {
     return text;
 }
 
+QTextCharFormat LongTextParts::textFormat(QTextCharFormat format) {
+    format.clearProperty(lineEndProperty);
+    return format;
+}
+
 void LongTextParts::insert(QTextCursor& cursor, QStringView text, const QTextCharFormat& format) const {
+    const QTextCharFormat characterFormat = textFormat(format);
     qsizetype start = 0;
     while (true) {
         qsizetype end = start;
@@ -177,7 +192,7 @@ void LongTextParts::insert(QTextCursor& cursor, QStringView text, const QTextCha
         while (end < text.size() && (lineEnd = lineEndAt(text, end)).second == 0) {
             ++end;
         }
-        insertLine(cursor, text.sliced(start, end - start), format, end == text.size());
+        insertLine(cursor, text.sliced(start, end - start), characterFormat, end == text.size());
         if (end == text.size()) {
             return;
         }
@@ -225,6 +240,29 @@ void LongTextParts::insertLine(QTextCursor& cursor, QStringView line, const QTex
         room = m_partLength;
     }
     cursor.insertText(line.sliced(start - column).toString(), format);
+}
+
+void LongTextParts::insertCommitted(QTextCursor& cursor, QStringView text, const QTextCharFormat& format) {
+    // One piece for the text before the first line end, then one for each line end with the line after
+    // it, which the document puts in in one format, as it puts a plain editor's commit in: the separator
+    // after the line's characters in its text store, so that undo and redo take the commit, and a key
+    // typed after it, as there.
+    QTextCharFormat pieceFormat = textFormat(format);
+    qsizetype start = 0;
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        const auto [end, length] = lineEndAt(text, at);
+        if (length == 0) {
+            continue;
+        }
+        cursor.insertText(text.sliced(start, at - start).toString(), pieceFormat);
+        pieceFormat = textFormat(format);
+        if (end != LineEnd::lineFeed) {
+            pieceFormat.setProperty(lineEndProperty, int(end));
+        }
+        start = at;
+        at += length - 1;
+    }
+    cursor.insertText(text.sliced(start).toString(), pieceFormat);
 }
 
 void LongTextParts::insertTypedLineEnd(QTextCursor& cursor) {

@@ -31,14 +31,23 @@ public:
     // The first and the last block of the line `block` is a part of.
     static QTextBlock lineStart(QTextBlock block);
     static QTextBlock lineEnd(QTextBlock block);
+    // True when `text` holds a line end.
+    static bool holdsLineEnd(QStringView text);
     // True when some character of the text stands between two positions, not only part breaks.
     bool holdsText(int from, int to) const;
     // True when the separator after `position` only divides two parts of a line.
     bool isPartBreakAt(int position) const;
 
+    // The format text put in takes where a cursor gives `format`: at the start of an empty line a cursor
+    // gives the format of the line end before it, whose kind stays with that line end.
+    static QTextCharFormat textFormat(QTextCharFormat format);
     // Inserts `text` at the cursor: its line ends as blocks, its long lines in parts, each part cut
-    // between grapheme clusters; its characters take `format`.
+    // between grapheme clusters; its characters take the text format of `format`.
     void insert(QTextCursor& cursor, QStringView text, const QTextCharFormat& format) const;
+    // Inserts `text`, an input method's commit, at the cursor as a plain editor does, undo steps included:
+    // its lines whole, however long, each line end of the kind committed. The characters before its
+    // first line end take the text format of `format`, the others the format of the line end before them.
+    static void insertCommitted(QTextCursor& cursor, QStringView text, const QTextCharFormat& format);
     // Inserts a typed line end, a line feed, at the cursor. Where two parts meet, it takes the place of
     // the part break.
     static void insertTypedLineEnd(QTextCursor& cursor);

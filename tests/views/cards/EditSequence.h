@@ -68,16 +68,7 @@ public:
         switch (operation) {
         case Operation::type: {
             static const QString typable = QStringLiteral("abcxyz QW.,-'");
-            const QChar typed = typable[below(int(typable.size()))];
-            return edited(operation, [this, typed](Change&) {
-                note(QStringLiteral("type ") + typed);
-                const int code =
-                    typed.isLetter() ? Qt::Key_A + (typed.toUpper().unicode() - u'A') : typed.unicode();
-                for (QWidget* widget : {static_cast<QWidget*>(&m_editor), static_cast<QWidget*>(&m_plain)}) {
-                    key(widget, code, typed.isUpper() ? Qt::ShiftModifier : Qt::NoModifier, QString(typed));
-                }
-                return QString();
-            });
+            return type(typable[below(int(typable.size()))]);
         }
         case Operation::lineEnd: {
             static const struct {
@@ -164,6 +155,7 @@ public:
         case Operation::copy:
             return copy(operation == Operation::cut);
         case Operation::inputMethod: {
+            // On-screen keyboards and dictation commit line ends too, alone or within what they commit.
             static const QString commits[] = {QStringLiteral("é"),
                                               QStringLiteral("ñ"),
                                               QStringLiteral("漢字"),
@@ -171,7 +163,15 @@ public:
                                               QString::fromUtf8("\U0001F44D\U0001F3FD"),
                                               QString::fromUtf8("\U0001F1E9\U0001F1EA"),
                                               QStringLiteral("e\u0301"),
-                                              QStringLiteral("\u0301")};
+                                              QStringLiteral("\u0301"),
+                                              QStringLiteral("\n"),
+                                              QStringLiteral("\n"),
+                                              QStringLiteral("\r"),
+                                              QStringLiteral("\r\n"),
+                                              QStringLiteral("\u2029"),
+                                              QStringLiteral("Dear Ann,\n"),
+                                              QStringLiteral("\nP.S."),
+                                              QStringLiteral("one\ntwo\r\nthree\rfour\u2029five\uFDD0six")};
             return commit(commits[below(int(std::size(commits)))], 0);
         }
         case Operation::undo:
@@ -188,6 +188,18 @@ public:
     // Selects from `anchor` to `position`, a cursor where the two are one.
     QString place(int anchor, int position, bool endOfPart) {
         return atPartEnds(endOfPart, [this, anchor, position] { return placeBoth(anchor, position); });
+    }
+    // Types `typed`, a letter, a blank or a mark, over the selection.
+    QString type(QChar typed) {
+        return edited(Operation::type, [this, typed](Change&) {
+            note(QStringLiteral("type ") + typed);
+            const int code =
+                typed.isLetter() ? Qt::Key_A + (typed.toUpper().unicode() - u'A') : typed.unicode();
+            for (QWidget* widget : {static_cast<QWidget*>(&m_editor), static_cast<QWidget*>(&m_plain)}) {
+                key(widget, code, typed.isUpper() ? Qt::ShiftModifier : Qt::NoModifier, QString(typed));
+            }
+            return QString();
+        });
     }
     // Pastes `text` over the selection.
     QString paste(const QString& text) {

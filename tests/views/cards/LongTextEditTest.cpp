@@ -8,6 +8,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextLayout>
 
 #include <gtest/gtest.h>
 
@@ -421,6 +422,23 @@ TEST_F(LongTextEditTest, ANewTextShowsFromItsStart) {
     EXPECT_EQ(editor.textCursor().position(), 0);
 }
 
+// What an input method goes on composing after committing a line end shows on the new line only.
+TEST_F(LongTextEditTest, WhatIsComposedAfterACommittedLineEndShowsOnTheNewLine) {
+    editor.setText(QStringLiteral("Porch sign\r"));
+    editor.moveCursor(QTextCursor::End);
+    QInputMethodEvent composing(QStringLiteral("ni"), {});
+    QApplication::sendEvent(&editor, &composing);
+    QInputMethodEvent committed(QStringLiteral("zh"), {});
+    committed.setCommitString(QStringLiteral("你\n"));
+    QApplication::sendEvent(&editor, &committed);
+    EXPECT_EQ(editor.text(), QStringLiteral("Porch sign\r你\n"));
+    QStringList shown;
+    for (QTextBlock block = editor.document()->begin(); block.isValid(); block = block.next()) {
+        shown << block.text() + "[" + block.layout()->preeditAreaText() + "]";
+    }
+    EXPECT_EQ(shown.join(u'/'), QStringLiteral("Porch sign[]/你[]/[zh]"));
+}
+
 // A paste that would make the text longer than the field takes is refused at the field.
 TEST_F(LongTextEditTest, APastePastTheLimitIsRefused) {
     LongTextEdit capped(20);
@@ -536,6 +554,66 @@ TEST(LongTextEditAgainstPlainEditor, ALoneCarriageReturnMeetingALineFeedReadsBac
     for (const auto& entry : cases) {
         sequence.reset(LongTextEdit::partLength);
         EXPECT_EQ(firstDifference({[&] { return sequence.paste(entry.start); }, entry.meet}), "")
+            << entry.name;
+    }
+}
+
+// What an input method commits reads back as committed, a line feed as a line feed, whatever line end
+// stands before the line it goes into; so does what was typed or pasted at the start of that line
+// (EditSequence).
+TEST(LongTextEditAgainstPlainEditor, AnInputMethodsLineEndsReadBackAsCommitted) {
+    EditSequence sequence;
+    const auto typed = [&sequence](const QString& text) {
+        QString difference;
+        for (QChar c : text) {
+            difference += sequence.type(c);
+        }
+        return difference;
+    };
+    const QString lineFeed = QStringLiteral("\n");
+    const struct {
+        const char* name;
+        QString start;
+        std::function<QString()> edit;
+    } cases[] = {
+        {"a line feed after a lone carriage return", QStringLiteral("\r"),
+         [&] { return sequence.commit(lineFeed, 0); }},
+        {"a line feed after text typed after a lone carriage return", QStringLiteral("a\r"),
+         [&] { return typed("bc").append(sequence.commit(lineFeed, 0)); }},
+        {"a line feed after text typed after a lone carriage return that was then deleted",
+         QStringLiteral("\r"),
+         [&] {
+             return typed("abc")
+                 .append(sequence.place(1, 1, false))
+                 .append(sequence.press(Qt::Key_Backspace, {}))
+                 .append(sequence.place(3, 3, false))
+                 .append(sequence.commit(lineFeed, 0));
+         }},
+        {"a line feed after text pasted after a lone carriage return", QStringLiteral("a\r"),
+         [&] { return sequence.paste(QStringLiteral("bc")).append(sequence.commit(lineFeed, 0)); }},
+        {"a line feed after a CRLF", QStringLiteral("a\r\n"), [&] { return sequence.commit(lineFeed, 0); }},
+        {"a line feed after a paragraph separator", QStringLiteral("a\u2029"),
+         [&] { return sequence.commit(lineFeed, 0); }},
+        {"a line feed after a frame mark", QStringLiteral("a\uFDD0"),
+         [&] { return typed("b").append(sequence.commit(lineFeed, 0)); }},
+        {"a line feed over the text after a lone carriage return", QStringLiteral("a\rbc"),
+         [&] { return sequence.place(2, 4, false).append(sequence.commit(lineFeed, 0)); }},
+        {"line ends of every kind after a lone carriage return", QStringLiteral("a\r"),
+         [&] { return sequence.commit(QStringLiteral("b\nc\r\nd\re\u2029f\uFDD1g\n"), 0); }},
+        {"a lone carriage return after a line feed", QStringLiteral("a\n"),
+         [&] { return sequence.commit(QStringLiteral("\r"), 0); }},
+        {"a line feed replacing what was typed after a lone carriage return", QStringLiteral("a\r"),
+         [&] { return typed("bc").append(sequence.commit(QStringLiteral("x\ny"), 2)); }},
+        {"a line feed, undone and redone", QStringLiteral("\r"),
+         [&] { return sequence.commit(lineFeed, 0).append(sequence.undo()).append(sequence.redo()); }},
+        {"a line feed and a line, then a key typed and undone", QStringLiteral("\r"),
+         [&] {
+             return sequence.commit(QStringLiteral("\nP.S."), 0).append(typed("x")).append(sequence.undo());
+         }},
+    };
+    for (const auto& entry : cases) {
+        sequence.reset(LongTextEdit::partLength);
+        EXPECT_EQ(firstDifference({[&] { return sequence.paste(entry.start); }, entry.edit}), "")
             << entry.name;
     }
 }
