@@ -3,6 +3,7 @@
 #include "platform/MakeFolder.h"
 #include "platform/RenameWithoutReplacing.h"
 #include "platform/SyncToDisk.h"
+#include "platform/SystemReason.h"
 #include "platform/WriteAll.h"
 
 #include <QDir>
@@ -13,7 +14,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <system_error>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -27,10 +27,6 @@ namespace {
 // A copy is written under this name and six letters or digits beside its destination.
 const QString copyingPrefix = QStringLiteral(".copying-");
 constexpr qsizetype copyingRandomLength = 6;
-
-QString reason(int errorNumber) {
-    return QString::fromStdString(std::generic_category().message(errorNumber));
-}
 
 bool isUnfinishedCopyName(const QString& name) {
     if (!name.startsWith(copyingPrefix) || name.size() != copyingPrefix.size() + copyingRandomLength)
@@ -70,7 +66,7 @@ UnreadableItemError readError(const QString& source, const QString& destination,
 std::optional<QString> whyFolderCannotBeListed(const QString& path) {
     const int folder = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folder < 0)
-        return reason(errno);
+        return systemReason(errno);
     ::close(folder);
     return std::nullopt;
 }
@@ -171,7 +167,8 @@ bool FileManager::lookForItem(const QString& path) const {
     if (::lstat(encoded.constData(), &status) != 0) {
         if (errno == ENOENT || errno == ENOTDIR)
             return false;
-        throw UnreadableItemError(QStringLiteral("Could not look at \"%1\": %2").arg(path, reason(errno)));
+        throw UnreadableItemError(
+            QStringLiteral("Could not look at \"%1\": %2").arg(path, systemReason(errno)));
     }
     if (!QFileInfo(path).isDir())
         return true;

@@ -1,10 +1,11 @@
 #include "platform/RenameWithoutReplacing.h"
 
+#include "platform/SystemReason.h"
+
 #include <QFile>
 
 #include <cerrno>
 #include <cstdio>
-#include <system_error>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -12,10 +13,6 @@
 namespace tallowmere {
 
 namespace {
-
-QString reason(int errorNumber) {
-    return QString::fromStdString(std::generic_category().message(errorNumber));
-}
 
 // ENOSYS: a kernel without it; EPERM: a sandbox that forbids it; EINVAL: a file system without the flag.
 bool refusingToReplaceIsUnavailable(int errorNumber) {
@@ -30,12 +27,12 @@ std::optional<QString> renameWithoutReplacing(const QString& source, const QStri
     if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
         return std::nullopt;
     if (!refusingToReplaceIsUnavailable(errno))
-        return reason(errno);
+        return systemReason(errno);
     struct stat existing {};
     if (::lstat(to.constData(), &existing) == 0)
-        return reason(EEXIST);
+        return systemReason(EEXIST);
     if (::rename(from.constData(), to.constData()) != 0)
-        return reason(errno);
+        return systemReason(errno);
     return std::nullopt;
 }
 

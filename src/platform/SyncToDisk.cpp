@@ -1,33 +1,26 @@
 #include "platform/SyncToDisk.h"
 
+#include "platform/SystemReason.h"
+
 #include <QFile>
 
 #include <cerrno>
-#include <system_error>
 
 #include <fcntl.h>
 #include <unistd.h>
 
 namespace tallowmere {
 
-namespace {
-
-QString reason(int errorNumber) {
-    return QString::fromStdString(std::generic_category().message(errorNumber));
-}
-
-} // namespace
-
 // EINVAL: a file system that cannot sync at all.
 std::optional<QString> syncToDisk(int fileDescriptor) {
     if (::fsync(fileDescriptor) != 0 && errno != EINVAL)
-        return reason(errno);
+        return systemReason(errno);
     return std::nullopt;
 }
 
 std::optional<QString> syncAndClose(int fileDescriptor) {
     if (fileDescriptor < 0)
-        return reason(errno);
+        return systemReason(errno);
     const std::optional<QString> failure = syncToDisk(fileDescriptor);
     ::close(fileDescriptor);
     return failure;

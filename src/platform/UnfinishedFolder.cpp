@@ -2,6 +2,7 @@
 
 #include "platform/RenameWithoutReplacing.h"
 #include "platform/SyncToDisk.h"
+#include "platform/SystemReason.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -11,7 +12,6 @@
 
 #include <cerrno>
 #include <filesystem>
-#include <system_error>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -24,10 +24,6 @@ namespace {
 
 const QString namePrefix = QStringLiteral(".Tallowmere-unfinished-");
 constexpr qsizetype randomDigits = 8;
-
-QString reason(int errorNumber) {
-    return QString::fromStdString(std::generic_category().message(errorNumber));
-}
 
 QByteArray encoded(const QString& path) {
     return QFile::encodeName(path);
@@ -73,13 +69,13 @@ UnfinishedFolder::UnfinishedFolder(const QString& parent) {
             break;
         }
         if (errno != EEXIST) {
-            m_failure = reason(errno);
+            m_failure = systemReason(errno);
             return;
         }
     }
     m_lock = openFolder(m_path);
     if (m_lock < 0) {
-        m_failure = reason(errno);
+        m_failure = systemReason(errno);
         ::rmdir(encoded(m_path).constData());
         return;
     }

@@ -1,10 +1,11 @@
 #include "platform/WriteAll.h"
 
+#include "platform/SystemReason.h"
+
 #include <QIODevice>
 #include <QSaveFile>
 
 #include <cerrno>
-#include <system_error>
 #include <unistd.h>
 
 namespace tallowmere {
@@ -36,7 +37,7 @@ std::optional<QString> replaceFile(const QString& path, const QByteArray& bytes)
         return file.errorString();
     // EINVAL: a file system that cannot sync at all; what it holds is as safe as it gets there.
     if (syncFileData(file.handle()) != 0 && errno != EINVAL)
-        return QString::fromStdString(std::generic_category().message(errno));
+        return systemReason(errno);
     if (!file.commit())
         return file.errorString();
     return std::nullopt;
