@@ -92,10 +92,9 @@ void LongTextEdit::inputMethodEvent(QInputMethodEvent* event) {
         QPlainTextEdit::inputMethodEvent(event);
         return;
     }
-    // The plain editor would give each line end committed the format at the
-    // cursor, which at the start of a line is that of the line end before it: the
-    // field puts the commit in itself, and leaves the plain editor what is being
-    // composed.
+    // The plain editor would give each line end committed the format at the cursor, which at the start of
+    // a line is that of the line end before it: the field puts the commit in itself, and leaves the plain
+    // editor what is being composed.
     commitLines(event);
     QInputMethodEvent composing(event->preeditString(), event->attributes());
     QPlainTextEdit::inputMethodEvent(&composing);
@@ -103,8 +102,8 @@ void LongTextEdit::inputMethodEvent(QInputMethodEvent* event) {
 }
 
 void LongTextEdit::commitLines(const QInputMethodEvent* event) {
-    // One edit, begun where the plain editor's begins; the text being composed
-    // leaves the line it stood in, as the commit moves the cursor on.
+    // One edit, begun where the plain editor's begins; the text being composed leaves the line it stood
+    // in, as the commit moves the cursor on.
     QTextCursor cursor = textCursor();
     cursor.beginEditBlock();
     QTextLayout* layout = cursor.block().layout();
