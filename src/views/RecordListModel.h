@@ -1,5 +1,7 @@
 #pragma once
 
+#include "views/ItemIdentity.h"
+
 #include <QAbstractListModel>
 #include <QUuid>
 
@@ -8,7 +10,8 @@
 namespace tallowmere {
 
 // The rows of a list of records of one type, one per record in the order given. A derived model
-// gives the texts of a row in data().
+// gives the texts of a row in data() and hands the roles it does not answer on to this one's, which
+// names the row's record by its id at identityRole.
 template <class R> class RecordListModel : public QAbstractListModel {
 public:
     using QAbstractListModel::QAbstractListModel;
@@ -44,6 +47,11 @@ public:
             }
         }
         return -1;
+    }
+
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override {
+        const R* record = index.isValid() ? recordAt(index.row()) : nullptr;
+        return record && role == identityRole ? QVariant(record->id) : QVariant();
     }
 
     int rowCount(const QModelIndex& parent = {}) const override {

@@ -7,11 +7,11 @@ class QAbstractItemView;
 
 namespace tallowmere {
 
-// Selects every whole row of the view whose first cell carries an id (at `idRole`) that is in `ids`,
+// Selects every whole row of the view whose first cell carries an id (at identityRole) that is in `ids`,
 // and nothing else.
-void selectRowsWithIDs(QAbstractItemView* view, const QSet<QUuid>& ids, int idRole);
+void selectRowsWithIDs(QAbstractItemView* view, const QSet<QUuid>& ids);
 
-// The ids (at `idRole` of their first cells) of the rows the view has selected, its listed rows only.
-QSet<QUuid> idsOfSelectedRows(const QAbstractItemView* view, int idRole);
+// The ids (at identityRole of their first cells) of the rows the view has selected, its listed rows only.
+QSet<QUuid> idsOfSelectedRows(const QAbstractItemView* view);
 
 } // namespace tallowmere

@@ -1,5 +1,6 @@
 #include "views/TypingPause.h"
 
+#include "views/PressedItem.h"
 #include "views/cards/LongTextEdit.h"
 
 #include <QAbstractButton>
@@ -7,6 +8,7 @@
 #include <QActionEvent>
 #include <QCoreApplication>
 #include <QLineEdit>
+#include <QMouseEvent>
 
 #include <algorithm>
 
@@ -20,12 +22,16 @@ std::vector<TypingPause*>& livePauses() {
 }
 
 // The one door every action passes through: hands on every screen's typing before the widget or the
-// action it is for acts, however the owner works it. It does so as a mouse button goes down and as a
-// shortcut fires, and as any button is pressed or any action is triggered by other means: the
-// keyboard, an assistive technology's press action, a click from the program. A button says it is
-// pressed before it says it is clicked or toggled; an action is watched from the moment it is added to
-// a widget, before what its screen connects to it then (a screen adds its actions before connecting
-// them).
+// action it is for acts. It does so as a mouse button, a pen or a finger goes down, anywhere, before the
+// widget under it (or the focus the press takes) sees the press, and keeps a press into a list on the item
+// drawn under it however the typing handed on changes the list. It does so as a shortcut fires, and as a
+// button says it is pressed or an action says it is triggered, which a button says before it says it is
+// clicked or toggled, whether the mouse, the keyboard, an assistive technology's press action or the
+// program presses it.
+// A button is watched from the first time it is polished (when it is first shown at the latest, not when
+// it is made), an action from when it is added to a widget; the door's connection then comes before what
+// is connected to the action later, so a screen adds an action to a widget before connecting it. A button
+// never polished, or an action never added to a widget, hands on nothing.
 class ActionsWatch : public QObject {
 public:
     using QObject::QObject;
@@ -37,12 +43,19 @@ protected:
         case QEvent::MouseButtonDblClick:
         case QEvent::TabletPress:
         case QEvent::TouchBegin:
-        case QEvent::Shortcut: {
-            const QPointer<QObject> receiver(watched);
-            TypingPause::writeAllNow();
-            // A screen that answered the writing by taking the widget away gets no event.
-            return receiver.isNull();
-        }
+            if (m_pressedItem.isRedelivered(event))
+                return false;
+            m_pressedItem.notePress(watched, event);
+            if (receiverGoneAfterTyping(watched))
+                return true;
+            return event->type() != QEvent::TabletPress && event->type() != QEvent::TouchBegin &&
+                   m_pressedItem.deliver(watched, static_cast<QMouseEvent*>(event));
+        case QEvent::MouseMove:
+        case QEvent::MouseButtonRelease:
+            return !m_pressedItem.isRedelivered(event) &&
+                   m_pressedItem.deliver(watched, static_cast<QMouseEvent*>(event));
+        case QEvent::Shortcut:
+            return receiverGoneAfterTyping(watched);
         case QEvent::Polish:
             if (auto* button = qobject_cast<QAbstractButton*>(watched))
                 connect(button, &QAbstractButton::pressed, this, &ActionsWatch::handOnTyping,
@@ -59,6 +72,15 @@ protected:
 
 private:
     void handOnTyping() { TypingPause::writeAllNow(); }
+    // Hands on the typing; true when a screen answered it by taking the widget away, which then gets no
+    // event.
+    static bool receiverGoneAfterTyping(QObject* receiver) {
+        const QPointer<QObject> kept(receiver);
+        TypingPause::writeAllNow();
+        return kept.isNull();
+    }
+
+    PressedItem m_pressedItem;
 };
 
 } // namespace

@@ -21,9 +21,14 @@ class LongTextEdit;
 // every longestWaitMilliseconds, and a field's text is handed on as soon as the focus leaves the field
 // or it is hidden, whenever writeNow() is called (a screen calls it before it shows another record)
 // and, for every screen at once, by writeAllNow() (before the store is saved when the window closes).
-// Every press of a mouse button, every shortcut, and every button pressed or action triggered by any
-// means, anywhere in the application, hands on what was typed before the widget or action acts, so
-// whatever the owner does next acts on the records as typed, with no call of the screen's own.
+// Every press of a mouse button, a pen or a finger and every shortcut, anywhere in the application,
+// hands on what was typed before the widget under it or the shortcut acts, and a press into a list still
+// acts on the item drawn under it, however handing on the typing changes the list. So does every button
+// pressed and every action triggered, by the mouse, the keyboard, an assistive technology or the program,
+// once the door watches it: a button from the first time it is polished (when it is first shown at the
+// latest, not when it is made), an action from when it is added to a widget, and then before what is
+// connected to it later. A screen adds an action to a widget before connecting it. So whatever the owner
+// does next acts on the records as typed, with no call of the screen's own.
 //
 // Keep it as a member of the widget that holds the fields, so that it is gone before they are.
 // While a screen around the fields is being destroyed, the focus and hide events that its going causes
@@ -55,8 +60,9 @@ public:
     void writeNow();
     // writeNow() for every screen but one that is being destroyed.
     static void writeAllNow();
-    // Opens the door that hands on the typing before every action, for the buttons and actions made
-    // from now on. The first TypingPause opens it; a window opens it before it makes any widget.
+    // Opens the door that hands on the typing before every action: for every press and shortcut from now
+    // on, and for the buttons polished and the actions added to a widget from now on. The first
+    // TypingPause opens it; a window opens it before it makes any widget.
     static void watchActions();
 
 protected:

@@ -1,5 +1,6 @@
 #include "views/cards/CardGridView.h"
 
+#include "views/ItemIdentity.h"
 #include "views/cards/CardDelegate.h"
 
 #include <QApplication>
@@ -108,17 +109,17 @@ std::optional<CardGridView::PressedAction> CardGridView::actionAt(const QMouseEv
     const std::vector<QRect> rects = cards->actionRects(visualRect(index), index, this);
     for (std::size_t i = 0; i < rects.size(); ++i) {
         if (rects[i].contains(point))
-            return PressedAction{index.data(identityRole), int(i), point};
+            return PressedAction{index.data(identityRole), index, int(i), point};
     }
     return std::nullopt;
 }
 
-QModelIndex CardGridView::cardWith(const QVariant& identity) const {
-    if (!identity.isValid())
-        return {};
+QModelIndex CardGridView::cardNow(const PressedAction& pressed) const {
+    if (!pressed.identity.isValid())
+        return pressed.card;
     for (int row = 0; row < model()->rowCount(rootIndex()); ++row) {
         const QModelIndex card = model()->index(row, 0, rootIndex());
-        if (card.data(identityRole) == identity)
+        if (card.data(identityRole) == pressed.identity)
             return card;
     }
     return {};
@@ -144,7 +145,7 @@ void CardGridView::mouseReleaseEvent(QMouseEvent* event) {
     // The press may have closed a card open for typing, and the list sorted the card elsewhere since
     // (the list passes on no release whose press closed an open card): the action acts all the same,
     // on the card as it was typed.
-    const QModelIndex card = cardWith(pressed->card);
+    const QModelIndex card = cardNow(*pressed);
     if (card.isValid())
         emit actionClicked(card, pressed->action);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QListView>
+#include <QPersistentModelIndex>
 
 #include <optional>
 
@@ -10,12 +11,11 @@ namespace tallowmere {
 // width, `spacing` apart. The grid is as high as its cards, so the page around it scrolls. A card's
 // action (drawn by a CardDelegate) is clicked when the left button goes down on it and comes up where
 // it went down; it acts on the card it went down on, wherever the list has moved that card meanwhile.
+// The card is found again by what its model answers at identityRole; where the model answers nothing
+// there, by its place in the model, which a reset of the model's rows loses (the action then does nothing).
 class CardGridView : public QListView {
     Q_OBJECT
 public:
-    // What a card's model answers at this role names the card's record whatever row it stands in.
-    static constexpr int identityRole = Qt::UserRole;
-
     CardGridView(int leastColumnWidth, int spacing, QWidget* parent = nullptr);
 
     // The width each card is drawn at.
@@ -43,12 +43,13 @@ protected:
 
 private:
     struct PressedAction {
-        QVariant card; // at identityRole
+        QVariant identity; // the card's, at identityRole
+        QPersistentModelIndex card;
         int action;
         QPoint at;
     };
     std::optional<PressedAction> actionAt(const QMouseEvent* event) const;
-    QModelIndex cardWith(const QVariant& identity) const;
+    QModelIndex cardNow(const PressedAction& pressed) const;
 
     // The action the left button went down on, until it goes up.
     std::optional<PressedAction> m_pressedAction;

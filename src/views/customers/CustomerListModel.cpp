@@ -34,7 +34,7 @@ QVariant CustomerListModel::data(const QModelIndex& index, int role) const {
     case lifetimeSalesRole:
         return currencyString(customer->totalLifetimePurchases());
     default:
-        return {};
+        return RecordListModel::data(index, role);
     }
 }
 

@@ -89,7 +89,7 @@ QVariant OrderHistoryListModel::data(const QModelIndex& index, int role) const {
     case totalRole:
         return currencyString(order->totalSale);
     default:
-        return {};
+        return RecordListModel::data(index, role);
     }
 }
 

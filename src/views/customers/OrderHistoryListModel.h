@@ -1,5 +1,6 @@
 #pragma once
 
+#include "models/Order.h"
 #include "views/RecordListModel.h"
 #include "views/RowDelegate.h"
 
@@ -9,8 +10,6 @@
 class QStyleOptionButton;
 
 namespace tallowmere {
-
-class CustomerOrder;
 
 // The rows of a customer's order history: one per order, in the order given.
 class OrderHistoryListModel : public RecordListModel<CustomerOrder> {

@@ -5,6 +5,7 @@
 #include "viewmodels/designer/LeadingNumber.h"
 #include "views/EditorFields.h"
 #include "views/FieldNotes.h"
+#include "views/ItemIdentity.h"
 #include "views/Symbols.h"
 #include "views/designer/LayerListModel.h"
 #include "views/designer/LeadingNumberField.h"
@@ -145,9 +146,8 @@ QWidget* DesignerLeftColumn::layersBlock() {
             return;
         const QModelIndexList rows = m_list->selectionModel()->selectedRows();
         change([&] {
-            m_design.select(rows.isEmpty()
-                                ? std::nullopt
-                                : std::optional(rows.first().data(LayerListModel::idRole).toUuid()));
+            m_design.select(rows.isEmpty() ? std::nullopt
+                                           : std::optional(rows.first().data(identityRole).toUuid()));
         });
     });
     connect(m_layers, &QAbstractItemModel::rowsMoved, this, [this] { emit designChanged(); });
@@ -196,7 +196,7 @@ void DesignerLeftColumn::showSelection() {
     m_list->selectionModel()->clear();
     for (int row = 0; id && row < m_layers->rowCount(); ++row) {
         const QModelIndex index = m_layers->index(row);
-        if (index.data(LayerListModel::idRole).toUuid() == *id) {
+        if (index.data(identityRole).toUuid() == *id) {
             m_list->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
             break;
         }

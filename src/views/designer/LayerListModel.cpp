@@ -49,7 +49,7 @@ QVariant LayerListModel::data(const QModelIndex& index, int role) const {
         return element.isLocked;
     case isHiddenRole:
         return element.isHidden;
-    case idRole:
+    case identityRole:
         return element.id;
     default:
         return {};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "views/ItemIdentity.h"
 #include "views/RowDelegate.h"
 
 #include <QAbstractListModel>
@@ -13,7 +14,7 @@ class DesignerScreenModel;
 class LayerListModel : public QAbstractListModel {
     Q_OBJECT
 public:
-    enum Role { kindTextRole = Qt::UserRole, isLockedRole, isHiddenRole, idRole };
+    enum Role { kindTextRole = Qt::UserRole + 1, isLockedRole, isHiddenRole };
 
     LayerListModel(DesignerScreenModel& design, QObject* parent = nullptr);
 

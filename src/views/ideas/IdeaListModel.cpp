@@ -57,7 +57,7 @@ QVariant IdeaListModel::data(const QModelIndex& index, int role) const {
     case tagsRole:
         return idea->tags().join(QStringLiteral("  "));
     default:
-        return {};
+        return RecordListModel::data(index, role);
     }
 }
 

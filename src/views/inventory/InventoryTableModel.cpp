@@ -57,7 +57,7 @@ QVariant InventoryTableModel::data(const QModelIndex& index, int role) const {
     }
     const InventoryMaterial& row = *m_materials[std::size_t(index.row())];
     const bool lowStock = row.isLowStock();
-    if (role == idRole) {
+    if (role == identityRole) {
         return row.id;
     }
     if (role == Qt::TextAlignmentRole && isNumberColumn(index.column())) {

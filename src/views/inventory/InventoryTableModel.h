@@ -1,5 +1,7 @@
 #pragma once
 
+#include "views/ItemIdentity.h"
+
 #include <QAbstractTableModel>
 
 #include <vector>
@@ -14,7 +16,6 @@ class InventoryTableModel : public QAbstractTableModel {
     Q_OBJECT
 public:
     enum Column { material, category, color, onHand, reserved, available, value, location, stock, columns };
-    static constexpr int idRole = Qt::UserRole;
 
     using QAbstractTableModel::QAbstractTableModel;
 

@@ -7,6 +7,7 @@
 #include "store/ModelContext.h"
 #include "views/BadgeDelegate.h"
 #include "views/Confirmation.h"
+#include "views/ItemIdentity.h"
 #include "views/ScreenEnvironment.h"
 #include "views/ScreenRefresh.h"
 #include "views/Symbols.h"
@@ -238,7 +239,7 @@ void InventoryView::refreshWatchlist() {
 }
 
 void InventoryView::applySelectionToTable() {
-    selectRowsWithIDs(m_table, m_screen.selectedIDs(), InventoryTableModel::idRole);
+    selectRowsWithIDs(m_table, m_screen.selectedIDs());
 }
 
 void InventoryView::takeSelectionFromTable(const QItemSelection& selected, const QItemSelection& deselected) {
@@ -247,10 +248,10 @@ void InventoryView::takeSelectionFromTable(const QItemSelection& selected, const
     }
     // Only rows the table shows change; selected materials that the search hides stay selected.
     for (const QModelIndex& index : deselected.indexes()) {
-        m_screen.deselect(index.data(InventoryTableModel::idRole).toUuid());
+        m_screen.deselect(index.data(identityRole).toUuid());
     }
     for (const QModelIndex& index : selected.indexes()) {
-        m_screen.select(index.data(InventoryTableModel::idRole).toUuid());
+        m_screen.select(index.data(identityRole).toUuid());
     }
     updateActions();
 }

@@ -44,6 +44,8 @@ QVariant TemplateMasterListModel::data(const QModelIndex& index, int role) const
         return shownText(master.title);
     case shownRole:
         return master.id == m_shownID;
+    case identityRole:
+        return master.id;
     default:
         return {};
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "views/ItemIdentity.h"
+
 #include <QAbstractListModel>
 #include <QUuid>
 

@@ -28,7 +28,7 @@ QVariant OrderCardListModel::data(const QModelIndex& index, int role) const {
     case totalRole:
         return currencyString(order->totalSale);
     default:
-        return {};
+        return RecordListModel::data(index, role);
     }
 }
 

@@ -49,7 +49,7 @@ QVariant OrderTableModel::data(const QModelIndex& index, int role) const {
     const CustomerOrder& row = *m_orders[std::size_t(index.row())];
     const auto column = Column(index.column());
     switch (role) {
-    case idRole:
+    case identityRole:
         return row.id;
     case Qt::TextAlignmentRole:
         if (column == total || column == balance) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Calendar.h"
+#include "views/ItemIdentity.h"
 
 #include <QAbstractTableModel>
 #include <QUuid>
@@ -17,7 +18,6 @@ class OrderTableModel : public QAbstractTableModel {
     Q_OBJECT
 public:
     enum Column { order, customer, products, due, status, payment, total, balance, columnCount_ };
-    static constexpr int idRole = Qt::UserRole;
 
     explicit OrderTableModel(QObject* parent = nullptr);
 

@@ -305,7 +305,7 @@ void OrdersView::showList() {
         m_count->setText(tr("%1 orders").arg(plainNumberText(m_list.filteredOrders().size())));
         m_updatingSelection = true;
         m_tableModel->setOrders(m_list.filteredOrders());
-        selectRowsWithIDs(m_table, m_list.selectedOrderIDs(), OrderTableModel::idRole);
+        selectRowsWithIDs(m_table, m_list.selectedOrderIDs());
         m_updatingSelection = false;
     }
     showSelection();
@@ -322,7 +322,7 @@ void OrdersView::takeSelectionFromTable() {
     if (m_updatingSelection) {
         return;
     }
-    m_list.setSelectedOrderIDs(idsOfSelectedRows(m_table, OrderTableModel::idRole));
+    m_list.setSelectedOrderIDs(idsOfSelectedRows(m_table));
     showSelection();
 }
 

@@ -45,7 +45,7 @@ QVariant ProductListModel::data(const QModelIndex& index, int role) const {
     case activeRole:
         return product->isActive;
     default:
-        return {};
+        return RecordListModel::data(index, role);
     }
 }
 

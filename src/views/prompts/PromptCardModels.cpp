@@ -3,7 +3,7 @@
 #include "core/Enumeration.h"
 #include "models/AIProjectModels.h"
 #include "services/PromptTemplateSeed.h"
-#include "views/cards/CardGridView.h"
+#include "views/ItemIdentity.h"
 
 namespace tallowmere {
 
@@ -16,8 +16,6 @@ QVariant SavedPromptListModel::data(const QModelIndex& index, int role) const {
     case Qt::DisplayRole:
     case Qt::AccessibleTextRole:
         return saved->name;
-    case CardGridView::identityRole:
-        return saved->id;
     case promptCategoryRole:
         return rawValue(saved->category());
     case promptFavoriteRole:
@@ -31,7 +29,7 @@ QVariant SavedPromptListModel::data(const QModelIndex& index, int role) const {
     case promptIsSavedRole:
         return true;
     default:
-        return {};
+        return RecordListModel::data(index, role);
     }
 }
 
@@ -61,7 +59,7 @@ QVariant StarterPromptListModel::data(const QModelIndex& index, int role) const 
     switch (role) {
     case Qt::DisplayRole:
     case Qt::AccessibleTextRole:
-    case CardGridView::identityRole:
+    case identityRole:
         return seed->name;
     case promptCategoryRole:
         return rawValue(seed->category);

@@ -52,7 +52,7 @@ QVariant OrderLineListModel::data(const QModelIndex& index, int role) const {
     case materialNotesRole:
         return line->materialNotes.isEmpty() ? tr("No material notes.") : shownText(line->materialNotes);
     default:
-        return {};
+        return RecordListModel::data(index, role);
     }
 }
 

@@ -58,7 +58,7 @@ QVariant ProofHistoryListModel::data(const QModelIndex& index, int role) const {
     case statusColorRole:
         return badgeColor(proof->status());
     default:
-        return {};
+        return RecordListModel::data(index, role);
     }
 }
 

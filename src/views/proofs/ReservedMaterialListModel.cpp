@@ -45,7 +45,7 @@ QVariant ReservedMaterialListModel::data(const QModelIndex& index, int role) con
     case quantityRole:
         return numberText(reservation->quantity);
     default:
-        return {};
+        return RecordListModel::data(index, role);
     }
 }
 

@@ -41,6 +41,8 @@ QVariant SupplierListModel::data(const QModelIndex& index, int role) const {
     case Qt::DisplayRole:
     case Qt::ToolTipRole:
         return shownText(row.name);
+    case identityRole:
+        return row.name;
     case Qt::AccessibleTextRole:
         return tr("%1, %2 materials, inventory value %3")
             .arg(row.name, plainNumberText(row.count), currencyString(row.value));

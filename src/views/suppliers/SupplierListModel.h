@@ -1,6 +1,7 @@
 #pragma once
 
 #include "viewmodels/reports/SuppliersScreenModel.h"
+#include "views/ItemIdentity.h"
 #include "views/RowDelegate.h"
 
 #include <QAbstractListModel>
@@ -13,7 +14,7 @@ namespace tallowmere {
 class SupplierListModel : public QAbstractListModel {
     Q_OBJECT
 public:
-    enum Role { materialCountRole = Qt::UserRole, inventoryValueRole };
+    enum Role { materialCountRole = Qt::UserRole + 1, inventoryValueRole };
 
     explicit SupplierListModel(QObject* parent = nullptr);
 

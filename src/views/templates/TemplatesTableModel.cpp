@@ -44,7 +44,7 @@ QVariant TemplatesTableModel::data(const QModelIndex& index, int role) const {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid))
         return {};
     const DesignTemplate& row = *m_templates[std::size_t(index.row())];
-    if (role == idRole)
+    if (role == identityRole)
         return row.id;
     if (role == Qt::TextAlignmentRole && index.column() == layers)
         return int(Qt::AlignRight | Qt::AlignVCenter);

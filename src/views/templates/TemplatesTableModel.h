@@ -1,5 +1,7 @@
 #pragma once
 
+#include "views/ItemIdentity.h"
+
 #include <QAbstractTableModel>
 
 #include <vector>
@@ -15,7 +17,6 @@ class TemplatesTableModel : public QAbstractTableModel {
     Q_OBJECT
 public:
     enum Column { name, category, size, layers, tags, updated, status, columns };
-    static constexpr int idRole = Qt::UserRole;
 
     using QAbstractTableModel::QAbstractTableModel;
 

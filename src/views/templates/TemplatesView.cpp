@@ -7,6 +7,7 @@
 #include "store/ModelContext.h"
 #include "views/BadgeDelegate.h"
 #include "views/Confirmation.h"
+#include "views/ItemIdentity.h"
 #include "views/ScreenEnvironment.h"
 #include "views/ScreenRefresh.h"
 #include "views/Symbols.h"
@@ -154,7 +155,7 @@ void TemplatesView::refreshTable() {
 }
 
 void TemplatesView::applySelectionToTable() {
-    selectRowsWithIDs(m_table, m_screen.selectedIDs(), TemplatesTableModel::idRole);
+    selectRowsWithIDs(m_table, m_screen.selectedIDs());
 }
 
 void TemplatesView::takeSelectionFromTable(const QItemSelection& selected, const QItemSelection& deselected) {
@@ -162,9 +163,9 @@ void TemplatesView::takeSelectionFromTable(const QItemSelection& selected, const
         return;
     // Only rows the table shows change; selected templates that the filters hide stay selected.
     for (const QModelIndex& index : deselected.indexes())
-        m_screen.deselect(index.data(TemplatesTableModel::idRole).toUuid());
+        m_screen.deselect(index.data(identityRole).toUuid());
     for (const QModelIndex& index : selected.indexes())
-        m_screen.select(index.data(TemplatesTableModel::idRole).toUuid());
+        m_screen.select(index.data(identityRole).toUuid());
     updateActions();
 }
 

@@ -3,7 +3,9 @@
 #include "models/AIProjectModels.h"
 #include "services/IdeaActions.h"
 #include "store/ModelContext.h"
+#include "views/KeyboardTyping.h"
 #include "views/LongLineEditing.h"
+#include "views/MousePressing.h"
 #include "views/TestScreenEnvironment.h"
 #include "views/TypingPause.h"
 #include "views/ideas/IdeaDetailView.h"
@@ -264,6 +266,54 @@ TEST_F(IdeasViewTest, SteadyTypingReachesTheIdeaAndTheStoreWhileItGoesOn) {
     EXPECT_TRUE(first.startsWith("Sign") && typed.startsWith(first.mid(4))) << first.toStdString();
     EXPECT_GE(first.size() - 4, 5);
     EXPECT_LT(first.size() - 4, typed.size());
+}
+
+// A press right after typing selects the idea drawn under the pointer as the button went down, though
+// handing on the typing first makes the row typed into grow or shrink by a line, or stop matching the
+// search, and moves the rows after it.
+TEST_F(IdeasViewTest, APressRightAfterTypingSelectsTheIdeaDrawnUnderIt) {
+    const struct {
+        const char* field;
+        QString typed;
+        QString AIProjectIdea::*stored;
+        QString search;
+        bool nearTop; // pressed 4 points inside the top of the next row, else inside its bottom
+    } cases[] = {
+        {"ideaProduct", "Mug", &AIProjectIdea::productContext, "", true}, // the row gains the product's line
+        {"ideaTags", "", &AIProjectIdea::tagsRawValue, "", false},        // it loses the tags' line
+        {"ideaTitle", "Mug", &AIProjectIdea::title, "sign", true},        // it no longer matches the search
+    };
+    for (const auto& entry : cases) {
+        SCOPED_TRACE(entry.field);
+        m_view.reset();
+        for (AIProjectIdea* idea : context().fetch<AIProjectIdea>())
+            IdeaActions::archive(context(), *idea, systemClock());
+        addIdea("Sign one", 3);
+        AIProjectIdea* typedInto = addIdea("Sign two", 2, "", "gift");
+        addIdea("Sign three", 1);
+        show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_view.get()));
+        search(entry.search);
+        auto* list = child<QListView>("ideaList");
+        ASSERT_EQ(listed(), (QStringList{"Sign three", "Sign two", "Sign one"}));
+        testing::clickAsAMouseDoes(list->viewport(), list->visualRect(list->model()->index(1, 0)).center());
+        ASSERT_EQ(shownTitle(), "Sign two");
+
+        auto* field = child<QLineEdit>(entry.field);
+        field->setFocus();
+        field->selectAll();
+        testing::pressAndRelease(field, Qt::Key_Backspace);
+        testing::typeAsAKeyboardDoes(field, entry.typed);
+        const QRect next = list->visualRect(list->model()->index(2, 0));
+        const QPoint at(next.center().x(), entry.nearTop ? next.top() + 4 : next.bottom() - 4);
+        testing::clickAsAMouseDoes(list->viewport(), at);
+
+        EXPECT_EQ((*typedInto).*entry.stored, entry.typed);
+        EXPECT_EQ(shownTitle(), "Sign one");
+        const QModelIndexList selected = list->selectionModel()->selectedRows();
+        ASSERT_EQ(selected.size(), 1);
+        EXPECT_EQ(selected.first().data().toString(), "Sign one");
+    }
 }
 
 } // namespace
