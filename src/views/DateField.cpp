@@ -37,9 +37,16 @@ std::array<int, 3> shortDateOrder(const QLocale& locale) {
     return order;
 }
 
+// A mark that sets the direction of the text around it (left-to-right, right-to-left, Arabic letter),
+// as a right-to-left locale writes one after the day and the month of a short date.
+bool isDirectionMark(QChar c) {
+    return c == QChar(0x200E) || c == QChar(0x200F) || c == QChar(0x061C);
+}
+
 // A character typed without a command key.
 bool typesACharacter(const QKeyEvent* event) {
-    return !event->text().isEmpty() && event->text().at(0).isPrint() &&
+    return !event->text().isEmpty() &&
+           (event->text().at(0).isPrint() || isDirectionMark(event->text().at(0))) &&
            !(event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier));
 }
 
@@ -268,6 +275,12 @@ void DateField::typeIntoSection(QKeyEvent* event) {
         m_dateBeforeTyping = date();
     }
     m_typedIntoSections += event->text();
+    // A direction mark shows nowhere in the sections; it is part of the typing all the same, which reads
+    // it as the whole date does, as nothing.
+    if (isDirectionMark(event->text().at(0))) {
+        m_lineAfterTyping = lineState();
+        return;
+    }
     // A section that is full moves on by itself; the separator typed after it is the one already passed.
     if (m_movedOn && !event->text().at(0).isLetterOrNumber())
         return;

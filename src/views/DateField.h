@@ -17,7 +17,8 @@ namespace tallowmere {
 // keys add to it; a key other than a digit that a section cannot take turns what was typed into the sections,
 // that key included, into such a whole date, and the date goes back to what it was before that typing. A key
 // that types nothing by itself (Shift, Control, Alt, AltGr, Meta, a lock or a dead key) is part of what is
-// being typed: it neither ends nor restarts it.
+// being typed: it neither ends nor restarts it. A direction mark typed (as a right-to-left locale writes its
+// short dates) is part of what is being typed too, and read as nothing.
 // Stepping the day or the month carries into the month and the year instead of wrapping around. The calendar
 // pops up from the field's arrow. Text that is not a date, or a date outside the field's range, gives way to
 // the date as it was, and the field says so; the Return that ended such a text stays in the field, so a sheet

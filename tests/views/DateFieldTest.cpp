@@ -409,6 +409,44 @@ TEST_F(DateFieldAsTyped, ADateTypedInTheLocalesOwnDigitsIsRead) {
     }
 }
 
+// A date typed key by key as a right-to-left locale writes it, with a direction mark after the day and
+// after the month ("١٢‏/٧‏/٢٠١٤"), is one text from whichever section it starts in: read whole, or
+// refused whole as typed with no part of the date changed, on Return and on leaving the field.
+TEST_F(DateFieldAsTyped, ADateTypedWithTheLocalesDirectionMarksIsOneText) {
+    const QLocale egyptian(QLocale::Arabic, QLocale::Egypt);
+    const QString shortDate = egyptian.toString(QDate(2014, 7, 15), QLocale::ShortFormat);
+    ASSERT_TRUE(shortDate.contains(QChar(0x200F))) << "the locale writes its short dates with marks";
+    const QString noDate = QString(shortDate).replace(egyptian.toString(15), egyptian.toString(35));
+    const QDateTimeEdit::Section sections[] = {QDateTimeEdit::MonthSection, QDateTimeEdit::DaySection,
+                                               QDateTimeEdit::YearSection, QDateTimeEdit::NoSection};
+    for (const QString& typed : {shortDate, noDate}) {
+        for (const QDateTimeEdit::Section section : sections) {
+            for (const Ending ending : {Ending::byReturn, Ending::byLeaving}) {
+                const std::string label = typed.toStdString() + " from section " + std::to_string(section) +
+                                          (ending == Ending::byReturn ? " with Return" : " leaving");
+                field.setLocale(egyptian);
+                field.setDate(QDate(2026, 12, 22));
+                const QString kept = field.text();
+                field.setFocus(Qt::TabFocusReason);
+                if (section != QDateTimeEdit::NoSection)
+                    field.setSelectedSection(section);
+                testing::typeAsAKeyboardDoes(&field, typed);
+                EXPECT_EQ(edit->toolTip(), "") << label;
+                end(ending);
+                if (typed == shortDate) {
+                    EXPECT_EQ(field.date(), QDate(2014, 7, 15)) << label;
+                    EXPECT_EQ(edit->toolTip(), "") << label;
+                } else {
+                    EXPECT_EQ(field.date(), QDate(2026, 12, 22)) << label;
+                    EXPECT_EQ(edit->toolTip(),
+                              QStringLiteral("“%1” is not a date, so the field keeps %2.").arg(typed, kept))
+                        << label;
+                }
+            }
+        }
+    }
+}
+
 TEST(DateFieldLocales, TakesTheLocalesShortDateAndItsOwnFormat) {
     const QLocale us(QLocale::English, QLocale::UnitedStates);
     const QLocale german(QLocale::German, QLocale::Germany);
