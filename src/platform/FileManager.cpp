@@ -14,6 +14,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <optional>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -71,10 +73,17 @@ std::optional<QString> whyFolderCannotBeListed(const QString& path) {
     return std::nullopt;
 }
 
+// A folder that could not be synced after a copy took its name in it, and why.
+struct UnsyncedFolder {
+    QString folder;
+    QString reason;
+};
+
 // The copy is made under a hidden name beside the destination, locked while it is written, and given its
-// name once whole and on the disk, so a copy cut short never stands there. Every failure names the
-// system's reason.
-void copyFile(const QString& source, const QString& destination) {
+// name once whole and on the disk, so a copy cut short never stands there. Every failure before the name
+// throws, naming the system's reason; once the copy has its name it stays, and a folder that cannot then
+// be synced is returned.
+std::optional<UnsyncedFolder> copyFile(const QString& source, const QString& destination) {
     QFile original(source);
     if (!original.open(QIODevice::ReadOnly))
         throw readError(source, destination, original.errorString());
@@ -99,8 +108,10 @@ void copyFile(const QString& source, const QString& destination) {
     if (const std::optional<QString> failure = renameWithoutReplacing(copy.fileName(), destination))
         throw copyError(source, destination, *failure);
     copy.setAutoRemove(false);
-    if (const std::optional<QString> failure = syncFolder(QFileInfo(destination).path()))
-        throw copyError(source, destination, *failure);
+    const QString folder = QFileInfo(destination).path();
+    if (const std::optional<QString> failure = syncFolder(folder))
+        return UnsyncedFolder{folder, *failure};
+    return std::nullopt;
 }
 
 void makeFolder(const QString& path) {
@@ -110,21 +121,29 @@ void makeFolder(const QString& path) {
         throw FileSystemError(QStringLiteral("Could not create the folder \"%1\": %2").arg(path, *failure));
 }
 
+// What a copy left out, and the first folder it could not sync.
+struct CopyOutcome {
+    QStringList leftOut;
+    std::optional<UnsyncedFolder> unsynced;
+};
+
 void copyRecursively(const QString& source, const QString& destination, const QString& confinedTo,
-                     QStringList& leftOut) {
+                     CopyOutcome& outcome) {
     QFileInfo info(source);
     QString realSource = source;
     if (info.isSymLink()) {
         realSource = confinedTarget(info, confinedTo);
         // Links to folders are left out too: one could lead back into its own parent.
         if (realSource.isEmpty() || QFileInfo(realSource).isDir()) {
-            leftOut.append(source);
+            outcome.leftOut.append(source);
             return;
         }
         info = QFileInfo(realSource);
     }
     if (!info.isDir()) {
-        copyFile(realSource, destination);
+        std::optional<UnsyncedFolder> unsynced = copyFile(realSource, destination);
+        if (!outcome.unsynced)
+            outcome.unsynced = std::move(unsynced);
         return;
     }
     if (const std::optional<QString> failure = whyFolderCannotBeListed(realSource))
@@ -134,13 +153,16 @@ void copyRecursively(const QString& source, const QString& destination, const QS
     const QStringList names =
         folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
     for (const QString& name : names)
-        copyRecursively(folder.filePath(name), destination + u'/' + name, confinedTo, leftOut);
+        copyRecursively(folder.filePath(name), destination + u'/' + name, confinedTo, outcome);
 }
 
 } // namespace
 
 FileSystemError::FileSystemError(const QString& description)
     : std::runtime_error(description.toStdString()) {}
+
+UnsyncedCopyError::UnsyncedCopyError(const QString& description, QStringList leftOut)
+    : FileSystemError(description), m_leftOut(std::move(leftOut)) {}
 
 QString FileManager::homeDirectory() const {
     return QDir::homePath();
@@ -183,20 +205,33 @@ void FileManager::createDirectory(const QString& path) {
 
 QStringList FileManager::copyItem(const QString& source, const QString& destination,
                                   const QString& confinedTo) {
-    QStringList leftOut;
-    copyRecursively(source, destination, confinedTo, leftOut);
-    return leftOut;
+    CopyOutcome outcome;
+    copyRecursively(source, destination, confinedTo, outcome);
+    if (outcome.unsynced)
+        throw UnsyncedCopyError(
+            QStringLiteral(
+                "Copied \"%1\" to \"%2\", whole, but could not sync the folder \"%3\" to the disk: %4")
+                .arg(source, destination, outcome.unsynced->folder, outcome.unsynced->reason),
+            std::move(outcome.leftOut));
+    return outcome.leftOut;
 }
 
 // A move whose folder cannot be synced is taken back, so that a move that fails leaves the item where it
-// was (unless taking it back fails too).
+// was; where taking it back fails too, the error says where the item is, and why it stayed there.
 void FileManager::moveItem(const QString& source, const QString& destination) {
-    std::optional<QString> failure = renameWithoutReplacing(source, destination);
-    if (!failure && (failure = syncFolder(QFileInfo(destination).path())))
-        renameWithoutReplacing(destination, source);
-    if (failure)
+    const auto failed = [&](const QString& reason) {
+        return QStringLiteral("Could not move \"%1\" to \"%2\": %3").arg(source, destination, reason);
+    };
+    if (const std::optional<QString> failure = renameWithoutReplacing(source, destination))
+        throw FileSystemError(failed(*failure));
+    const std::optional<QString> unsynced = syncFolder(QFileInfo(destination).path());
+    if (!unsynced)
+        return;
+    if (const std::optional<QString> notBack = renameWithoutReplacing(destination, source))
         throw FileSystemError(
-            QStringLiteral("Could not move \"%1\" to \"%2\": %3").arg(source, destination, *failure));
+            failed(*unsynced) +
+            QStringLiteral(". It could not be moved back and is at \"%1\": %2").arg(destination, *notBack));
+    throw FileSystemError(failed(*unsynced));
 }
 
 // Only files of our own hidden name, never links, and only those no copy holds locked.

@@ -23,6 +23,19 @@ public:
     using FileSystemError::FileSystemError;
 };
 
+// A copy that stands whole under its name, but whose folder could not then be synced to the disk: a power
+// cut before the disk catches up may lose the name. Nothing of the copy is removed. The description
+// names the copy, the folder and the system's reason.
+class UnsyncedCopyError : public FileSystemError {
+public:
+    UnsyncedCopyError(const QString& description, QStringList leftOut);
+    // What the copy left out, as copyItem() returns it.
+    const QStringList& leftOut() const { return m_leftOut; }
+
+private:
+    QStringList m_leftOut;
+};
+
 // The file-system access the start-up migration goes through. The real one works on
 // the disk; tests derive from it to make a chosen operation fail.
 class FileManager {
@@ -50,11 +63,14 @@ public:
     // inside `confinedTo`; other links are left out. Returns the paths left out. A file is
     // written under a hidden name beside its destination, synced to the disk, given its
     // name, and then its folder is synced. What cannot be read throws UnreadableItemError.
+    // A folder that cannot be synced once a file has its name in it leaves the file there and
+    // the copy goes on; the copy then throws UnsyncedCopyError, for the first such folder.
     virtual QStringList copyItem(const QString& source, const QString& destination,
                                  const QString& confinedTo);
     // Renames an item to a destination where nothing exists yet, never over anything there,
     // then syncs the folder that holds it to the disk. A move that fails leaves the item where
-    // it was.
+    // it was: one whose folder cannot be synced is renamed back. Where that fails too, the
+    // error says so, with the system's reason, and that the item is at the destination.
     virtual void moveItem(const QString& source, const QString& destination);
     // Removes the hidden files that copies cut short (by a crash, a power cut) left in the
     // folder; one that a copy is still writing stays.

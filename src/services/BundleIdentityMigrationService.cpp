@@ -73,6 +73,14 @@ QString leftBehindNotice(const QStringList& failures) {
         .arg(failures.join(u'\n'));
 }
 
+QString unsyncedNotice(const QStringList& copies) {
+    return QStringLiteral(
+               "These files of your earlier Tallowmere data were brought over whole, but they may not be on "
+               "the disk yet: a power cut before the disk catches up may lose them. They are still where "
+               "they were as well.\n\n%1")
+        .arg(copies.join(u'\n'));
+}
+
 QString keptApartNotice(const QString& folder) {
     return QStringLiteral("Your earlier Tallowmere data was not brought over: it could not be at an earlier "
                           "start, and records have been entered here since. Nothing was overwritten. The "
@@ -172,6 +180,8 @@ BundleIdentityMigrationReport BundleIdentityMigrationService::prepareMigrationIf
             notices << keptApartNotice(m_keptApartFolder);
         if (!m_leftBehind.isEmpty())
             notices << leftBehindNotice(m_leftBehind);
+        if (!m_unsynced.isEmpty())
+            notices << unsyncedNotice(m_unsynced);
         m_ownerNotice = notices.join(QStringLiteral("\n\n"));
         return report;
     } catch (const std::exception& error) {
@@ -357,7 +367,14 @@ void BundleIdentityMigrationService::copyItemIfDestinationIsEmpty(const QString&
         return;
     }
     m_fileManager.createDirectory(QFileInfo(destination).path());
-    const QStringList leftOut = m_fileManager.copyItem(source, destination, confinedTo);
+    QStringList leftOut;
+    try {
+        leftOut = m_fileManager.copyItem(source, destination, confinedTo);
+    } catch (const UnsyncedCopyError& error) {
+        // Whole under its name: it came over, and a later start would find it there.
+        leftOut = error.leftOut();
+        m_unsynced.append(error.description());
+    }
     for (const QString& path : leftOut)
         items.skipped.append(path + linkLeftOutNote);
     if (!leftOut.contains(source))

@@ -54,8 +54,12 @@ struct BundleIdentityMigrationFilePair {
 // every start; the store the application made meanwhile is set aside (never deleted) while nothing in it
 // was entered by the owner, so that the legacy store can take its place, and a run that fails puts it
 // back, so no retry sets aside a second one. A legacy file other than a store that cannot be read or looked
-// at is left where it is and named to the owner with the reason; a write that fails fails the run. Nothing
-// is ever overwritten or deleted.
+// at is left where it is and named to the owner with the reason; a write that fails fails the run, but a
+// file copied whole whose folder cannot then be synced to the disk counts as brought over, and the owner is
+// told that a power cut may yet lose it. Nothing is ever overwritten, and nothing is deleted but the
+// migration's own working copies: copies of a store not yet put in place, the copy opened to check one, and
+// the hidden ".copying-…" files that a copy killed part way left beside a destination (never one a copy
+// still holds).
 class BundleIdentityMigrationService {
 public:
     BundleIdentityMigrationService(
@@ -72,8 +76,8 @@ public:
     // What the owner is to be told after the last run, or nothing: that the earlier data could not be
     // brought over, why and where it still is (and, when the placement is unfinished, that the store is
     // not opened now); or, after a failure, that it was kept apart because records have been entered in
-    // the current store since, and where it is; or which legacy files could not be read or looked at, and
-    // why.
+    // the current store since, and where it is; which legacy files could not be read or looked at, and
+    // why; and which were copied whole to a folder that could not then be synced to the disk.
     const QString& ownerNotice() const { return m_ownerNotice; }
 
     static QString defaultCurrentApplicationSupportURL(const FileManager& fileManager,
@@ -117,6 +121,8 @@ private:
     QString m_keptApartFolder;
     // Why each legacy file that could not be read or looked at was left where it is.
     QStringList m_leftBehind;
+    // Each copy whose folder could not be synced to the disk, with the reason.
+    QStringList m_unsynced;
     QString m_ownerNotice;
 };
 

@@ -189,5 +189,30 @@ TEST(StartupMigrationDiskTest, WhatACopyKilledPartWayLeftIsRemovedAtTheNextStart
                      "com.fernhollow.workshop.plist", "com.tallowmere.workshop.plist"}));
 }
 
+// A preferences file copied whole into a folder that cannot then be synced to the disk came over: the
+// owner is told it is there, whole, why its folder could not be synced, and that a power cut may yet lose
+// it. The next start finds the migration done.
+TEST(StartupMigrationDiskTest, APreferencesCopyWhoseFolderCannotBeSyncedCameOverAndTheOwnerIsTold) {
+    Home home;
+    const QString preferencesFolder = QFileInfo(home.path(currentPreferences)).path();
+    QString notice;
+    {
+        const testing::DiskCallLog failingFolder(ENOSPC, QFileInfo(preferencesFolder).canonicalFilePath());
+        notice = home.start();
+    }
+    EXPECT_EQ(home.status, BundleIdentityMigrationStatus::completedCopiedLegacyData);
+    EXPECT_EQ(contentsOf(home.path(currentPreferences)), "preferences");
+    EXPECT_EQ(notice,
+              QStringLiteral("These files of your earlier Tallowmere data were brought over whole, but "
+                             "they may not be on the disk yet: a power cut before the disk catches up "
+                             "may lose them. They are still where they were as well.\n\nCopied \"%1\" "
+                             "to \"%2\", whole, but could not sync the folder \"%3\" to the disk: No "
+                             "space left on device")
+                  .arg(home.path(legacyPreferences), home.path(currentPreferences), preferencesFolder));
+
+    EXPECT_EQ(home.start(), QString());
+    EXPECT_EQ(home.status, BundleIdentityMigrationStatus::alreadyCompleted);
+}
+
 } // namespace
 } // namespace tallowmere

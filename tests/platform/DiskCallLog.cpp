@@ -16,6 +16,7 @@ using tallowmere::testing::DiskCall;
 std::mutex noting;
 QList<DiskCall>* noted = nullptr;
 int syncError = 0;
+QString* failingFolder = nullptr;
 
 // Notes the sync; the error number it is to fail with, or 0.
 int noteSync(int fileDescriptor) {
@@ -25,7 +26,7 @@ int noteSync(int fileDescriptor) {
         return 0;
     const QString path = QFile::symLinkTarget(QStringLiteral("/proc/self/fd/%1").arg(fileDescriptor));
     noted->append({DiskCall::Kind::sync, path, {}, status.st_ino});
-    return syncError;
+    return failingFolder == nullptr || *failingFolder == path ? syncError : 0;
 }
 
 template <class Sync> int sync(Sync library, int fileDescriptor) {
@@ -54,10 +55,11 @@ extern "C" int fdatasync(int fileDescriptor) {
 
 namespace tallowmere::testing {
 
-DiskCallLog::DiskCallLog(int syncsFailWith) {
+DiskCallLog::DiskCallLog(int syncsFailWith, const QString& onlyFolder) {
     const std::lock_guard<std::mutex> lock(noting);
     noted = new QList<DiskCall>;
     syncError = syncsFailWith;
+    failingFolder = onlyFolder.isEmpty() ? nullptr : new QString(onlyFolder);
 }
 
 DiskCallLog::~DiskCallLog() {
@@ -65,6 +67,8 @@ DiskCallLog::~DiskCallLog() {
     delete noted;
     noted = nullptr;
     syncError = 0;
+    delete failingFolder;
+    failingFolder = nullptr;
 }
 
 QList<DiskCall> DiskCallLog::calls() const {

@@ -20,11 +20,11 @@ struct DiskCall {
 
 // While it lives, notes in order every sync to the disk (fsync, fdatasync) and every rename that refuses
 // to replace (renameat2) that the program makes; given an error number, every sync then fails with it, as
-// on a failing disk. It stands in for the C library's functions in the whole test program, as
-// FailingRename does.
+// on a failing disk, or only the syncs of the folder at `onlyFolder` (a path as the system resolves it).
+// It stands in for the C library's functions in the whole test program, as FailingRename does.
 class DiskCallLog {
 public:
-    explicit DiskCallLog(int syncsFailWith = 0);
+    explicit DiskCallLog(int syncsFailWith = 0, const QString& onlyFolder = {});
     ~DiskCallLog();
     DiskCallLog(const DiskCallLog&) = delete;
     DiskCallLog& operator=(const DiskCallLog&) = delete;

@@ -1,6 +1,7 @@
 #include "platform/FileManager.h"
 
 #include "platform/DiskCallLog.h"
+#include "platform/FailingRename.h"
 #include "platform/QtTestPrinters.h"
 
 #include <gtest/gtest.h>
@@ -122,8 +123,8 @@ TEST(FileManagerTest, ACopyOrAMoveIsOnTheDiskBeforeItHasItsNameAndItsFolderAfter
     EXPECT_EQ(calls[4].path, folder);
 }
 
-// A copy or a move whose sync to the disk fails says why and leaves nothing at the destination: the copy
-// goes, the moved file goes back.
+// A copy whose data cannot be synced to the disk, or a move whose folder cannot be, says why and leaves
+// nothing at the destination: the copy goes before it has its name, the moved file goes back.
 TEST(FileManagerTest, ACopyOrAMoveWhoseSyncFailsLeavesNothingAtTheDestination) {
     QTemporaryDir folder;
     QFile notes(folder.filePath(QStringLiteral("notes.txt")));
@@ -147,6 +148,81 @@ TEST(FileManagerTest, ACopyOrAMoveWhoseSyncFailsLeavesNothingAtTheDestination) {
         EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
                   QStringList{"notes.txt"});
     }
+}
+
+// A copy that has its name when its folder cannot be synced to the disk keeps it, whole, and a folder
+// being copied is copied to its end; the error names the copy, the first folder that could not be synced
+// and the system's reason.
+TEST(FileManagerTest, ACopyWhoseFolderCannotBeSyncedStaysWholeAndSaysSo) {
+    QTemporaryDir temporary;
+    const QString folder = QFileInfo(temporary.path()).canonicalFilePath();
+    ASSERT_TRUE(QDir(folder).mkpath(QStringLiteral("notes/inner")));
+    for (const char* name : {"notes/a.txt", "notes/inner/b.txt"}) {
+        QFile file(folder + u'/' + QLatin1String(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(name);
+    }
+    ASSERT_TRUE(QDir(folder).mkdir(QStringLiteral("copies")));
+    const QString copies = folder + QStringLiteral("/copies");
+    const struct {
+        QString source;
+        QString destination;
+        QString unsyncedFolder;
+        QStringList copied; // the files the copy made, each holding its source's path within `folder`
+    } cases[] = {
+        {folder + QStringLiteral("/notes/a.txt"), copies + QStringLiteral("/a.txt"), copies, {"a.txt"}},
+        {folder + QStringLiteral("/notes"),
+         copies + QStringLiteral("/notes"),
+         copies + QStringLiteral("/notes"),
+         {"notes/a.txt", "notes/inner/b.txt"}},
+    };
+    FileManager fileManager;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.source.toStdString());
+        try {
+            const testing::DiskCallLog failingFolder(ENOSPC, c.unsyncedFolder);
+            fileManager.copyItem(c.source, c.destination, folder);
+            ADD_FAILURE() << "copied without a word";
+        } catch (const UnsyncedCopyError& error) {
+            EXPECT_EQ(
+                error.description(),
+                QStringLiteral("Copied \"%1\" to \"%2\", whole, but could not sync the folder \"%3\" to "
+                               "the disk: No space left on device")
+                    .arg(c.source, c.destination, c.unsyncedFolder));
+            EXPECT_TRUE(error.leftOut().isEmpty());
+        }
+        for (const QString& file : c.copied) {
+            QFile copied(copies + u'/' + file);
+            ASSERT_TRUE(copied.open(QIODevice::ReadOnly)) << file.toStdString();
+            EXPECT_EQ(copied.readAll(), file == "a.txt" ? QByteArray("notes/a.txt") : file.toUtf8());
+        }
+        EXPECT_TRUE(QDir(c.unsyncedFolder)
+                        .entryList({QStringLiteral(".copying-*")}, QDir::Hidden | QDir::Files)
+                        .isEmpty());
+    }
+}
+
+// A move whose folder cannot be synced, and which then cannot be taken back, says so: where the item is,
+// and the system's reasons for both.
+TEST(FileManagerTest, AMoveThatCannotBeTakenBackSaysWhereTheItemIs) {
+    QTemporaryDir folder;
+    QFile notes(folder.filePath(QStringLiteral("notes.txt")));
+    ASSERT_TRUE(notes.open(QIODevice::WriteOnly));
+    notes.close();
+    const QString destination = folder.filePath(QStringLiteral("moved.txt"));
+    FileManager fileManager;
+    try {
+        const testing::DiskCallLog failingDisk(EIO);
+        const testing::FailingRename renamesBackFail(EACCES, 1);
+        fileManager.moveItem(notes.fileName(), destination);
+        ADD_FAILURE() << "moved without a word";
+    } catch (const FileSystemError& error) {
+        EXPECT_EQ(error.description(),
+                  QStringLiteral("Could not move \"%1\" to \"%2\": Input/output error. It could not be moved "
+                                 "back and is at \"%2\": Permission denied")
+                      .arg(notes.fileName(), destination));
+    }
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"moved.txt"});
 }
 
 } // namespace
