@@ -168,13 +168,7 @@ std::optional<QPointF> PressedItem::placeOnItem(const Item& item, QPointF at) co
         return std::nullopt;
     QModelIndex now = item.index;
     if (item.identity.isValid() && (!now.isValid() || now.data(identityRole) != item.identity)) {
-        now = {};
-        const QModelIndex root = view->rootIndex();
-        for (int row = 0, rows = item.model->rowCount(root); row < rows && !now.isValid(); ++row) {
-            const QModelIndex candidate = item.model->index(row, item.column, root);
-            if (candidate.data(identityRole) == item.identity)
-                now = candidate;
-        }
+        now = itemWithIdentity(*item.model, item.identity, item.column, view->rootIndex());
         if (!now.isValid())
             return std::nullopt;
     } else if (!now.isValid()) {

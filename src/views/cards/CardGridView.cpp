@@ -117,12 +117,7 @@ std::optional<CardGridView::PressedAction> CardGridView::actionAt(const QMouseEv
 QModelIndex CardGridView::cardNow(const PressedAction& pressed) const {
     if (!pressed.identity.isValid())
         return pressed.card;
-    for (int row = 0; row < model()->rowCount(rootIndex()); ++row) {
-        const QModelIndex card = model()->index(row, 0, rootIndex());
-        if (card.data(identityRole) == pressed.identity)
-            return card;
-    }
-    return {};
+    return itemWithIdentity(*model(), pressed.identity, 0, rootIndex());
 }
 
 void CardGridView::mousePressEvent(QMouseEvent* event) {
