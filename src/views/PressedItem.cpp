@@ -11,16 +11,19 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace tallowmere {
 
 namespace {
 
-// Where a press went down, in its receiver and on the screen, and whether a pen or a finger made it.
+// Where and when a press went down, in its receiver and on the screen, and whether a pen or a finger made
+// it.
 struct PressPoint {
     QPointF position;
     QPointF globalPosition;
+    quint64 timestamp = 0;
     bool byPenOrFinger = false;
     // A mouse press the system made of a pen's or a finger's.
     bool synthesized = false;
@@ -33,22 +36,30 @@ std::optional<PressPoint> pressPoint(const QEvent* event) {
         if (touch->points().isEmpty())
             return std::nullopt;
         const QEventPoint& finger = touch->points().first();
-        return PressPoint{finger.position(), finger.globalPosition(), true};
+        return PressPoint{finger.position(), finger.globalPosition(), touch->timestamp(), true};
     }
     case QEvent::TabletPress: {
         const auto* pen = static_cast<const QTabletEvent*>(event);
-        return PressPoint{pen->position(), pen->globalPosition(), true};
+        return PressPoint{pen->position(), pen->globalPosition(), pen->timestamp(), true};
     }
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick: {
         const auto* mouse = static_cast<const QMouseEvent*>(event);
         const QPointingDevice* device = mouse->pointingDevice();
-        return PressPoint{mouse->position(), mouse->globalPosition(), false,
+        return PressPoint{mouse->position(), mouse->globalPosition(), mouse->timestamp(), false,
                           device && device->type() != QInputDevice::DeviceType::Mouse};
     }
     default:
         return std::nullopt;
     }
+}
+
+// True when `press` is the press noted at `globalPosition` and `timestamp`, however Qt rounded its place on
+// the way: a widget gets at whole pixels the press its window got between them (at 125 % or 150 %, or from
+// a touch pad's fine positions).
+bool isSamePress(QPointF globalPosition, quint64 timestamp, const PressPoint& press) {
+    const QPointF apart = press.globalPosition - globalPosition;
+    return press.timestamp == timestamp && std::abs(apart.x()) < 1 && std::abs(apart.y()) < 1;
 }
 
 } // namespace
@@ -65,35 +76,39 @@ PressedItem::Item PressedItem::itemAt(QAbstractItemView* view, QPointF at) {
     return {view, view->model(), index.data(identityRole), index, index.column(), view->visualRect(index)};
 }
 
-// The list's viewport under a point of a window, and the item under it there.
-std::optional<PressedItem::Noted> PressedItem::noteUnder(QObject* window, QPointF at,
-                                                         QPointF globalPosition) {
+// The list's viewport under a point of a window, and the item under it there, the point taken to the whole
+// pixel the window hands it on at.
+std::optional<PressedItem::Noted> PressedItem::noteUnder(QObject* window, QPointF at) {
     const QWidgetList windows = QApplication::topLevelWidgets();
     const auto top = std::find_if(windows.begin(), windows.end(),
                                   [window](const QWidget* w) { return w->windowHandle() == window; });
     if (top == windows.end())
         return std::nullopt;
-    QWidget* under = (*top)->childAt(at.toPoint());
+    const QPoint pixel = at.toPoint();
+    QWidget* under = (*top)->childAt(pixel);
     QAbstractItemView* view = listOf(under);
     if (!view)
         return std::nullopt;
-    return Noted{itemAt(view, under->mapFrom(*top, at)), under, globalPosition};
+    return Noted{itemAt(view, under->mapFrom(*top, pixel)), under};
 }
 
 void PressedItem::notePress(QObject* receiver, const QEvent* event) {
     const std::optional<PressPoint> press = pressPoint(event);
     if (!press)
         return;
+    const bool noted = m_noted && isSamePress(m_noted->globalPosition, m_noted->timestamp, *press);
     if (qobject_cast<QWindow*>(receiver)) {
         // The double click that follows a press goes with that press; a press made of a pen's or a
         // finger's keeps what they went down on.
         if (event->type() == QEvent::MouseButtonDblClick ||
-            (press->synthesized && m_noted && m_noted->byPenOrFinger &&
-             m_noted->globalPosition == press->globalPosition))
+            (press->synthesized && noted && m_noted->byPenOrFinger))
             return;
-        m_noted = noteUnder(receiver, press->position, press->globalPosition);
-        if (m_noted)
+        m_noted = noteUnder(receiver, press->position);
+        if (m_noted) {
+            m_noted->globalPosition = press->globalPosition;
+            m_noted->timestamp = press->timestamp;
             m_noted->byPenOrFinger = press->byPenOrFinger;
+        }
         return;
     }
     auto* viewport = qobject_cast<QWidget*>(receiver);
@@ -106,9 +121,9 @@ void PressedItem::notePress(QObject* receiver, const QEvent* event) {
         return;
     }
     // Noted already as the window received it, before the focus it took handed on any typing.
-    if (m_noted && m_noted->viewport == viewport && m_noted->globalPosition == press->globalPosition)
+    if (noted && m_noted->viewport == viewport)
         return;
-    m_noted = Noted{itemAt(view, press->position), viewport, press->globalPosition};
+    m_noted = Noted{itemAt(view, press->position), viewport, press->globalPosition, press->timestamp};
 }
 
 bool PressedItem::deliver(QObject* receiver, QMouseEvent* event) {
@@ -124,6 +139,10 @@ bool PressedItem::deliver(QObject* receiver, QMouseEvent* event) {
         m_gesture = startGesture(viewport, event);
     else if (type != QEvent::MouseMove && type != QEvent::MouseButtonRelease)
         return false;
+    // A move the list makes itself (its auto-scroll's, where it last had the pointer) stands where it is
+    // made.
+    if (type == QEvent::MouseMove && !event->spontaneous())
+        return false;
     if (!m_gesture || m_gesture->viewport != viewport)
         return false;
     // A move with every button up follows a release the list never got (a drag took it).
@@ -135,28 +154,24 @@ bool PressedItem::deliver(QObject* receiver, QMouseEvent* event) {
     // Ended first: what the release sets off may open a window that takes presses of its own.
     if (type == QEvent::MouseButtonRelease && event->buttons() == Qt::NoButton)
         m_gesture.reset();
-    return deliverAt(viewport, event,
-                     gesture.dropped ? std::nullopt : std::optional(event->position() + gesture.offset));
+    return deliverShifted(viewport, event, gesture.offset);
 }
 
 PressedItem::Gesture PressedItem::startGesture(QWidget* viewport, const QMouseEvent* event) {
-    const Noted noted =
-        m_noted && m_noted->viewport == viewport
-            ? *std::exchange(m_noted, std::nullopt)
-            : Noted{itemAt(listOf(viewport), event->position()), viewport, event->globalPosition()};
+    const Noted noted = m_noted && m_noted->viewport == viewport
+                            ? *std::exchange(m_noted, std::nullopt)
+                            : Noted{itemAt(listOf(viewport), event->position()), viewport};
     m_lastPressed = noted;
-    Gesture gesture{viewport};
     if (!noted.item.onItem()) {
         // Nothing was drawn under it: an item that stands there now is not what was pressed.
-        gesture.dropped = listOf(viewport)->indexAt(event->position().toPoint()).isValid();
-        return gesture;
+        if (listOf(viewport)->indexAt(event->position().toPoint()).isValid())
+            return {viewport, std::nullopt};
+        return {viewport};
     }
     const std::optional<QPointF> placed = placeOnItem(noted.item, event->position());
     if (!placed)
-        gesture.dropped = true;
-    else
-        gesture.offset = *placed - event->position();
-    return gesture;
+        return {viewport, std::nullopt};
+    return {viewport, *placed - event->position()};
 }
 
 // Where `at`, a point as the item was drawn, lies on the item now: as far into it as it was, clamped
@@ -188,17 +203,17 @@ std::optional<QPointF> PressedItem::placeOnItem(const Item& item, QPointF at) co
                    std::clamp(moved.y(), qreal(shown.top()), qreal(shown.bottom())));
 }
 
-// Lets the event through where it is to go where it came, and delivers it at `at` otherwise; nothing is
-// delivered without `at`.
-bool PressedItem::deliverAt(QWidget* viewport, QMouseEvent* event, std::optional<QPointF> at) {
-    if (at && *at == event->position())
+// Lets the event through where it came when `shift` is none, delivers it shifted by `shift` otherwise;
+// nothing is delivered without `shift`.
+bool PressedItem::deliverShifted(QWidget* viewport, QMouseEvent* event, std::optional<QPointF> shift) {
+    if (shift && shift->isNull())
         return false;
     event->accept();
-    if (!at)
+    if (!shift)
         return true;
-    const QPointF shift = *at - event->position();
-    QMouseEvent moved(event->type(), *at, event->scenePosition() + shift, event->globalPosition() + shift,
-                      event->button(), event->buttons(), event->modifiers(), event->pointingDevice());
+    QMouseEvent moved(event->type(), event->position() + *shift, event->scenePosition() + *shift,
+                      event->globalPosition() + *shift, event->button(), event->buttons(), event->modifiers(),
+                      event->pointingDevice());
     moved.setTimestamp(event->timestamp());
     const QEvent* outer = std::exchange(m_redelivered, &moved);
     QCoreApplication::sendEvent(viewport, &moved);

@@ -21,15 +21,20 @@ namespace tallowmere {
 // whatever handing on the typing then does to the list before the press arrives (a row that grows or
 // shrinks, moves, sorts elsewhere or leaves a search). The press is delivered where that item stands now:
 // at the same place within it, clamped into it, the list scrolled to it where it left the list's view. The
-// moves and the release that go with the press are delivered at the offset the press was given, and a
-// double click after it where the item pressed stands then.
-// An item is known by what its model answers at identityRole, else by its place in the model while that
-// lasts (a model reset loses it, and the press then goes where it came). A press on an item that is gone,
-// or on no item where one stands now, is not delivered, nor anything that goes with it.
+// moves and the release that come with the press are delivered at the offset the press was given, and a
+// double click after it where the item pressed stands then; the moves the list makes itself (its
+// auto-scroll's, at the pointer) stand where the list makes them. A press on no item where one stands now
+// is not delivered, nor anything that comes with it.
+// An item is known by what its model answers at identityRole: a press on such an item that is gone is not
+// delivered either. A model that answers nothing there has its item followed by its place in the model
+// while that lasts: rows inserted, moved or sorted keep it, but a removed row and a model reset look
+// alike, and the press then goes where it came.
 //
 // The door that hands on the typing calls notePress() before it does so and deliver() after. It notes a
 // press as the window receives it, before any widget does: the focus a press takes hands on the typing of
-// the field it leaves before the list sees the press.
+// the field it leaves before the list sees the press. The copy of that press the list then receives is
+// known as the same press by its time and its place within a pixel: Qt hands it on at whole pixels where
+// the window got it between them (at 125 % or 150 %, or from a touch pad).
 class PressedItem {
 public:
     // Notes what is under a press: a mouse button, a pen or a finger going down (a press synthesized from
@@ -57,22 +62,23 @@ private:
     struct Noted {
         Item item;
         QPointer<QWidget> viewport;
-        QPointF globalPosition;
+        QPointF globalPosition = {};
+        quint64 timestamp = 0;
         bool byPenOrFinger = false;
     };
-    // The press being delivered, until every button is up.
+    // The press being delivered, until every button is up: how far its events are shifted to stand where
+    // they went down, or nothing where they are not delivered.
     struct Gesture {
         QPointer<QWidget> viewport;
-        QPointF offset = {};
-        bool dropped = false;
+        std::optional<QPointF> offset = QPointF();
     };
 
     static QAbstractItemView* listOf(const QWidget* viewport);
     static Item itemAt(QAbstractItemView* view, QPointF at);
-    static std::optional<Noted> noteUnder(QObject* window, QPointF at, QPointF globalPosition);
+    static std::optional<Noted> noteUnder(QObject* window, QPointF at);
     Gesture startGesture(QWidget* viewport, const QMouseEvent* event);
     std::optional<QPointF> placeOnItem(const Item& item, QPointF at) const;
-    bool deliverAt(QWidget* viewport, QMouseEvent* event, std::optional<QPointF> at);
+    bool deliverShifted(QWidget* viewport, QMouseEvent* event, std::optional<QPointF> shift);
 
     std::optional<Noted> m_noted;
     std::optional<Gesture> m_gesture;

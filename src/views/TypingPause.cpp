@@ -24,7 +24,8 @@ std::vector<TypingPause*>& livePauses() {
 // The one door every action passes through: hands on every screen's typing before the widget or the
 // action it is for acts. It does so as a mouse button, a pen or a finger goes down, anywhere, before the
 // widget under it (or the focus the press takes) sees the press, and keeps a press into a list on the item
-// drawn under it however the typing handed on changes the list. It does so as a shortcut fires, and as a
+// drawn under it however the typing handed on changes the list, where the list's model names its items at
+// identityRole (PressedItem says what a model without it keeps). It does so as a shortcut fires, and as a
 // button says it is pressed or an action says it is triggered, which a button says before it says it is
 // clicked or toggled, whether the mouse, the keyboard, an assistive technology's press action or the
 // program presses it.

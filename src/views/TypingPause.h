@@ -23,7 +23,8 @@ class LongTextEdit;
 // and, for every screen at once, by writeAllNow() (before the store is saved when the window closes).
 // Every press of a mouse button, a pen or a finger and every shortcut, anywhere in the application,
 // hands on what was typed before the widget under it or the shortcut acts, and a press into a list still
-// acts on the item drawn under it, however handing on the typing changes the list. So does every button
+// acts on the item drawn under it, however handing on the typing changes the list, where the list's model
+// names its items at identityRole (PressedItem says what a model without it keeps). So does every button
 // pressed and every action triggered, by the mouse, the keyboard, an assistive technology or the program,
 // once the door watches it: a button from the first time it is polished (when it is first shown at the
 // latest, not when it is made), an action from when it is added to a widget, and then before what is

@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QListView>
+#include <QMouseEvent>
 #include <QStringListModel>
 #include <QTest>
 #include <QVBoxLayout>
@@ -22,20 +24,41 @@ public:
     }
 };
 
-// A field and a list beside it, the list's rows changed the moment the field's typing is handed on.
+// The place of every move a widget receives with a button held.
+class HeldMoves : public QObject {
+public:
+    QList<QPointF> places;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::MouseMove && static_cast<QMouseEvent*>(event)->buttons() != Qt::NoButton)
+            places << static_cast<QMouseEvent*>(event)->position();
+        return false;
+    }
+};
+
+// A field and a list under it, the list's rows changed the moment the field's typing is handed on, and the
+// list moved sideways in its window as far as the panel beside it grows then.
 class PressedItemTest : public ::testing::Test {
 protected:
     void SetUp() override {
         auto* layout = new QVBoxLayout(&window);
         layout->addWidget(field);
-        layout->addWidget(list);
+        auto* panelAndList = new QHBoxLayout;
+        panelAndList->addWidget(panel);
+        panelAndList->addWidget(list);
+        layout->addLayout(panelAndList);
+        panel->setFixedWidth(0);
         list->setModel(&rows);
         list->setSelectionMode(QAbstractItemView::SingleSelection);
         QObject::connect(list, &QListView::clicked, &window,
                          [this](const QModelIndex& index) { clicked << index.data().toString(); });
         QObject::connect(list, &QListView::doubleClicked, &window,
                          [this](const QModelIndex& index) { doubleClicked << index.data().toString(); });
-        typing.watch(field, [this](const QString&) { rows.setStringList(rowsOnceTyped); });
+        typing.watch(field, [this](const QString&) {
+            rows.setStringList(rowsOnceTyped);
+            panel->setFixedWidth(panelOnceTyped);
+        });
         window.resize(240, 400);
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
@@ -48,21 +71,26 @@ protected:
 
     QWidget window;
     QLineEdit* field = new QLineEdit(&window);
+    QWidget* panel = new QWidget(&window);
     QListView* list = new QListView(&window);
     NamedRows rows;
     TypingPause typing;
     QStringList rowsOnceTyped;
+    int panelOnceTyped = 0;
     QStringList clicked;
     QStringList doubleClicked;
 };
 
 // A press right after typing acts on the row drawn under the pointer as the button went down, and so do
 // its release and a double click, though handing on the typing moves that row, scrolls it out of the
-// list's view, removes it, or puts a row where there was none.
+// list's view, removes it, or puts a row where there was none, and though the window gets the press between
+// pixels or the list moves in its window before the button comes up.
 TEST_F(PressedItemTest, APressActsOnTheRowDrawnUnderItWhateverTheTypingDoesToTheList) {
     QStringList many;
     for (char letter = 'A'; letter <= 'T'; ++letter)
         many << QString(QChar(letter));
+    const QStringList abcd{"A", "B", "C", "D"};
+    const QStringList sorted{"B", "C", "D", "A"}; // the row first typed into sorts last
     const struct {
         const char* name;
         QStringList before;
@@ -71,18 +99,30 @@ TEST_F(PressedItemTest, APressActsOnTheRowDrawnUnderItWhateverTheTypingDoesToThe
         bool twice;
         bool byFinger;
         const char* expected; // the row selected and clicked, or none
+        // Where the window gets the press between pixels, as at 125 %, 150 % or 200 %.
+        QPointF betweenPixels = {};
+        // How far the list moves sideways in its window once the typing is handed on.
+        int listMoves = 0;
     } cases[] = {
-        {"sorted elsewhere", {"A", "B", "C", "D"}, {"B", "C", "D", "A"}, 2, false, false, "C"},
-        {"touched", {"A", "B", "C", "D"}, {"B", "C", "D", "A"}, 2, false, true, "C"},
-        {"double clicked", {"A", "B", "C", "D"}, {"B", "C", "D", "A"}, 2, true, false, "C"},
+        {"sorted elsewhere", abcd, sorted, 2, false, false, "C"},
+        {"sorted elsewhere, between pixels at 150 %", abcd, sorted, 2, false, false, "C", {1. / 3, 2. / 3}},
+        {"sorted elsewhere, between pixels at 125 %", abcd, sorted, 1, false, false, "B", {0.4, 0.8}},
+        {"touched", abcd, sorted, 2, false, true, "C"},
+        {"double clicked", abcd, sorted, 2, true, false, "C"},
+        {"double clicked between pixels at 200 %", abcd, sorted, 3, true, false, "D", {0.5, 0.5}},
+        {"double clicked as the list moves in its window", abcd, sorted, 2, true, false, "C", {}, 40},
         {"scrolled out of view", many, QStringList{"new"} + many, 0, false, false, nullptr},
         {"gone", {"A", "B", "C"}, {"A", "B"}, 2, false, false, ""},
-        {"where there was none", {"A", "B"}, {"A", "B", "C", "D"}, 2, false, false, ""},
+        {"gone, between pixels at 150 %", {"A", "B", "C"}, {"A", "B"}, 2, false, false, "", {2. / 3, 1. / 3}},
+        {"where there was none", {"A", "B"}, abcd, 2, false, false, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         rows.setStringList(c.before);
         rowsOnceTyped = c.once;
+        panel->setFixedWidth(0);
+        panelOnceTyped = c.listMoves;
+        window.layout()->activate();
         list->scrollToTop();
         list->clearSelection();
         clicked.clear();
@@ -99,12 +139,14 @@ TEST_F(PressedItemTest, APressActsOnTheRowDrawnUnderItWhateverTheTypingDoesToThe
 
         field->setFocus();
         testing::typeAsAKeyboardDoes(field, QStringLiteral("x"));
-        if (c.byFinger)
-            testing::tapAsAFingerDoes(list->viewport(), row.center());
+        testing::WindowPoint at = testing::inWindow(list->viewport(), row.center());
+        at.at += c.betweenPixels;
+        if (c.byFinger) // away from where the mouse went down before: a touch of its own, not a second click
+            testing::tapAsAFingerDoes(list->viewport(), row.center() + QPoint(row.width() / 4, 0));
         else if (c.twice)
-            testing::doubleClickAsAMouseDoes(list->viewport(), row.center());
+            testing::doubleClickAsAMouseDoes(at);
         else
-            testing::clickAsAMouseDoes(list->viewport(), row.center());
+            testing::clickAsAMouseDoes(at);
 
         ASSERT_EQ(rows.stringList(), c.once) << "the typing was handed on";
         EXPECT_EQ(selected(), pressed);
@@ -116,6 +158,41 @@ TEST_F(PressedItemTest, APressActsOnTheRowDrawnUnderItWhateverTheTypingDoesToThe
                 list->visualRect(rows.index(int(c.once.indexOf(pressed))))));
         }
     }
+}
+
+// A press 3 points inside the bottom of the last row the list shows whole, when handing on the typing puts
+// a row above it: the press is delivered where that row now shows in part, at the list's bottom edge, and
+// the least move with the button held starts the list's auto-scroll. The moves the list makes itself as it
+// scrolls stand where it makes them, inside it, and the row it selects is one it shows.
+TEST_F(PressedItemTest, TheMovesAListMakesItselfStandWhereItMakesThem) {
+    QStringList many;
+    for (int row = 1; row <= 60; ++row)
+        many << QString::number(row);
+    rows.setStringList(many);
+    rowsOnceTyped = QStringList{"new"} + many;
+    list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    int pressedRow = 0; // the last row the list shows whole
+    while (list->viewport()->rect().contains(list->visualRect(rows.index(pressedRow + 1))))
+        ++pressedRow;
+    HeldMoves moves;
+    list->viewport()->installEventFilter(&moves);
+
+    field->setFocus();
+    testing::typeAsAKeyboardDoes(field, QStringLiteral("x"));
+    testing::WindowPoint at = testing::inWindow(
+        list->viewport(), list->visualRect(rows.index(pressedRow)).bottomLeft() + QPoint(20, -3));
+    testing::sendMouse(at, QEvent::MouseButtonPress);
+    at.at += QPointF(1, 0);
+    testing::sendMouse(at, QEvent::MouseMove);
+    QTest::qWait(300); // the button held at the list's edge
+    testing::sendMouse(at, QEvent::MouseButtonRelease);
+
+    ASSERT_EQ(rows.stringList(), rowsOnceTyped) << "the typing was handed on";
+    for (const QPointF& place : moves.places)
+        EXPECT_TRUE(QRectF(list->viewport()->rect()).contains(place)) << place.x() << ", " << place.y();
+    const QModelIndexList selection = list->selectionModel()->selectedRows();
+    ASSERT_EQ(selection.size(), 1);
+    EXPECT_TRUE(list->viewport()->rect().intersects(list->visualRect(selection.first())));
 }
 
 } // namespace

@@ -268,53 +268,75 @@ TEST_F(IdeasViewTest, SteadyTypingReachesTheIdeaAndTheStoreWhileItGoesOn) {
     EXPECT_LT(first.size() - 4, typed.size());
 }
 
+// A press right after typing, handed to the window as the system hands it: at a whole pixel of the window,
+// or between pixels as at 125 %, 150 % or 200 %, where Qt hands the list the press at a whole pixel.
+struct PressAfterTyping {
+    const char* name;
+    const char* field;
+    const char* typed;
+    QString AIProjectIdea::*stored;
+    const char* search;
+    bool nearTop; // pressed 4 points inside the top of the next row, else inside its bottom
+    QPointF betweenPixels;
+};
+
+void PrintTo(const PressAfterTyping& entry, std::ostream* out) {
+    *out << entry.name;
+}
+
+class IdeasPressAfterTypingTest : public IdeasViewTest,
+                                  public ::testing::WithParamInterface<PressAfterTyping> {};
+
 // A press right after typing selects the idea drawn under the pointer as the button went down, though
 // handing on the typing first makes the row typed into grow or shrink by a line, or stop matching the
 // search, and moves the rows after it.
-TEST_F(IdeasViewTest, APressRightAfterTypingSelectsTheIdeaDrawnUnderIt) {
-    const struct {
-        const char* field;
-        QString typed;
-        QString AIProjectIdea::*stored;
-        QString search;
-        bool nearTop; // pressed 4 points inside the top of the next row, else inside its bottom
-    } cases[] = {
-        {"ideaProduct", "Mug", &AIProjectIdea::productContext, "", true}, // the row gains the product's line
-        {"ideaTags", "", &AIProjectIdea::tagsRawValue, "", false},        // it loses the tags' line
-        {"ideaTitle", "Mug", &AIProjectIdea::title, "sign", true},        // it no longer matches the search
-    };
-    for (const auto& entry : cases) {
-        SCOPED_TRACE(entry.field);
-        m_view.reset();
-        for (AIProjectIdea* idea : context().fetch<AIProjectIdea>())
-            IdeaActions::archive(context(), *idea, systemClock());
-        addIdea("Sign one", 3);
-        AIProjectIdea* typedInto = addIdea("Sign two", 2, "", "gift");
-        addIdea("Sign three", 1);
-        show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_view.get()));
-        search(entry.search);
-        auto* list = child<QListView>("ideaList");
-        ASSERT_EQ(listed(), (QStringList{"Sign three", "Sign two", "Sign one"}));
-        testing::clickAsAMouseDoes(list->viewport(), list->visualRect(list->model()->index(1, 0)).center());
-        ASSERT_EQ(shownTitle(), "Sign two");
+TEST_P(IdeasPressAfterTypingTest, SelectsTheIdeaDrawnUnderIt) {
+    const PressAfterTyping& entry = GetParam();
+    addIdea("Sign one", 3);
+    AIProjectIdea* typedInto = addIdea("Sign two", 2, "", "gift");
+    addIdea("Sign three", 1);
+    show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_view.get()));
+    search(QString::fromLatin1(entry.search));
+    auto* list = child<QListView>("ideaList");
+    ASSERT_EQ(listed(), (QStringList{"Sign three", "Sign two", "Sign one"}));
+    testing::clickAsAMouseDoes(list->viewport(), list->visualRect(list->model()->index(1, 0)).center());
+    ASSERT_EQ(shownTitle(), "Sign two");
 
-        auto* field = child<QLineEdit>(entry.field);
-        field->setFocus();
-        field->selectAll();
-        testing::pressAndRelease(field, Qt::Key_Backspace);
-        testing::typeAsAKeyboardDoes(field, entry.typed);
-        const QRect next = list->visualRect(list->model()->index(2, 0));
-        const QPoint at(next.center().x(), entry.nearTop ? next.top() + 4 : next.bottom() - 4);
-        testing::clickAsAMouseDoes(list->viewport(), at);
+    auto* field = child<QLineEdit>(entry.field);
+    field->setFocus();
+    field->selectAll();
+    testing::pressAndRelease(field, Qt::Key_Backspace);
+    testing::typeAsAKeyboardDoes(field, QString::fromLatin1(entry.typed));
+    const QRect next = list->visualRect(list->model()->index(2, 0));
+    testing::WindowPoint pressed = testing::inWindow(
+        list->viewport(), QPoint(next.center().x(), entry.nearTop ? next.top() + 4 : next.bottom() - 4));
+    pressed.at += entry.betweenPixels;
+    testing::clickAsAMouseDoes(pressed);
 
-        EXPECT_EQ((*typedInto).*entry.stored, entry.typed);
-        EXPECT_EQ(shownTitle(), "Sign one");
-        const QModelIndexList selected = list->selectionModel()->selectedRows();
-        ASSERT_EQ(selected.size(), 1);
-        EXPECT_EQ(selected.first().data().toString(), "Sign one");
-    }
+    EXPECT_EQ((*typedInto).*entry.stored, QString::fromLatin1(entry.typed));
+    EXPECT_EQ(shownTitle(), QStringLiteral("Sign one"));
+    const QModelIndexList selected = list->selectionModel()->selectedRows();
+    ASSERT_EQ(selected.size(), 1);
+    EXPECT_EQ(selected.first().data().toString(), QStringLiteral("Sign one"));
 }
+
+// The row typed into gains the product's line, loses the tags' line, or no longer matches the search.
+QString AIProjectIdea::*const product = &AIProjectIdea::productContext;
+QString AIProjectIdea::*const tags = &AIProjectIdea::tagsRawValue;
+QString AIProjectIdea::*const title = &AIProjectIdea::title;
+INSTANTIATE_TEST_SUITE_P(
+    Ideas, IdeasPressAfterTypingTest,
+    ::testing::Values(
+        PressAfterTyping{"ProductAtAWholePixel", "ideaProduct", "Mug", product, "", true, {}},
+        PressAfterTyping{"ProductAt150Percent", "ideaProduct", "Mug", product, "", true, {1. / 3, 2. / 3}},
+        PressAfterTyping{"ProductAt125Percent", "ideaProduct", "Mug", product, "", true, {0.8, 0.4}},
+        PressAfterTyping{"TagsAtAWholePixel", "ideaTags", "", tags, "", false, {}},
+        PressAfterTyping{"TagsAt150Percent", "ideaTags", "", tags, "", false, {1. / 3, 2. / 3}},
+        PressAfterTyping{"TagsAt200Percent", "ideaTags", "", tags, "", false, {0.5, 0.5}},
+        PressAfterTyping{"TitleAtAWholePixel", "ideaTitle", "Mug", title, "sign", true, {}},
+        PressAfterTyping{"TitleAt150Percent", "ideaTitle", "Mug", title, "sign", true, {2. / 3, 1. / 3}}),
+    [](const ::testing::TestParamInfo<PressAfterTyping>& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace tallowmere
