@@ -228,7 +228,7 @@ void FileManager::moveItem(const QString& source, const QString& destination) {
     if (!unsynced)
         return;
     if (const std::optional<QString> notBack = renameWithoutReplacing(destination, source))
-        throw FileSystemError(
+        throw UnsyncedMoveError(
             failed(*unsynced) +
             QStringLiteral(". It could not be moved back and is at \"%1\": %2").arg(destination, *notBack));
     throw FileSystemError(failed(*unsynced));

@@ -36,6 +36,14 @@ private:
     QStringList m_leftOut;
 };
 
+// A move that failed but stands at its destination all the same: its folder could not be synced to the
+// disk, and it could not be moved back. The description says so, with the system's reasons for both, and
+// that the item is at the destination.
+class UnsyncedMoveError : public FileSystemError {
+public:
+    using FileSystemError::FileSystemError;
+};
+
 // The file-system access the start-up migration goes through. The real one works on
 // the disk; tests derive from it to make a chosen operation fail.
 class FileManager {
@@ -69,8 +77,8 @@ public:
                                  const QString& confinedTo);
     // Renames an item to a destination where nothing exists yet, never over anything there,
     // then syncs the folder that holds it to the disk. A move that fails leaves the item where
-    // it was: one whose folder cannot be synced is renamed back. Where that fails too, the
-    // error says so, with the system's reason, and that the item is at the destination.
+    // it was: one whose folder cannot be synced is renamed back. Where that fails too, it throws
+    // UnsyncedMoveError.
     virtual void moveItem(const QString& source, const QString& destination);
     // Removes the hidden files that copies cut short (by a crash, a power cut) left in the
     // folder; one that a copy is still writing stays.

@@ -45,6 +45,20 @@ bool isErrorOfTheStoreItself(StoreError::Kind kind) {
     return kind == Kind::notADatabase || kind == Kind::corrupt || kind == Kind::newerSchema;
 }
 
+// Moves the item, then notes it with `noteMoved`. A move that failed but stands at its destination all
+// the same is noted before its failure goes on, so that a run taken back takes it back with the rest.
+template <class NoteMoved>
+void moveAndNote(FileManager& fileManager, const QString& source, const QString& destination,
+                 NoteMoved noteMoved) {
+    try {
+        fileManager.moveItem(source, destination);
+    } catch (const UnsyncedMoveError&) {
+        noteMoved();
+        throw;
+    }
+    noteMoved();
+}
+
 } // namespace
 
 QStringList listStoreFiles(const FileManager& fileManager, const QString& folder) {
@@ -139,8 +153,7 @@ void LegacyStorePlacement::setAside(const QStringList& emptyStoreFiles) {
     std::stable_partition(files.begin(), files.end(), [&](const QString& file) { return file != database; });
     for (const QString& file : files) {
         const QString aside = joined(folder, QFileInfo(file).fileName());
-        m_fileManager.moveItem(file, aside);
-        m_setAside.append({file, aside});
+        moveAndNote(m_fileManager, file, aside, [&] { m_setAside.append({file, aside}); });
     }
     m_logger.log(
         LogLevel::info,
@@ -152,8 +165,7 @@ void LegacyStorePlacement::setAside(const QStringList& emptyStoreFiles) {
 void LegacyStorePlacement::placeReadyFiles() {
     for (const QString& file : listStoreFiles(m_fileManager, inCurrent(readyFolderName))) {
         const QString destination = inCurrent(QFileInfo(file).fileName());
-        m_fileManager.moveItem(file, destination);
-        m_placed.append(destination);
+        moveAndNote(m_fileManager, file, destination, [&] { m_placed.append(destination); });
     }
 }
 

@@ -21,9 +21,9 @@ QStringList listStoreFiles(const FileManager& fileManager, const QString& folder
 // copied into a folder of their own, and the copy of the store is opened as the application will open it;
 // only then is the store without records that stands in the way set aside, and the folder marked ready by
 // its name. From there the files are put in place. A run that fails takes back what it put in place and
-// what it set aside (`takeBack`); a start stopped before the folder was ready leaves only copies, which the
-// next start takes away, and one stopped later is finished by the next start before anything opens the
-// store.
+// what it set aside (`takeBack`), a move among them that failed but could not be moved back, as it stands
+// where it went; a start stopped before the folder was ready leaves only copies, which the next start takes
+// away, and one stopped later is finished by the next start before anything opens the store.
 class LegacyStorePlacement {
 public:
     LegacyStorePlacement(FileManager& fileManager, QString currentFolder, const Logger& logger);
@@ -47,8 +47,9 @@ public:
     // ready ones are put in place. True when a store was put in place; it counts as placed by this run.
     bool finishStoppedRun();
 
-    // Takes back what this run put in place, then what it set aside. Should that fail, the ready folder
-    // stays, the store is not to be opened (`isUnfinished`), and the next start finishes the placement.
+    // Takes back what this run put in place, then what it set aside. Should taking back what was put in
+    // place fail, the ready folder stays, the store is not to be opened (`isUnfinished`), and the next
+    // start finishes the placement.
     void takeBack();
 
     // Takes away the emptied ready folder once the run's outcome is recorded.

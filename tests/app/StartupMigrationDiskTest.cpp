@@ -2,6 +2,7 @@
 #include "SmallDisk.h"
 #include "StartupMigrationHome.h"
 #include "platform/DiskCallLog.h"
+#include "platform/FailingRename.h"
 #include "platform/QtTestPrinters.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 
 #include <sys/file.h>
@@ -30,11 +32,39 @@ using testing::legacyFolder;
 using testing::legacyPreferences;
 using testing::openAsTheApplicationDoes;
 using testing::storeFilesIn;
+using testing::writeFiles;
 
 // The bytes of the file, or "missing".
 QByteArray contentsOf(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("missing");
+}
+
+// The path as the system resolves it, the home folder's own path resolved.
+QString onTheDisk(const Home& home, QString path) {
+    return path.replace(home.root(), QFileInfo(home.root()).canonicalFilePath());
+}
+
+// The renames a start made before the one to `destination`, and the syncs of the folder at `folder` (as the
+// system resolves it) before that rename.
+struct CallsBefore {
+    int renames = 0;
+    int folderSyncs = 0;
+};
+
+CallsBefore callsBefore(const QList<testing::DiskCall>& calls, const QString& destination,
+                        const QString& folder) {
+    CallsBefore before;
+    for (const testing::DiskCall& call : calls) {
+        if (call.kind == testing::DiskCall::Kind::rename && call.destination == destination)
+            return before;
+        if (call.kind == testing::DiskCall::Kind::rename)
+            ++before.renames;
+        else if (call.path == folder)
+            ++before.folderSyncs;
+    }
+    ADD_FAILURE() << "no rename to " << destination.toStdString();
+    return before;
 }
 
 // A legacy folder that cannot be searched is no folder without data: the owner is told which and why. The
@@ -212,6 +242,67 @@ TEST(StartupMigrationDiskTest, APreferencesCopyWhoseFolderCannotBeSyncedCameOver
 
     EXPECT_EQ(home.start(), QString());
     EXPECT_EQ(home.status, BundleIdentityMigrationStatus::alreadyCompleted);
+}
+
+// A move of the earlier store into place, or of the store made meanwhile aside, whose folder cannot be
+// synced to the disk and which then cannot be moved back either, once, stands where it went: the failed
+// start takes it back with the rest and leaves the data folder's store as it found it. The next start
+// brings the earlier store over whole, the last transaction in its log included, says nothing, and sets
+// a store aside once. The earlier store's database holds records without its log too: placed alone, it
+// would pass for a store where records have been entered since.
+TEST(StartupMigrationDiskTest, AMoveThatCouldNotBeMovedBackIsTakenBackWithTheRestOfTheStart) {
+    const struct {
+        const char* name;
+        bool afterFailure;
+        QString moved; // where the move goes, within the data folder
+    } cases[] = {
+        {"the earlier store put in place", false, QStringLiteral("default.store")},
+        {"the store made meanwhile set aside", true, QStringLiteral("Empty store set aside/default.store")},
+    };
+    const QMap<QString, QByteArray>& earlierStore =
+        testing::earlierStoreFilesWithTheLastTransactionInTheLog();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto startsBefore = [&](Home& home) {
+            writeFiles(home.path(legacyFolder), earlierStore);
+            if (c.afterFailure)
+                home.failFirstStart();
+        };
+        const auto movedIn = [&](const Home& home) { return home.current() + u'/' + c.moved; };
+        Home clean;
+        startsBefore(clean);
+        QList<testing::DiskCall> calls;
+        {
+            const testing::DiskCallLog log;
+            clean.start();
+            calls = log.calls();
+        }
+        const CallsBefore before =
+            callsBefore(calls, movedIn(clean), onTheDisk(clean, QFileInfo(movedIn(clean)).path()));
+
+        Home home;
+        startsBefore(home);
+        const QMap<QString, QByteArray> found = storeFilesIn(home.current());
+        QString notice;
+        {
+            const testing::DiskCallLog failingSync(EIO, onTheDisk(home, QFileInfo(movedIn(home)).path()),
+                                                   before.folderSyncs, 1);
+            const testing::FailingRename failingMoveBack(EIO, before.renames + 1, 1);
+            notice = home.start();
+        }
+        EXPECT_TRUE(notice.contains(". It could not be moved back and is at \"" + movedIn(home) +
+                                    "\": Input/output error"))
+            << notice.toStdString();
+        EXPECT_EQ(storeFilesIn(home.current()), found);
+        openAsTheApplicationDoes(home.current());
+
+        EXPECT_EQ(home.start(), QString());
+        EXPECT_EQ(home.status, BundleIdentityMigrationStatus::completedCopiedLegacyData);
+        EXPECT_EQ(storeFilesIn(home.current()), earlierStore);
+        EXPECT_EQ(customerNamesIn(home.current()).size(), 21);
+        EXPECT_EQ(home.currentEntries().filter(QStringLiteral("Empty store set aside")),
+                  QStringList{"Empty store set aside"});
+    }
 }
 
 } // namespace

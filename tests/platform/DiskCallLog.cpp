@@ -17,6 +17,8 @@ std::mutex noting;
 QList<DiskCall>* noted = nullptr;
 int syncError = 0;
 QString* failingFolder = nullptr;
+int syncsLeftBefore = 0;
+int syncsLeftFailing = 0;
 
 // Notes the sync; the error number it is to fail with, or 0.
 int noteSync(int fileDescriptor) {
@@ -26,7 +28,16 @@ int noteSync(int fileDescriptor) {
         return 0;
     const QString path = QFile::symLinkTarget(QStringLiteral("/proc/self/fd/%1").arg(fileDescriptor));
     noted->append({DiskCall::Kind::sync, path, {}, status.st_ino});
-    return failingFolder == nullptr || *failingFolder == path ? syncError : 0;
+    if (failingFolder != nullptr && *failingFolder != path)
+        return 0;
+    if (syncsLeftBefore > 0) {
+        --syncsLeftBefore;
+        return 0;
+    }
+    if (syncsLeftFailing == 0)
+        return 0;
+    --syncsLeftFailing;
+    return syncError;
 }
 
 template <class Sync> int sync(Sync library, int fileDescriptor) {
@@ -55,11 +66,13 @@ extern "C" int fdatasync(int fileDescriptor) {
 
 namespace tallowmere::testing {
 
-DiskCallLog::DiskCallLog(int syncsFailWith, const QString& onlyFolder) {
+DiskCallLog::DiskCallLog(int syncsFailWith, const QString& onlyFolder, int syncsBefore, int syncsFailing) {
     const std::lock_guard<std::mutex> lock(noting);
     noted = new QList<DiskCall>;
     syncError = syncsFailWith;
     failingFolder = onlyFolder.isEmpty() ? nullptr : new QString(onlyFolder);
+    syncsLeftBefore = syncsBefore;
+    syncsLeftFailing = syncsFailing;
 }
 
 DiskCallLog::~DiskCallLog() {

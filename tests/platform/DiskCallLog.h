@@ -3,6 +3,8 @@
 #include <QList>
 #include <QString>
 
+#include <climits>
+
 #include <sys/types.h>
 
 namespace tallowmere::testing {
@@ -20,11 +22,13 @@ struct DiskCall {
 
 // While it lives, notes in order every sync to the disk (fsync, fdatasync) and every rename that refuses
 // to replace (renameat2) that the program makes; given an error number, every sync then fails with it, as
-// on a failing disk, or only the syncs of the folder at `onlyFolder` (a path as the system resolves it).
-// It stands in for the C library's functions in the whole test program, as FailingRename does.
+// on a failing disk, or only the syncs of the folder at `onlyFolder` (a path as the system resolves it):
+// from the one after the first `syncsBefore`, for `syncsFailing` syncs. It stands in for the C library's
+// functions in the whole test program, as FailingRename does.
 class DiskCallLog {
 public:
-    explicit DiskCallLog(int syncsFailWith = 0, const QString& onlyFolder = {});
+    explicit DiskCallLog(int syncsFailWith = 0, const QString& onlyFolder = {}, int syncsBefore = 0,
+                         int syncsFailing = INT_MAX);
     ~DiskCallLog();
     DiskCallLog(const DiskCallLog&) = delete;
     DiskCallLog& operator=(const DiskCallLog&) = delete;

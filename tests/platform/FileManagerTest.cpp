@@ -144,6 +144,7 @@ TEST(FileManagerTest, ACopyOrAMoveWhoseSyncFailsLeavesNothingAtTheDestination) {
         } catch (const FileSystemError& error) {
             EXPECT_TRUE(error.description().endsWith(QStringLiteral("\": Input/output error")))
                 << error.description().toStdString();
+            EXPECT_EQ(dynamic_cast<const UnsyncedMoveError*>(&error), nullptr);
         }
         EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
                   QStringList{"notes.txt"});
@@ -202,8 +203,8 @@ TEST(FileManagerTest, ACopyWhoseFolderCannotBeSyncedStaysWholeAndSaysSo) {
     }
 }
 
-// A move whose folder cannot be synced, and which then cannot be taken back, says so: where the item is,
-// and the system's reasons for both.
+// A move whose folder cannot be synced, and which then cannot be taken back, says so, as a move that
+// stands at its destination: where the item is, and the system's reasons for both.
 TEST(FileManagerTest, AMoveThatCannotBeTakenBackSaysWhereTheItemIs) {
     QTemporaryDir folder;
     QFile notes(folder.filePath(QStringLiteral("notes.txt")));
@@ -216,7 +217,7 @@ TEST(FileManagerTest, AMoveThatCannotBeTakenBackSaysWhereTheItemIs) {
         const testing::FailingRename renamesBackFail(EACCES, 1);
         fileManager.moveItem(notes.fileName(), destination);
         ADD_FAILURE() << "moved without a word";
-    } catch (const FileSystemError& error) {
+    } catch (const UnsyncedMoveError& error) {
         EXPECT_EQ(error.description(),
                   QStringLiteral("Could not move \"%1\" to \"%2\": Input/output error. It could not be moved "
                                  "back and is at \"%2\": Permission denied")

@@ -41,15 +41,37 @@ inline Customer customerNamed(const QString& name) {
                     CustomerType::individual, {}, QDateTime::currentDateTimeUtc());
 }
 
+// Saves the customers "Customer <first>" to "Customer <last>" in the store, in one transaction.
+inline void saveCustomers(ModelContainer& store, int first, int last) {
+    for (int number = first; number <= last; ++number)
+        store.mainContext().insert(customerNamed(QStringLiteral("Customer %1").arg(number)));
+    EXPECT_TRUE(store.mainContext().save());
+}
+
 // A store of 21 customers, "Customer 1" to "Customer 21", as an earlier build left it while running:
 // its database, and the journals that hold the newest pages, the 21 customers among them. Made once.
 inline const QMap<QString, QByteArray>& earlierStoreFiles() {
     static const QMap<QString, QByteArray> files = [] {
         QTemporaryDir running;
         ModelContainer store(running.path(), recordTypes(TallowmereSchema()));
-        for (int number = 1; number <= 21; ++number)
-            store.mainContext().insert(customerNamed(QStringLiteral("Customer %1").arg(number)));
-        EXPECT_TRUE(store.mainContext().save());
+        saveCustomers(store, 1, 21);
+        return storeFilesIn(running.path());
+    }();
+    return files;
+}
+
+// A store of the same 21 customers (by name) whose database holds the first 20, saved before the earlier
+// build last quit, and whose log holds its last transaction, the 21st customer, saved since it started
+// again. Made once.
+inline const QMap<QString, QByteArray>& earlierStoreFilesWithTheLastTransactionInTheLog() {
+    static const QMap<QString, QByteArray> files = [] {
+        QTemporaryDir running;
+        {
+            ModelContainer quit(running.path(), recordTypes(TallowmereSchema()));
+            saveCustomers(quit, 1, 20);
+        }
+        ModelContainer store(running.path(), recordTypes(TallowmereSchema()));
+        saveCustomers(store, 21, 21);
         return storeFilesIn(running.path());
     }();
     return files;
