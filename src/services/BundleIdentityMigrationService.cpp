@@ -155,6 +155,7 @@ BundleIdentityMigrationService::defaultPreferenceMigrationPairs(const QString& h
 BundleIdentityMigrationReport BundleIdentityMigrationService::prepareMigrationIfNeeded() {
     m_keptApartFolder.clear();
     m_leftBehind.clear();
+    m_unsynced.clear();
     m_ownerNotice.clear();
     LegacyStorePlacement placement(m_fileManager, m_currentSupportURL, m_logger);
     const std::optional<QString> status = storedText(m_userDefaults, key("status"));

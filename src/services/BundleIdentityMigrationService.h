@@ -59,7 +59,8 @@ struct BundleIdentityMigrationFilePair {
 // told that a power cut may yet lose it. Nothing is ever overwritten, and nothing is deleted but the
 // migration's own working copies: copies of a store not yet put in place, the copy opened to check one, and
 // the hidden ".copying-…" files that a copy killed part way left beside a destination (never one a copy
-// still holds).
+// still holds); and the folder a failed run made to set a store aside in, once every file set aside is
+// back where it was and the folder is empty (one made by an earlier run stays).
 class BundleIdentityMigrationService {
 public:
     BundleIdentityMigrationService(

@@ -3,6 +3,7 @@
 #include "OrdinaryUser.h"
 #include "SmallDisk.h"
 #include "models/TallowmereSchema.h"
+#include "platform/DiskCallLog.h"
 #include "platform/FailingRename.h"
 #include "platform/QtTestPrinters.h"
 #include "services/EarlierStoreFiles.h"
@@ -471,6 +472,25 @@ TEST_F(MigrationTest, WhereARenameCannotRefuseToReplaceTheStoreStillComesOver) {
         EXPECT_EQ(contents(currentPreferences), "preferences");
         EXPECT_GT(failingRename.failed(), 0);
     }
+}
+
+// A run tells the owner only of its own copies whose folder could not be synced to the disk, never of an
+// earlier run of the same migration.
+TEST_F(MigrationTest, ARunTellsOnlyOfItsOwnCopiesThatMayNotBeOnTheDisk) {
+    makeFile(legacyPreferences, "preferences");
+    BundleIdentityMigrationService service(fileManager, *settings, home.path());
+    {
+        const testing::DiskCallLog failingFolder(
+            ENOSPC, QFileInfo(QFileInfo(path(currentPreferences)).path()).canonicalFilePath());
+        service.prepareMigrationIfNeeded();
+    }
+    ASSERT_TRUE(service.ownerNotice().contains(path(currentPreferences)))
+        << service.ownerNotice().toStdString();
+
+    forgetTheCurrentData();
+    EXPECT_EQ(service.prepareMigrationIfNeeded().status,
+              BundleIdentityMigrationStatus::completedCopiedLegacyData);
+    EXPECT_EQ(service.ownerNotice(), QString());
 }
 
 // Whether the run fails or leaves a legacy file where it is, what the owner is told names the reason.
