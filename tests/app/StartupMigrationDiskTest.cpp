@@ -227,7 +227,7 @@ TEST(StartupMigrationDiskTest, APreferencesCopyWhoseFolderCannotBeSyncedCameOver
     const QString preferencesFolder = QFileInfo(home.path(currentPreferences)).path();
     QString notice;
     {
-        const testing::DiskCallLog failingFolder(ENOSPC, QFileInfo(preferencesFolder).canonicalFilePath());
+        const testing::DiskCallLog failingFolder(ENOSPC, {QFileInfo(preferencesFolder).canonicalFilePath()});
         notice = home.start();
     }
     EXPECT_EQ(home.status, BundleIdentityMigrationStatus::completedCopiedLegacyData);
@@ -285,7 +285,7 @@ TEST(StartupMigrationDiskTest, AMoveThatCouldNotBeMovedBackIsTakenBackWithTheRes
         const QMap<QString, QByteArray> found = storeFilesIn(home.current());
         QString notice;
         {
-            const testing::DiskCallLog failingSync(EIO, onTheDisk(home, QFileInfo(movedIn(home)).path()),
+            const testing::DiskCallLog failingSync(EIO, {onTheDisk(home, QFileInfo(movedIn(home)).path())},
                                                    before.folderSyncs, 1);
             const testing::FailingRename failingMoveBack(EIO, before.renames + 1, 1);
             notice = home.start();

@@ -16,7 +16,7 @@ using tallowmere::testing::DiskCall;
 std::mutex noting;
 QList<DiskCall>* noted = nullptr;
 int syncError = 0;
-QString* failingFolder = nullptr;
+QStringList* failingFolders = nullptr;
 int syncsLeftBefore = 0;
 int syncsLeftFailing = 0;
 
@@ -28,7 +28,7 @@ int noteSync(int fileDescriptor) {
         return 0;
     const QString path = QFile::symLinkTarget(QStringLiteral("/proc/self/fd/%1").arg(fileDescriptor));
     noted->append({DiskCall::Kind::sync, path, {}, status.st_ino});
-    if (failingFolder != nullptr && *failingFolder != path)
+    if (failingFolders != nullptr && !failingFolders->contains(path))
         return 0;
     if (syncsLeftBefore > 0) {
         --syncsLeftBefore;
@@ -66,11 +66,12 @@ extern "C" int fdatasync(int fileDescriptor) {
 
 namespace tallowmere::testing {
 
-DiskCallLog::DiskCallLog(int syncsFailWith, const QString& onlyFolder, int syncsBefore, int syncsFailing) {
+DiskCallLog::DiskCallLog(int syncsFailWith, const QStringList& onlyFolders, int syncsBefore,
+                         int syncsFailing) {
     const std::lock_guard<std::mutex> lock(noting);
     noted = new QList<DiskCall>;
     syncError = syncsFailWith;
-    failingFolder = onlyFolder.isEmpty() ? nullptr : new QString(onlyFolder);
+    failingFolders = onlyFolders.isEmpty() ? nullptr : new QStringList(onlyFolders);
     syncsLeftBefore = syncsBefore;
     syncsLeftFailing = syncsFailing;
 }
@@ -80,8 +81,8 @@ DiskCallLog::~DiskCallLog() {
     delete noted;
     noted = nullptr;
     syncError = 0;
-    delete failingFolder;
-    failingFolder = nullptr;
+    delete failingFolders;
+    failingFolders = nullptr;
 }
 
 QList<DiskCall> DiskCallLog::calls() const {

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <climits>
 
@@ -22,12 +23,12 @@ struct DiskCall {
 
 // While it lives, notes in order every sync to the disk (fsync, fdatasync) and every rename that refuses
 // to replace (renameat2) that the program makes; given an error number, every sync then fails with it, as
-// on a failing disk, or only the syncs of the folder at `onlyFolder` (a path as the system resolves it):
+// on a failing disk, or only the syncs of the folders in `onlyFolders` (paths as the system resolves them):
 // from the one after the first `syncsBefore`, for `syncsFailing` syncs. It stands in for the C library's
 // functions in the whole test program, as FailingRename does.
 class DiskCallLog {
 public:
-    explicit DiskCallLog(int syncsFailWith = 0, const QString& onlyFolder = {}, int syncsBefore = 0,
+    explicit DiskCallLog(int syncsFailWith = 0, const QStringList& onlyFolders = {}, int syncsBefore = 0,
                          int syncsFailing = INT_MAX);
     ~DiskCallLog();
     DiskCallLog(const DiskCallLog&) = delete;

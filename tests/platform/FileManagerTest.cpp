@@ -153,7 +153,7 @@ TEST(FileManagerTest, ACopyOrAMoveWhoseSyncFailsLeavesNothingAtTheDestination) {
 
 // A copy that has its name when its folder cannot be synced to the disk keeps it, whole, and a folder
 // being copied is copied to its end; the error names the copy, the first folder that could not be synced
-// and the system's reason.
+// (the folder copy has two that cannot be) and the system's reason.
 TEST(FileManagerTest, ACopyWhoseFolderCannotBeSyncedStaysWholeAndSaysSo) {
     QTemporaryDir temporary;
     const QString folder = QFileInfo(temporary.path()).canonicalFilePath();
@@ -168,20 +168,20 @@ TEST(FileManagerTest, ACopyWhoseFolderCannotBeSyncedStaysWholeAndSaysSo) {
     const struct {
         QString source;
         QString destination;
-        QString unsyncedFolder;
+        QStringList unsyncedFolders; // the first, in the order copied, is the one named
         QStringList copied; // the files the copy made, each holding its source's path within `folder`
     } cases[] = {
-        {folder + QStringLiteral("/notes/a.txt"), copies + QStringLiteral("/a.txt"), copies, {"a.txt"}},
+        {folder + QStringLiteral("/notes/a.txt"), copies + QStringLiteral("/a.txt"), {copies}, {"a.txt"}},
         {folder + QStringLiteral("/notes"),
          copies + QStringLiteral("/notes"),
-         copies + QStringLiteral("/notes"),
+         {copies + QStringLiteral("/notes"), copies + QStringLiteral("/notes/inner")},
          {"notes/a.txt", "notes/inner/b.txt"}},
     };
     FileManager fileManager;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.source.toStdString());
         try {
-            const testing::DiskCallLog failingFolder(ENOSPC, c.unsyncedFolder);
+            const testing::DiskCallLog failingFolders(ENOSPC, c.unsyncedFolders);
             fileManager.copyItem(c.source, c.destination, folder);
             ADD_FAILURE() << "copied without a word";
         } catch (const UnsyncedCopyError& error) {
@@ -189,7 +189,7 @@ TEST(FileManagerTest, ACopyWhoseFolderCannotBeSyncedStaysWholeAndSaysSo) {
                 error.description(),
                 QStringLiteral("Copied \"%1\" to \"%2\", whole, but could not sync the folder \"%3\" to "
                                "the disk: No space left on device")
-                    .arg(c.source, c.destination, c.unsyncedFolder));
+                    .arg(c.source, c.destination, c.unsyncedFolders.first()));
             EXPECT_TRUE(error.leftOut().isEmpty());
         }
         for (const QString& file : c.copied) {
@@ -197,9 +197,11 @@ TEST(FileManagerTest, ACopyWhoseFolderCannotBeSyncedStaysWholeAndSaysSo) {
             ASSERT_TRUE(copied.open(QIODevice::ReadOnly)) << file.toStdString();
             EXPECT_EQ(copied.readAll(), file == "a.txt" ? QByteArray("notes/a.txt") : file.toUtf8());
         }
-        EXPECT_TRUE(QDir(c.unsyncedFolder)
-                        .entryList({QStringLiteral(".copying-*")}, QDir::Hidden | QDir::Files)
-                        .isEmpty());
+        for (const QString& unsynced : c.unsyncedFolders) {
+            EXPECT_TRUE(QDir(unsynced)
+                            .entryList({QStringLiteral(".copying-*")}, QDir::Hidden | QDir::Files)
+                            .isEmpty());
+        }
     }
 }
 

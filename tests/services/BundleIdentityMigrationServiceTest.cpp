@@ -481,7 +481,7 @@ TEST_F(MigrationTest, ARunTellsOnlyOfItsOwnCopiesThatMayNotBeOnTheDisk) {
     BundleIdentityMigrationService service(fileManager, *settings, home.path());
     {
         const testing::DiskCallLog failingFolder(
-            ENOSPC, QFileInfo(QFileInfo(path(currentPreferences)).path()).canonicalFilePath());
+            ENOSPC, {QFileInfo(QFileInfo(path(currentPreferences)).path()).canonicalFilePath()});
         service.prepareMigrationIfNeeded();
     }
     ASSERT_TRUE(service.ownerNotice().contains(path(currentPreferences)))
