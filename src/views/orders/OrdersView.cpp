@@ -199,6 +199,13 @@ QWidget* OrdersView::tablePane() {
             confirmDeletion(order);
         }
     });
+    // Hidden while no order is selected, the buttons keep their room: the row is as tall without them as
+    // with them, so the table under it stays in place when the selection changes.
+    for (QPushButton* button : {m_duplicate, m_delete}) {
+        QSizePolicy policy = button->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        button->setSizePolicy(policy);
+    }
     auto* actions = new QHBoxLayout;
     actions->addWidget(m_count);
     actions->addStretch(1);

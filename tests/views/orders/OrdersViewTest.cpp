@@ -1,6 +1,7 @@
 #include "views/orders/OrdersView.h"
 
 #include "viewmodels/orders/OrdersTestSupport.h"
+#include "views/MousePressing.h"
 #include "views/ProductsAndInventoryTestSupport.h"
 #include "views/Reachable.h"
 #include "views/TestScreenEnvironment.h"
@@ -193,6 +194,37 @@ TEST_F(OrdersViewTest, TheSelectionSurvivesASearchThatHidesItAndTheFirstSelected
     EXPECT_EQ(view->editor()->order()->orderNumber, "A-1");
     EXPECT_EQ(view->editor()->windowTitle(), "Edit Order");
     view->editor()->reject();
+}
+
+// Duplicate and Delete show beside the count line while an order is selected; the line is as tall without
+// them, so a row stays under the pointer when a click selects it or clears the selection.
+TEST_F(OrdersViewTest, SelectingAnOrderAndClearingTheSelectionMoveNoRow) {
+    for (const char* number : {"A-1", "B-2", "C-3"})
+        addOrder(context, QString::fromLatin1(number));
+    const struct {
+        const char* window;
+        QSize screen;
+    } windows[] = {{"a large window", {1300, 900}}, {"a 1024 x 700 window", {790, 640}}};
+    for (const auto& window : windows) {
+        SCOPED_TRACE(window.window);
+        open();
+        view->resize(window.screen);
+        QApplication::processEvents();
+        QWidget* rows = table()->viewport();
+        const auto placeOfRow = [&](int row) {
+            return rows->mapTo(view.get(), table()->visualRect(table()->model()->index(row, 0)).topLeft());
+        };
+        const QPoint secondRow = placeOfRow(1);
+
+        testing::clickAsAMouseDoes(rows, table()->visualRect(table()->model()->index(0, 0)).center());
+        ASSERT_TRUE(buttonNamed(view.get(), "Delete")->isVisible());
+        EXPECT_EQ(placeOfRow(1), secondRow) << "with an order selected";
+
+        const QPoint underTheRows(rows->width() / 2, rows->height() - 4);
+        testing::clickAsAMouseDoes(rows, underTheRows);
+        ASSERT_FALSE(buttonNamed(view.get(), "Delete")->isVisible());
+        EXPECT_EQ(placeOfRow(1), secondRow) << "with the selection cleared";
+    }
 }
 
 TEST_F(OrdersViewTest, DuplicateSelectsTheCopyAloneWithItsNotesCleared) {
