@@ -23,12 +23,11 @@ namespace tallowmere {
 // at the same place within it, clamped into it, the list scrolled to it where it left the list's view. The
 // moves and the release that come with the press are delivered at the offset the press was given, and a
 // double click after it where the item pressed stands then; the moves the list makes itself (its
-// auto-scroll's, at the pointer) stand where the list makes them. A press on no item where one stands now
-// is not delivered, nor anything that comes with it.
-// An item is known by what its model answers at identityRole: a press on such an item that is gone is not
-// delivered either. A model that answers nothing there has its item followed by its place in the model
-// while that lasts: rows inserted, moved or sorted keep it, but a removed row and a model reset look
-// alike, and the press then goes where it came.
+// auto-scroll's, where it last had the pointer) stand where the list makes them. A press on no item where one
+// stands now is not delivered, nor anything that comes with it. An item is known by what its model answers at
+// identityRole: a press on such an item that is gone is not delivered either. A model that answers nothing
+// there has its item followed by its place in the model while that lasts: rows inserted, moved or sorted keep
+// it, but a removed row and a model reset look alike, and the press then goes where it came.
 //
 // The door that hands on the typing calls notePress() before it does so and deliver() after. It notes a
 // press as the window receives it, before any widget does: the focus a press takes hands on the typing of
