@@ -164,6 +164,13 @@ FileSystemError::FileSystemError(const QString& description)
 UnsyncedCopyError::UnsyncedCopyError(const QString& description, QStringList leftOut)
     : FileSystemError(description), m_leftOut(std::move(leftOut)) {}
 
+UnsyncedMoveError::UnsyncedMoveError(const QString& moveFailure, const QString& destination,
+                                     const QString& whyNotBack)
+    : FileSystemError(
+          moveFailure +
+          QStringLiteral(". It could not be moved back and is at \"%1\": %2").arg(destination, whyNotBack)),
+      m_moveFailure(moveFailure), m_destination(destination) {}
+
 QString FileManager::homeDirectory() const {
     return QDir::homePath();
 }
@@ -228,9 +235,7 @@ void FileManager::moveItem(const QString& source, const QString& destination) {
     if (!unsynced)
         return;
     if (const std::optional<QString> notBack = renameWithoutReplacing(destination, source))
-        throw UnsyncedMoveError(
-            failed(*unsynced) +
-            QStringLiteral(". It could not be moved back and is at \"%1\": %2").arg(destination, *notBack));
+        throw UnsyncedMoveError(failed(*unsynced), destination, *notBack);
     throw FileSystemError(failed(*unsynced));
 }
 

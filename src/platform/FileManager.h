@@ -41,7 +41,15 @@ private:
 // that the item is at the destination.
 class UnsyncedMoveError : public FileSystemError {
 public:
-    using FileSystemError::FileSystemError;
+    UnsyncedMoveError(const QString& moveFailure, const QString& destination, const QString& whyNotBack);
+    // The move's failure with the folder's reason alone, without where the item stayed: what still holds
+    // once the item has been moved on from there.
+    const QString& moveFailure() const { return m_moveFailure; }
+    const QString& destination() const { return m_destination; }
+
+private:
+    QString m_moveFailure;
+    QString m_destination;
 };
 
 // The file-system access the start-up migration goes through. The real one works on

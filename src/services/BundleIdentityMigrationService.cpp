@@ -57,13 +57,22 @@ QString failedNotice(const QString& reason, const QString& folder) {
         .arg(reason, folder);
 }
 
-QString unfinishedNotice(const QString& reason, const QString& folder) {
-    return QStringLiteral(
-               "Your earlier Tallowmere data could not be brought over: %1\n\nPart of it is already in "
-               "place and could not be taken back, so Tallowmere will not open its data now and will "
-               "quit. It is still in “%2”, as it was. Tallowmere finishes bringing it over at its "
-               "next start.")
-        .arg(reason, folder);
+// The notice of a run that could not take back all it began: `whatStands` says where the earlier store
+// now is, and the application quits.
+QString unfinishedNotice(const QString& reason, const QString& folder, const QString& whatStands) {
+    return QStringLiteral("Your earlier Tallowmere data could not be brought over: %1\n\n%3, so Tallowmere "
+                          "will not open its data now and will quit. It is still in “%2”, as it was. "
+                          "Tallowmere finishes bringing it over at its next start.")
+        .arg(reason, folder, whatStands);
+}
+
+// Why the run failed, as it stands once the run is taken back: a move that could not be moved back names
+// where the item stayed only while it is still there.
+QString failureAsItStands(const std::exception& error, const LegacyStorePlacement& placement) {
+    const auto* unsynced = dynamic_cast<const UnsyncedMoveError*>(&error);
+    if (unsynced && !placement.standsWhereMoved(unsynced->destination()))
+        return unsynced->moveFailure();
+    return QString::fromUtf8(error.what());
 }
 
 QString leftBehindNotice(const QStringList& failures) {
@@ -157,6 +166,7 @@ BundleIdentityMigrationReport BundleIdentityMigrationService::prepareMigrationIf
     m_leftBehind.clear();
     m_unsynced.clear();
     m_ownerNotice.clear();
+    m_placementUnfinished = false;
     LegacyStorePlacement placement(m_fileManager, m_currentSupportURL, m_logger);
     const std::optional<QString> status = storedText(m_userDefaults, key("status"));
     if (status && *status != QStringLiteral("failed")) {
@@ -192,14 +202,23 @@ BundleIdentityMigrationReport BundleIdentityMigrationService::prepareMigrationIf
             BundleIdentityMigrationStatus::failed, {}, {}, failedMessagePrefix + description};
         store(report);
         m_logger.log(LogLevel::error, failedMessagePrefix + description);
-        m_ownerNotice = placementUnfinished() ? unfinishedNotice(description, earlierDataFolder())
-                                              : failedNotice(description, earlierDataFolder());
+        m_placementUnfinished = placement.takenBackInPart();
+        const QString reason = failureAsItStands(error, placement);
+        if (!m_placementUnfinished)
+            m_ownerNotice = failedNotice(reason, earlierDataFolder());
+        else if (placement.placedFiles().isEmpty())
+            m_ownerNotice = unfinishedNotice(
+                reason, earlierDataFolder(),
+                QStringLiteral("None of it is in place, but the folder “%1”, in which Tallowmere made it "
+                               "ready to be put in place, could not be taken away")
+                    .arg(placement.readyFolder()));
+        else
+            m_ownerNotice = unfinishedNotice(
+                reason, earlierDataFolder(),
+                QStringLiteral("Part of it is already in place in “%1” and could not be taken back")
+                    .arg(m_currentSupportURL));
         return report;
     }
-}
-
-bool BundleIdentityMigrationService::placementUnfinished() const {
-    return LegacyStorePlacement::isUnfinished(m_fileManager, m_currentSupportURL);
 }
 
 // After a failed run the application opened a store of its own. While nothing in that store was entered

@@ -57,10 +57,13 @@ struct BundleIdentityMigrationFilePair {
 // at is left where it is and named to the owner with the reason; a write that fails fails the run, but a
 // file copied whole whose folder cannot then be synced to the disk counts as brought over, and the owner is
 // told that a power cut may yet lose it. Nothing is ever overwritten, and nothing is deleted but the
-// migration's own working copies: copies of a store not yet put in place, the copy opened to check one, and
-// the hidden ".copying-…" files that a copy killed part way left beside a destination (never one a copy
-// still holds); and the folder a failed run made to set a store aside in, once every file set aside is
-// back where it was and the folder is empty (one made by an earlier run stays).
+// migration's own working copies: copies of the legacy store that are not in place (not yet put there, or
+// taken back whole by a failed run), the copy opened to check one, and the hidden ".copying-…" files that a
+// copy killed part way left beside a destination (never one a copy still holds); and the folder a failed
+// run made to set a store aside in, once every file set aside is back where it was and the folder is empty
+// (one made by an earlier run stays). A store the application has opened, and what the owner entered in
+// it, is never among them: a failed run that cannot take back all it put in place leaves the store
+// unopened (placementUnfinished) until a later start has finished putting it in place.
 class BundleIdentityMigrationService {
 public:
     BundleIdentityMigrationService(
@@ -71,14 +74,17 @@ public:
         std::optional<QList<BundleIdentityMigrationFilePair>> preferenceMigrationPairs = std::nullopt);
 
     BundleIdentityMigrationReport prepareMigrationIfNeeded();
-    // True when the last run failed while putting a store in place and could not take it back: the store
-    // is then not to be opened before the next start has finished putting it in place.
-    bool placementUnfinished() const;
+    // True when the last run failed while putting a store in place and could not take all of it back: the
+    // store is then not to be opened before the next start has finished putting it in place.
+    bool placementUnfinished() const { return m_placementUnfinished; }
     // What the owner is to be told after the last run, or nothing: that the earlier data could not be
     // brought over, why and where it still is (and, when the placement is unfinished, that the store is
-    // not opened now); or, after a failure, that it was kept apart because records have been entered in
+    // not opened now, and whether part of it is in place or all of it still waits in the folder it was
+    // made ready in); or, after a failure, that it was kept apart because records have been entered in
     // the current store since, and where it is; which legacy files could not be read or looked at, and
-    // why; and which were copied whole to a folder that could not then be synced to the disk.
+    // why; and which were copied whole to a folder that could not then be synced to the disk. It says
+    // where things are once the run has ended: a move that could not be moved back but was taken back
+    // since is named by its failure alone.
     const QString& ownerNotice() const { return m_ownerNotice; }
 
     static QString defaultCurrentApplicationSupportURL(const FileManager& fileManager,
@@ -125,6 +131,7 @@ private:
     // Each copy whose folder could not be synced to the disk, with the reason.
     QStringList m_unsynced;
     QString m_ownerNotice;
+    bool m_placementUnfinished = false;
 };
 
 } // namespace tallowmere

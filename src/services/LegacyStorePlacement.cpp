@@ -173,27 +173,34 @@ bool LegacyStorePlacement::finishStoppedRun() {
     removeLeftover(inCurrent(copyingFolderName));
     if (!m_fileManager.itemExists(inCurrent(readyFolderName)))
         return false;
-    // Every store file here was placed by the stopped start: a store there before was set aside first.
+    // Every store file here was placed by the stopped start: a store there before was set aside first, and
+    // no store is opened while the ready folder stays.
     m_placed = listStoreFiles(m_fileManager, m_currentFolder);
     placeReadyFiles();
     return true;
 }
 
-// The store files put in place go back into the ready folder, which is then no longer marked ready and
-// is taken away; the store set aside goes back where it was, its database first, and the folder made for
-// it goes again. The current folder is as it was, so a later run sets the same store aside again, never a
-// second one; the legacy files stay as they are.
+// The store files put in place go back into the ready folder, the last first, which is then no longer
+// marked ready and is taken away; the store set aside goes back where it was, its database first, and the
+// folder made for it goes again. The current folder is as it was, so a later run sets the same store aside
+// again, never a second one; the legacy files stay as they are. Each file is forgotten as it is taken back,
+// so what this run still holds in place or aside is known when taking back stops part way.
 void LegacyStorePlacement::takeBack() {
     const QString copying = inCurrent(copyingFolderName);
     const QString ready = inCurrent(readyFolderName);
     try {
         if (m_fileManager.itemExists(ready)) {
-            for (auto file = m_placed.crbegin(); file != m_placed.crend(); ++file)
-                m_fileManager.moveItem(*file, joined(ready, QFileInfo(*file).fileName()));
+            while (!m_placed.isEmpty()) {
+                const QString file = m_placed.last();
+                moveAndNote(m_fileManager, file, joined(ready, QFileInfo(file).fileName()),
+                            [&] { m_placed.removeLast(); });
+            }
             m_fileManager.moveItem(ready, copying);
         }
-        for (auto file = m_setAside.crbegin(); file != m_setAside.crend(); ++file)
-            m_fileManager.moveItem(file->second, file->first);
+        while (!m_setAside.isEmpty()) {
+            const auto [from, aside] = m_setAside.last();
+            moveAndNote(m_fileManager, aside, from, [&] { m_setAside.removeLast(); });
+        }
         if (!m_madeSetAsideFolder.isEmpty())
             m_fileManager.removeEmptyFolder(m_madeSetAsideFolder);
     } catch (const std::exception&) {
@@ -202,12 +209,22 @@ void LegacyStorePlacement::takeBack() {
     removeLeftover(copying);
 }
 
-void LegacyStorePlacement::removeReadyFolder() {
-    removeLeftover(inCurrent(readyFolderName));
+bool LegacyStorePlacement::takenBackInPart() const {
+    return m_fileManager.itemExists(readyFolder());
 }
 
-bool LegacyStorePlacement::isUnfinished(const FileManager& fileManager, const QString& currentFolder) {
-    return !listStoreFiles(fileManager, joined(currentFolder, readyFolderName)).isEmpty();
+bool LegacyStorePlacement::standsWhereMoved(const QString& path) const {
+    return m_placed.contains(path) ||
+           std::any_of(m_setAside.begin(), m_setAside.end(),
+                       [&](const std::pair<QString, QString>& file) { return file.second == path; });
+}
+
+QString LegacyStorePlacement::readyFolder() const {
+    return inCurrent(readyFolderName);
+}
+
+void LegacyStorePlacement::removeReadyFolder() {
+    removeLeftover(readyFolder());
 }
 
 // Removes what a run leaves behind; what cannot be removed now is taken away by a later start.

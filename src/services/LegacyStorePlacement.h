@@ -23,7 +23,9 @@ QStringList listStoreFiles(const FileManager& fileManager, const QString& folder
 // its name. From there the files are put in place. A run that fails takes back what it put in place and
 // what it set aside (`takeBack`), a move among them that failed but could not be moved back, as it stands
 // where it went; a start stopped before the folder was ready leaves only copies, which the next start takes
-// away, and one stopped later is finished by the next start before anything opens the store.
+// away, and one stopped later is finished by the next start before anything opens the store. A run whose
+// taking back stops before the ready folder is taken away is finished by the next start in the same way:
+// until then no store is opened, so the store files in the current folder are all the run's own.
 class LegacyStorePlacement {
 public:
     LegacyStorePlacement(FileManager& fileManager, QString currentFolder, const Logger& logger);
@@ -47,20 +49,28 @@ public:
     // ready ones are put in place. True when a store was put in place; it counts as placed by this run.
     bool finishStoppedRun();
 
-    // Takes back what this run put in place, then what it set aside. Should taking back what was put in
-    // place fail, the ready folder stays, the store is not to be opened (`isUnfinished`), and the next
-    // start finishes the placement.
+    // Takes back what this run put in place, then what it set aside, and takes away the copies. Should
+    // taking back what was put in place fail, or taking away the ready folder, the ready folder stays
+    // (`takenBackInPart`), the store is not to be opened, and the next start finishes the placement; the
+    // files not taken back stay in place (`placedFiles`).
     void takeBack();
 
     // Takes away the emptied ready folder once the run's outcome is recorded.
     void removeReadyFolder();
 
-    // The store files this run put in place.
+    // The store files this run put in place and has not taken back.
     const QStringList& placedFiles() const { return m_placed; }
 
-    // True while a placement could neither be finished nor taken back: the store is not to be opened
-    // before the next start has finished it.
-    static bool isUnfinished(const FileManager& fileManager, const QString& currentFolder);
+    // True when takeBack() stopped before it took the ready folder away: part of the store may be in
+    // place, the rest waits in the ready folder, and the store is not to be opened before the next start
+    // has finished putting it in place.
+    bool takenBackInPart() const;
+
+    // True when an item this run moved, into place or aside, still stands at `path`.
+    bool standsWhereMoved(const QString& path) const;
+
+    // The hidden folder the copies wait in, ready to be put in place.
+    QString readyFolder() const;
 
 private:
     void checkCopiedStore(const QString& copying, const QString& legacyFolder);

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <optional>
 
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -45,6 +46,14 @@ QString onTheDisk(const Home& home, QString path) {
     return path.replace(home.root(), QFileInfo(home.root()).canonicalFilePath());
 }
 
+// What the owner is told when a start fails and the store it was putting in place is all taken back: the
+// data folder is as the start found it, and the application opens it.
+QString failedNotice(const QString& reason, const QString& earlierData) {
+    return failedNoticeStart(reason) + "\n\nIt is still in “" + earlierData +
+           "”, as it was. Tallowmere tries again at its next start, as long as nothing has been entered "
+           "here by then.";
+}
+
 // The renames a start made before the one to `destination`, and the syncs of the folder at `folder` (as the
 // system resolves it) before that rename.
 struct CallsBefore {
@@ -65,6 +74,18 @@ CallsBefore callsBefore(const QList<testing::DiskCall>& calls, const QString& de
     }
     ADD_FAILURE() << "no rename to " << destination.toStdString();
     return before;
+}
+
+// The syncs and renames a start of the migration makes in the home.
+QList<testing::DiskCall> callsOfAStart(Home& home) {
+    const testing::DiskCallLog log;
+    home.start();
+    return log.calls();
+}
+
+// The store files in the folder where a start leaves the earlier store ready to be put in place.
+QMap<QString, QByteArray> storeFilesReadyIn(const Home& home) {
+    return storeFilesIn(home.current() + QStringLiteral("/.migrating-ready"));
 }
 
 // A legacy folder that cannot be searched is no folder without data: the owner is told which and why. The
@@ -246,10 +267,11 @@ TEST(StartupMigrationDiskTest, APreferencesCopyWhoseFolderCannotBeSyncedCameOver
 
 // A move of the earlier store into place, or of the store made meanwhile aside, whose folder cannot be
 // synced to the disk and which then cannot be moved back either, once, stands where it went: the failed
-// start takes it back with the rest and leaves the data folder's store as it found it. The next start
-// brings the earlier store over whole, the last transaction in its log included, says nothing, and sets
-// a store aside once. The earlier store's database holds records without its log too: placed alone, it
-// would pass for a store where records have been entered since.
+// start takes it back with the rest and leaves the data folder's store as it found it. The owner is told
+// why the move failed, not that the file is where it no longer is. The next start brings the earlier store
+// over whole, the last transaction in its log included, says nothing, and sets a store aside once. The
+// earlier store's database holds records without its log too: placed alone, it would pass for a store
+// where records have been entered since.
 TEST(StartupMigrationDiskTest, AMoveThatCouldNotBeMovedBackIsTakenBackWithTheRestOfTheStart) {
     const struct {
         const char* name;
@@ -271,18 +293,15 @@ TEST(StartupMigrationDiskTest, AMoveThatCouldNotBeMovedBackIsTakenBackWithTheRes
         const auto movedIn = [&](const Home& home) { return home.current() + u'/' + c.moved; };
         Home clean;
         startsBefore(clean);
-        QList<testing::DiskCall> calls;
-        {
-            const testing::DiskCallLog log;
-            clean.start();
-            calls = log.calls();
-        }
-        const CallsBefore before =
-            callsBefore(calls, movedIn(clean), onTheDisk(clean, QFileInfo(movedIn(clean)).path()));
+        const CallsBefore before = callsBefore(callsOfAStart(clean), movedIn(clean),
+                                               onTheDisk(clean, QFileInfo(movedIn(clean)).path()));
 
         Home home;
         startsBefore(home);
         const QMap<QString, QByteArray> found = storeFilesIn(home.current());
+        const QString movedFrom = c.afterFailure
+                                      ? home.current() + QStringLiteral("/default.store")
+                                      : home.current() + QStringLiteral("/.migrating-ready/default.store");
         QString notice;
         {
             const testing::DiskCallLog failingSync(EIO, {onTheDisk(home, QFileInfo(movedIn(home)).path())},
@@ -290,9 +309,9 @@ TEST(StartupMigrationDiskTest, AMoveThatCouldNotBeMovedBackIsTakenBackWithTheRes
             const testing::FailingRename failingMoveBack(EIO, before.renames + 1, 1);
             notice = home.start();
         }
-        EXPECT_TRUE(notice.contains(". It could not be moved back and is at \"" + movedIn(home) +
-                                    "\": Input/output error"))
-            << notice.toStdString();
+        EXPECT_EQ(notice, failedNotice("Could not move \"" + movedFrom + "\" to \"" + movedIn(home) +
+                                           "\": Input/output error",
+                                       home.path(legacyFolder)));
         EXPECT_EQ(storeFilesIn(home.current()), found);
         openAsTheApplicationDoes(home.current());
 
@@ -302,6 +321,144 @@ TEST(StartupMigrationDiskTest, AMoveThatCouldNotBeMovedBackIsTakenBackWithTheRes
         EXPECT_EQ(customerNamesIn(home.current()).size(), 21);
         EXPECT_EQ(home.currentEntries().filter(QStringLiteral("Empty store set aside")),
                   QStringList{"Empty store set aside"});
+    }
+}
+
+// A start whose taking back stops part way, part of the earlier store still in place, leaves the store
+// unopened and says so: the application quits, so nothing is entered in a store that a later start takes
+// for its own. The next start finishes putting the store in place; where that start fails in turn, it takes
+// the store back whole and the application opens a store of its own. Whatever the faults, with the owner
+// entering a customer wherever the application opens, nothing entered is lost and the earlier data stays
+// whole: brought over, or kept apart where it was.
+TEST(StartupMigrationDiskTest, WhatTheOwnerEntersOutlivesAStartWhoseTakingBackStoppedPartWay) {
+    const struct {
+        const char* name;
+        // The first start's faults: the log's folder sync fails once and every move of it back fails, or
+        // the preferences copy fails and so does the first move back.
+        bool logFails;
+        bool secondStartFails; // its preferences copy fails
+    } cases[] = {
+        {"the log stays in place; the next start fails", true, true},
+        {"the log stays in place; the next start goes well", true, false},
+        {"the preferences copy fails and the log stays in place; so does the next start", false, true},
+    };
+    const QMap<QString, QByteArray>& earlierStore =
+        testing::earlierStoreFilesWithTheLastTransactionInTheLog();
+    const QString preferences = QFileInfo(currentPreferences).fileName();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Home clean;
+        writeFiles(clean.path(legacyFolder), earlierStore);
+        const QString faultyMove = c.logFails ? clean.current() + QStringLiteral("/default.store-wal")
+                                              : clean.path(currentPreferences);
+        const CallsBefore before =
+            callsBefore(callsOfAStart(clean), faultyMove, onTheDisk(clean, clean.current()));
+
+        Home home;
+        writeFiles(home.path(legacyFolder), earlierStore);
+        const QMap<QString, QByteArray> legacy = home.legacyFiles();
+        QStringList entered;
+        const auto ownerEntersIfItOpened = [&](const testing::StartOutcome& started, int start) {
+            if (!started.wentOn)
+                return;
+            entered << QStringLiteral("Entered after start %1").arg(start);
+            testing::enterCustomer(home.current(), entered.last());
+        };
+
+        testing::StartOutcome first;
+        {
+            std::optional<testing::DiskCallLog> failingSync;
+            if (c.logFails)
+                failingSync.emplace(EIO, QStringList{onTheDisk(home, home.current())}, before.folderSyncs, 1);
+            else
+                home.files.copiesFailTo = preferences;
+            const testing::FailingRename failingMovesBack(EIO, before.renames + (c.logFails ? 1 : 0),
+                                                          c.logFails ? 2 : 1);
+            first = testing::startApplication(home, true);
+        }
+        EXPECT_FALSE(first.wentOn);
+        EXPECT_TRUE(first.said.contains("Part of it is already in place in “" + home.current() +
+                                        "” and could not be taken back, so Tallowmere will not open its data "
+                                        "now and will quit."))
+            << first.said.toStdString();
+        EXPECT_EQ(storeFilesIn(home.current()), earlierStore);
+        ownerEntersIfItOpened(first, 1);
+
+        home.files.copiesFailTo = c.secondStartFails ? preferences : QString();
+        const testing::StartOutcome second = testing::startApplication(home, c.secondStartFails);
+        EXPECT_TRUE(second.wentOn);
+        ownerEntersIfItOpened(second, 2);
+
+        home.files.copiesFailTo.clear();
+        const testing::StartOutcome third = testing::startApplication(home, c.secondStartFails);
+        EXPECT_TRUE(third.wentOn);
+        ownerEntersIfItOpened(third, 3);
+
+        const QStringList inTheStore = customerNamesIn(home.current());
+        for (const QString& name : entered)
+            EXPECT_TRUE(inTheStore.contains(name)) << name.toStdString();
+        EXPECT_EQ(home.legacyFiles(), legacy);
+        if (c.secondStartFails) { // the owner entered something after a failure: the earlier data stays apart
+            EXPECT_EQ(inTheStore.size(), entered.size());
+            EXPECT_TRUE(
+                third.said.contains("The earlier data is still in “" + home.path(legacyFolder) + "”."))
+                << third.said.toStdString();
+        } else {
+            EXPECT_EQ(inTheStore.size(), 21 + entered.size());
+            EXPECT_TRUE(inTheStore.contains(QStringLiteral("Customer 21")));
+        }
+    }
+}
+
+// A failed start that takes its store back out of place but cannot then take away the folder in which it
+// made that store ready (the data folder cannot be synced to the disk from one of its moves on) leaves the
+// whole store there and none of it in the data folder. The owner is told just that, with why the move
+// failed, and the application quits: a store it opened would stand where the earlier one is to go. The next
+// start, the disk sound again, brings the earlier store over whole and says nothing.
+TEST(StartupMigrationDiskTest, AStoreLeftReadyButNotInPlaceIsSaidAsItIs) {
+    const struct {
+        const char* name;
+        QString from; // the move after which the data folder cannot be synced, within the data folder
+        QString to;
+        bool movesBackOnce; // and that move cannot be moved back, once
+    } cases[] = {
+        {"the store put in place, moved back", ".migrating-ready/default.store", "default.store", false},
+        {"the store put in place, not moved back", ".migrating-ready/default.store", "default.store", true},
+        {"the copies marked ready, not moved back", ".migrating", ".migrating-ready", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Home clean;
+        const CallsBefore before = callsBefore(callsOfAStart(clean), clean.current() + u'/' + c.to,
+                                               onTheDisk(clean, clean.current()));
+
+        Home home;
+        const QMap<QString, QByteArray> legacy = home.legacyFiles();
+        testing::StartOutcome started;
+        {
+            const testing::DiskCallLog failingSync(EIO, {onTheDisk(home, home.current())},
+                                                   before.folderSyncs);
+            const testing::FailingRename failingMoveBack(EIO, before.renames + 1, c.movesBackOnce ? 1 : 0);
+            started = testing::startApplication(home, true);
+        }
+        EXPECT_FALSE(started.wentOn);
+        EXPECT_EQ(
+            started.said,
+            failedNoticeStart("Could not move \"" + home.current() + u'/' + c.from + "\" to \"" +
+                              home.current() + u'/' + c.to + "\": Input/output error") +
+                "\n\nNone of it is in place, but the folder “" + home.current() +
+                "/.migrating-ready”, in which Tallowmere made it ready to be put in place, could not be "
+                "taken away, so Tallowmere will not open its data now and will quit. It is still in “" +
+                home.path(legacyFolder) +
+                "”, as it was. Tallowmere finishes bringing it over at its next "
+                "start.");
+        EXPECT_EQ(storeFilesIn(home.current()), (QMap<QString, QByteArray>()));
+        EXPECT_EQ(storeFilesReadyIn(home), earlierStoreFiles());
+
+        EXPECT_EQ(home.start(), QString());
+        EXPECT_EQ(home.status, BundleIdentityMigrationStatus::completedCopiedLegacyData);
+        EXPECT_EQ(storeFilesIn(home.current()), earlierStoreFiles());
+        EXPECT_EQ(home.legacyFiles(), legacy);
     }
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "app/StoreOpening.h"
+#include "app/TallowmereApp.h"
 #include "services/BundleIdentityMigrationService.h"
 #include "services/EarlierStoreFiles.h"
+#include "views/ModalDialogs.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +14,7 @@
 #include <QMap>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <memory>
 #include <utility>
@@ -46,6 +49,9 @@ public:
     QStringList copyItem(const QString& source, const QString& destination,
                          const QString& confinedTo) override {
         write("copy", destination);
+        if (QFileInfo(destination).fileName() == copiesFailTo)
+            throw FileSystemError(QStringLiteral("Could not copy \"%1\" to \"%2\": Input/output error")
+                                      .arg(source, destination));
         if (source == unreadable)
             throw UnreadableItemError(QStringLiteral("Could not copy \"%1\" to \"%2\": Permission denied")
                                           .arg(source, destination));
@@ -74,8 +80,9 @@ public:
     std::pair<QString, QString> killedBefore;
     QString renamesFailFrom; // the name of the first destination whose rename fails
     bool renamesFail = false;
-    QString movesFailTo; // every move to a path of this name fails, and only those
-    QString unreadable;  // a copy of the file at this path fails as that of an unreadable file does
+    QString movesFailTo;  // every move to a path of this name fails, and only those
+    QString copiesFailTo; // every copy to a path of this name fails as on a failing disk, and only those
+    QString unreadable;   // a copy of the file at this path fails as that of an unreadable file does
 
 private:
     void write(const char* operation, const QString& path) {
@@ -171,6 +178,31 @@ public:
 // The application opens its store after a start, made anew where there is none, and closes it again.
 inline void openAsTheApplicationDoes(const QString& folder) {
     EXPECT_NE(openStoreOrExplain(folder), nullptr);
+}
+
+// The owner enters a customer of this name in the store the application opened in the folder.
+inline void enterCustomer(const QString& folder, const QString& name) {
+    std::unique_ptr<ModelContainer> store = openStoreOrExplain(folder);
+    ASSERT_NE(store, nullptr);
+    store->mainContext().insert(customerNamed(name));
+    EXPECT_TRUE(store->mainContext().save());
+}
+
+// A start of the application itself, up to its first window: whether it went on, and what it said in a
+// message (over the window, when `saysSomething`).
+struct StartOutcome {
+    bool wentOn;
+    QString said;
+};
+
+inline StartOutcome startApplication(Home& home, bool saysSomething) {
+    NextMessageBox box;
+    TallowmereApp application(home.files, home.defaults);
+    const bool wentOn = application.start();
+    if (wentOn && saysSomething) {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return box.shown(); }, 5000));
+    }
+    return {wentOn, box.text()};
 }
 
 inline QString failedNoticeStart(const QString& reason) {

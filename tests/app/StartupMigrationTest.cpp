@@ -1,7 +1,6 @@
 #include "app/MainWindow.h"
 #include "app/StartupNotice.h"
 #include "app/StoreOpening.h"
-#include "app/TallowmereApp.h"
 
 #include "StartupMigrationHome.h"
 #include "models/TallowmereSchema.h"
@@ -38,6 +37,8 @@ using testing::legacyFolder;
 using testing::legacyPreferences;
 using testing::openAsTheApplicationDoes;
 using testing::setAsideStore;
+using testing::startApplication;
+using testing::StartOutcome;
 using testing::storeFilesIn;
 using testing::writeFiles;
 
@@ -54,23 +55,6 @@ QString shownOverTheWindow(const QString& notice) {
     showStartupNotice(&window, notice);
     EXPECT_TRUE(QTest::qWaitFor([&] { return box.shown(); }, 5000));
     return box.text();
-}
-
-// A start of the application itself, up to its first window: whether it went on, and what it said in a
-// message (over the window, when `saysSomething`).
-struct StartOutcome {
-    bool wentOn;
-    QString said;
-};
-
-StartOutcome startApplication(Home& home, bool saysSomething) {
-    NextMessageBox box;
-    TallowmereApp application(home.files, home.defaults);
-    const bool wentOn = application.start();
-    if (wentOn && saysSomething) {
-        EXPECT_TRUE(QTest::qWaitFor([&] { return box.shown(); }, 5000));
-    }
-    return {wentOn, box.text()};
 }
 
 // A migration that fails at any one of its writes, those of the preferences file included, leaves the
