@@ -195,5 +195,35 @@ TEST_F(PressedItemTest, TheMovesAListMakesItselfStandWhereItMakesThem) {
     EXPECT_TRUE(list->viewport()->rect().intersects(list->visualRect(selection.first())));
 }
 
+// A press half a pixel outside the list's top or left edge, as the window gets it at 200 %, right after
+// typing: the window hands it to the list on the list's first pixel, and it acts on the row drawn there.
+TEST_F(PressedItemTest, APressHalfAPixelOutsideTheListActsOnTheRowAtItsEdge) {
+    const QStringList before{"A", "B", "C", "D"};
+    rowsOnceTyped = QStringList{"B", "C", "D", "A"}; // the row first typed into sorts last
+    rows.setStringList(before);
+    const QRect first = list->visualRect(rows.index(0));
+    const struct {
+        const char* name;
+        QPointF at; // in the list's viewport
+    } cases[] = {
+        {"above its top edge", {first.center().x() + 0.5, -0.5}},
+        {"left of its left edge", {-0.5, first.center().y() + 0.5}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        rows.setStringList(before);
+        list->clearSelection();
+        clicked.clear();
+
+        field->setFocus();
+        testing::typeAsAKeyboardDoes(field, QStringLiteral("x"));
+        testing::clickAsAMouseDoes(testing::inWindow(list->viewport(), c.at));
+
+        ASSERT_EQ(rows.stringList(), rowsOnceTyped) << "the typing was handed on";
+        EXPECT_EQ(selected(), QStringLiteral("A"));
+        EXPECT_EQ(clicked, QStringList{"A"});
+    }
+}
+
 } // namespace
 } // namespace tallowmere
