@@ -154,7 +154,7 @@ bool PressedItem::deliver(QObject* receiver, QMouseEvent* event) {
     // Ended first: what the release sets off may open a window that takes presses of its own.
     if (type == QEvent::MouseButtonRelease && event->buttons() == Qt::NoButton)
         m_gesture.reset();
-    return deliverShifted(viewport, event, gesture.offset);
+    return deliverShifted(viewport, event, gesture.shiftAt(event->position()));
 }
 
 PressedItem::Gesture PressedItem::startGesture(QWidget* viewport, const QMouseEvent* event) {
@@ -168,16 +168,19 @@ PressedItem::Gesture PressedItem::startGesture(QWidget* viewport, const QMouseEv
             return {viewport, std::nullopt};
         return {viewport};
     }
-    const std::optional<QPointF> placed = placeOnItem(noted.item, event->position());
-    if (!placed)
+    const std::optional<Placing> placing = placeOnItem(noted.item);
+    if (!placing)
         return {viewport, std::nullopt};
-    return {viewport, *placed - event->position()};
+    // Which item it was cannot be told: the press stands where it came.
+    if (placing->now.isEmpty())
+        return {viewport};
+    return {viewport, placing->place(event->position()) - event->position(), *placing};
 }
 
-// Where `at`, a point as the item was drawn, lies on the item now: as far into it as it was, clamped
-// into the part of it the list shows, the list scrolled to it where it shows none. Nothing when the item
-// is gone or cannot be shown; `at` itself when which item it was cannot be told.
-std::optional<QPointF> PressedItem::placeOnItem(const Item& item, QPointF at) const {
+// Where the item stands now and the part of it the list shows, the list scrolled to it where it shows
+// none. Nothing when the item is gone or cannot be shown; no place now when which item it was cannot be
+// told.
+std::optional<PressedItem::Placing> PressedItem::placeOnItem(const Item& item) const {
     QAbstractItemView* view = item.view;
     if (!view || !item.model || view->model() != item.model)
         return std::nullopt;
@@ -187,7 +190,7 @@ std::optional<QPointF> PressedItem::placeOnItem(const Item& item, QPointF at) co
         if (!now.isValid())
             return std::nullopt;
     } else if (!now.isValid()) {
-        return at;
+        return Placing{};
     }
     QRect rect = view->visualRect(now);
     QRect shown = rect & view->viewport()->rect();
@@ -198,9 +201,19 @@ std::optional<QPointF> PressedItem::placeOnItem(const Item& item, QPointF at) co
     }
     if (shown.isEmpty())
         return std::nullopt;
-    const QPointF moved = at + QPointF(rect.topLeft() - item.rect.topLeft());
+    return Placing{item.rect, rect, shown};
+}
+
+QPointF PressedItem::Placing::place(QPointF at) const {
+    const QPointF moved = at + QPointF(now.topLeft() - drawn.topLeft());
     return QPointF(std::clamp(moved.x(), qreal(shown.left()), qreal(shown.right())),
                    std::clamp(moved.y(), qreal(shown.top()), qreal(shown.bottom())));
+}
+
+std::optional<QPointF> PressedItem::Gesture::shiftAt(QPointF at) const {
+    if (offset && item.drawn.contains(at.toPoint()))
+        return item.place(at) - at;
+    return offset;
 }
 
 // Lets the event through where it came when `shift` is none, delivers it shifted by `shift` otherwise;

@@ -17,17 +17,20 @@ class QWidget;
 
 namespace tallowmere {
 
-// Keeps a press into a list or a table on the item drawn under the pointer as the button went down,
-// whatever handing on the typing then does to the list before the press arrives (a row that grows or
-// shrinks, moves, sorts elsewhere or leaves a search). The press is delivered where that item stands now:
-// at the same place within it, clamped into it, the list scrolled to it where it left the list's view. The
-// moves and the release that come with the press are delivered at the offset the press was given, and a
-// double click after it where the item pressed stands then; the moves the list makes itself (its
-// auto-scroll's, where it last had the pointer) stand where the list makes them. A press on no item where one
-// stands now is not delivered, nor anything that comes with it. An item is known by what its model answers at
-// identityRole: a press on such an item that is gone is not delivered either. A model that answers nothing
-// there has its item followed by its place in the model while that lasts: rows inserted, moved or sorted keep
-// it, but a removed row and a model reset look alike, and the press then goes where it came.
+// Keeps a press into a list or a table on the item drawn under the pointer as the button went down, whatever
+// handing on the typing then does to the list before the press arrives (a row that grows or shrinks, moves,
+// sorts elsewhere or leaves a search). The press is delivered where that item stands now: at the same place
+// within it, clamped into it, the list scrolled to it where it left the list's view. The moves and the
+// release that come with the press stay on that item while the pointer stays within the item as it was drawn:
+// placed as the press was, as far into it as they are, clamped into it where it stood as the press was
+// delivered. Once the pointer leaves the item as drawn they are delivered at the offset the press was given.
+// A double click after the press is delivered where the item pressed stands then; the moves the list makes
+// itself (its auto-scroll's, where it last had the pointer) stand where the list makes them. A press on no
+// item where one stands now is not delivered, nor anything that comes with it. An item is known by what its
+// model answers at identityRole: a press on such an item that is gone is not delivered either. A model that
+// answers nothing there has its item followed by its place in the model while that lasts: rows inserted,
+// moved or sorted keep it, but a removed row and a model reset look alike, and the press then goes where it
+// came.
 //
 // The door that hands on the typing calls notePress() before it does so and deliver() after. It notes a
 // press as the window receives it, before any widget does: the focus a press takes hands on the typing of
@@ -65,18 +68,32 @@ private:
         quint64 timestamp = 0;
         bool byPenOrFinger = false;
     };
+    // An item pressed as it was drawn, where it stands now and the part of it the list shows, in the
+    // viewport; `now` is empty where which item it was cannot be told.
+    struct Placing {
+        QRect drawn = {};
+        QRect now = {};
+        QRect shown = {};
+        // Where `at`, a point as the item was drawn, lies on the item now: as far into it as it was, clamped
+        // into the part of it the list shows.
+        QPointF place(QPointF at) const;
+    };
     // The press being delivered, until every button is up: how far its events are shifted to stand where
-    // they went down, or nothing where they are not delivered.
+    // they went down, or nothing where they are not delivered, and the item it was placed on.
     struct Gesture {
         QPointer<QWidget> viewport;
         std::optional<QPointF> offset = QPointF();
+        Placing item = {};
+        // How far an event at `at` is shifted: onto the item pressed where `at`, taken to a whole pixel as
+        // the list takes it, lies within the item as drawn; by the press's offset elsewhere.
+        std::optional<QPointF> shiftAt(QPointF at) const;
     };
 
     static QAbstractItemView* listOf(const QWidget* viewport);
     static Item itemAt(QAbstractItemView* view, QPointF at);
     static std::optional<Noted> noteUnder(QObject* window, QPointF at);
     Gesture startGesture(QWidget* viewport, const QMouseEvent* event);
-    std::optional<QPointF> placeOnItem(const Item& item, QPointF at) const;
+    std::optional<Placing> placeOnItem(const Item& item) const;
     bool deliverShifted(QWidget* viewport, QMouseEvent* event, std::optional<QPointF> shift);
 
     std::optional<Noted> m_noted;

@@ -16,11 +16,14 @@
 namespace tallowmere {
 namespace {
 
-// Rows that name themselves at identityRole, as the lists of records name their records.
+// Rows that name themselves at identityRole by their first line, as the lists of records name their records
+// whatever else their text shows.
 class NamedRows : public QStringListModel {
 public:
     QVariant data(const QModelIndex& index, int role) const override {
-        return QStringListModel::data(index, role == identityRole ? int(Qt::DisplayRole) : role);
+        if (role == identityRole)
+            return QStringListModel::data(index, Qt::DisplayRole).toString().section(QLatin1Char('\n'), 0, 0);
+        return QStringListModel::data(index, role);
     }
 };
 
@@ -193,6 +196,47 @@ TEST_F(PressedItemTest, TheMovesAListMakesItselfStandWhereItMakesThem) {
     const QModelIndexList selection = list->selectionModel()->selectedRows();
     ASSERT_EQ(selection.size(), 1);
     EXPECT_TRUE(list->viewport()->rect().intersects(list->visualRect(selection.first())));
+}
+
+// A press low in a row that loses two of its three lines as the typing is handed on is delivered on that
+// row as it is now, at its bottom edge. A move of about a pixel with the button held, as a hand makes, and
+// the release there stay on that row while the pointer stays within the row as it was drawn; once the
+// pointer leaves it, they go on as far from the press as they are.
+TEST_F(PressedItemTest, TheMovesOfAPressStayOnTheRowPressedThatShrankWhileWithinItAsDrawn) {
+    const struct {
+        const char* name;
+        QPointF moved; // from the press, where the button then comes up
+        const char* selected;
+        QStringList clicked;
+    } cases[] = {
+        {"within the row as drawn", {1.2, 0.8}, "A", {"A"}},
+        {"out of the row as drawn", {1.2, 6}, "B", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        rows.setStringList({"A\nsecond line\nthird line", "B", "C"});
+        rowsOnceTyped = QStringList{"A", "B", "C"};
+        list->clearSelection();
+        clicked.clear();
+        const QRect drawn = list->visualRect(rows.index(0));
+
+        field->setFocus();
+        testing::typeAsAKeyboardDoes(field, QStringLiteral("x"));
+        // Between pixels, as at 150 %; the move below takes the pointer down to the next whole pixel.
+        testing::WindowPoint at = testing::inWindow(
+            list->viewport(), QPointF(drawn.left() + 20, drawn.bottom() - 3) + QPointF(2. / 3, 1. / 3));
+        testing::sendMouse(at, QEvent::MouseButtonPress);
+        ASSERT_EQ(rows.stringList(), rowsOnceTyped) << "the typing was handed on";
+        ASSERT_LT(list->visualRect(rows.index(0)).bottom(), drawn.bottom() - 3)
+            << "the row shrank under the press";
+        at.at += c.moved;
+        testing::sendMouse(at, QEvent::MouseMove);
+        testing::sendMouse(at, QEvent::MouseButtonRelease);
+        QTest::lastMouseTimestamp += QTest::mouseDoubleClickInterval; // the next press is a click of its own
+
+        EXPECT_EQ(selected(), QString::fromLatin1(c.selected));
+        EXPECT_EQ(clicked, c.clicked);
+    }
 }
 
 // A press half a pixel outside the list's top or left edge, as the window gets it at 200 %, right after
