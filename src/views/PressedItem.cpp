@@ -216,7 +216,7 @@ std::optional<QPointF> PressedItem::Gesture::shiftAt(QPointF at) const {
     return offset;
 }
 
-// Lets the event through where it came when `shift` is none, delivers it shifted by `shift` otherwise;
+// Lets the event through where it came when `shift` is zero, delivers it shifted by `shift` otherwise;
 // nothing is delivered without `shift`.
 bool PressedItem::deliverShifted(QWidget* viewport, QMouseEvent* event, std::optional<QPointF> shift) {
     if (shift && shift->isNull())

@@ -191,7 +191,7 @@ inline void enterCustomer(const QString& folder, const QString& name) {
 // A start of the application itself, up to its first window: whether it went on, and what it said in a
 // message (over the window, when `saysSomething`).
 struct StartOutcome {
-    bool wentOn;
+    bool wentOn = false;
     QString said;
 };
 
