@@ -99,18 +99,28 @@ private:
     QString m_home;
 };
 
+// The application opens its store after a start, made anew where there is none, and closes it again.
+inline void openAsTheApplicationDoes(const QString& folder) {
+    EXPECT_NE(openStoreOrExplain(folder), nullptr);
+}
+
+// The owner enters a customer of this name in the store the application opened in the folder.
+inline void enterCustomer(const QString& folder, const QString& name) {
+    std::unique_ptr<ModelContainer> store = openStoreOrExplain(folder);
+    ASSERT_NE(store, nullptr);
+    store->mainContext().insert(customerNamed(name));
+    EXPECT_TRUE(store->mainContext().save());
+}
+
 // The store the application opens where it finds none, as it leaves it when it quits: as opened, or with
 // a customer the owner entered.
 inline const QMap<QString, QByteArray>& applicationsStore(bool entered) {
     const auto made = [](bool withCustomer) {
         QTemporaryDir folder;
-        std::unique_ptr<ModelContainer> store = openStoreOrExplain(folder.path());
-        EXPECT_NE(store, nullptr);
-        if (withCustomer) {
-            store->mainContext().insert(testing::customerNamed(QStringLiteral("Entered after the failure")));
-            EXPECT_TRUE(store->mainContext().save());
-        }
-        store.reset();
+        if (withCustomer)
+            enterCustomer(folder.path(), QStringLiteral("Entered after the failure"));
+        else
+            openAsTheApplicationDoes(folder.path());
         return storeFilesIn(folder.path());
     };
     static const QMap<QString, QByteArray> opened = made(false);
@@ -174,19 +184,6 @@ public:
     QSettings defaults{m_folder.path() + QStringLiteral("/defaults.ini"), QSettings::IniFormat};
     BundleIdentityMigrationStatus status = BundleIdentityMigrationStatus::failed;
 };
-
-// The application opens its store after a start, made anew where there is none, and closes it again.
-inline void openAsTheApplicationDoes(const QString& folder) {
-    EXPECT_NE(openStoreOrExplain(folder), nullptr);
-}
-
-// The owner enters a customer of this name in the store the application opened in the folder.
-inline void enterCustomer(const QString& folder, const QString& name) {
-    std::unique_ptr<ModelContainer> store = openStoreOrExplain(folder);
-    ASSERT_NE(store, nullptr);
-    store->mainContext().insert(customerNamed(name));
-    EXPECT_TRUE(store->mainContext().save());
-}
 
 // A start of the application itself, up to its first window: whether it went on, and what it said in a
 // message (over the window, when `saysSomething`).
