@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <exception>
 #include <functional>
 #include <grp.h>
 #include <sys/wait.h>
@@ -33,7 +35,16 @@ inline bool asOrdinaryUser(const QString& folder, const std::function<bool()>& c
     if (child == 0) {
         const bool dropped =
             setgroups(0, nullptr) == 0 && setgid(ordinaryGroup) == 0 && setuid(ordinaryUser) == 0;
-        _exit(dropped && check() ? 0 : 1);
+        // Whatever happens, the child ends here: it never goes on with the tests of its parent.
+        bool passed = false;
+        try {
+            passed = dropped && check();
+        } catch (const std::exception& error) {
+            std::fprintf(stderr, "threw as an ordinary user: %s\n", error.what());
+        } catch (...) {
+            std::fprintf(stderr, "threw as an ordinary user\n");
+        }
+        _exit(passed ? 0 : 1);
     }
     int status = 0;
     waitpid(child, &status, 0);

@@ -1,9 +1,9 @@
 #include "platform/FileManager.h"
 
+#include "core/RenameWithoutReplacing.h"
+#include "core/SystemReason.h"
 #include "platform/MakeFolder.h"
-#include "platform/RenameWithoutReplacing.h"
 #include "platform/SyncToDisk.h"
-#include "platform/SystemReason.h"
 #include "platform/WriteAll.h"
 
 #include <QDir>

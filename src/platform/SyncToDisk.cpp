@@ -1,6 +1,6 @@
 #include "platform/SyncToDisk.h"
 
-#include "platform/SystemReason.h"
+#include "core/SystemReason.h"
 
 #include <QFile>
 

@@ -1,8 +1,8 @@
 #include "platform/UnfinishedFolder.h"
 
-#include "platform/RenameWithoutReplacing.h"
+#include "core/RenameWithoutReplacing.h"
+#include "core/SystemReason.h"
 #include "platform/SyncToDisk.h"
-#include "platform/SystemReason.h"
 
 #include <QDir>
 #include <QDirIterator>

@@ -1,6 +1,6 @@
 #include "platform/WriteAll.h"
 
-#include "platform/SystemReason.h"
+#include "core/SystemReason.h"
 
 #include <QIODevice>
 #include <QSaveFile>

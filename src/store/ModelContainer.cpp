@@ -156,7 +156,7 @@ void ModelContainer::open(const QString& folder, const std::vector<RecordType>& 
 void ModelContainer::createStore(const std::vector<RecordType>& models) {
     // Built aside and moved into place whole, so that no half-made store is ever left under the
     // store's name.
-    const QString draftPath = m_path + QStringLiteral(".new");
+    const QString draftPath = QFileInfo(m_path).dir().filePath(QString::fromLatin1(draftFileName));
     const auto removeDraft = [&draftPath] {
         QFile::remove(draftPath);
         QFile::remove(draftPath + QStringLiteral("-journal"));

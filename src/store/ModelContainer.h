@@ -33,6 +33,8 @@ struct BackgroundLoad {
 class ModelContainer {
 public:
     static constexpr const char* storeFileName = "default.store";
+    // A new store is made under this name beside the store's, and given the store's name once whole.
+    static constexpr const char* draftFileName = "default.store.new";
 
     // Creates the folder and an empty store when there is none, reads every record, and adds missing
     // tables and columns. Throws StoreError (locked, not a database, corrupt, read-only, newer schema,
