@@ -52,14 +52,14 @@ protected:
         panelAndList->addWidget(list);
         layout->addLayout(panelAndList);
         panel->setFixedWidth(0);
-        list->setModel(&rows);
+        list->setModel(listed);
         list->setSelectionMode(QAbstractItemView::SingleSelection);
         QObject::connect(list, &QListView::clicked, &window,
                          [this](const QModelIndex& index) { clicked << index.data().toString(); });
         QObject::connect(list, &QListView::doubleClicked, &window,
                          [this](const QModelIndex& index) { doubleClicked << index.data().toString(); });
         typing.watch(field, [this](const QString&) {
-            rows.setStringList(rowsOnceTyped);
+            listed->setStringList(rowsOnceTyped);
             panel->setFixedWidth(panelOnceTyped);
         });
         window.resize(240, 400);
@@ -77,6 +77,10 @@ protected:
     QWidget* panel = new QWidget(&window);
     QListView* list = new QListView(&window);
     NamedRows rows;
+    // Rows that name nothing at identityRole.
+    QStringListModel plainRows;
+    // The rows the list shows.
+    QStringListModel* listed = &rows;
     TypingPause typing;
     QStringList rowsOnceTyped;
     int panelOnceTyped = 0;
@@ -87,7 +91,9 @@ protected:
 // A press right after typing acts on the row drawn under the pointer as the button went down, and so do
 // its release and a double click, though handing on the typing moves that row, scrolls it out of the
 // list's view, removes it, or puts a row where there was none, and though the window gets the press between
-// pixels or the list moves in its window before the button comes up.
+// pixels or the list moves in its window before the button comes up. In a model that names no row at
+// identityRole, a reset of its rows leaves nothing to tell which row was pressed: the press goes where it
+// came, to the row that stands there now.
 TEST_F(PressedItemTest, APressActsOnTheRowDrawnUnderItWhateverTheTypingDoesToTheList) {
     QStringList many;
     for (char letter = 'A'; letter <= 'T'; ++letter)
@@ -106,6 +112,8 @@ TEST_F(PressedItemTest, APressActsOnTheRowDrawnUnderItWhateverTheTypingDoesToThe
         QPointF betweenPixels = {};
         // How far the list moves sideways in its window once the typing is handed on.
         int listMoves = 0;
+        // The list's model names no row at identityRole.
+        bool namesNoRow = false;
     } cases[] = {
         {"sorted elsewhere", abcd, sorted, 2, false, false, "C"},
         {"sorted elsewhere, between pixels at 150 %", abcd, sorted, 2, false, false, "C", {1. / 3, 2. / 3}},
@@ -118,10 +126,13 @@ TEST_F(PressedItemTest, APressActsOnTheRowDrawnUnderItWhateverTheTypingDoesToThe
         {"gone", {"A", "B", "C"}, {"A", "B"}, 2, false, false, ""},
         {"gone, between pixels at 150 %", {"A", "B", "C"}, {"A", "B"}, 2, false, false, "", {2. / 3, 1. / 3}},
         {"where there was none", {"A", "B"}, abcd, 2, false, false, ""},
+        {"sorted elsewhere in a model that names no row", abcd, sorted, 2, false, false, "D", {}, 0, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        rows.setStringList(c.before);
+        listed = c.namesNoRow ? &plainRows : &rows;
+        list->setModel(listed);
+        listed->setStringList(c.before);
         rowsOnceTyped = c.once;
         panel->setFixedWidth(0);
         panelOnceTyped = c.listMoves;
@@ -132,12 +143,12 @@ TEST_F(PressedItemTest, APressActsOnTheRowDrawnUnderItWhateverTheTypingDoesToThe
         doubleClicked.clear();
         int pressedRow = c.pressedRow;
         if (!c.expected) // the last row the list shows whole
-            while (list->viewport()->rect().contains(list->visualRect(rows.index(pressedRow + 1))))
+            while (list->viewport()->rect().contains(list->visualRect(listed->index(pressedRow + 1))))
                 ++pressedRow;
         const QString pressed = c.expected ? QString::fromLatin1(c.expected) : c.before.at(pressedRow);
         const QRect row = pressedRow < c.before.size()
-                              ? list->visualRect(rows.index(pressedRow))
-                              : list->visualRect(rows.index(pressedRow - 1)).translated(0, 30);
+                              ? list->visualRect(listed->index(pressedRow))
+                              : list->visualRect(listed->index(pressedRow - 1)).translated(0, 30);
         ASSERT_TRUE(list->viewport()->rect().contains(row.center()));
 
         field->setFocus();
@@ -151,14 +162,14 @@ TEST_F(PressedItemTest, APressActsOnTheRowDrawnUnderItWhateverTheTypingDoesToThe
         else
             testing::clickAsAMouseDoes(at);
 
-        ASSERT_EQ(rows.stringList(), c.once) << "the typing was handed on";
+        ASSERT_EQ(listed->stringList(), c.once) << "the typing was handed on";
         EXPECT_EQ(selected(), pressed);
         const QStringList once = pressed.isEmpty() ? QStringList() : QStringList{pressed};
         EXPECT_EQ(clicked, once);
         EXPECT_EQ(doubleClicked, c.twice ? once : QStringList());
         if (!pressed.isEmpty()) {
             EXPECT_TRUE(list->viewport()->rect().intersects(
-                list->visualRect(rows.index(int(c.once.indexOf(pressed))))));
+                list->visualRect(listed->index(int(c.once.indexOf(pressed))))));
         }
     }
 }
