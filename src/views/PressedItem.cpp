@@ -165,16 +165,16 @@ PressedItem::Gesture PressedItem::startGesture(QWidget* viewport, const QMouseEv
     if (!noted.item.onItem()) {
         // Nothing was drawn under it: an item that stands there now is not what was pressed.
         if (listOf(viewport)->indexAt(event->position().toPoint()).isValid())
-            return {viewport, std::nullopt};
-        return {viewport};
+            return {viewport, event->position(), std::nullopt};
+        return {viewport, event->position()};
     }
     const std::optional<Placing> placing = placeOnItem(noted.item);
     if (!placing)
-        return {viewport, std::nullopt};
+        return {viewport, event->position(), std::nullopt};
     // Which item it was cannot be told: the press stands where it came.
     if (placing->now.isEmpty())
-        return {viewport};
-    return {viewport, placing->place(event->position()) - event->position(), *placing};
+        return {viewport, event->position()};
+    return {viewport, event->position(), placing->place(event->position()) - event->position(), *placing};
 }
 
 // Where the item stands now and the part of it the list shows, the list scrolled to it where it shows
@@ -211,9 +211,13 @@ QPointF PressedItem::Placing::place(QPointF at) const {
 }
 
 std::optional<QPointF> PressedItem::Gesture::shiftAt(QPointF at) const {
-    if (offset && item.drawn.contains(at.toPoint()))
+    if (offset && item.changed() && isBeforeDrag(at) && item.drawn.contains(at.toPoint()))
         return item.place(at) - at;
     return offset;
+}
+
+bool PressedItem::Gesture::isBeforeDrag(QPointF at) const {
+    return (at.toPoint() - pressedAt.toPoint()).manhattanLength() <= QApplication::startDragDistance();
 }
 
 // Lets the event through where it came when `shift` is zero, delivers it shifted by `shift` otherwise;

@@ -20,10 +20,13 @@ namespace tallowmere {
 // Keeps a press into a list or a table on the item drawn under the pointer as the button went down, whatever
 // handing on the typing then does to the list before the press arrives (a row that grows or shrinks, moves,
 // sorts elsewhere or leaves a search). The press is delivered where that item stands now: at the same place
-// within it, clamped into it, the list scrolled to it where it left the list's view. The moves and the
-// release that come with the press stay on that item while the pointer stays within the item as it was drawn:
-// placed as the press was, as far into it as they are, clamped into it where it stood as the press was
-// delivered. Once the pointer leaves the item as drawn they are delivered at the offset the press was given.
+// within it, clamped into it, the list scrolled to it where it left the list's view. Where the item changed
+// (it stands elsewhere or in another size than it was drawn), the moves and the release that come with the
+// press stay on it while the pointer stays within the item as it was drawn and has not gone the start-drag
+// distance from where it went down: placed as the press was, as far into it as they are, clamped into it
+// where it stood as the press was delivered. Otherwise they are delivered at the offset the press was given,
+// which is none where the item stands where and as it was drawn and the press came on it: they go where they
+// came. So a drag starts as far from the press, in every direction, as the list starts one on its own.
 // A double click after the press is delivered where the item pressed stands then; the moves the list makes
 // itself (its auto-scroll's, where it last had the pointer) stand where the list makes them. A press on no
 // item where one stands now is not delivered, nor anything that comes with it. An item is known by what its
@@ -77,16 +80,27 @@ private:
         // Where `at`, a point as the item was drawn, lies on the item now: as far into it as it was, clamped
         // into the part of it the list shows.
         QPointF place(QPointF at) const;
+        // True when the item stands elsewhere or in another size than it was drawn.
+        bool changed() const { return now != drawn; }
     };
-    // The press being delivered, until every button is up: how far its events are shifted to stand where
-    // they went down, or nothing where they are not delivered, and the item it was placed on.
+    // The press being delivered, until every button is up: where it came in the viewport, how far its events
+    // are shifted to stand where they went down, or nothing where they are not delivered, and the item it
+    // was placed on.
     struct Gesture {
         QPointer<QWidget> viewport;
+        QPointF pressedAt = {};
         std::optional<QPointF> offset = QPointF();
         Placing item = {};
-        // How far an event at `at` is shifted: onto the item pressed where `at`, taken to a whole pixel as
-        // the list takes it, lies within the item as drawn; by the press's offset elsewhere.
+        // How far an event at `at` is shifted: onto the item pressed as it is now where that item changed,
+        // the pointer has not yet gone the start-drag distance from the press and `at` lies within the item
+        // as drawn (`at` taken to a whole pixel as the list takes it); by the press's offset elsewhere.
+        // Placing clamps, so an event placed is no further from the press as delivered than it came from the
+        // press, and the press's offset keeps that distance as it came: a drag starts at the move that takes
+        // the pointer beyond the start-drag distance, as the list starts one for events it gets unshifted.
         std::optional<QPointF> shiftAt(QPointF at) const;
+        // True while `at` is no further from the press than the start-drag distance, measured as the list
+        // measures it.
+        bool isBeforeDrag(QPointF at) const;
     };
 
     static QAbstractItemView* listOf(const QWidget* viewport);

@@ -5,13 +5,17 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QListView>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QStringListModel>
 #include <QTest>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace tallowmere {
 namespace {
@@ -38,6 +42,17 @@ protected:
             places << static_cast<QMouseEvent*>(event)->position();
         return false;
     }
+};
+
+// A list that counts the drags it starts instead of running one: no drag loop runs in a test.
+class DragCountingList : public QListView {
+public:
+    using QListView::QListView;
+
+    int dragsStarted = 0;
+
+protected:
+    void startDrag(Qt::DropActions) override { ++dragsStarted; }
 };
 
 // A field and a list under it, the list's rows changed the moment the field's typing is handed on, and the
@@ -75,7 +90,7 @@ protected:
     QWidget window;
     QLineEdit* field = new QLineEdit(&window);
     QWidget* panel = new QWidget(&window);
-    QListView* list = new QListView(&window);
+    DragCountingList* list = new DragCountingList(&window);
     NamedRows rows;
     // Rows that name nothing at identityRole.
     QStringListModel plainRows;
@@ -247,6 +262,96 @@ TEST_F(PressedItemTest, TheMovesOfAPressStayOnTheRowPressedThatShrankWhileWithin
 
         EXPECT_EQ(selected(), QString::fromLatin1(c.selected));
         EXPECT_EQ(clicked, c.clicked);
+    }
+}
+
+// A drag from a row starts at the move that takes the pointer further from the press than the start-drag
+// distance, as the list starts it without the door: from a row the list shows in part at its top or bottom
+// edge, the pointer going out over the part of the row the list hides and back, and, right after typing,
+// from low in a row that shrank under the press as the typing was handed on. Where nothing was typed every
+// move reaches the list where it came.
+TEST_F(PressedItemTest, ADragStartsOnceThePointerHasGoneTheStartDragDistanceFromThePress) {
+    enum class Pressed { rowCutAtTop, rowCutAtBottom, rowThatShrank };
+    const struct {
+        const char* name;
+        Pressed pressed;
+        QPoint toward; // the way the pointer goes from the press, by one pixel
+    } cases[] = {
+        {"up from a row cut at the top edge", Pressed::rowCutAtTop, {0, -1}},
+        {"up and to the left from a row cut at the top edge", Pressed::rowCutAtTop, {-1, -1}},
+        {"down from a row cut at the bottom edge", Pressed::rowCutAtBottom, {0, 1}},
+        {"up from low in a row that shrank", Pressed::rowThatShrank, {0, -1}},
+    };
+    const int distance = QApplication::startDragDistance();
+    // How many pixels from the press each move is: out and back, then to the distance and a pixel past it.
+    const QList<int> path{2, 6, 1, distance, distance + 1};
+    QStringList many; // rows of two lines, each taller than the distance
+    for (int row = 1; row <= 60; ++row)
+        many << QStringLiteral("%1\nsecond line").arg(row);
+    list->setDragEnabled(true);
+    list->setAutoScroll(false); // the list scrolls nowhere once the drag has started
+    list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    HeldMoves moves;
+    list->viewport()->installEventFilter(&moves);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const bool typed = c.pressed == Pressed::rowThatShrank;
+        rows.setStringList(typed ? QStringList{"A\nsecond line\nthird line", "B", "C"} : many);
+        rowsOnceTyped = QStringList{"A", "B", "C"};
+        list->clearSelection();
+        list->dragsStarted = 0;
+        moves.places.clear();
+        // The list scrolled so that the row pressed shows its last 3 pixels at the list's top edge or its
+        // first 3 at its bottom edge, and pressed a pixel inside that edge; or pressed low in the row that
+        // shrinks.
+        const int pressedRow = typed ? 0 : 30;
+        list->verticalScrollBar()->setValue(0);
+        const QRect unscrolled = list->visualRect(rows.index(pressedRow));
+        const int height = list->viewport()->height();
+        int pressedY = unscrolled.bottom() - 3;
+        if (c.pressed == Pressed::rowCutAtTop) {
+            list->verticalScrollBar()->setValue(unscrolled.bottom() - 2);
+            pressedY = 1;
+        } else if (c.pressed == Pressed::rowCutAtBottom) {
+            list->verticalScrollBar()->setValue(unscrolled.top() - height + 3);
+            pressedY = height - 2;
+        }
+        const QRect drawn = list->visualRect(rows.index(pressedRow));
+        const QPoint pressedAt(drawn.left() + 20, pressedY);
+        ASSERT_TRUE(drawn.contains(pressedAt));
+        ASSERT_TRUE(drawn.contains(pressedAt + c.toward * path.last()))
+            << "the row reaches past the distance";
+        // The first move that takes the pointer further from the press than the distance.
+        const auto pastDistance = [&](int pixels) {
+            return (c.toward * pixels).manhattanLength() > distance;
+        };
+        const qsizetype dragMove = std::find_if(path.begin(), path.end(), pastDistance) - path.begin();
+
+        if (typed) {
+            field->setFocus();
+            testing::typeAsAKeyboardDoes(field, QStringLiteral("x"));
+        }
+        const testing::WindowPoint press = testing::inWindow(list->viewport(), pressedAt);
+        testing::sendMouse(press, QEvent::MouseButtonPress);
+        ASSERT_EQ(rows.stringList(), typed ? rowsOnceTyped : many) << "the typing was handed on";
+        if (typed) {
+            ASSERT_LT(list->visualRect(rows.index(0)).bottom(), pressedAt.y()) << "the row shrank";
+        }
+        QList<QPointF> sent;
+        qsizetype startedAt = -1;
+        for (qsizetype move = 0; move < path.size(); ++move) {
+            sent << pressedAt + c.toward * path[move];
+            testing::sendMouse({press.window, press.at + c.toward * path[move]}, QEvent::MouseMove);
+            if (startedAt < 0 && list->dragsStarted > 0)
+                startedAt = move;
+        }
+        testing::sendMouse({press.window, press.at + c.toward * path.last()}, QEvent::MouseButtonRelease);
+        QTest::lastMouseTimestamp += QTest::mouseDoubleClickInterval; // the next press is a click of its own
+
+        EXPECT_EQ(startedAt, dragMove);
+        if (!typed) {
+            EXPECT_EQ(moves.places, sent);
+        }
     }
 }
 
