@@ -25,7 +25,7 @@ namespace tallowmere {
 // press stay on it while the pointer stays within the item as it was drawn and has not gone the start-drag
 // distance from where it went down: placed as the press was, as far into it as they are, clamped into it
 // where it stood as the press was delivered. Otherwise they are delivered at the offset the press was given,
-// which is none where the item stands where and as it was drawn and the press came on it: they go where they
+// which is zero where the item stands where and as it was drawn and the press came on it: they go where they
 // came. So a drag starts as far from the press, in every direction, as the list starts one on its own.
 // A double click after the press is delivered where the item pressed stands then; the moves the list makes
 // itself (its auto-scroll's, where it last had the pointer) stand where the list makes them. A press on no
