@@ -30,7 +30,7 @@ bool TallowmereApp::start() {
     BundleIdentityMigrationService migration(m_fileManager, m_userDefaults);
     migration.prepareMigrationIfNeeded();
     const QString& migrationNotice = migration.ownerNotice();
-    if (migration.placementUnfinished()) {
+    if (migration.storeStaysClosed()) {
         explainStartFailure(migrationNotice);
         return false;
     }

@@ -17,6 +17,7 @@
 #include <optional>
 #include <utility>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -71,6 +72,61 @@ std::optional<QString> whyFolderCannotBeListed(const QString& path) {
         return systemReason(errno);
     ::close(folder);
     return std::nullopt;
+}
+
+// What is at the path, the last link on the way followed when `followLink`, or nothing where nothing is
+// there: a name missing, or a file where a folder on the way should be. A look that fails otherwise throws
+// `Error`, with the system's reason.
+template <class Error> std::optional<struct stat> lookAt(const QString& path, bool followLink = false) {
+    const QByteArray encoded = QFile::encodeName(path);
+    struct stat status {};
+    if ((followLink ? ::stat(encoded.constData(), &status) : ::lstat(encoded.constData(), &status)) == 0)
+        return status;
+    if (errno == ENOENT || errno == ENOTDIR)
+        return std::nullopt;
+    throw Error(QStringLiteral("Could not look at \"%1\": %2").arg(path, systemReason(errno)));
+}
+
+// The names of the folder's entries but "." and "..", hidden ones included.
+QStringList entryNames(const QString& folder) {
+    const auto failed = [&](int error) {
+        return FileSystemError(
+            QStringLiteral("Could not look into \"%1\": %2").arg(folder, systemReason(error)));
+    };
+    DIR* listing = ::opendir(QFile::encodeName(folder).constData());
+    if (listing == nullptr)
+        throw failed(errno);
+    QStringList names;
+    int error = 0;
+    for (;;) {
+        errno = 0;
+        const dirent* entry = ::readdir(listing);
+        if (entry == nullptr) {
+            error = errno;
+            break;
+        }
+        const QString name = QFile::decodeName(entry->d_name);
+        if (name != u'.' && name != QStringLiteral(".."))
+            names.append(name);
+    }
+    ::closedir(listing);
+    if (error != 0)
+        throw failed(error);
+    return names;
+}
+
+void removeRecursively(const QString& path) {
+    const std::optional<struct stat> status = lookAt<FileSystemError>(path);
+    if (!status)
+        return;
+    const bool folder = S_ISDIR(status->st_mode);
+    if (folder) {
+        for (const QString& name : entryNames(path))
+            removeRecursively(path + u'/' + name);
+    }
+    const QByteArray encoded = QFile::encodeName(path);
+    if ((folder ? ::rmdir(encoded.constData()) : ::unlink(encoded.constData())) != 0)
+        throw FileSystemError(QStringLiteral("Could not remove \"%1\": %2").arg(path, systemReason(errno)));
 }
 
 // A folder that could not be synced after a copy took its name in it, and why.
@@ -180,26 +236,27 @@ QString FileManager::applicationSupportDirectory() const {
 }
 
 QStringList FileManager::visibleEntryNames(const QString& folder) const {
-    if (!QFileInfo(folder).isDir())
+    const std::optional<struct stat> status = lookAt<FileSystemError>(folder, true);
+    if (!status || !S_ISDIR(status->st_mode))
         return {};
-    return QDir(folder).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot, QDir::NoSort);
+    QStringList names = entryNames(folder);
+    names.erase(
+        std::remove_if(names.begin(), names.end(), [](const QString& name) { return name.startsWith(u'.'); }),
+        names.end());
+    return names;
 }
 
 bool FileManager::itemExists(const QString& path) const {
-    const QFileInfo info(path);
-    return info.exists() || info.isSymLink();
+    return lookAt<FileSystemError>(path).has_value();
 }
 
 bool FileManager::lookForItem(const QString& path) const {
-    const QByteArray encoded = QFile::encodeName(path);
-    struct stat status {};
-    if (::lstat(encoded.constData(), &status) != 0) {
-        if (errno == ENOENT || errno == ENOTDIR)
-            return false;
-        throw UnreadableItemError(
-            QStringLiteral("Could not look at \"%1\": %2").arg(path, systemReason(errno)));
-    }
-    if (!QFileInfo(path).isDir())
+    const std::optional<struct stat> status = lookAt<UnreadableItemError>(path);
+    if (!status)
+        return false;
+    const std::optional<struct stat> target =
+        S_ISLNK(status->st_mode) ? lookAt<UnreadableItemError>(path, true) : status;
+    if (!target || !S_ISDIR(target->st_mode))
         return true;
     if (const std::optional<QString> failure = whyFolderCannotBeListed(path))
         throw UnreadableItemError(QStringLiteral("Could not look into \"%1\": %2").arg(path, *failure));
@@ -257,11 +314,7 @@ void FileManager::removeUnfinishedCopies(const QString& folder) {
 }
 
 void FileManager::removeItem(const QString& path) {
-    QFileInfo info(path);
-    if (info.isDir() && !info.isSymLink())
-        QDir(path).removeRecursively();
-    else
-        QFile::remove(path);
+    removeRecursively(path);
 }
 
 void FileManager::removeEmptyFolder(const QString& path) {

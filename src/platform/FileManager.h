@@ -64,13 +64,16 @@ public:
     // when the platform reports none.
     virtual QString applicationSupportDirectory() const;
 
-    // The names of the folder's direct entries, hidden ones (".name") left out,
-    // links included. Empty when the folder cannot be listed.
+    // The names of the folder's direct entries, hidden ones (".name") left out, links included; none where
+    // nothing is at the path, or no folder. A look at the folder that fails, or a listing of it, throws
+    // FileSystemError with the system's reason: what cannot be looked at is never taken for empty.
     virtual QStringList visibleEntryNames(const QString& folder) const;
-    // True when anything is at the path, a dangling link included.
+    // True when anything is at the path, a dangling link included; false where nothing is there (also
+    // where a file stands where a folder on the way should be). A look that fails otherwise throws
+    // FileSystemError with the system's reason: it is never taken for an answer.
     virtual bool itemExists(const QString& path) const;
-    // The same, but what cannot be told is no answer: throws UnreadableItemError, with the system's
-    // reason, when a folder on the way cannot be searched or a folder at the path cannot be listed.
+    // The same, but what cannot be told is named as out of reach: throws UnreadableItemError, with the
+    // system's reason, when a folder on the way cannot be searched or a folder at the path cannot be listed.
     virtual bool lookForItem(const QString& path) const;
     // Creates the folder and every missing parent.
     virtual void createDirectory(const QString& path);
@@ -91,7 +94,9 @@ public:
     // Removes the hidden files that copies cut short (by a crash, a power cut) left in the
     // folder; one that a copy is still writing stays.
     virtual void removeUnfinishedCopies(const QString& folder);
-    // Removes a file or a folder with its contents; nothing happens when nothing is there.
+    // Removes a file or a folder with its contents; nothing happens when nothing is there. What cannot be
+    // looked at or removed throws FileSystemError, naming it and the system's reason; what was removed
+    // before it stays removed.
     virtual void removeItem(const QString& path);
     // Removes the folder when it is empty; nothing happens otherwise.
     virtual void removeEmptyFolder(const QString& path);

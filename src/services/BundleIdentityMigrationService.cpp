@@ -50,20 +50,43 @@ std::optional<QString> storedText(const QSettings& settings, const QString& text
     return value.toString();
 }
 
-QString failedNotice(const QString& reason, const QString& folder) {
-    return QStringLiteral("Your earlier Tallowmere data could not be brought over: %1\n\nIt is still in "
-                          "“%2”, as it was. Tallowmere tries again at its next start, as long as nothing "
-                          "has been entered here by then.")
-        .arg(reason, folder);
+// Where the earlier data is, said of a folder only where a look found that folder.
+QString whereItIs(const std::optional<QString>& folder) {
+    return folder ? QStringLiteral("It is still in “%1”, as it was.").arg(*folder)
+                  : QStringLiteral("It is still where it was, as it was.");
 }
 
-// The notice of a run that could not take back all it began: `whatStands` says where the earlier store
-// now is, and the application quits.
-QString unfinishedNotice(const QString& reason, const QString& folder, const QString& whatStands) {
-    return QStringLiteral("Your earlier Tallowmere data could not be brought over: %1\n\n%3, so Tallowmere "
-                          "will not open its data now and will quit. It is still in “%2”, as it was. "
-                          "Tallowmere finishes bringing it over at its next start.")
-        .arg(reason, folder, whatStands);
+QString failedNotice(const QString& reason, const std::optional<QString>& folder) {
+    return QStringLiteral("Your earlier Tallowmere data could not be brought over: %1\n\n%2 Tallowmere tries "
+                          "again at its next start, as long as nothing has been entered here by then.")
+        .arg(reason, whereItIs(folder));
+}
+
+// The notice of a run after which the store is not to be opened: `whyClosed` says why (where the earlier
+// store now is, or that the outcome could not be recorded), and the application quits.
+QString unfinishedNotice(const QString& reason, const std::optional<QString>& folder,
+                         const QString& whyClosed) {
+    return QStringLiteral("Your earlier Tallowmere data could not be brought over: %1\n\n%2, so Tallowmere "
+                          "will not open its data now and will quit. %3 Tallowmere finishes bringing it over "
+                          "at its next start.")
+        .arg(reason, whyClosed, whereItIs(folder));
+}
+
+// The notice of a run that brought the earlier store over but could not record that it did.
+QString unrecordedNotice(const QString& settingsFile) {
+    return QStringLiteral("Your earlier Tallowmere data was brought over, but that could not be recorded in "
+                          "“%1”, so Tallowmere will not open its data now and will quit. Tallowmere finishes "
+                          "bringing it over at its next start.")
+        .arg(settingsFile);
+}
+
+// The notice of a start after which the ready folder may still stand, though the run that made it is over.
+QString readyFolderNotice(const QString& folder, const QString& reason) {
+    return QStringLiteral(
+               "Tallowmere could not make sure that the folder “%1”, in which it makes earlier data "
+               "ready to be put in place, is gone: %2\n\nSo Tallowmere will not open its data now "
+               "and will quit. It tries again at its next start.")
+        .arg(folder, reason);
 }
 
 // Why the run failed, as it stands once the run is taken back: a move that could not be moved back names
@@ -90,11 +113,12 @@ QString unsyncedNotice(const QStringList& copies) {
         .arg(copies.join(u'\n'));
 }
 
-QString keptApartNotice(const QString& folder) {
+QString keptApartNotice(const std::optional<QString>& folder) {
+    const QString whereItIs = folder ? QStringLiteral("The earlier data is still in “%1”.").arg(*folder)
+                                     : QStringLiteral("The earlier data is still where it was.");
     return QStringLiteral("Your earlier Tallowmere data was not brought over: it could not be at an earlier "
-                          "start, and records have been entered here since. Nothing was overwritten. The "
-                          "earlier data is still in “%1”.")
-        .arg(folder);
+                          "start, and records have been entered here since. Nothing was overwritten. %1")
+        .arg(whereItIs);
 }
 
 } // namespace
@@ -162,11 +186,11 @@ BundleIdentityMigrationService::defaultPreferenceMigrationPairs(const QString& h
 }
 
 BundleIdentityMigrationReport BundleIdentityMigrationService::prepareMigrationIfNeeded() {
-    m_keptApartFolder.clear();
+    m_keptApart = false;
     m_leftBehind.clear();
     m_unsynced.clear();
     m_ownerNotice.clear();
-    m_placementUnfinished = false;
+    m_storeStaysClosed = false;
     LegacyStorePlacement placement(m_fileManager, m_currentSupportURL, m_logger);
     const std::optional<QString> status = storedText(m_userDefaults, key("status"));
     if (status && *status != QStringLiteral("failed")) {
@@ -176,18 +200,27 @@ BundleIdentityMigrationReport BundleIdentityMigrationService::prepareMigrationIf
             storedList(m_userDefaults, key("skippedItems")),
             storedText(m_userDefaults, key("message")).value_or(alreadyCompletedMessage),
         };
-        placement.removeReadyFolder(); // emptied by a start stopped just after recording its outcome
+        // Emptied by a start stopped just after recording its outcome.
+        m_ownerNotice = removeReadyFolder(placement).value_or(QString());
+        m_storeStaysClosed = placement.readyFolderMayStand();
         m_logger.log(LogLevel::info, alreadyCompletedMessage);
         return report;
     }
 
     try {
         BundleIdentityMigrationReport report = runMigration(status.has_value(), placement);
-        store(report);
-        placement.removeReadyFolder(); // kept until now: it tells a stopped start that the store was placed
+        // Kept where the outcome is not recorded: it tells the next start that the store was placed.
+        const bool recorded = record(report);
+        const std::optional<QString> readyFolderStays =
+            recorded ? removeReadyFolder(placement) : std::nullopt;
+        m_storeStaysClosed = placement.readyFolderMayStand();
         log(report);
         QStringList notices;
-        if (!m_keptApartFolder.isEmpty())
+        if (!recorded && m_storeStaysClosed)
+            notices << unrecordedNotice(m_userDefaults.fileName());
+        if (readyFolderStays)
+            notices << *readyFolderStays;
+        if (m_keptApart)
             notices << keptApartNotice(m_keptApartFolder);
         if (!m_leftBehind.isEmpty())
             notices << leftBehindNotice(m_leftBehind);
@@ -200,25 +233,49 @@ BundleIdentityMigrationReport BundleIdentityMigrationService::prepareMigrationIf
         const QString description = QString::fromUtf8(error.what());
         BundleIdentityMigrationReport report{
             BundleIdentityMigrationStatus::failed, {}, {}, failedMessagePrefix + description};
-        store(report);
+        const bool recorded = record(report);
         m_logger.log(LogLevel::error, failedMessagePrefix + description);
-        m_placementUnfinished = placement.takenBackInPart();
+        m_storeStaysClosed = placement.readyFolderMayStand() || !recorded;
         const QString reason = failureAsItStands(error, placement);
-        if (!m_placementUnfinished)
-            m_ownerNotice = failedNotice(reason, earlierDataFolder());
-        else if (placement.placedFiles().isEmpty())
-            m_ownerNotice = unfinishedNotice(
-                reason, earlierDataFolder(),
-                QStringLiteral("None of it is in place, but the folder “%1”, in which Tallowmere made it "
-                               "ready to be put in place, could not be taken away")
-                    .arg(placement.readyFolder()));
+        const std::optional<QString> folder = earlierDataFolder();
+        if (!m_storeStaysClosed)
+            m_ownerNotice = failedNotice(reason, folder);
         else
-            m_ownerNotice = unfinishedNotice(
-                reason, earlierDataFolder(),
-                QStringLiteral("Part of it is already in place in “%1” and could not be taken back")
-                    .arg(m_currentSupportURL));
+            m_ownerNotice = unfinishedNotice(reason, folder, whyStoreStaysClosed(placement));
         return report;
     }
+}
+
+// Takes the ready folder away. Where it may still stand, what the owner is to be told.
+std::optional<QString>
+BundleIdentityMigrationService::removeReadyFolder(LegacyStorePlacement& placement) const {
+    try {
+        placement.removeReadyFolder();
+        return std::nullopt;
+    } catch (const FileSystemError& error) {
+        m_logger.log(LogLevel::error, error.description());
+        return readyFolderNotice(placement.readyFolder(), error.description());
+    }
+}
+
+// Why the store is not to be opened after a failed run: where the earlier store stands, as far as the run
+// knows, or that the failure could not be recorded.
+QString BundleIdentityMigrationService::whyStoreStaysClosed(const LegacyStorePlacement& placement) const {
+    using ReadyFolder = LegacyStorePlacement::ReadyFolder;
+    if (placement.readyFolderState() == ReadyFolder::unknown)
+        return QStringLiteral("Whether part of it is already in place cannot be told");
+    if (placement.readyFolderState() == ReadyFolder::gone)
+        return QStringLiteral("That could not be recorded in “%1”").arg(m_userDefaults.fileName());
+    if (placement.placedFiles().isEmpty())
+        return QStringLiteral(
+                   "None of it is in place, but the folder “%1”, in which Tallowmere made it ready to "
+                   "be put in place, could not be taken away")
+            .arg(placement.readyFolder());
+    if (placement.waitingFiles().isEmpty())
+        return QStringLiteral("It is already in place in “%1” and could not be taken back")
+            .arg(m_currentSupportURL);
+    return QStringLiteral("Part of it is already in place in “%1” and could not be taken back")
+        .arg(m_currentSupportURL);
 }
 
 // After a failed run the application opened a store of its own. While nothing in that store was entered
@@ -261,10 +318,12 @@ BundleIdentityMigrationReport BundleIdentityMigrationService::runMigration(bool 
         const QStringList currentFiles = listStoreFiles(m_fileManager, m_currentSupportURL);
         QStringList emptyStoreFiles;
         if (std::exchange(mayReplaceEmptyStore, false) && !currentFiles.isEmpty()) {
-            if (currentStoreHoldsOwnersEntries())
-                m_keptApartFolder = legacyFolder;
-            else // listed again: looking into the store ends its write-ahead log
+            if (currentStoreHoldsOwnersEntries()) {
+                m_keptApart = true;
+                m_keptApartFolder = isSeen(legacyFolder) ? std::optional(legacyFolder) : std::nullopt;
+            } else { // listed again: looking into the store ends its write-ahead log
                 emptyStoreFiles = listStoreFiles(m_fileManager, m_currentSupportURL);
+            }
         }
         if (currentFiles.isEmpty() || !emptyStoreFiles.isEmpty()) {
             if (outOfReach) // as a store file that cannot be read: no store comes over in part
@@ -353,18 +412,37 @@ void BundleIdentityMigrationService::bringStoreOver(LegacyStorePlacement& placem
                             joined(m_currentSupportURL, QFileInfo(file).fileName()));
 }
 
-// Where the legacy data is: the first legacy folder with store files, else the folder of the first legacy
-// preferences file.
-QString BundleIdentityMigrationService::earlierDataFolder() const {
+// Where the legacy data is, named only where a look found the folder: the first legacy folder seen that holds
+// store files or cannot be looked into, else the folder of the first legacy preferences file there or out of
+// reach; nothing where none was seen.
+std::optional<QString> BundleIdentityMigrationService::earlierDataFolder() const {
     for (const QString& folder : m_legacySupportURLs) {
-        if (!listStoreFiles(m_fileManager, folder).isEmpty() || isOutOfReach(folder))
+        if (isSeen(folder) && holdsStoreFilesOrIsOutOfReach(folder))
             return folder;
     }
     for (const auto& pair : m_preferenceMigrationPairs) {
-        if (m_fileManager.itemExists(pair.source) || isOutOfReach(pair.source))
-            return QFileInfo(pair.source).path();
+        const QString folder = QFileInfo(pair.source).path();
+        if (isSeen(folder) && (isSeen(pair.source) || isOutOfReach(pair.source)))
+            return folder;
     }
-    return m_legacySupportURLs.value(0);
+    return std::nullopt;
+}
+
+// Whether a look found something at the path; a look that fails found nothing.
+bool BundleIdentityMigrationService::isSeen(const QString& path) const {
+    try {
+        return m_fileManager.itemExists(path);
+    } catch (const FileSystemError&) {
+        return false;
+    }
+}
+
+bool BundleIdentityMigrationService::holdsStoreFilesOrIsOutOfReach(const QString& folder) const {
+    try {
+        return !listStoreFiles(m_fileManager, folder).isEmpty() || isOutOfReach(folder);
+    } catch (const FileSystemError&) {
+        return true;
+    }
 }
 
 // Whether something may be at the path that cannot be looked at.
@@ -401,13 +479,19 @@ void BundleIdentityMigrationService::copyItemIfDestinationIsEmpty(const QString&
         items.copied.append(pairText);
 }
 
-void BundleIdentityMigrationService::store(const BundleIdentityMigrationReport& report) {
+bool BundleIdentityMigrationService::record(const BundleIdentityMigrationReport& report) {
     m_userDefaults.setValue(key("status"), rawValue(report.status));
     m_userDefaults.setValue(key("message"), report.message);
     m_userDefaults.setValue(key("completedAt"), QDateTime::currentDateTimeUtc());
     m_userDefaults.setValue(key("copiedItems"), report.copiedItems);
     m_userDefaults.setValue(key("skippedItems"), report.skippedItems);
     m_userDefaults.sync();
+    if (m_userDefaults.status() != QSettings::AccessError)
+        return true;
+    m_logger.log(LogLevel::error,
+                 QStringLiteral("Bundle identity migration could not record its outcome in %1.")
+                     .arg(m_userDefaults.fileName()));
+    return false;
 }
 
 void BundleIdentityMigrationService::log(const BundleIdentityMigrationReport& report) const {

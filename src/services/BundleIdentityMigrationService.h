@@ -54,16 +54,18 @@ struct BundleIdentityMigrationFilePair {
 // every start; the store the application made meanwhile is set aside (never deleted) while nothing in it
 // was entered by the owner, so that the legacy store can take its place, and a run that fails puts it
 // back, so no retry sets aside a second one. A legacy file other than a store that cannot be read or looked
-// at is left where it is and named to the owner with the reason; a write that fails fails the run, but a
-// file copied whole whose folder cannot then be synced to the disk counts as brought over, and the owner is
-// told that a power cut may yet lose it. Nothing is ever overwritten, and nothing is deleted but the
-// migration's own working copies: copies of the legacy store that are not in place (not yet put there, or
-// taken back whole by a failed run), the copy opened to check one, and the hidden ".copying-…" files that a
-// copy killed part way left beside a destination (never one a copy still holds); and the folder a failed
-// run made to set a store aside in, once every file set aside is back where it was and the folder is empty
-// (one made by an earlier run stays). A store the application has opened, and what the owner entered in
-// it, is never among them: a failed run that cannot take back all it put in place leaves the store
-// unopened (placementUnfinished) until a later start has finished putting it in place.
+// at is left where it is and named to the owner with the reason; a write that fails fails the run, and so
+// does a look at the current data that fails (it is never taken for "nothing there"), but a file copied
+// whole whose folder cannot then be synced to the disk counts as brought over, and the owner is told that a
+// power cut may yet lose it. Nothing is ever overwritten, and nothing is deleted but the migration's own
+// working copies: copies of the legacy store that are not in place (not yet put there, or taken back whole
+// by a failed run), the copy opened to check one, and the hidden ".copying-…" files that a copy killed part
+// way left beside a destination (never one a copy still holds); and the folder a failed run made to set a
+// store aside in, once every file set aside is back where it was and the folder is empty (one made by an
+// earlier run stays). A store the application has opened, and what the owner entered in it, is never among
+// them: the store stays closed (storeStaysClosed) while the folder a store was made ready in may stand, so a
+// later start that finishes putting a store in place finds only a run's own files there; and it stays closed
+// after a failed run that could not record its outcome, so that the next start tries again as promised.
 class BundleIdentityMigrationService {
 public:
     BundleIdentityMigrationService(
@@ -74,17 +76,20 @@ public:
         std::optional<QList<BundleIdentityMigrationFilePair>> preferenceMigrationPairs = std::nullopt);
 
     BundleIdentityMigrationReport prepareMigrationIfNeeded();
-    // True when the last run failed while putting a store in place and could not take all of it back: the
-    // store is then not to be opened before the next start has finished putting it in place.
-    bool placementUnfinished() const { return m_placementUnfinished; }
+    // True when the store is not to be opened after the last run: the folder a store was made ready in may
+    // still stand (a failed run could not take all it put in place back, or could not tell what stands; a
+    // run that brought a store over could not record that it did; the emptied folder could not be taken
+    // away), or a failed run could not record its outcome. The next start finishes or tries again.
+    bool storeStaysClosed() const { return m_storeStaysClosed; }
     // What the owner is to be told after the last run, or nothing: that the earlier data could not be
-    // brought over, why and where it still is (and, when the placement is unfinished, that the store is
-    // not opened now, and whether part of it is in place or all of it still waits in the folder it was
-    // made ready in); or, after a failure, that it was kept apart because records have been entered in
-    // the current store since, and where it is; which legacy files could not be read or looked at, and
-    // why; and which were copied whole to a folder that could not then be synced to the disk. It says
-    // where things are once the run has ended: a move that could not be moved back but was taken back
-    // since is named by its failure alone.
+    // brought over, why and where it still is, where that folder was seen (and, when the store stays
+    // closed, that the application quits and why: all, part or none of the store in place, what stands
+    // cannot be told, or the outcome could not be recorded); that the earlier data was brought over but
+    // that could not be recorded; that the folder a store was made ready in may still stand; or, after a
+    // failure, that it was kept apart because records have been entered in the current store since, and
+    // where it is; which legacy files could not be read or looked at, and why; and which were copied whole
+    // to a folder that could not then be synced to the disk. It says where things are once the run has
+    // ended: a move that could not be moved back but was taken back since is named by its failure alone.
     const QString& ownerNotice() const { return m_ownerNotice; }
 
     static QString defaultCurrentApplicationSupportURL(const FileManager& fileManager,
@@ -112,11 +117,16 @@ private:
     bool currentStoreHoldsOwnersEntries() const;
     void bringStoreOver(LegacyStorePlacement& placement, const QStringList& legacyFiles,
                         const QString& legacyFolder, const QStringList& emptyStoreFiles, ItemLists& items);
-    QString earlierDataFolder() const;
+    std::optional<QString> removeReadyFolder(LegacyStorePlacement& placement) const;
+    QString whyStoreStaysClosed(const LegacyStorePlacement& placement) const;
+    std::optional<QString> earlierDataFolder() const;
+    bool isSeen(const QString& path) const;
+    bool holdsStoreFilesOrIsOutOfReach(const QString& folder) const;
     bool isOutOfReach(const QString& path) const;
     void copyItemIfDestinationIsEmpty(const QString& source, const QString& destination,
                                       const QString& confinedTo, ItemLists& items);
-    void store(const BundleIdentityMigrationReport& report);
+    // Records the run's outcome in the user-defaults store; false where it could not be written.
+    bool record(const BundleIdentityMigrationReport& report);
     void log(const BundleIdentityMigrationReport& report) const;
 
     FileManager& m_fileManager;
@@ -125,13 +135,15 @@ private:
     QStringList m_legacySupportURLs;
     QList<BundleIdentityMigrationFilePair> m_preferenceMigrationPairs;
     Logger m_logger;
-    QString m_keptApartFolder;
+    // Whether the legacy store was kept apart, and the folder it is in, where a look found that folder.
+    bool m_keptApart = false;
+    std::optional<QString> m_keptApartFolder;
     // Why each legacy file that could not be read or looked at was left where it is.
     QStringList m_leftBehind;
     // Each copy whose folder could not be synced to the disk, with the reason.
     QStringList m_unsynced;
     QString m_ownerNotice;
-    bool m_placementUnfinished = false;
+    bool m_storeStaysClosed = false;
 };
 
 } // namespace tallowmere

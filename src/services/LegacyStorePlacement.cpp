@@ -22,12 +22,15 @@ const QString copyingFolderName = QStringLiteral(".migrating");
 const QString readyFolderName = QStringLiteral(".migrating-ready");
 const QString checkFolderName = QStringLiteral("check");
 
-// The store's lock file says only which process has the store open: it is no data.
+// The store's lock file says only which process has the store open, and the draft of a store the
+// application was making holds nothing the owner entered: they are no data.
 bool isStoreFileName(const QString& name) {
     static const std::array suffixes{".sqlite", ".sqlite-shm", ".sqlite-wal",
                                      ".store",  ".store-shm",  ".store-wal"};
     static const QString storeName = QString::fromLatin1(ModelContainer::storeFileName);
-    if (name == lockFilePath(storeName))
+    static const QString draftName = QString::fromLatin1(ModelContainer::draftFileName);
+    if (name == lockFilePath(storeName) || name == draftName ||
+        name == draftName + QStringLiteral("-journal"))
         return false;
     if (name == storeName || name.startsWith(storeName + u'-') || name.startsWith(storeName + u'.'))
         return true;
@@ -100,13 +103,20 @@ LegacyStorePlacement::Outcome LegacyStorePlacement::bringOver(const QStringList&
         }
         checkCopiedStore(copying, legacyFolder);
         setAside(emptyStoreFiles);
-        m_fileManager.moveItem(copying, inCurrent(readyFolderName));
+        moveAndNote(m_fileManager, copying, readyFolder(), [&] {
+            m_ready = ReadyFolder::stands;
+            for (const QString& file : copied)
+                m_waiting.append(QFileInfo(file).fileName());
+        });
     } catch (const std::exception&) {
         removeLeftover(copying);
         throw;
     }
     placeReadyFiles();
-    outcome.placed = copied;
+    for (const QString& file : copied) {
+        if (m_placed.contains(inCurrent(QFileInfo(file).fileName())))
+            outcome.placed.append(file);
+    }
     return outcome;
 }
 
@@ -160,22 +170,35 @@ void LegacyStorePlacement::setAside(const QStringList& emptyStoreFiles) {
         QStringLiteral("Bundle identity migration set the empty current store aside in %1.").arg(folder));
 }
 
-// Puts every store file of the ready folder in place, in name order: a store's database before its
+// Puts every store file waiting in the ready folder in place, in name order: a store's database before its
 // journals.
 void LegacyStorePlacement::placeReadyFiles() {
-    for (const QString& file : listStoreFiles(m_fileManager, inCurrent(readyFolderName))) {
-        const QString destination = inCurrent(QFileInfo(file).fileName());
-        moveAndNote(m_fileManager, file, destination, [&] { m_placed.append(destination); });
+    const QStringList waiting = m_waiting;
+    for (const QString& name : waiting) {
+        const QString destination = inCurrent(name);
+        moveAndNote(m_fileManager, joined(readyFolder(), name), destination, [&] {
+            m_placed.append(destination);
+            m_waiting.removeOne(name);
+        });
     }
 }
 
+// What stands is known only once the ready folder and the store files in it and in the current folder have
+// been looked at: until then a failure leaves it unknown.
 bool LegacyStorePlacement::finishStoppedRun() {
     removeLeftover(inCurrent(copyingFolderName));
-    if (!m_fileManager.itemExists(inCurrent(readyFolderName)))
+    if (!m_fileManager.itemExists(readyFolder())) {
+        m_ready = ReadyFolder::gone;
         return false;
+    }
+    QStringList waiting;
+    for (const QString& file : listStoreFiles(m_fileManager, readyFolder()))
+        waiting.append(QFileInfo(file).fileName());
     // Every store file here was placed by the stopped start: a store there before was set aside first, and
     // no store is opened while the ready folder stays.
     m_placed = listStoreFiles(m_fileManager, m_currentFolder);
+    m_waiting = waiting;
+    m_ready = ReadyFolder::stands;
     placeReadyFiles();
     return true;
 }
@@ -184,18 +207,24 @@ bool LegacyStorePlacement::finishStoppedRun() {
 // marked ready and is taken away; the store set aside goes back where it was, its database first, and the
 // folder made for it goes again. The current folder is as it was, so a later run sets the same store aside
 // again, never a second one; the legacy files stay as they are. Each file is forgotten as it is taken back,
-// so what this run still holds in place or aside is known when taking back stops part way.
+// so what this run still holds in place or aside is known when taking back stops part way. Where what stands
+// is unknown, nothing is touched.
 void LegacyStorePlacement::takeBack() {
+    if (m_ready == ReadyFolder::unknown)
+        return;
     const QString copying = inCurrent(copyingFolderName);
-    const QString ready = inCurrent(readyFolderName);
+    const QString ready = readyFolder();
     try {
-        if (m_fileManager.itemExists(ready)) {
+        if (m_ready == ReadyFolder::stands) {
             while (!m_placed.isEmpty()) {
                 const QString file = m_placed.last();
-                moveAndNote(m_fileManager, file, joined(ready, QFileInfo(file).fileName()),
-                            [&] { m_placed.removeLast(); });
+                const QString name = QFileInfo(file).fileName();
+                moveAndNote(m_fileManager, file, joined(ready, name), [&] {
+                    m_placed.removeLast();
+                    m_waiting.append(name);
+                });
             }
-            m_fileManager.moveItem(ready, copying);
+            moveAndNote(m_fileManager, ready, copying, [&] { m_ready = ReadyFolder::gone; });
         }
         while (!m_setAside.isEmpty()) {
             const auto [from, aside] = m_setAside.last();
@@ -209,10 +238,6 @@ void LegacyStorePlacement::takeBack() {
     removeLeftover(copying);
 }
 
-bool LegacyStorePlacement::takenBackInPart() const {
-    return m_fileManager.itemExists(readyFolder());
-}
-
 bool LegacyStorePlacement::standsWhereMoved(const QString& path) const {
     return m_placed.contains(path) ||
            std::any_of(m_setAside.begin(), m_setAside.end(),
@@ -224,15 +249,17 @@ QString LegacyStorePlacement::readyFolder() const {
 }
 
 void LegacyStorePlacement::removeReadyFolder() {
-    removeLeftover(readyFolder());
+    if (m_fileManager.itemExists(readyFolder()))
+        m_fileManager.removeItem(readyFolder());
+    m_ready = ReadyFolder::gone;
 }
 
-// Removes what a run leaves behind; what cannot be removed now is taken away by a later start.
+// Removes copies a run leaves behind; what cannot be looked at or removed now is taken away by a later
+// start.
 void LegacyStorePlacement::removeLeftover(const QString& path) {
-    if (!m_fileManager.itemExists(path))
-        return;
     try {
-        m_fileManager.removeItem(path);
+        if (m_fileManager.itemExists(path))
+            m_fileManager.removeItem(path);
     } catch (const std::exception&) {
     }
 }

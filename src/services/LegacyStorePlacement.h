@@ -12,8 +12,9 @@
 namespace tallowmere {
 
 // The store files in the folder, by name (UTF-16 code units): a store's database, its journals, and other
-// files named like a store's; hidden entries and the store's lock file are none. Empty when the folder
-// cannot be listed.
+// files named like a store's; hidden entries, the store's lock file and the draft of a store the
+// application was still making are none. Empty when nothing is at the folder's path; a folder that cannot
+// be looked at or listed throws FileSystemError.
 QStringList listStoreFiles(const FileManager& fileManager, const QString& folder);
 
 // Puts a legacy store in place in the current data folder for one run of the start-up migration. A store
@@ -23,9 +24,11 @@ QStringList listStoreFiles(const FileManager& fileManager, const QString& folder
 // its name. From there the files are put in place. A run that fails takes back what it put in place and
 // what it set aside (`takeBack`), a move among them that failed but could not be moved back, as it stands
 // where it went; a start stopped before the folder was ready leaves only copies, which the next start takes
-// away, and one stopped later is finished by the next start before anything opens the store. A run whose
-// taking back stops before the ready folder is taken away is finished by the next start in the same way:
-// until then no store is opened, so the store files in the current folder are all the run's own.
+// away, and one stopped later is finished by the next start before anything opens the store. No store is
+// opened while the ready folder may stand (`readyFolderMayStand`): a run whose taking back stops before the
+// ready folder is taken away, or that cannot tell whether it stands, is finished by the next start in the
+// same way, so the store files in the current folder are then all a run's own. What the run put where is
+// known from what it did; a look at the disk that fails is an error, never taken for "nothing there".
 class LegacyStorePlacement {
 public:
     LegacyStorePlacement(FileManager& fileManager, QString currentFolder, const Logger& logger);
@@ -39,6 +42,10 @@ public:
         QStringList leftOut;
     };
 
+    // What this run knows of the ready folder: gone (never made, or taken away), standing, or unknown
+    // (before the stopped run's is looked for, or where that look failed).
+    enum class ReadyFolder { unknown, gone, stands };
+
     // Brings the store in `legacyFolder` over, setting aside `emptyStoreFiles` (files of the current
     // folder) to make room. A store this application cannot use is not brought over: it fails, naming
     // the legacy store and why.
@@ -47,24 +54,30 @@ public:
 
     // What a start that was stopped on the way left behind: copies not yet ready are taken away, and
     // ready ones are put in place. True when a store was put in place; it counts as placed by this run.
+    // It fails where the ready folder, or the store files in it and in the current folder, cannot be
+    // looked at; what stands then is unknown.
     bool finishStoppedRun();
 
     // Takes back what this run put in place, then what it set aside, and takes away the copies. Should
-    // taking back what was put in place fail, or taking away the ready folder, the ready folder stays
-    // (`takenBackInPart`), the store is not to be opened, and the next start finishes the placement; the
-    // files not taken back stay in place (`placedFiles`).
+    // taking back what was put in place fail, or taking away the ready folder, the ready folder stays,
+    // the store is not to be opened, and the next start finishes the placement; the files not taken back
+    // stay in place (`placedFiles`). Where what stands is unknown, nothing is touched.
     void takeBack();
 
-    // Takes away the emptied ready folder once the run's outcome is recorded.
+    // Takes away the emptied ready folder once the run's outcome is recorded. Throws FileSystemError where
+    // it cannot be taken away, or looked at; it then may still stand.
     void removeReadyFolder();
 
     // The store files this run put in place and has not taken back.
     const QStringList& placedFiles() const { return m_placed; }
+    // The names of the store files that wait in the standing ready folder, not yet in place.
+    const QStringList& waitingFiles() const { return m_waiting; }
 
-    // True when takeBack() stopped before it took the ready folder away: part of the store may be in
-    // place, the rest waits in the ready folder, and the store is not to be opened before the next start
-    // has finished putting it in place.
-    bool takenBackInPart() const;
+    ReadyFolder readyFolderState() const { return m_ready; }
+    // True unless this run knows the ready folder is gone: part of the store may be in place, the rest
+    // wait in the ready folder, and the store is not to be opened before the next start has finished
+    // putting it in place.
+    bool readyFolderMayStand() const { return m_ready != ReadyFolder::gone; }
 
     // True when an item this run moved, into place or aside, still stands at `path`.
     bool standsWhereMoved(const QString& path) const;
@@ -82,7 +95,9 @@ private:
     FileManager& m_fileManager;
     QString m_currentFolder;
     const Logger& m_logger;
+    ReadyFolder m_ready = ReadyFolder::unknown;
     QStringList m_placed;
+    QStringList m_waiting;
     // Each file set aside, from where to where, in the order moved.
     QList<std::pair<QString, QString>> m_setAside;
     // The folder made to set the store aside in, or empty.

@@ -2,6 +2,7 @@
 #include "SmallDisk.h"
 #include "StartupMigrationHome.h"
 #include "platform/DiskCallLog.h"
+#include "platform/FailingLook.h"
 #include "platform/FailingRename.h"
 #include "platform/QtTestPrinters.h"
 
@@ -14,6 +15,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <functional>
 #include <optional>
 
 #include <sys/file.h>
@@ -24,6 +26,7 @@
 namespace tallowmere {
 namespace {
 
+using testing::applicationsStore;
 using testing::currentPreferences;
 using testing::customerNamesIn;
 using testing::earlierStoreFiles;
@@ -90,7 +93,9 @@ QMap<QString, QByteArray> storeFilesReadyIn(const Home& home) {
 
 // A legacy folder that cannot be searched is no folder without data: the owner is told which and why. The
 // preferences file in it is left where it is and the store comes over; a store in it is not brought over
-// in part, so the run fails and the next start, with the folder open again, brings everything over.
+// in part, so the run fails and the next start, with the folder open again, brings everything over. Where
+// the folder above every legacy folder cannot be searched, no legacy folder is seen, and none is named as
+// the one the earlier data is still in.
 TEST(StartupMigrationDiskTest, ALegacyFolderThatCannotBeSearchedIsNamedWithItsReason) {
     const struct {
         const char* name;
@@ -99,6 +104,7 @@ TEST(StartupMigrationDiskTest, ALegacyFolderThatCannotBeSearchedIsNamedWithItsRe
     } cases[] = {
         {"the preferences folder", QFileInfo(legacyPreferences).path(), false},
         {"the store's folder", legacyFolder, true},
+        {"the folder above every legacy folder", QStringLiteral("Library"), true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -107,24 +113,29 @@ TEST(StartupMigrationDiskTest, ALegacyFolderThatCannotBeSearchedIsNamedWithItsRe
         const QByteArray closed = QFile::encodeName(home.path(c.folder));
         ASSERT_EQ(::chmod(closed.constData(), 0), 0);
         const QString said =
-            c.failsTheRun
-                ? failedNoticeStart("Could not look into \"" + home.path(legacyFolder) +
-                                    "\": Permission denied")
+            c.folder == legacyFolder
+                ? failedNotice("Could not look into \"" + home.path(legacyFolder) + "\": Permission denied",
+                               home.path(legacyFolder))
+            : c.failsTheRun
+                ? failedNoticeStart("Could not look at \"" + home.path(legacyFolder) +
+                                    "\": Permission denied") +
+                      "\n\nIt is still where it was, as it was. Tallowmere tries again at its next start, as "
+                      "long "
+                      "as nothing has been entered here by then."
                 : "These files of your earlier Tallowmere data could not be brought over and are still where "
                   "they were:\n\nCould not look at \"" +
                       home.path(legacyPreferences) + "\": Permission denied";
         EXPECT_TRUE(testing::asOrdinaryUser(home.root(), [&] {
             const QString notice = home.start();
-            const bool told = c.failsTheRun ? notice.startsWith(said) : notice == said;
             const bool storeAsExpected =
                 storeFilesIn(home.current()).isEmpty() == c.failsTheRun &&
                 (c.failsTheRun || storeFilesIn(home.current()) == earlierStoreFiles());
             const bool later =
                 c.failsTheRun ||
                 (home.start().isEmpty() && home.status == BundleIdentityMigrationStatus::alreadyCompleted);
-            if (!told)
+            if (notice != said)
                 std::fprintf(stderr, "told: %s\n", qPrintable(notice));
-            return told && storeAsExpected && later;
+            return notice == said && storeAsExpected && later;
         }));
         ASSERT_EQ(::chmod(closed.constData(), 0755), 0);
         EXPECT_EQ(home.legacyFiles(), legacy);
@@ -324,38 +335,53 @@ TEST(StartupMigrationDiskTest, AMoveThatCouldNotBeMovedBackIsTakenBackWithTheRes
     }
 }
 
-// A start whose taking back stops part way, part of the earlier store still in place, leaves the store
-// unopened and says so: the application quits, so nothing is entered in a store that a later start takes
+// A start whose taking back stops before the earlier store is out of place leaves the store unopened and
+// says so, as it stands: the application quits, so nothing is entered in a store that a later start takes
 // for its own. The next start finishes putting the store in place; where that start fails in turn, it takes
 // the store back whole and the application opens a store of its own. Whatever the faults, with the owner
 // entering a customer wherever the application opens, nothing entered is lost and the earlier data stays
-// whole: brought over, or kept apart where it was.
+// whole: brought over, or kept apart where it was. A store closed cleanly is its database alone: the
+// take-back that fails at its only file leaves all of it in place. What stands is known from what the start
+// did: a look at the folder the store was made ready in that fails once the take-back has stopped changes
+// nothing.
 TEST(StartupMigrationDiskTest, WhatTheOwnerEntersOutlivesAStartWhoseTakingBackStoppedPartWay) {
     const struct {
         const char* name;
+        const QMap<QString, QByteArray>& earlierStore;
         // The first start's faults: the log's folder sync fails once and every move of it back fails, or
         // the preferences copy fails and so does the first move back.
         bool logFails;
-        bool secondStartFails; // its preferences copy fails
+        bool secondStartFails;          // its preferences copy fails
+        bool readyFolderUnseen = false; // every look at it fails but the first start's first
     } cases[] = {
-        {"the log stays in place; the next start fails", true, true},
-        {"the log stays in place; the next start goes well", true, false},
-        {"the preferences copy fails and the log stays in place; so does the next start", false, true},
+        {"the log stays in place and the ready folder cannot be looked at; the next start fails",
+         testing::earlierStoreFilesWithTheLastTransactionInTheLog(), true, true, true},
+        {"the log stays in place; the next start fails",
+         testing::earlierStoreFilesWithTheLastTransactionInTheLog(), true, true},
+        {"the log stays in place; the next start goes well",
+         testing::earlierStoreFilesWithTheLastTransactionInTheLog(), true, false},
+        {"the preferences copy fails and the log stays in place; so does the next start",
+         testing::earlierStoreFilesWithTheLastTransactionInTheLog(), false, true},
+        {"the preferences copy fails and a store closed cleanly stays in place; so does the next start",
+         testing::earlierStoreClosedCleanly(), false, true},
     };
-    const QMap<QString, QByteArray>& earlierStore =
-        testing::earlierStoreFilesWithTheLastTransactionInTheLog();
     const QString preferences = QFileInfo(currentPreferences).fileName();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        const QMap<QString, QByteArray>& earlierStore = c.earlierStore;
+        const auto leaveEarlierStore = [&](Home& home) {
+            ASSERT_TRUE(QDir(home.path(legacyFolder)).removeRecursively());
+            writeFiles(home.path(legacyFolder), earlierStore);
+        };
         Home clean;
-        writeFiles(clean.path(legacyFolder), earlierStore);
+        leaveEarlierStore(clean);
         const QString faultyMove = c.logFails ? clean.current() + QStringLiteral("/default.store-wal")
                                               : clean.path(currentPreferences);
         const CallsBefore before =
             callsBefore(callsOfAStart(clean), faultyMove, onTheDisk(clean, clean.current()));
 
         Home home;
-        writeFiles(home.path(legacyFolder), earlierStore);
+        leaveEarlierStore(home);
         const QMap<QString, QByteArray> legacy = home.legacyFiles();
         QStringList entered;
         const auto ownerEntersIfItOpened = [&](const testing::StartOutcome& started, int start) {
@@ -374,13 +400,26 @@ TEST(StartupMigrationDiskTest, WhatTheOwnerEntersOutlivesAStartWhoseTakingBackSt
                 home.files.copiesFailTo = preferences;
             const testing::FailingRename failingMovesBack(EIO, before.renames + (c.logFails ? 1 : 0),
                                                           c.logFails ? 2 : 1);
+            std::optional<testing::FailingLook> failingLook;
+            if (c.readyFolderUnseen)
+                failingLook.emplace(home.current() + QStringLiteral("/.migrating-ready"), EIO, 1);
             first = testing::startApplication(home, true);
         }
         EXPECT_FALSE(first.wentOn);
-        EXPECT_TRUE(first.said.contains("Part of it is already in place in “" + home.current() +
-                                        "” and could not be taken back, so Tallowmere will not open its data "
-                                        "now and will quit."))
-            << first.said.toStdString();
+        const QString log = home.current() + QStringLiteral("/default.store-wal");
+        const QString reason = c.logFails
+                                   ? "Could not move \"" + home.current() +
+                                         "/.migrating-ready/default.store-wal\" to \"" + log +
+                                         "\": Input/output error. It could not be moved back and is at \"" +
+                                         log + "\": Input/output error"
+                                   : "Could not copy \"" + home.path(legacyPreferences) + "\" to \"" +
+                                         home.path(currentPreferences) + "\": Input/output error";
+        EXPECT_EQ(first.said,
+                  failedNoticeStart(reason) + "\n\nIt is already in place in “" + home.current() +
+                      "” and could not be taken back, so Tallowmere will not open its data now and "
+                      "will quit. It is still in “" +
+                      home.path(legacyFolder) +
+                      "”, as it was. Tallowmere finishes bringing it over at its next start.");
         EXPECT_EQ(storeFilesIn(home.current()), earlierStore);
         ownerEntersIfItOpened(first, 1);
 
@@ -459,6 +498,198 @@ TEST(StartupMigrationDiskTest, AStoreLeftReadyButNotInPlaceIsSaidAsItIs) {
         EXPECT_EQ(home.status, BundleIdentityMigrationStatus::completedCopiedLegacyData);
         EXPECT_EQ(storeFilesIn(home.current()), earlierStoreFiles());
         EXPECT_EQ(home.legacyFiles(), legacy);
+    }
+}
+
+// What a start says when it cannot tell whether a stopped start left part of the earlier store in place: it
+// quits, and the next start finishes.
+QString cannotTellNotice(const Home& home) {
+    return failedNoticeStart("Could not look at \"" + home.current() +
+                             "/.migrating-ready\": Input/output error") +
+           "\n\nWhether part of it is already in place cannot be told, so Tallowmere will not open its data "
+           "now "
+           "and will quit. It is still in “" +
+           home.path(legacyFolder) + "”, as it was. Tallowmere finishes bringing it over at its next start.";
+}
+
+// A look at the folder a store is made ready in that fails is never taken for that folder not being there.
+// A start that made the folder itself needs no look at it to put the store in place, but cannot be sure it
+// took the emptied folder away when its look fails there. A start that finishes what an earlier start left,
+// the whole store in that folder or all but its log in place, cannot tell what stands when its look fails.
+// Either start quits and says so, and the next start finishes: the earlier store comes over whole, its last
+// transaction included.
+TEST(StartupMigrationDiskTest, ALookAtTheReadyFolderThatFailsIsNeverTakenForNothingThere) {
+    const QString cannotLook = "Could not look at \"%1/.migrating-ready\": Input/output error";
+    const struct {
+        const char* name;
+        std::function<void(Home&)> before;
+        int looksBefore; // at the ready folder, before the one that fails
+        // What the start says: the folder it made and emptied may still stand, or it cannot tell what an
+        // earlier start left.
+        std::function<QString(const Home&)> said;
+        BundleIdentityMigrationStatus next; // how the next start finds the migration
+    } cases[] = {
+        {"a first start, once its store is in place", [](Home&) {}, 1,
+         [&](const Home& home) {
+             const QString ready = home.current() + "/.migrating-ready";
+             return "Tallowmere could not make sure that the folder “" + ready +
+                    "”, in which it makes earlier data ready to be put in place, is gone: " +
+                    cannotLook.arg(home.current()) +
+                    "\n\nSo Tallowmere will not open its data now and will quit. It tries again at its next "
+                    "start.";
+         },
+         BundleIdentityMigrationStatus::alreadyCompleted},
+        {"after a start whose take-back left the whole store ready",
+         [](Home& home) {
+             Home clean;
+             const CallsBefore before = callsBefore(callsOfAStart(clean), clean.current() + "/default.store",
+                                                    onTheDisk(clean, clean.current()));
+             const testing::DiskCallLog failingSync(EIO, {onTheDisk(home, home.current())},
+                                                    before.folderSyncs);
+             EXPECT_FALSE(testing::startApplication(home, true).wentOn);
+             EXPECT_EQ(storeFilesReadyIn(home).size(), 3);
+         },
+         0, cannotTellNotice, BundleIdentityMigrationStatus::completedCopiedLegacyData},
+        {"after a start killed before the log was placed",
+         [](Home& home) {
+             home.files.killedBefore = {"move", "default.store-wal"};
+             home.start();
+             EXPECT_EQ(storeFilesReadyIn(home).keys(), QStringList{"default.store-wal"});
+         },
+         0, cannotTellNotice, BundleIdentityMigrationStatus::completedCopiedLegacyData},
+    };
+    const QMap<QString, QByteArray>& earlierStore =
+        testing::earlierStoreFilesWithTheLastTransactionInTheLog();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Home home;
+        writeFiles(home.path(legacyFolder), earlierStore);
+        c.before(home);
+
+        testing::StartOutcome started;
+        {
+            const testing::FailingLook failingLook(home.current() + "/.migrating-ready", EIO, c.looksBefore,
+                                                   1);
+            started = testing::startApplication(home, false);
+        }
+        EXPECT_FALSE(started.wentOn);
+        EXPECT_EQ(started.said, c.said(home));
+        EXPECT_EQ(home.start(), QString());
+        EXPECT_EQ(home.status, c.next);
+        EXPECT_EQ(storeFilesIn(home.current()), earlierStore);
+        EXPECT_TRUE(customerNamesIn(home.current()).contains(QStringLiteral("Customer 21")));
+    }
+}
+
+// A start that cannot record how it went, or cannot take away the folder it made the earlier store ready
+// in, leaves the store closed and says so, as it stands: the next start finishes what it began or tries
+// again, as promised. A store the application was still making when a start was killed (its draft) holds
+// nothing the owner entered. Whatever the faults, with the owner entering a customer wherever the
+// application opens, nothing entered is lost, and the earlier data is brought over whole, or kept apart
+// where it was with the owner told so.
+TEST(StartupMigrationDiskTest, AStartThatCannotRecordItsOutcomeLeavesTheStoreClosedUntilTheNextStartHas) {
+    const auto unrecorded = [](const Home& home) {
+        return "Your earlier Tallowmere data was brought over, but that could not be recorded in “" +
+               home.userDefaults.lastFile() +
+               "”, so Tallowmere will not open its data now and will quit. Tallowmere finishes bringing it "
+               "over at its next start.";
+    };
+    const struct {
+        const char* name;
+        std::function<void(Home&)> before;
+        // The faults of the start: what it records is lost; the folder its store was made ready in cannot
+        // be taken away; its preferences copy fails.
+        bool recordLost;
+        bool readyFolderStays;
+        bool preferencesFail;
+        bool nextStartFails; // its preferences copy fails
+        std::function<QString(const Home&)> said;
+    } cases[] = {
+        {"brought over, neither recorded nor the ready folder taken away; the next start fails", [](Home&) {},
+         true, true, false, true, unrecorded},
+        {"brought over after a failure, not recorded", [](Home& home) { home.failFirstStart(); }, true, false,
+         false, false, unrecorded},
+        {"not brought over, not recorded", [](Home&) {}, true, false, true, false,
+         [](const Home& home) {
+             return failedNoticeStart("Could not copy \"" + home.path(legacyPreferences) + "\" to \"" +
+                                      home.path(currentPreferences) + "\": Input/output error") +
+                    "\n\nThat could not be recorded in “" + home.userDefaults.lastFile() +
+                    "”, so Tallowmere will not open its data now and will quit. It is still in “" +
+                    home.path(legacyFolder) +
+                    "”, as it was. Tallowmere finishes bringing it over at its next start.";
+         }},
+        {"brought over, the ready folder not taken away", [](Home&) {}, false, true, false, false,
+         [](const Home& home) {
+             const QString ready = home.current() + "/.migrating-ready";
+             return "Tallowmere could not make sure that the folder “" + ready +
+                    "”, in which it makes earlier data ready to be put in place, is gone: Could not remove "
+                    "\"" +
+                    ready +
+                    "\": Input/output error\n\nSo Tallowmere will not open its data now and will quit. It "
+                    "tries again at its next start.";
+         }},
+        {"a start killed as the application made its own store after a failure",
+         [](Home& home) {
+             home.files.failAt = 1;
+             home.start();
+             home.files.failAt = 0;
+             writeFiles(home.current(),
+                        {{"default.store.new", applicationsStore(false).value("default.store")},
+                         {"default.store.lock", {}}});
+         },
+         false, false, false, false, [](const Home&) { return QString(); }},
+    };
+    const QString preferences = QFileInfo(currentPreferences).fileName();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Home home;
+        const QMap<QString, QByteArray> legacy = home.legacyFiles();
+        c.before(home);
+        QStringList entered;
+        const auto ownerEntersIfItOpened = [&](const testing::StartOutcome& started, int start) {
+            if (!started.wentOn)
+                return;
+            entered << QStringLiteral("Entered after start %1").arg(start);
+            testing::enterCustomer(home.current(), entered.last());
+        };
+
+        testing::userDefaultsWritesFail = c.recordLost;
+        home.files.removalsFailFor = c.readyFolderStays ? QStringLiteral(".migrating-ready") : QString();
+        home.files.copiesFailTo = c.preferencesFail ? preferences : QString();
+        const testing::StartOutcome first = testing::startApplication(home, false);
+        testing::userDefaultsWritesFail = false;
+        home.files.removalsFailFor.clear();
+        home.files.copiesFailTo.clear();
+        EXPECT_EQ(first.said, c.said(home));
+        EXPECT_EQ(first.wentOn, first.said.isEmpty());
+        ownerEntersIfItOpened(first, 1);
+
+        if (c.nextStartFails) { // its preferences copy is made again, and fails
+            home.files.copiesFailTo = preferences;
+            QFile::remove(home.path(currentPreferences));
+        }
+        const testing::StartOutcome second = testing::startApplication(home, c.nextStartFails);
+        EXPECT_TRUE(second.wentOn);
+        ownerEntersIfItOpened(second, 2);
+
+        home.files.copiesFailTo.clear();
+        const testing::StartOutcome third = testing::startApplication(home, c.nextStartFails);
+        EXPECT_TRUE(third.wentOn);
+
+        const QStringList inTheStore = customerNamesIn(home.current());
+        for (const QString& name : entered)
+            EXPECT_TRUE(inTheStore.contains(name)) << name.toStdString();
+        EXPECT_EQ(home.legacyFiles(), legacy);
+        if (c.nextStartFails) {
+            EXPECT_EQ(inTheStore.size(), entered.size());
+            EXPECT_TRUE(
+                third.said.contains("The earlier data is still in “" + home.path(legacyFolder) + "”."))
+                << third.said.toStdString();
+        } else {
+            EXPECT_EQ(second.said, QString());
+            EXPECT_EQ(third.said, QString());
+            EXPECT_EQ(inTheStore.size(), 21 + entered.size());
+        }
     }
 }
 

@@ -8,10 +8,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
+#include <QMessageBox>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -34,8 +37,8 @@ inline const QString setAsideStore = QStringLiteral("/Empty store set aside/defa
 struct Killed {};
 
 // The real file manager in a temporary home, where the n-th call that writes to the disk fails as a
-// failing disk does, where the start can be killed before a chosen write, and where renames (and
-// removals, which fail without a word) can fail from a chosen one on.
+// failing disk does, where the start can be killed before a chosen write, where renames (and removals,
+// which fail without a word) can fail from a chosen one on, and where removals of a chosen name fail.
 class FailingFileManager : public FileManager {
 public:
     explicit FailingFileManager(QString home) : m_home(std::move(home)) {}
@@ -69,6 +72,8 @@ public:
     }
     void removeItem(const QString& path) override {
         write("remove", path);
+        if (QFileInfo(path).fileName() == removalsFailFor)
+            throw FileSystemError(QStringLiteral("Could not remove \"%1\": Input/output error").arg(path));
         if (!renamesFail)
             FileManager::removeItem(path);
     }
@@ -80,9 +85,10 @@ public:
     std::pair<QString, QString> killedBefore;
     QString renamesFailFrom; // the name of the first destination whose rename fails
     bool renamesFail = false;
-    QString movesFailTo;  // every move to a path of this name fails, and only those
-    QString copiesFailTo; // every copy to a path of this name fails as on a failing disk, and only those
-    QString unreadable;   // a copy of the file at this path fails as that of an unreadable file does
+    QString movesFailTo;     // every move to a path of this name fails, and only those
+    QString copiesFailTo;    // every copy to a path of this name fails as on a failing disk, and only those
+    QString unreadable;      // a copy of the file at this path fails as that of an unreadable file does
+    QString removalsFailFor; // every removal of a path of this name fails as on a failing disk
 
 private:
     void write(const char* operation, const QString& path) {
@@ -97,6 +103,57 @@ private:
     }
 
     QString m_home;
+};
+
+// While true, every write of the user defaults fails, as on a failing disk: what a start records is lost.
+inline bool userDefaultsWritesFail = false;
+
+// The user defaults of a home folder as each start of the application finds them on the disk. A start reads
+// them afresh, as a new process does, from a copy of its own (a process keeps what it read of a file, and
+// what it could not write, for as long as it runs).
+class UserDefaultsOnDisk {
+public:
+    explicit UserDefaultsOnDisk(QString folder) : m_folder(std::move(folder)) {}
+
+    // The user defaults a start reads and writes.
+    std::unique_ptr<QSettings> forAStart() {
+        const QString next = m_folder + QStringLiteral("/defaults-%1.dat").arg(++m_starts);
+        if (QFile::exists(m_file)) {
+            EXPECT_TRUE(QFile::copy(m_file, next));
+        }
+        m_file = next;
+        return std::make_unique<QSettings>(next, format());
+    }
+
+    // The file the last start read and wrote.
+    const QString& lastFile() const { return m_file; }
+
+    // What the disk holds of the migration's record under the key.
+    QVariant recorded(const char* suffix) {
+        return forAStart()->value(BundleIdentityMigrationService::keyPrefix() + QLatin1String(suffix));
+    }
+
+private:
+    static QSettings::Format format() {
+        static const QSettings::Format registered = QSettings::registerFormat(
+            QStringLiteral("dat"),
+            [](QIODevice& device, QSettings::SettingsMap& map) {
+                QDataStream stream(&device);
+                if (!device.atEnd())
+                    stream >> map;
+                return stream.status() == QDataStream::Ok;
+            },
+            [](QIODevice& device, const QSettings::SettingsMap& map) {
+                QDataStream stream(&device);
+                stream << map;
+                return !userDefaultsWritesFail && stream.status() == QDataStream::Ok;
+            });
+        return registered;
+    }
+
+    QString m_folder;
+    QString m_file;
+    int m_starts = 0;
 };
 
 // The application opens its store after a start, made anew where there is none, and closes it again.
@@ -145,7 +202,8 @@ public:
 
     // A start of the application as far as the migration: what it tells the owner. A kill ends it there.
     QString start() {
-        BundleIdentityMigrationService migration(files, defaults, m_folder.path());
+        const std::unique_ptr<QSettings> defaults = userDefaults.forAStart();
+        BundleIdentityMigrationService migration(files, *defaults, m_folder.path());
         try {
             status = migration.prepareMigrationIfNeeded().status;
         } catch (const Killed&) {
@@ -181,12 +239,12 @@ private:
 
 public:
     FailingFileManager files{m_folder.path()};
-    QSettings defaults{m_folder.path() + QStringLiteral("/defaults.ini"), QSettings::IniFormat};
+    UserDefaultsOnDisk userDefaults{m_folder.path()};
     BundleIdentityMigrationStatus status = BundleIdentityMigrationStatus::failed;
 };
 
 // A start of the application itself, up to its first window: whether it went on, and what it said in a
-// message (over the window, when `saysSomething`).
+// message (over the window, which it does when, and only when, `saysSomething`).
 struct StartOutcome {
     bool wentOn = false;
     QString said;
@@ -194,12 +252,15 @@ struct StartOutcome {
 
 inline StartOutcome startApplication(Home& home, bool saysSomething) {
     NextMessageBox box;
-    TallowmereApp application(home.files, home.defaults);
+    const std::unique_ptr<QSettings> defaults = home.userDefaults.forAStart();
+    TallowmereApp application(home.files, *defaults);
     const bool wentOn = application.start();
-    if (wentOn && saysSomething) {
-        EXPECT_TRUE(QTest::qWaitFor([&] { return box.shown(); }, 5000));
-    }
-    return {wentOn, box.text()};
+    if (!wentOn)
+        return {wentOn, box.text()};
+    // What the application says over its window is open as soon as the window is.
+    const auto* notice = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    EXPECT_EQ(notice != nullptr, saysSomething);
+    return {wentOn, notice ? notice->text() : QString()};
 }
 
 inline QString failedNoticeStart(const QString& reason) {

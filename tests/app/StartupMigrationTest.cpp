@@ -194,8 +194,7 @@ TEST(StartupMigrationTest, AStoreThatCannotBeLookedIntoIsTriedAgainAtTheNextStar
             EXPECT_TRUE(started.said.contains("\n\n" + notice)) << fault.name;
         }
         EXPECT_TRUE(started.said.contains("It is still in “" + home.path(legacyFolder) + "”")) << fault.name;
-        EXPECT_EQ(home.defaults.value(BundleIdentityMigrationService::keyPrefix() + "status"), "failed")
-            << fault.name;
+        EXPECT_EQ(home.userDefaults.recorded("status"), "failed") << fault.name;
         EXPECT_FALSE(QFileInfo::exists(home.current() + setAsideStore)) << fault.name;
         fault.set(home.current(), disk, false);
 
@@ -343,11 +342,11 @@ TEST(StartupMigrationTest, ALegacyLockFileIsNeverCopied) {
     EXPECT_NE(openStoreOrExplain(home.current()), nullptr) << refusal.text().toStdString();
 }
 
-// Every rename in the data folder fails (and every removal, without a word). When that is so from the
-// first rename on, the earlier data stays where it is and the application starts with its own store,
-// saying why over its window. When it begins once part of the store is in place, that part can be neither
-// finished nor taken back: the start cannot go on and says so in a message. Either way the next start,
-// renames working again, brings the earlier data over.
+// Every rename in the data folder fails (and every removal, without a word). When that is so from the first
+// rename on, the earlier data stays where it is and the application starts with its own store, saying why
+// over its window. When it begins once part of the store is in place, that part can be neither finished nor
+// taken back: the start cannot go on and says so in a message, and that part of it is in place. Either way
+// the next start, renames working again, brings the earlier data over.
 TEST(StartupMigrationTest, AStartThatCannotGoOnSaysWhyInAMessage) {
     for (const bool fromTheFirstRename : {true, false}) {
         Home home;
@@ -359,6 +358,8 @@ TEST(StartupMigrationTest, AStartThatCannotGoOnSaysWhyInAMessage) {
             << started.said.toStdString();
         EXPECT_TRUE(started.said.contains("“" + home.path(legacyFolder) + "”"));
         EXPECT_EQ(started.said.contains("will quit"), !fromTheFirstRename);
+        EXPECT_EQ(started.said.contains("Part of it is already in place in “" + home.current() + "”"),
+                  !fromTheFirstRename);
 
         home.files.renamesFail = false;
         home.files.renamesFailFrom.clear();

@@ -1,6 +1,7 @@
 #include "platform/FileManager.h"
 
 #include "platform/DiskCallLog.h"
+#include "platform/FailingLook.h"
 #include "platform/FailingRename.h"
 #include "platform/QtTestPrinters.h"
 
@@ -12,6 +13,8 @@
 #include <QTemporaryDir>
 
 #include <cerrno>
+#include <functional>
+#include <optional>
 
 namespace tallowmere {
 namespace {
@@ -44,7 +47,50 @@ TEST(FileManagerTest, AFolderThatCannotBeMadeSaysWhy) {
     EXPECT_TRUE(QDir(parent.filePath(QStringLiteral("a/b"))).exists());
 }
 
-// A copy or a move that fails says why, in the system's words, and leaves nothing at the destination.
+// A look at an item that fails for another reason than that nothing is there is no answer: whatever looks
+// says so, with the path and the system's reason, and a removal removes nothing. Where nothing is there,
+// the look says so, and a removal does nothing.
+TEST(FileManagerTest, ALookThatFailsIsNeverTakenForNothingThere) {
+    QTemporaryDir folder;
+    const QString notes = folder.filePath(QStringLiteral("notes"));
+    const QString inner = notes + QStringLiteral("/inner");
+    ASSERT_TRUE(QDir().mkpath(inner));
+    QFile file(inner + QStringLiteral("/a.txt"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    const struct {
+        QString lookFailsAt;
+        int errorNumber;
+        QString said; // empty where the look answers that nothing is there
+    } cases[] = {
+        {notes, EIO, "Could not look at \"" + notes + "\": Input/output error"},
+        {inner, EACCES, "Could not look at \"" + inner + "\": Permission denied"},
+        {notes, ENOENT, {}},
+    };
+    FileManager fileManager;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.said.toStdString());
+        const testing::FailingLook failingLook(c.lookFailsAt, c.errorNumber);
+        const auto said = [](const std::function<void()>& look) {
+            try {
+                look();
+                return QString();
+            } catch (const FileSystemError& error) {
+                return error.description();
+            }
+        };
+        EXPECT_EQ(said([&] { EXPECT_FALSE(fileManager.itemExists(c.lookFailsAt)); }), c.said);
+        EXPECT_EQ(said([&] { EXPECT_TRUE(fileManager.visibleEntryNames(c.lookFailsAt).isEmpty()); }), c.said);
+        EXPECT_EQ(said([&] { fileManager.removeItem(notes); }), c.said);
+        EXPECT_TRUE(QFileInfo::exists(inner + QStringLiteral("/a.txt")));
+    }
+    fileManager.removeItem(notes);
+    EXPECT_FALSE(QFileInfo::exists(notes));
+}
+
+// A copy or a move that fails says why, in the system's words, and leaves nothing at the destination; so
+// does a move where the system cannot refuse to replace in the rename itself (an older kernel): a file
+// then never replaces what is there, and a folder is not moved where a look at its destination fails.
 TEST(FileManagerTest, ACopyOrAMoveThatFailsSaysWhy) {
     QTemporaryDir folder;
     const auto at = [&](const char* name) { return folder.filePath(QString::fromUtf8(name)); };
@@ -53,21 +99,33 @@ TEST(FileManagerTest, ACopyOrAMoveThatFailsSaysWhy) {
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(name);
     }
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("drafts")));
     FileManager fileManager;
     const struct {
         const char* operation;
         QString source;
         QString destination;
         const char* reason;
+        bool renameCannotRefuse = false;
+        bool lookAtDestinationFails = false;
     } cases[] = {
         {"move", at("notes.txt"), at("taken.txt"), "File exists"},
         {"move", at("missing.txt"), at("moved.txt"), "No such file or directory"},
         {"move", at("notes.txt"), at("missing/moved.txt"), "No such file or directory"},
         {"copy", at("missing.txt"), at("copied.txt"), "No such file or directory"},
         {"copy", at("notes.txt"), at("missing/copied.txt"), "No such file or directory"},
+        {"move", at("notes.txt"), at("taken.txt"), "File exists", true},
+        {"move", at("drafts"), at("taken.txt"), "File exists", true},
+        {"move", at("drafts"), at("moved"), "Input/output error", true, true},
     };
     for (const auto& c : cases) {
         const bool move = QByteArray(c.operation) == "move";
+        std::optional<testing::FailingRename> olderKernel;
+        if (c.renameCannotRefuse)
+            olderKernel.emplace(ENOSYS);
+        std::optional<testing::FailingLook> failingLook;
+        if (c.lookAtDestinationFails)
+            failingLook.emplace(c.destination);
         try {
             if (move)
                 fileManager.moveItem(c.source, c.destination);
@@ -81,7 +139,7 @@ TEST(FileManagerTest, ACopyOrAMoveThatFailsSaysWhy) {
         }
     }
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-              QStringList({"notes.txt", "taken.txt"}));
+              QStringList({"drafts", "notes.txt", "taken.txt"}));
     QFile taken(at("taken.txt"));
     ASSERT_TRUE(taken.open(QIODevice::ReadOnly));
     EXPECT_EQ(taken.readAll(), "taken.txt");

@@ -77,6 +77,18 @@ inline const QMap<QString, QByteArray>& earlierStoreFilesWithTheLastTransactionI
     return files;
 }
 
+// The same store of 21 customers as an earlier build left it when it quit: its database alone, every page
+// of its log written back into it. Made once.
+inline const QMap<QString, QByteArray>& earlierStoreClosedCleanly() {
+    static const QMap<QString, QByteArray> files = [] {
+        QTemporaryDir folder;
+        writeFiles(folder.path(), earlierStoreFiles());
+        ModelContainer(folder.path(), recordTypes(TallowmereSchema()));
+        return storeFilesIn(folder.path());
+    }();
+    return files;
+}
+
 inline QStringList customerNamesIn(const QString& folder) {
     ModelContainer store(folder, recordTypes(TallowmereSchema()));
     QStringList names;
