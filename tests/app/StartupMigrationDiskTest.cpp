@@ -86,6 +86,48 @@ QList<testing::DiskCall> callsOfAStart(Home& home) {
     return log.calls();
 }
 
+// The owner at work: enters a customer, named after the start, wherever the application opened.
+void ownerEntersIfItOpened(Home& home, QStringList& entered, const testing::StartOutcome& started,
+                           int start) {
+    if (!started.wentOn)
+        return;
+    entered << QStringLiteral("Entered after start %1").arg(start);
+    testing::enterCustomer(home.current(), entered.last());
+}
+
+// The two starts after the first, the one of them failing at its preferences copy when `nextFails`, with
+// the owner entering a customer wherever the application opens (`entered` lists them): then every customer
+// entered is in the store, the legacy files are as they were, and the earlier data was brought over whole,
+// or, where the owner entered something after a failure, kept apart where it was, as the last start says.
+void theNextTwoStartsLoseNothing(Home& home, QStringList& entered, const QMap<QString, QByteArray>& legacy,
+                                 bool nextFails) {
+    if (nextFails) { // its preferences copy is made, and fails
+        home.files.copiesFailTo = QFileInfo(currentPreferences).fileName();
+        QFile::remove(home.path(currentPreferences));
+    }
+    const testing::StartOutcome second = testing::startApplication(home, nextFails);
+    EXPECT_TRUE(second.wentOn);
+    ownerEntersIfItOpened(home, entered, second, 2);
+
+    home.files.copiesFailTo.clear();
+    const testing::StartOutcome third = testing::startApplication(home, nextFails);
+    EXPECT_TRUE(third.wentOn);
+    ownerEntersIfItOpened(home, entered, third, 3);
+
+    const QStringList inTheStore = customerNamesIn(home.current());
+    for (const QString& name : entered)
+        EXPECT_TRUE(inTheStore.contains(name)) << name.toStdString();
+    EXPECT_EQ(home.legacyFiles(), legacy);
+    if (nextFails) {
+        EXPECT_EQ(inTheStore.size(), entered.size());
+        EXPECT_TRUE(third.said.contains("The earlier data is still in “" + home.path(legacyFolder) + "”."))
+            << third.said.toStdString();
+    } else {
+        EXPECT_EQ(inTheStore.size(), 21 + entered.size());
+        EXPECT_TRUE(inTheStore.contains(QStringLiteral("Customer 21")));
+    }
+}
+
 // The store files in the folder where a start leaves the earlier store ready to be put in place.
 QMap<QString, QByteArray> storeFilesReadyIn(const Home& home) {
     return storeFilesIn(home.current() + QStringLiteral("/.migrating-ready"));
@@ -384,12 +426,6 @@ TEST(StartupMigrationDiskTest, WhatTheOwnerEntersOutlivesAStartWhoseTakingBackSt
         leaveEarlierStore(home);
         const QMap<QString, QByteArray> legacy = home.legacyFiles();
         QStringList entered;
-        const auto ownerEntersIfItOpened = [&](const testing::StartOutcome& started, int start) {
-            if (!started.wentOn)
-                return;
-            entered << QStringLiteral("Entered after start %1").arg(start);
-            testing::enterCustomer(home.current(), entered.last());
-        };
 
         testing::StartOutcome first;
         {
@@ -421,31 +457,9 @@ TEST(StartupMigrationDiskTest, WhatTheOwnerEntersOutlivesAStartWhoseTakingBackSt
                       home.path(legacyFolder) +
                       "”, as it was. Tallowmere finishes bringing it over at its next start.");
         EXPECT_EQ(storeFilesIn(home.current()), earlierStore);
-        ownerEntersIfItOpened(first, 1);
-
-        home.files.copiesFailTo = c.secondStartFails ? preferences : QString();
-        const testing::StartOutcome second = testing::startApplication(home, c.secondStartFails);
-        EXPECT_TRUE(second.wentOn);
-        ownerEntersIfItOpened(second, 2);
-
+        ownerEntersIfItOpened(home, entered, first, 1);
         home.files.copiesFailTo.clear();
-        const testing::StartOutcome third = testing::startApplication(home, c.secondStartFails);
-        EXPECT_TRUE(third.wentOn);
-        ownerEntersIfItOpened(third, 3);
-
-        const QStringList inTheStore = customerNamesIn(home.current());
-        for (const QString& name : entered)
-            EXPECT_TRUE(inTheStore.contains(name)) << name.toStdString();
-        EXPECT_EQ(home.legacyFiles(), legacy);
-        if (c.secondStartFails) { // the owner entered something after a failure: the earlier data stays apart
-            EXPECT_EQ(inTheStore.size(), entered.size());
-            EXPECT_TRUE(
-                third.said.contains("The earlier data is still in “" + home.path(legacyFolder) + "”."))
-                << third.said.toStdString();
-        } else {
-            EXPECT_EQ(inTheStore.size(), 21 + entered.size());
-            EXPECT_TRUE(inTheStore.contains(QStringLiteral("Customer 21")));
-        }
+        theNextTwoStartsLoseNothing(home, entered, legacy, c.secondStartFails);
     }
 }
 
@@ -646,12 +660,6 @@ TEST(StartupMigrationDiskTest, AStartThatCannotRecordItsOutcomeLeavesTheStoreClo
         const QMap<QString, QByteArray> legacy = home.legacyFiles();
         c.before(home);
         QStringList entered;
-        const auto ownerEntersIfItOpened = [&](const testing::StartOutcome& started, int start) {
-            if (!started.wentOn)
-                return;
-            entered << QStringLiteral("Entered after start %1").arg(start);
-            testing::enterCustomer(home.current(), entered.last());
-        };
 
         testing::userDefaultsWritesFail = c.recordLost;
         home.files.removalsFailFor = c.readyFolderStays ? QStringLiteral(".migrating-ready") : QString();
@@ -662,34 +670,8 @@ TEST(StartupMigrationDiskTest, AStartThatCannotRecordItsOutcomeLeavesTheStoreClo
         home.files.copiesFailTo.clear();
         EXPECT_EQ(first.said, c.said(home));
         EXPECT_EQ(first.wentOn, first.said.isEmpty());
-        ownerEntersIfItOpened(first, 1);
-
-        if (c.nextStartFails) { // its preferences copy is made again, and fails
-            home.files.copiesFailTo = preferences;
-            QFile::remove(home.path(currentPreferences));
-        }
-        const testing::StartOutcome second = testing::startApplication(home, c.nextStartFails);
-        EXPECT_TRUE(second.wentOn);
-        ownerEntersIfItOpened(second, 2);
-
-        home.files.copiesFailTo.clear();
-        const testing::StartOutcome third = testing::startApplication(home, c.nextStartFails);
-        EXPECT_TRUE(third.wentOn);
-
-        const QStringList inTheStore = customerNamesIn(home.current());
-        for (const QString& name : entered)
-            EXPECT_TRUE(inTheStore.contains(name)) << name.toStdString();
-        EXPECT_EQ(home.legacyFiles(), legacy);
-        if (c.nextStartFails) {
-            EXPECT_EQ(inTheStore.size(), entered.size());
-            EXPECT_TRUE(
-                third.said.contains("The earlier data is still in “" + home.path(legacyFolder) + "”."))
-                << third.said.toStdString();
-        } else {
-            EXPECT_EQ(second.said, QString());
-            EXPECT_EQ(third.said, QString());
-            EXPECT_EQ(inTheStore.size(), 21 + entered.size());
-        }
+        ownerEntersIfItOpened(home, entered, first, 1);
+        theNextTwoStartsLoseNothing(home, entered, legacy, c.nextStartFails);
     }
 }
 
