@@ -1,9 +1,15 @@
 #include "store/StoreFileCheck.h"
 
+#include "core/SystemReason.h"
 #include "store/StoreError.h"
 
 #include <QFile>
 #include <QFileInfo>
+
+#include <cerrno>
+#include <optional>
+
+#include <sys/stat.h>
 
 namespace tallowmere {
 
@@ -39,51 +45,59 @@ QByteArray readStart(const QString& path, qint64 size) {
     return start;
 }
 
+// What one look at the item at `path` finds, a symbolic link itself rather than what it points to; nothing
+// where no item has that name. A look that fails otherwise, as on a failing disk, refuses the store at
+// `storePath`: nothing can be told of an item that cannot be looked at. `item` names it in the refusal.
+std::optional<struct stat> lookAt(const QString& path, const QString& storePath, const QString& item) {
+    struct stat status {};
+    if (::lstat(QFile::encodeName(path).constData(), &status) == 0)
+        return status;
+    const int error = errno;
+    if (error == ENOENT)
+        return std::nullopt;
+    throw StoreError(error == EIO ? Kind::diskError : Kind::other, storePath,
+                     QStringLiteral("%1 cannot be looked at: %2").arg(item, systemReason(error)));
+}
+
 // True when the log beside the store holds pages. A log that is not a write-ahead log at all is
 // refused: SQLite would silently throw it away, with whatever it held.
 bool checkLog(const QString& storePath) {
     const QString logPath = storePath + QStringLiteral("-wal");
-    const QFileInfo log(logPath);
-    if (!log.exists() && !log.isSymLink()) {
+    const QString logName = QFileInfo(logPath).fileName();
+    const std::optional<struct stat> log =
+        lookAt(logPath, storePath, QStringLiteral("its write-ahead log “%1”").arg(logName));
+    if (!log)
         return false;
-    }
-    if (!log.isFile() || log.isSymLink()) {
+    if (!S_ISREG(log->st_mode))
         throw StoreError(Kind::corrupt, storePath,
-                         QStringLiteral("“%1” is not a write-ahead log").arg(log.fileName()));
-    }
-    if (log.size() == 0) {
+                         QStringLiteral("“%1” is not a write-ahead log").arg(logName));
+    if (log->st_size == 0)
         return false;
-    }
     const QByteArray start = readStart(logPath, 8);
     const quint32 magic = start.size() == 8 ? bigEndian32(start, 0) : 0;
     const bool isLog = (magic == 0x377f0682 || magic == 0x377f0683) && bigEndian32(start, 4) == 3007000;
     if (!isLog) {
         throw StoreError(Kind::corrupt, storePath,
-                         QStringLiteral("its write-ahead log “%1” is damaged").arg(log.fileName()));
+                         QStringLiteral("its write-ahead log “%1” is damaged").arg(logName));
     }
-    return log.size() > logHeaderSize;
+    return log->st_size > logHeaderSize;
 }
 
 } // namespace
 
 StoreFileState checkStoreFile(const QString& path, StoreIdentity identity) {
-    const QFileInfo info(path);
-    if (info.isSymLink()) {
-        throw StoreError(Kind::symbolicLink, path);
-    }
-    if (!info.exists()) {
+    const std::optional<struct stat> status = lookAt(path, path, QStringLiteral("it"));
+    if (!status)
         return StoreFileState::missing;
-    }
-    if (info.isDir()) {
+    if (S_ISLNK(status->st_mode))
+        throw StoreError(Kind::symbolicLink, path);
+    if (S_ISDIR(status->st_mode))
         throw StoreError(Kind::notADatabase, path, QStringLiteral("it is a folder"));
-    }
-    if (!info.isFile()) {
+    if (!S_ISREG(status->st_mode))
         throw StoreError(Kind::notADatabase, path, QStringLiteral("it is not a regular file"));
-    }
     // A store always holds at least its header: an empty file is what is left of one that was lost.
-    if (info.size() == 0) {
+    if (status->st_size == 0)
         throw StoreError(Kind::corrupt, path, QStringLiteral("the file is empty"));
-    }
     const QByteArray start = readStart(path, readSize);
     if (start.size() < headerSize || !start.startsWith(QByteArrayLiteral("SQLite format 3\0"))) {
         throw StoreError(Kind::notADatabase, path);

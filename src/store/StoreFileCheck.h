@@ -24,7 +24,8 @@ enum class StoreFileState {
 
 // Refuses (StoreError) what can be told from the bytes alone: a symbolic link, a folder or other
 // non-file, an empty file, a file that is not SQLite, another application's database, a store from
-// a newer application, a write-ahead log that is not one.
+// a newer application, a write-ahead log that is not one. A store or log that cannot be looked at (a
+// look failing other than with "no such file") is refused too, never taken for missing.
 StoreFileState checkStoreFile(const QString& path, StoreIdentity identity);
 
 } // namespace tallowmere

@@ -1,4 +1,5 @@
 #include "OrdinaryUser.h"
+#include "platform/FailingLook.h"
 #include "store/HeldLoad.h"
 #include "store/StoreTestSupport.h"
 
@@ -63,22 +64,62 @@ void execRaw(const QString& path, const char* sql) {
     database.exec(sql);
 }
 
+const QStringList storeFileSuffixes = {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")};
+
+// Copies the store's file, its log and its -shm aside while a connection still holds them.
+void keepWhileOpen(const QString& store) {
+    for (const QString& suffix : storeFileSuffixes) {
+        ASSERT_TRUE(QFile::copy(store + suffix, store + suffix + QStringLiteral(".kept")));
+    }
+}
+
+// Puts back what keepWhileOpen copied once the connection has closed, as a program killed before
+// writing its log back leaves the files.
+void putBackAsKept(const QString& store) {
+    for (const QString& suffix : storeFileSuffixes) {
+        QFile::remove(store + suffix);
+        QFile::rename(store + suffix + QStringLiteral(".kept"), store + suffix);
+    }
+}
+
 // A new database in write-ahead mode whose file holds no table yet: all that `sql` made waits in its
 // log, beside the -shm, as a program killed before writing its log back leaves them.
 void writeOnlyToLog(const QString& store, const char* sql) {
-    const QStringList suffixes = {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")};
     {
         SQLite::Database database(store.toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
         database.exec("PRAGMA journal_mode=WAL");
         database.exec(sql);
-        for (const QString& suffix : suffixes) {
-            ASSERT_TRUE(QFile::copy(store + suffix, store + suffix + QStringLiteral(".kept")));
-        }
+        keepWhileOpen(store);
     }
-    for (const QString& suffix : suffixes) {
-        QFile::remove(store + suffix);
-        QFile::rename(store + suffix + QStringLiteral(".kept"), store + suffix);
+    putBackAsKept(store);
+}
+
+constexpr std::size_t customersOfTheShop = 22;
+
+void insertCustomers(ModelContext& context) {
+    auto batch = context.batch();
+    for (std::size_t i = 0; i < customersOfTheShop; ++i) {
+        context.insert(Customer(QUuid(), QStringLiteral("Customer %1").arg(i), {}, {}, {}, {}, {},
+                                PreferredContactMethod::email, CustomerType::other, {},
+                                utc("2025-01-01T00:00:00.000Z")));
     }
+}
+
+// A store of the shop's customers, closed so that everything is in the main file.
+void writeShopStore(const QString& folder) {
+    ModelContainer container(folder, recordTypes(TallowmereSchema()));
+    insertCustomers(container.mainContext());
+}
+
+// A store of the shop's customers whose records all wait in its write-ahead log.
+void writeShopStoreInLog(const QString& folder) {
+    {
+        ModelContainer container(folder, recordTypes(TallowmereSchema()));
+        insertCustomers(container.mainContext());
+        ASSERT_TRUE(container.mainContext().save());
+        keepWhileOpen(storeIn(folder));
+    }
+    putBackAsKept(storeIn(folder));
 }
 
 void truncateToHalf(const QString& path) {
@@ -261,6 +302,51 @@ TEST(StoreBadFiles, EachIsRefusedWithItsReasonAndEveryFileIsLeftByteIdentical) {
                                          : refusedAsExpected());
             EXPECT_EQ(fingerprints(folder.path()), before);
         }
+    }
+}
+
+// A look at a store that fails for one opening, as on a failing disk, refuses it with the system's
+// reason. The files are left byte-identical, and the next opening finds every record.
+TEST(StoreBadFiles, AStoreThatCannotBeLookedAtIsRefusedAndKeepsEveryRecord) {
+    const QString cannotBeLookedAt = QStringLiteral("(it cannot be looked at: Input/output error)");
+    const struct {
+        const char* name;
+        std::function<void(const QString& folder)> prepare;
+        QString looksFailAt; // appended to the store's path
+        int errorNumber;
+        Kind kind;
+        QString reason;
+    } cases[] = {
+        {"a store", writeShopStore, QString(), EIO, Kind::diskError, cannotBeLookedAt},
+        {"a store whose log holds pages", writeShopStoreInLog, QString(), EIO, Kind::diskError,
+         cannotBeLookedAt},
+        {"a store whose log cannot be looked at", writeShopStoreInLog, QStringLiteral("-wal"), EIO,
+         Kind::diskError,
+         QStringLiteral("(its write-ahead log “default.store-wal” cannot be looked at: Input/output error)")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir folder;
+        c.prepare(folder.path());
+        if (::testing::Test::HasFatalFailure()) {
+            return;
+        }
+        const auto before = fingerprints(folder.path());
+        {
+            const FailingLook look(storeIn(folder.path()) + c.looksFailAt, c.errorNumber);
+            const std::optional<StoreError> refusal = refusalOf(folder.path(), false);
+            if (refusal) {
+                const QString message = refusal->message();
+                EXPECT_EQ(refusal->kind(), c.kind) << message.toStdString();
+                EXPECT_TRUE(message.contains(storeIn(folder.path()))) << message.toStdString();
+                EXPECT_TRUE(message.contains(c.reason)) << message.toStdString();
+            } else {
+                ADD_FAILURE() << "opened";
+            }
+        }
+        EXPECT_EQ(fingerprints(folder.path()), before);
+        ModelContainer again(folder.path(), recordTypes(TallowmereSchema()));
+        EXPECT_EQ(again.mainContext().count<Customer>(), customersOfTheShop);
     }
 }
 
