@@ -1,5 +1,6 @@
 #include "store/ModelContainer.h"
 
+#include "core/RenameWithoutReplacing.h"
 #include "store/FreedMemory.h"
 #include "store/SqliteSystemError.h"
 #include "store/StoreError.h"
@@ -19,6 +20,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
 #include <sqlite3.h>
@@ -179,12 +181,11 @@ void ModelContainer::createStore(const std::vector<RecordType>& models) {
         removeDraft();
         throw;
     }
-    QFile draft(draftPath);
-    if (!draft.rename(m_path)) {
-        const QString reason = draft.errorString();
-        QFile::remove(draftPath);
-        throw StoreError(StoreError::Kind::readOnly, m_path,
-                         QStringLiteral("the new store cannot be put in place: %1").arg(reason));
+    // Never over a store that stands there after all, though the look at it found none.
+    if (const std::optional<QString> failure = renameWithoutReplacing(draftPath, m_path)) {
+        removeDraft();
+        throw StoreError(StoreError::Kind::other, m_path,
+                         QStringLiteral("the new store cannot be put in place: %1").arg(*failure));
     }
 }
 

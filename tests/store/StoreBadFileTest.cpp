@@ -306,7 +306,8 @@ TEST(StoreBadFiles, EachIsRefusedWithItsReasonAndEveryFileIsLeftByteIdentical) {
 }
 
 // A look at a store that fails for one opening, as on a failing disk, refuses it with the system's
-// reason. The files are left byte-identical, and the next opening finds every record.
+// reason; a look that finds no store where one stands makes a new store that never takes its place. The
+// files are left byte-identical, no draft is left behind, and the next opening finds every record.
 TEST(StoreBadFiles, AStoreThatCannotBeLookedAtIsRefusedAndKeepsEveryRecord) {
     const QString cannotBeLookedAt = QStringLiteral("(it cannot be looked at: Input/output error)");
     const struct {
@@ -323,6 +324,8 @@ TEST(StoreBadFiles, AStoreThatCannotBeLookedAtIsRefusedAndKeepsEveryRecord) {
         {"a store whose log cannot be looked at", writeShopStoreInLog, QStringLiteral("-wal"), EIO,
          Kind::diskError,
          QStringLiteral("(its write-ahead log “default.store-wal” cannot be looked at: Input/output error)")},
+        {"a store that looks missing", writeShopStore, QString(), ENOENT, Kind::other,
+         QStringLiteral("(the new store cannot be put in place: File exists)")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
