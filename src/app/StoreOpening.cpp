@@ -41,10 +41,11 @@ std::unique_ptr<ModelContainer> openStoreOrExplain(const QString& folder, Backgr
 }
 
 void explainStoreFailure(const StoreError& error, const QString& alsoToTell) {
-    QString text =
-        QStringLiteral("Tallowmere cannot open its data.\n\n%1\n\nNothing was changed. Tallowmere will "
-                       "now quit.")
-            .arg(error.message());
+    const QString whatChanged = error.madeNewStore()
+                                    ? QStringLiteral("A new, empty store was made; nothing else was changed.")
+                                    : QStringLiteral("Nothing was changed.");
+    QString text = QStringLiteral("Tallowmere cannot open its data.\n\n%1\n\n%2 Tallowmere will now quit.")
+                       .arg(error.message(), whatChanged);
     if (!alsoToTell.isEmpty())
         text += QStringLiteral("\n\n") + alsoToTell;
     explainStartFailure(text);

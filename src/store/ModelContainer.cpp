@@ -108,7 +108,26 @@ void stamp(SQLite::Database& database, int applicationId, int version) {
 
 ModelContainer::ModelContainer(const QString& folder, const std::vector<RecordType>& models)
     : m_path(QDir(folder).filePath(QString::fromLatin1(storeFileName))) {
-    open(folder, models);
+    try {
+        open(folder, models);
+        readAtOnce();
+    } catch (const StoreError& error) {
+        throw openingFailure(error);
+    }
+}
+
+ModelContainer::ModelContainer(const QString& folder, const std::vector<RecordType>& models,
+                               BackgroundLoad load)
+    : m_path(QDir(folder).filePath(QString::fromLatin1(storeFileName))) {
+    try {
+        open(folder, models);
+    } catch (const StoreError& error) {
+        throw openingFailure(error);
+    }
+    readInBackground(std::move(load.beforeReading));
+}
+
+void ModelContainer::readAtOnce() {
     try {
         openReaders();
         m_context->load(nullptr, readers());
@@ -123,11 +142,9 @@ ModelContainer::ModelContainer(const QString& folder, const std::vector<RecordTy
     }
 }
 
-ModelContainer::ModelContainer(const QString& folder, const std::vector<RecordType>& models,
-                               BackgroundLoad load)
-    : m_path(QDir(folder).filePath(QString::fromLatin1(storeFileName))) {
-    open(folder, models);
-    readInBackground(std::move(load.beforeReading));
+// The error that ends this opening, saying whether the opening made a new store first.
+StoreError ModelContainer::openingFailure(const StoreError& error) const {
+    return m_madeStore ? error.afterMakingNewStore() : error;
 }
 
 void ModelContainer::open(const QString& folder, const std::vector<RecordType>& models) {
@@ -144,6 +161,7 @@ void ModelContainer::open(const QString& folder, const std::vector<RecordType>& 
     try {
         if (state == StoreFileState::missing) {
             createStore(models);
+            m_madeStore = true;
         }
         openDatabase(models, state);
     } catch (const SQLite::Exception& exception) {
@@ -278,7 +296,7 @@ void ModelContainer::finishBackgroundLoad() {
     m_readers.clear(); // the journal mode cannot change while another connection is open
     const auto fail = [this](const StoreError& error) {
         m_context->m_loadState = ModelContext::LoadState::failed;
-        emit m_context->loadFailed(error);
+        emit m_context->loadFailed(openingFailure(error));
     };
     try {
         if (m_loadError) {

@@ -2,6 +2,7 @@
 
 #include "store/ModelContext.h"
 #include "store/RecordType.h"
+#include "store/StoreError.h"
 #include "store/StoreFileCheck.h"
 
 #include <QString>
@@ -38,12 +39,13 @@ public:
 
     // Creates the folder and an empty store when there is none, reads every record, and adds missing
     // tables and columns. Throws StoreError (locked, not a database, corrupt, read-only, newer schema,
-    // …); a file that is refused is left exactly as it was.
+    // …); a file that is refused is left exactly as it was. An error after a new store was made says so
+    // (`madeNewStore`); the new store keeps its name.
     ModelContainer(const QString& folder, const std::vector<RecordType>& models);
     // The same, but returns once the store is locked, checked and known to be ours: the records are
     // read on a worker thread meanwhile. Missing tables and columns are added once they have been read;
     // the main context then emits `loaded` on this thread's event loop, or `loadFailed` (and the file
-    // is left as it was).
+    // is left as it was; the error says whether this opening made it).
     ModelContainer(const QString& folder, const std::vector<RecordType>& models, BackgroundLoad load);
     // Writes what is still unsaved. A load still running is stopped and waited for; nothing is written
     // then.
@@ -60,6 +62,8 @@ private:
         int version = 0;
     };
 
+    void readAtOnce();
+    StoreError openingFailure(const StoreError& error) const;
     void open(const QString& folder, const std::vector<RecordType>& models);
     void createStore(const std::vector<RecordType>& models);
     void openDatabase(const std::vector<RecordType>& models, StoreFileState state);
@@ -74,6 +78,7 @@ private:
     std::unique_ptr<SQLite::Database> m_database;
     std::unique_ptr<ModelContext> m_context;
     Marks m_marks;
+    bool m_madeStore = false; // this opening made the store, where there was none
 
     std::thread m_loader;
     std::vector<std::unique_ptr<SQLite::Database>> m_readers; // read-only, for reading on several threads

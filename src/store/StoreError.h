@@ -35,6 +35,14 @@ public:
     QString reason() const;
     // The same error said of the store at `path`: of the store a copy was made from.
     StoreError forStoreAt(const QString& path) const { return StoreError(m_kind, path, m_detail); }
+    // Whether the opening that failed had made a new, empty store under the store's name first.
+    bool madeNewStore() const { return m_madeNewStore; }
+    // The same error, of an opening that had made a new, empty store first.
+    StoreError afterMakingNewStore() const {
+        StoreError error = *this;
+        error.m_madeNewStore = true;
+        return error;
+    }
 
     // The kind of an SQLite result code (primary or extended) and the system's error number that came
     // with it (0 when none): a full disk is told from a failing one also when a sync reports it.
@@ -44,6 +52,7 @@ private:
     Kind m_kind;
     QString m_path;
     QString m_detail;
+    bool m_madeNewStore = false;
 };
 
 // An insert or change that would repeat the value of a unique field; nothing was changed.

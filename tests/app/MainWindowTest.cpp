@@ -5,6 +5,7 @@
 
 #include "models/AIProjectModels.h"
 #include "models/Customer.h"
+#include "platform/FailingLook.h"
 #include "platform/QtTestPrinters.h"
 #include "services/IdeaActions.h"
 #include "services/StudioToolsActions.h"
@@ -43,6 +44,7 @@
 namespace tallowmere {
 namespace {
 
+using testing::FailingLook;
 using testing::FaultyDisk;
 
 // The window opens within the available screen, no larger than its content's smallest size needs.
@@ -398,8 +400,28 @@ TEST(StoreOpeningTest, ADamagedStoreIsExplainedAndLeftAsItIs) {
     EXPECT_EQ(openStoreOrExplain(folder.path()), nullptr);
     ASSERT_TRUE(box.shown());
     EXPECT_TRUE(box.text().contains(folder.filePath("default.store")));
+    EXPECT_TRUE(box.text().endsWith("\n\nNothing was changed. Tallowmere will now quit."))
+        << box.text().toStdString();
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), garbage);
+}
+
+// Where there was no store, the opening makes a new, empty one; when the disk fails right after, the
+// owner is told that it was made.
+TEST(StoreOpeningTest, AFailureAfterANewStoreWasMadeSaysSo) {
+    QTemporaryDir folder;
+    const QString store = folder.filePath("default.store");
+    {
+        const FailingLook everyLookAfterTheFirst(store, EIO, 1);
+        NextMessageBox box;
+        EXPECT_EQ(openStoreOrExplain(folder.path()), nullptr);
+        ASSERT_TRUE(box.shown());
+        EXPECT_TRUE(box.text().contains(store)) << box.text().toStdString();
+        EXPECT_TRUE(box.text().endsWith("\n\nA new, empty store was made; nothing else was changed. "
+                                        "Tallowmere will now quit."))
+            << box.text().toStdString();
+    }
+    EXPECT_NE(openStoreOrExplain(folder.path()), nullptr);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "SmallDisk.h"
+#include "platform/FailingLook.h"
 #include "store/FaultyDisk.h"
+#include "store/HeldLoad.h"
 #include "store/StoreTestSupport.h"
 
 #include <SQLiteCpp/Database.h>
@@ -13,6 +15,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <optional>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -167,6 +170,67 @@ TEST(StoreOpeningFaults, ANewStoreThatCannotBeMadeLeavesNoDraftBehind) {
             EXPECT_EQ(error.kind(), kind) << error.message().toStdString();
         }
         EXPECT_EQ(entries(folder.path()), QStringList()) << int(fault);
+    }
+}
+
+// Why the store in `folder` cannot be opened at once; none when it opens.
+std::optional<StoreError> refusalOf(const QString& folder) {
+    try {
+        ModelContainer container(folder, recordTypes(TallowmereSchema()));
+        return std::nullopt;
+    } catch (const StoreError& error) {
+        return error;
+    }
+}
+
+// An opening where there was no store says that it made a new, empty one only when it did: where the
+// store cannot be opened once made, or its records cannot be read in the background. The new store keeps
+// its name.
+TEST(StoreOpeningFaults, AFailureSaysWhetherTheOpeningMadeANewStore) {
+    const struct {
+        const char* name;
+        std::function<std::optional<StoreError>(const QString& folder)> failedOpening;
+        bool madeNewStore;
+    } cases[] = {
+        {"a new store that cannot be made",
+         [](const QString& folder) {
+             FaultyDisk disk;
+             disk.inject(FaultyDisk::Fault::writeError);
+             return refusalOf(folder);
+         },
+         false},
+        {"a new store that cannot be opened once made",
+         [](const QString& folder) {
+             const FailingLook everyLookAfterTheFirst(QDir(folder).filePath(QStringLiteral("default.store")),
+                                                      EIO, 1);
+             return refusalOf(folder);
+         },
+         true},
+        {"a new store whose records cannot be read",
+         [](const QString& folder) {
+             HeldLoad held(folder);
+             // Every page after the first overwritten while the load waits: the tables cannot be read.
+             QFile store(QDir(folder).filePath(QStringLiteral("default.store")));
+             EXPECT_TRUE(store.open(QIODevice::ReadWrite) && store.seek(4096));
+             store.write(QByteArray(int(store.size() - 4096), '\x5a'));
+             store.close();
+             held.release();
+             EXPECT_FALSE(held.waitUntilDone());
+             return held.failure();
+         },
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir folder;
+        const std::optional<StoreError> failure = c.failedOpening(folder.path());
+        if (failure) {
+            EXPECT_EQ(failure->madeNewStore(), c.madeNewStore) << failure->message().toStdString();
+        } else {
+            ADD_FAILURE() << "opened";
+        }
+        EXPECT_EQ(QFile::exists(folder.filePath(QStringLiteral("default.store"))), c.madeNewStore);
+        EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("default.store.new"))));
     }
 }
 
