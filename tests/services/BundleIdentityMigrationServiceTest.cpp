@@ -4,6 +4,7 @@
 #include "SmallDisk.h"
 #include "models/TallowmereSchema.h"
 #include "platform/DiskCallLog.h"
+#include "platform/FailingLook.h"
 #include "platform/FailingRename.h"
 #include "platform/QtTestPrinters.h"
 #include "services/EarlierStoreFiles.h"
@@ -19,6 +20,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <optional>
 #include <vector>
 
 namespace tallowmere {
@@ -419,6 +421,33 @@ TEST_F(MigrationTest, AfterAFailureAStoreInUseIsLeftAloneAndTriedAgainLater) {
     EXPECT_EQ(testing::customerNamesIn(path(current)), QStringList()); // left as it was
     EXPECT_EQ(migrate().status, BundleIdentityMigrationStatus::completedCopiedLegacyData);
     EXPECT_EQ(testing::storeFilesIn(path(current)), earlierStoreFiles());
+}
+
+// After a failure the owner entered records in the application's own store: the legacy store is kept
+// apart, and the owner is told where it is only where a look found that folder.
+TEST_F(MigrationTest, ALegacyStoreKeptApartIsSaidToBeInItsFolderOnlyWhereALookFoundIt) {
+    makeEarlierStore(container);
+    settings->setValue(BundleIdentityMigrationService::keyPrefix() + "status", "failed");
+    {
+        ModelContainer store(path(current), recordTypes(TallowmereSchema()));
+        store.mainContext().insert(testing::customerNamed(QStringLiteral("Entered after the failure")));
+        ASSERT_TRUE(store.mainContext().save());
+    }
+    const QString keptApart = QStringLiteral(
+        "Your earlier Tallowmere data was not brought over: it could not be at an earlier start, and records "
+        "have been entered here since. Nothing was overwritten. The earlier data is still ");
+    for (const bool seen : {true, false}) {
+        SCOPED_TRACE(seen ? "seen" : "not seen");
+        std::optional<testing::FailingLook> unseen;
+        if (!seen)
+            unseen.emplace(path(container), EACCES);
+        const auto [report, notice] = migrateAndTell();
+        EXPECT_EQ(report.status, BundleIdentityMigrationStatus::completedWithExistingCurrentData);
+        EXPECT_EQ(notice,
+                  keptApart + (seen ? "in “" + path(container) + "”." : QStringLiteral("where it was.")));
+        settings->setValue(BundleIdentityMigrationService::keyPrefix() + "status", "failed");
+    }
+    EXPECT_EQ(testing::customerNamesIn(path(current)), QStringList{"Entered after the failure"});
 }
 
 TEST_F(MigrationTest, LinksOutOfTheLegacyFolderAreNeverFollowed) {
